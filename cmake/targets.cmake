@@ -1,0 +1,38 @@
+# One folder is one target: its .cpp files are picked up without being listed.
+
+# qal_precompiled_headers(KIND HEADER LIBRARIES...): one precompiled header that all targets of a kind reuse.
+function(qal_precompiled_headers kind header)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    file(STRINGS ${header} includes REGEX "^#include")
+    list(TRANSFORM includes REPLACE "#include " "")
+    add_library(pch_${kind} STATIC ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_precompile_headers(pch_${kind} PRIVATE ${includes})
+    target_link_libraries(pch_${kind} PUBLIC ${ARGN})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+endfunction()
+
+function(qal_use_precompiled_headers target kind)
+    target_link_libraries(${target} PUBLIC pch_${kind})
+    target_precompile_headers(${target} REUSE_FROM pch_${kind})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
+endfunction()
+
+# qal_library(NAME FOLDER KIND LIBRARIES...): the folder's sources but main.cpp. Sub-folders count, except ui/.
+function(qal_library name folder kind)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder}
+         ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "^ui/|^main\\.cpp$")
+    list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/${folder}/)
+    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    qal_use_precompiled_headers(${name} ${kind})
+endfunction()
+
+# qal_program(NAME FOLDER LIBRARY): the folder's main.cpp on top of a library.
+function(qal_program name folder library)
+    file(GLOB main CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
+    if(main)
+        add_executable(${name} ${main})
+        target_link_libraries(${name} PRIVATE ${library})
+    endif()
+endfunction()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qal {
+
+/// The single-byte character sets of outside files.
+enum class CodePage { windows_1250, latin_852, mazovia };
+
+/// Every byte gives one character. A byte that the code page leaves undefined becomes the control character of the
+/// same number and `encode` gives it back, so a text loaded under the wrong page can still be recoded.
+QString decode(QByteArrayView bytes, CodePage page);
+/// Every character gives one byte; "?" for one that the code page lacks.
+QByteArray encode(QStringView text, CodePage page);
+
+} // namespace qal
