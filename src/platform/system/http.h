@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+
+namespace qal {
+
+/// A server's answer, or the reason why none came.
+struct HttpReply {
+    int status = 0;  ///< 0 when no whole answer came
+    QByteArray body; ///< kept for a refusal too, which often explains itself
+    QString failure; ///< in Polish; empty when the server answered with success
+
+    /// The server answered with success and the whole body arrived.
+    bool ok() const { return failure.isEmpty(); }
+};
+
+/// Fetches an http or https address. The time limit covers the whole exchange; user input waits meanwhile.
+[[nodiscard]] HttpReply http_get(const QUrl& address, std::chrono::milliseconds time_limit);
+
+} // namespace qal

@@ -1,0 +1,81 @@
+#include "platform/system/program.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+namespace qal {
+namespace {
+
+void prepare(QProcess& process, const Command& command)
+{
+    process.setProgram(command.program);
+    process.setArguments(command.arguments);
+    process.setWorkingDirectory(command.folder);
+    process.setStandardInputFile(QProcess::nullDevice());
+}
+
+QString without_exe(const QString& name)
+{
+    return name.endsWith(".exe", Qt::CaseInsensitive) ? name.chopped(4) : name;
+}
+
+} // namespace
+
+bool start_program(const Command& command)
+{
+    QProcess process;
+    prepare(process, command);
+    return process.startDetached();
+}
+
+ProgramRun run_program(const Command& command, std::chrono::milliseconds time_limit)
+{
+    QProcess process;
+    prepare(process, command);
+    process.start();
+
+    ProgramRun run;
+    if (!process.waitForStarted())
+        return run;
+
+    if (process.waitForFinished(static_cast<int>(time_limit.count()))) {
+        run.end = process.exitStatus() == QProcess::NormalExit ? ProgramRun::End::exited : ProgramRun::End::crashed;
+        run.exit_code = process.exitCode();
+    } else {
+        process.kill();
+        process.waitForFinished();
+        run.end = ProgramRun::End::timed_out;
+    }
+    run.output = process.readAllStandardOutput();
+    run.errors = process.readAllStandardError();
+    return run;
+}
+
+std::optional<QString> find_program(const QString& name, const QString& folder)
+{
+    // QDir would take an empty name for the current folder.
+    if (folder.isEmpty())
+        return std::nullopt;
+
+    const QString wanted = without_exe(name);
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Executable, QDir::Name)) {
+        if (without_exe(file.fileName()).compare(wanted, Qt::CaseInsensitive) == 0)
+            return file.absoluteFilePath();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> find_companion(const QString& name, const QString& folder)
+{
+    if (auto found = find_program(name, folder))
+        return found;
+    return find_program(name, own_program_folder());
+}
+
+QString own_program_folder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+} // namespace qal

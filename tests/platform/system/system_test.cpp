@@ -1,0 +1,104 @@
+#include "platform/system/http.h"
+#include "platform/system/program.h"
+#include "platform/system/secrets.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace qal {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Program, GetsItsArgumentsUninterpreted)
+{
+    const ProgramRun run = run_program({"printf", {"%s|", "a b", "$(echo x); żółć"}}, 10s);
+    EXPECT_TRUE(run.succeeded());
+    EXPECT_EQ(run.output, "a b|$(echo x); żółć|");
+}
+
+TEST(Program, TellsHowItFailed)
+{
+    EXPECT_FALSE(run_program({"false", {}}, 10s).succeeded());
+    EXPECT_EQ(run_program({"sleep", {"30"}}, 50ms).end, ProgramRun::End::timed_out);
+    EXPECT_EQ(run_program({"/no/such/program", {}}, 10s).end, ProgramRun::End::not_started);
+    EXPECT_FALSE(start_program({"/no/such/program", {}}));
+}
+
+TEST(Program, IsFoundInAnyCaseWithOrWithoutExe)
+{
+    const QTemporaryDir folder;
+    for (const char* name : {"qv_jpk", "OTHER.EXE", "data.exe"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (!file.fileName().endsWith("data.exe"))
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+    EXPECT_EQ(find_program("QV_JPK.EXE", folder.path()), folder.filePath("qv_jpk"));
+    EXPECT_EQ(find_program("other", folder.path()), folder.filePath("OTHER.EXE"));
+    EXPECT_EQ(find_program("data.exe", folder.path()), std::nullopt);
+    EXPECT_TRUE(find_companion("PLATFORM_SYSTEM_TEST.EXE", folder.path()));
+}
+
+TEST(PasswordDigest, IsSaltedAndMatchesOnlyItsPassword)
+{
+    const QString digest = password_digest("ŻÓŁĆ");
+    EXPECT_TRUE(is_password_digest(digest));
+    EXPECT_FALSE(is_password_digest("$argon2id$AB"));
+    EXPECT_NE(digest, password_digest("ŻÓŁĆ"));
+    EXPECT_TRUE(password_matches("ŻÓŁĆ", digest));
+    EXPECT_FALSE(password_matches("ZOLC", digest));
+    EXPECT_FALSE(password_matches("", ""));
+}
+
+TEST(UserSecrets, AreReadOnlyWithTheUsersOwnKey)
+{
+    const QTemporaryDir folder;
+    const QString key_file = folder.filePath("new/secret.key");
+    const QString sealed = UserSecrets(key_file).protect("hasło");
+    EXPECT_EQ(UserSecrets(key_file).reveal(sealed), QString("hasło"));
+    EXPECT_FALSE(QFile::permissions(key_file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    const UserSecrets other(folder.filePath("other.key"));
+    EXPECT_NE(other.protect("hasło"), sealed);
+    EXPECT_EQ(other.reveal(sealed), std::nullopt);
+    EXPECT_EQ(UserSecrets(key_file).reveal("hasło"), std::nullopt);
+}
+
+/// Asks a server on loopback that sends `answer` and hangs up, or stays silent when it is empty.
+HttpReply get_from_server(const QByteArray& answer, std::chrono::milliseconds time_limit = 10s)
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [socket, &answer] {
+            if (socket->write(answer) > 0)
+                socket->disconnectFromHost();
+        });
+    });
+    return http_get(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort())), time_limit);
+}
+
+TEST(Http, SucceedsOnlyWithAWholeAnswer)
+{
+    const HttpReply found = get_from_server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_TRUE(found.ok());
+    EXPECT_EQ(found.body, "ok");
+
+    const HttpReply refused = get_from_server("HTTP/1.1 400 Bad Request\r\nContent-Length: 3\r\n\r\nwhy");
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.body, "why");
+
+    EXPECT_FALSE(get_from_server("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut").ok());
+    EXPECT_FALSE(get_from_server("", 50ms).ok());
+    EXPECT_FALSE(http_get(QUrl("file:///dev/null"), 1s).ok());
+}
+
+} // namespace
+} // namespace qal
