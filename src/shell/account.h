@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <compare>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace qal {
+
+/// An account number SSS-AAAA-BBBBBB. Any stored text is accepted, as damaged numbers must be shown and repaired.
+class Account {
+public:
+    /// The length of a whole number.
+    static constexpr int length = 15;
+
+    /// The empty number of a blank field; not the same as `none()`.
+    Account() = default;
+    /// Wraps a text as a table keeps it: cut to the field's width, without trailing blanks.
+    explicit Account(QString text);
+    /// Joins the three segments, each padded with blanks to its width.
+    static Account from_segments(const QString& synthetic, const QString& first = "0000",
+                                 const QString& second = "000000");
+    /// "000-0000-000000", which stands for no account.
+    static Account none();
+
+    /// The number as stored.
+    const QString& text() const { return text_; }
+    /// True for a blank field.
+    bool is_empty() const { return text_.isEmpty(); }
+    /// True for "000-0000-000000".
+    bool is_none() const;
+    /// True when the number has all 15 characters, both dashes and no blank.
+    bool is_well_formed() const;
+
+    /// SSS, the synthetic segment.
+    QString synthetic() const;
+    /// AAAA, the first analytic segment; "0000" when the level is not used.
+    QString first_analytic() const;
+    /// BBBBBB, the second analytic segment; "000000" when the level is not used.
+    QString second_analytic() const;
+
+    /// 1 for a synthetic account, 2 for a first and 3 for a second analytic one.
+    int level() const;
+    /// The number without its unused levels (SSS, SSS-AAAA or all of it); every sub-account begins with it.
+    QString short_form() const;
+    /// The account SSS-0000-000000.
+    Account synthetic_account() const;
+    /// The account SSS-AAAA-000000.
+    Account first_analytic_account() const;
+    /// The accounts that carry this one's sums, the nearer first; none for a synthetic account.
+    std::vector<Account> parents() const;
+    /// True when `other` is a sub-account of this one, at any depth.
+    bool is_parent_of(const Account& other) const;
+
+    friend bool operator==(const Account&, const Account&) = default;
+    /// The order of the chart: by character code, so a parent stands just before its sub-accounts.
+    friend std::strong_ordering operator<=>(const Account& left, const Account& right)
+    {
+        return left.text_.compare(right.text_) <=> 0;
+    }
+
+private:
+    QString text_;
+};
+
+/// The level of an account: 1, 2 or 3.
+inline int levelk(const Account& account)
+{
+    return account.level();
+}
+
+/// Lets an account be the key of a Qt hash.
+size_t qHash(const Account& account, size_t seed = 0) noexcept;
+
+/// The side of an account: debit ("WN") or credit ("MA").
+enum class Side { wn, ma };
+
+/// The side that a `strona` field names; nothing unless it is exactly "WN" or "MA".
+std::optional<Side> parse_side(const QString& text);
+/// "WN" or "MA".
+QString side_text(Side side);
+
+/// The other side.
+constexpr Side opposite(Side side)
+{
+    return side == Side::wn ? Side::ma : Side::wn;
+}
+
+} // namespace qal
+
+template <>
+struct std::hash<qal::Account> {
+    size_t operator()(const qal::Account& account) const noexcept { return qHash(account); }
+};

@@ -1,0 +1,44 @@
+#include "shell/account.h"
+
+#include <gmock/gmock.h>
+
+namespace qal {
+namespace {
+
+TEST(Account, KnowsItsLevelShortFormAndParents)
+{
+    const struct {
+        const char* number;
+        int level;
+        const char* short_form;
+        std::vector<Account> parents;
+    } cases[] = {
+        {"201-0000-000000", 1, "201", {}},
+        {"201-0001-000000", 2, "201-0001", {Account("201-0000-000000")}},
+        {"201-0001-000123", 3, "201-0001-000123", {Account("201-0001-000000"), Account("201-0000-000000")}},
+        {"201-0000-000123", 3, "201-0000-000123", {Account("201-0000-000000")}},
+        {"201-AB  -000000", 2, "201-AB  ", {Account("201-0000-000000")}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.number);
+        const Account account(expected.number);
+        EXPECT_EQ(levelk(account), expected.level);
+        EXPECT_EQ(account.short_form(), expected.short_form);
+        EXPECT_EQ(account.parents(), expected.parents);
+        for (const Account& parent : account.parents()) {
+            EXPECT_TRUE(parent.is_parent_of(account));
+            EXPECT_FALSE(account.is_parent_of(parent));
+        }
+    }
+}
+
+TEST(Account, KeepsADamagedNumberButDoesNotCallItWellFormed)
+{
+    EXPECT_EQ(Account("201-00   ").text(), "201-00");
+    for (const char* number : {"", "201", "201-    -000000", "201-0001-00001", "201000010000001"})
+        EXPECT_FALSE(Account(number).is_well_formed()) << number;
+    EXPECT_TRUE(Account::from_segments("201", "AB12").is_well_formed());
+}
+
+} // namespace
+} // namespace qal
