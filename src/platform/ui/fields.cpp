@@ -1,0 +1,339 @@
+#include "platform/ui/fields.h"
+
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QValidator>
+
+#include "platform/values/picture.h"
+#include "platform/values/text.h"
+
+namespace qal::ui {
+namespace {
+
+/// Rewrites each edit, and refuses it when the outcome does not match a pattern.
+class Filter : public QValidator {
+public:
+    using Rewrite = QString (*)(QString);
+
+    Filter(QObject* owner, Rewrite rewrite, const QString& pattern = ".*")
+        : QValidator(owner), rewrite_(rewrite), pattern_(QRegularExpression::anchoredPattern(pattern))
+    {
+    }
+
+    State validate(QString& text, int&) const override
+    {
+        text = rewrite_(text);
+        return pattern_.match(text).hasMatch() ? Acceptable : Invalid;
+    }
+
+private:
+    Rewrite rewrite_;
+    QRegularExpression pattern_;
+};
+
+// Capitals are wider than the digits that widths are counted in.
+int room_for_letters(int width)
+{
+    constexpr int widest_field = 50;
+    return std::min(widest_field, width + std::min(3, (width + 1) / 2));
+}
+
+bool is_slot(QChar mask)
+{
+    return QStringView(u"9!X?").contains(mask);
+}
+
+/// A masked text and the cursor in it.
+struct Overtype {
+    QString mask;
+    QString text;
+    qsizetype cursor;
+
+    void clear(qsizetype from, qsizetype to)
+    {
+        for (qsizetype i = from; i < std::min(to, mask.size()); ++i)
+            if (is_slot(mask[i]))
+                text[i] = ' ';
+    }
+
+    void skip_literals()
+    {
+        while (cursor < mask.size() && !is_slot(mask[cursor]))
+            ++cursor;
+    }
+
+    void erase_back()
+    {
+        while (cursor > 0 && !is_slot(mask[--cursor])) {
+        }
+        clear(cursor, cursor + 1);
+    }
+
+    void type(QChar typed)
+    {
+        skip_literals();
+        if (cursor == mask.size())
+            return;
+        if (!is_slot(typed) && mask.contains(typed))
+            end_group(typed);
+        else if (mask[cursor] != '9' || (typed >= '0' && typed <= '9') || typed == ' ') {
+            text[cursor] = mask[cursor] == '!' ? typed.toUpper() : typed;
+            ++cursor;
+        }
+        skip_literals();
+    }
+
+    // A separator typed after a full group has already been skipped; typed earlier, it cuts the group short.
+    void end_group(QChar separator)
+    {
+        const qsizetype end = mask.indexOf(separator, cursor);
+        if (end < 0 || (cursor > 0 && mask[cursor - 1] == separator))
+            return;
+        clear(cursor, end);
+        cursor = end;
+    }
+};
+
+bool moves_forward(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab;
+}
+
+} // namespace
+
+void LineEditor::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!isReadOnly())
+        set_back_colour(this, colour::yellow);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        enter();
+}
+
+void LineEditor::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!isReadOnly())
+        set_back_colour(this, {});
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        tidy();
+        setCursorPosition(0);
+    }
+}
+
+MaskEditor::MaskEditor(QString mask) : mask_(std::move(mask))
+{
+    // Every edit must pass through keyPressEvent, or the text would lose its shape.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setMaxLength(static_cast<int>(mask_.size()));
+    show_text({});
+}
+
+bool MaskEditor::blank() const
+{
+    Overtype cleared{mask_, mask_, 0};
+    cleared.clear(0, mask_.size());
+    return text() == cleared.text;
+}
+
+void MaskEditor::show_text(const QString& text)
+{
+    QString shaped = text.leftJustified(mask_.size(), ' ', true);
+    for (qsizetype i = 0; i < mask_.size(); ++i)
+        if (!is_slot(mask_[i]))
+            shaped[i] = mask_[i];
+    if (shaped != this->text()) {
+        setText(shaped);
+        setCursorPosition(0);
+    }
+}
+
+void MaskEditor::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->matches(QKeySequence::Paste) ? QApplication::clipboard()->text() : event->text();
+    const bool prints = !typed.isEmpty() && typed.front().isPrint();
+    const bool erases =
+        event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete || event->matches(QKeySequence::Cut);
+    if (isReadOnly() || !(prints || erases)) {
+        const QString before = text();
+        const QSignalBlocker silence(this);
+        QLineEdit::keyPressEvent(event);
+        show_text(before); // undoes the editing shortcuts that know nothing of the mask
+        return;
+    }
+
+    Overtype edit{mask_, text(), hasSelectedText() ? selectionStart() : cursorPosition()};
+    if (hasSelectedText())
+        edit.clear(selectionStart(), selectionEnd());
+    else if (event->key() == Qt::Key_Backspace)
+        edit.erase_back();
+    else if (event->key() == Qt::Key_Delete)
+        edit.clear(edit.cursor, edit.cursor + 1);
+    if (prints)
+        for (const QChar character : typed)
+            edit.type(character);
+
+    const bool changed = edit.text != text();
+    setText(edit.text);
+    setCursorPosition(static_cast<int>(edit.cursor));
+    if (changed)
+        Q_EMIT textEdited(edit.text);
+}
+
+NumberEditor::NumberEditor(const QString& picture, int scale) : scale_(scale)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    set_picture(picture);
+}
+
+void NumberEditor::set_picture(const QString& picture)
+{
+    constexpr int most_digits = 18; // what 64 bits hold
+    const int digits = std::min(static_cast<int>(picture.section('.', 0, 0).count('9')), most_digits - scale_);
+    decimals_ = std::min(picture_decimals(picture), scale_);
+    const QString fraction = decimals_ > 0 ? QString("(\\.[0-9]{0,%1})?").arg(decimals_) : QString();
+
+    delete validator();
+    setValidator(new Filter(
+        this, [](QString text) { return text.replace(',', '.').remove(' '); },
+        QString("-?[0-9]{0,%1}").arg(digits) + fraction));
+    setFixedWidth(text_width(this, digits + decimals_ + 1) + 10);
+    tidy();
+}
+
+// Decimals beyond the picture's are shown unless they are zeros: a value must come back as it was set.
+void NumberEditor::show_number(Number number)
+{
+    while (number.decimals > decimals_ && number.units % 10 == 0)
+        number = number.rescaled(number.decimals - 1);
+    setText(number.text());
+}
+
+TextField::TextField(int width) : width_(width)
+{
+    setMaxLength(width);
+    chars_wide(room_for_letters(width));
+}
+
+QString TextField::value() const
+{
+    return trim_right(text());
+}
+
+void TextField::set_value(const QString& text)
+{
+    const QString trimmed = trim_right(text);
+    setMaxLength(std::max(width_, static_cast<int>(trimmed.size())));
+    setText(trimmed);
+    if (!hasFocus())
+        setCursorPosition(0);
+}
+
+TextField* TextField::upper_case()
+{
+    setValidator(new Filter(this, upper));
+    return this;
+}
+
+TextField* text_field(const QString& name, int width)
+{
+    return make<TextField>(name, width);
+}
+
+TextField* password_field(const QString& name, int width)
+{
+    TextField* field = text_field(name, width);
+    field->setEchoMode(QLineEdit::Password);
+    return field;
+}
+
+QString MaskedField::value() const
+{
+    return blank() ? QString() : trim_right(text());
+}
+
+MaskedField* masked_field(const QString& name, const QString& mask)
+{
+    const int width = static_cast<int>(mask.size());
+    return make<MaskedField>(name, mask)->chars_wide(mask.contains('!') ? room_for_letters(width) : width);
+}
+
+DateField::DateField() : Field("9999.99.99")
+{
+    chars_wide(10);
+    on_typed([this] { text_colour({}); });
+}
+
+Date DateField::value() const
+{
+    const auto part = [this](int index) { return text().section('.', index, index).trimmed().toInt(); };
+    return part(0) < 1000 ? Date() : Date(part(0), part(1), part(2));
+}
+
+void DateField::set_value(Date date)
+{
+    show_text(date.text());
+    text_colour({});
+}
+
+void DateField::tidy()
+{
+    if (blank() || !value().is_empty())
+        set_value(value());
+    else
+        text_colour(colour::red);
+}
+
+bool DateField::event(QEvent* event)
+{
+    if (!moves_forward(event) || blank() || !value().is_empty())
+        return Field::event(event);
+    tidy();
+    enter();
+    return true;
+}
+
+DateField* date_field(const QString& name, Date date)
+{
+    return make<DateField>(name)->with(date);
+}
+
+IntegerField* integer_field(const QString& name, int digits)
+{
+    return make<IntegerField>(name, QString(digits, '9'), 0);
+}
+
+AmountField* amount_field(const QString& name, const QString& picture)
+{
+    return decimal_field<2>(name, picture);
+}
+
+QuantityField* quantity_field(const QString& name, const QString& picture)
+{
+    return decimal_field<3>(name, picture);
+}
+
+void Spinner::set_value(int number)
+{
+    const QSignalBlocker silence(this);
+    setValue(number);
+}
+
+Spinner* spinner(const QString& name, int lowest, int highest, int value)
+{
+    auto* spinner = make<Spinner>(name);
+    spinner->setRange(lowest, highest);
+    spinner->setValue(value);
+    spinner->setAlignment(Qt::AlignRight);
+    spinner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return spinner;
+}
+
+} // namespace qal::ui

@@ -1,0 +1,254 @@
+#include "platform/ui/window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTabWidget>
+#include <QWindow>
+
+#include "platform/ui/messages.h"
+
+namespace qal::ui {
+namespace {
+
+constexpr int content_margin = 8;
+
+void turn_page(const QWidget* window, int step)
+{
+    for (auto* frame : window->findChildren<QTabWidget*>()) {
+        if (frame->isVisible()) {
+            QKeyEvent key(QEvent::KeyPress, step > 0 ? Qt::Key_Tab : Qt::Key_Backtab, Qt::ControlModifier);
+            static_cast<QObject*>(frame)->event(&key);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+// The window system answers a request later; telling Qt at once keeps focus handlers in program order.
+void activate(QWidget* window)
+{
+    if (!window || !window->isVisible())
+        return;
+    window->raise();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+}
+
+QWidget* front_window()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* active = QApplication::activeWindow();
+    if (!active || !active->isVisible())
+        return modal;
+    const bool reachable = !modal || modal->windowHandle()->isAncestorOf(active->windowHandle());
+    return reachable ? active : modal;
+}
+
+Surface::Surface(const QString& name)
+{
+    setObjectName(name);
+}
+
+void Surface::set_content(const Item& content)
+{
+    fill(this, content, content_margin);
+}
+
+void Surface::refuse(const Refusal& refusal)
+{
+    message(refusal);
+    if (!refusal.focus.isEmpty())
+        focus(refusal.focus);
+}
+
+void Surface::focus(const QString& control_name)
+{
+    auto* control = findChild<QWidget*>(control_name);
+    if (!control)
+        control = window()->findChild<QWidget*>(control_name);
+    if (control)
+        ui::focus(control);
+}
+
+Page::Page(const QString& name) : Surface(name) {}
+
+Page::Page(const QString& name, const Item& content) : Surface(name)
+{
+    set_content(content);
+}
+
+void Page::announce_changes(QWidget* window)
+{
+    std::vector<QPointer<Page>> pages;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (auto* page = dynamic_cast<Page*>(child))
+            pages.emplace_back(page);
+
+    for (const bool in_sight : {false, true}) {
+        for (const QPointer<Page>& page : pages) {
+            if (!page || page->isVisible() != in_sight || page->active_ == in_sight)
+                continue;
+            page->active_ = in_sight;
+            guarded([&] { in_sight ? page->activated() : page->deactivated(); });
+        }
+    }
+}
+
+Frame::Frame(const QString& name, const QString& title, Qt::WindowType type) : Surface(name)
+{
+    setWindowFlags(type);
+    setWindowTitle(title);
+    setAttribute(Qt::WA_KeyboardFocusChange); // a focused button is marked from the start, not after the first Tab
+}
+
+void Frame::remove_close_box()
+{
+    setWindowFlags(windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void Frame::place_near(const QWidget* control)
+{
+    anchor_ = control->mapToGlobal(control->rect().bottomLeft());
+}
+
+void Frame::place(const QWidget* owner)
+{
+    const QRect desktop = (owner ? owner->screen() : screen())->availableGeometry();
+    if (!testAttribute(Qt::WA_Resized))
+        resize(sizeHint().boundedTo(desktop.size()));
+    if (testAttribute(Qt::WA_Moved))
+        return;
+    const QPoint corner = anchor_.value_or(desktop.center() - rect().center());
+    move(std::max(desktop.left(), std::min(corner.x(), desktop.right() - width())),
+         std::max(desktop.top(), std::min(corner.y(), desktop.bottom() - height())));
+}
+
+void Frame::present(QWidget* owner)
+{
+    // A transient parent rather than a Qt parent: it keeps the window above its owner and out of a modal
+    // owner's blockade, and ties neither's life to the other.
+    if (owner && owner != this) {
+        hide();
+        winId();
+        windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    const bool first_time = !std::exchange(opened_, true);
+    if (first_time)
+        place(owner);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    if (!focusWidget())
+        focus_after(this);
+    activate(this);
+    if (first_time) {
+        Page::announce_changes(this);
+        guarded([this] { opened(); });
+    }
+}
+
+void Frame::track_focus(QWidget* control)
+{
+    if (control == focused_ || !isVisible())
+        return;
+    if (const QPointer<QWidget> left = std::exchange(focused_, control))
+        perform(left, Gesture::leave);
+    if (control == focused_)
+        perform(control, Gesture::focus);
+}
+
+bool Frame::event(QEvent* event)
+{
+    const bool was_visible = isVisible();
+    const bool handled = Surface::event(event);
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        covered_ = covered_ || isActiveWindow();
+        break;
+    case QEvent::WindowActivate:
+        if (was_visible && !std::exchange(covered_, false))
+            guarded([this] { activated(); });
+        break;
+    case QEvent::Close:
+        if (was_visible && event->isAccepted())
+            guarded([this] { closed(); });
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void Frame::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        guarded([this] { escape(); });
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        focus_after(focusWidget() ? focusWidget() : this);
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (event->modifiers() & Qt::ControlModifier)
+            turn_page(this, event->key() == Qt::Key_Tab ? 1 : -1);
+        break;
+    default:
+        Surface::keyPressEvent(event);
+    }
+}
+
+Window::Window(const QString& name, const QString& title) : Frame(name, title, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Window::open()
+{
+    present(QApplication::activeModalWidget());
+}
+
+Dialog::Dialog(const QString& name, const QString& title) : Frame(name, title, Qt::Dialog)
+{
+    setWindowModality(Qt::ApplicationModal);
+}
+
+bool Dialog::run()
+{
+    const QPointer<QWidget> opener = front_window();
+    if (!outcome_)
+        present(opener);
+    if (!outcome_) {
+        QEventLoop loop;
+        loop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        loop_ = nullptr;
+    }
+    // The loop also ends, without an outcome, when the program quits.
+    finish(false);
+    activate(opener);
+    return *std::exchange(outcome_, std::nullopt);
+}
+
+void Dialog::finish(bool accepted)
+{
+    if (outcome_)
+        return;
+    outcome_ = accepted;
+    if (isVisible()) {
+        guarded([this] { closed(); });
+        hide();
+    }
+    if (loop_)
+        loop_->quit();
+}
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    guarded([this] { escape(); });
+}
+
+} // namespace qal::ui
