@@ -1,0 +1,262 @@
+#include "platform/files/dbf.h"
+
+#include "platform/files/bytes.h"
+#include "platform/files/dbf_column.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+#include "platform/values/clock.h"
+#include "platform/values/error.h"
+#include "platform/values/text.h"
+
+#include <QFileInfo>
+
+namespace qal {
+namespace {
+
+constexpr int block_size = 32; // of the file header and of each field descriptor
+constexpr int longest_name = 10;
+constexpr int flags_at = 28;
+constexpr int mark_at = 29;
+constexpr char end_of_fields = 0x0D;
+constexpr char end_of_file = 0x1A;
+constexpr std::array<uchar, 4> known_versions{0x03, 0x30, 0x31, 0xF5};
+
+/// A byte by which a header names its code page.
+struct Mark {
+    uchar byte;
+    CodePage page;
+};
+
+// The first mark of a page is the one that we write; the others for 852 also name a language.
+constexpr Mark marks[] = {{0xC8, CodePage::windows_1250}, {0x69, CodePage::mazovia},   {0x64, CodePage::latin_852},
+                          {0x1F, CodePage::latin_852},    {0x22, CodePage::latin_852}, {0x23, CodePage::latin_852},
+                          {0x40, CodePage::latin_852},    {0x87, CodePage::latin_852}};
+
+Error malformed(const QString& reason, const QString& path)
+{
+    return {ErrorKind::bad_format, "Błędny plik DBF: " + reason + '.', path};
+}
+
+/// A file's header, checked against its size.
+struct Layout {
+    std::vector<DbfColumn> columns;
+    std::optional<CodePage> mark;
+    bool indexed = false;
+    qint64 count = 0;
+    int header_size = 0;
+    int record_size = 0;
+
+    CodePage page() const { return mark.value_or(CodePage::windows_1250); }
+    qint64 offset_of(qint64 record) const { return header_size + record * record_size; }
+};
+
+std::vector<DbfColumn> read_columns(QByteArrayView header)
+{
+    constexpr int nullable = 0x02;
+    const bool has_field_flags = (uchar(header[0]) & 0xF0) == 0x30;
+    std::vector<DbfColumn> columns;
+    int offset = 1;
+    int null_bits = 0;
+    for (int at = block_size; at + block_size <= header.size() && header[at] != end_of_fields; at += block_size) {
+        const char* descriptor = header.data() + at;
+        const QString name = QString::fromLatin1(descriptor, qsizetype(qstrnlen(descriptor, longest_name + 1)));
+        columns.push_back({lower(name.trimmed()), descriptor[11], uchar(descriptor[16]), uchar(descriptor[17]), offset,
+                           has_field_flags && (descriptor[18] & nullable) ? null_bits++ : -1});
+        offset += columns.back().width;
+    }
+    return columns;
+}
+
+Layout read_layout(const QByteArray& file, const QString& path)
+{
+    if (file.size() < block_size || std::ranges::count(known_versions, uchar(file[0])) == 0)
+        throw malformed("to nie jest tabela w znanym formacie", path);
+    Layout layout;
+    layout.count = qFromLittleEndian<quint32>(file.data() + 4);
+    layout.header_size = qFromLittleEndian<quint16>(file.data() + 8);
+    layout.record_size = qFromLittleEndian<quint16>(file.data() + 10);
+    layout.indexed = file[flags_at] & 0x01;
+    for (const auto& [byte, page] : marks)
+        if (byte == uchar(file[mark_at]))
+            layout.mark = page;
+    if (layout.header_size <= block_size || layout.offset_of(layout.count) > file.size())
+        throw malformed("plik jest niekompletny", path);
+
+    layout.columns = read_columns(QByteArrayView(file).first(layout.header_size));
+    if (layout.columns.empty() || !std::ranges::all_of(layout.columns, &DbfColumn::has_valid_width) ||
+        layout.columns.back().offset + layout.columns.back().width != layout.record_size)
+        throw malformed("opis pól jest uszkodzony", path);
+    return layout;
+}
+
+/// Takes the values out of records, with their memos and null flags.
+class RecordReader {
+public:
+    RecordReader(const Layout& layout, const QString& path) : layout_(layout), path_(path)
+    {
+        for (const DbfColumn& column : layout.columns) {
+            if (column.type == '0')
+                null_flags_ = &column;
+            if (column.type == 'M' && memos_.isEmpty())
+                load_memos();
+        }
+    }
+
+    Value read(QByteArrayView record, const DbfColumn& column, qint64 number) const
+    {
+        const auto value = is_null(record, column)
+                               ? column.read(column.blank(), layout_.page())
+                               : column.read(record.sliced(column.offset, column.width), layout_.page());
+        if (!value)
+            throw malformed(QString("błędna wartość pola %1 w rekordzie %2").arg(upper(column.name)).arg(number),
+                            path_);
+        return column.type == 'M' ? memo(std::get<Number>(*value).units) : *value;
+    }
+
+private:
+    static constexpr int memo_header_size = 8;
+
+    void load_memos()
+    {
+        const QFileInfo table(path_);
+        memos_ = read_file(path_in(table.path(), table.completeBaseName() + ".FPT"));
+        if (memos_.size() < memo_header_size)
+            throw damaged_memos();
+    }
+
+    bool is_null(QByteArrayView record, const DbfColumn& column) const
+    {
+        return null_flags_ && column.null_bit >= 0 && column.null_bit / 8 < null_flags_->width &&
+               (record[null_flags_->offset + column.null_bit / 8] >> column.null_bit % 8 & 1);
+    }
+
+    QString memo(qint64 block) const
+    {
+        if (block == 0)
+            return {};
+        const qint64 text_at = block * qFromBigEndian<quint16>(memos_.data() + 6) + memo_header_size;
+        if (text_at <= memo_header_size || text_at > memos_.size())
+            throw damaged_memos();
+        const qint64 length = qFromBigEndian<quint32>(memos_.data() + text_at - 4);
+        if (text_at + length > memos_.size())
+            throw damaged_memos();
+        return decode(QByteArrayView(memos_).sliced(text_at, length), layout_.page());
+    }
+
+    Error damaged_memos() const { return malformed("plik notatek (FPT) jest uszkodzony", path_); }
+
+    const Layout& layout_;
+    const QString& path_;
+    const DbfColumn* null_flags_ = nullptr;
+    QByteArray memos_;
+};
+
+/// Long names are cut; those that then collide end in a number.
+QByteArray stored_name(const QString& name, const QList<QByteArray>& taken)
+{
+    QByteArray result = upper(name).toLatin1().left(longest_name);
+    for (int number = 2; taken.contains(result); ++number) {
+        const QByteArray suffix = QByteArray::number(number);
+        result = result.left(longest_name - suffix.size()) + suffix;
+    }
+    return result;
+}
+
+QByteArray empty_table(const std::vector<DbfColumn>& columns, DbfEncoding encoding)
+{
+    Bytes descriptors;
+    QList<QByteArray> names;
+    int offset = 1;
+    for (const DbfColumn& column : columns) {
+        names.append(stored_name(column.name, names));
+        descriptors.raw(names.back().leftJustified(longest_name + 1, '\0')).u8(column.type).u32(offset);
+        descriptors.u8(column.width).u8(column.decimals).align(block_size);
+        offset += column.width;
+    }
+    descriptors.u8(end_of_fields);
+
+    QByteArray header =
+        Bytes().u32(0x03).u32(0).u16(block_size + descriptors.size()).u16(offset).align(block_size).data();
+    if (encoding.marked)
+        header[mark_at] = char(std::ranges::find(marks, encoding.page, &Mark::page)->byte);
+    return header + descriptors.data();
+}
+
+/// Writes `file`, which ends after its last record, with `rows` added.
+void write_extended(const QString& path, QByteArray file, const std::vector<DbfColumn>& columns, CodePage page,
+                    const TableView& rows)
+{
+    std::vector<int> sources;
+    for (const DbfColumn& column : columns)
+        sources.push_back(rows.column_of(column.name));
+
+    for (size_t row = 0; row < rows.size(); ++row) {
+        file += ' ';
+        for (size_t index = 0; index < columns.size(); ++index) {
+            const DbfColumn& column = columns[index];
+            const auto bytes = sources[index] < 0 ? column.blank() : column.write(rows.at(row, sources[index]), page);
+            if (!bytes)
+                throw Error(ErrorKind::overflow, QString("Liczba nie mieści się w polu %1.").arg(upper(column.name)),
+                            path);
+            file += *bytes;
+        }
+    }
+    file += end_of_file;
+
+    const Date today = Clock().today();
+    const qint64 count = qFromLittleEndian<quint32>(file.data() + 4) + qint64(rows.size());
+    file.replace(1, 7, Bytes().u8(today.year() - 1900).u8(today.month()).u8(today.day()).u32(count).data());
+    replace_file(path, file);
+}
+
+} // namespace
+
+DbfTable read_dbf(const QString& path)
+{
+    const QByteArray file = read_file(path);
+    const Layout layout = read_layout(file, path);
+    const RecordReader reader(layout, path);
+
+    DbfTable table;
+    table.mark = layout.mark;
+    std::vector<DbfColumn> columns;
+    for (const DbfColumn& column : layout.columns)
+        if (const auto field = column.field()) {
+            table.fields.push_back(*field);
+            columns.push_back(column);
+        }
+
+    for (qint64 index = 0; index < layout.count; ++index) {
+        const QByteArrayView record(file.data() + layout.offset_of(index), layout.record_size);
+        if (record[0] == '*')
+            continue;
+        auto& row = table.rows.emplace_back();
+        row.reserve(columns.size());
+        for (const DbfColumn& column : columns)
+            row.push_back(reader.read(record, column, index + 1));
+    }
+    return table;
+}
+
+void write_dbf(const QString& path, const TableView& table, DbfEncoding encoding)
+{
+    std::vector<DbfColumn> columns;
+    std::ranges::transform(table.fields(), std::back_inserter(columns), DbfColumn::plain);
+    write_extended(path, empty_table(columns, encoding), columns, encoding.page, table);
+}
+
+bool dbf_names_index(const QString& path)
+{
+    return read_layout(read_file(path), path).indexed;
+}
+
+void append_to_dbf(const QString& path, const TableView& rows)
+{
+    const QByteArray file = read_file(path);
+    const Layout layout = read_layout(file, path);
+    if (layout.indexed)
+        throw Error(ErrorKind::denied, "Nie mogę dopisać do tabeli, która ma plik indeksowy.", path);
+    write_extended(path, file.first(layout.offset_of(layout.count)), layout.columns, layout.page(), rows);
+}
+
+} // namespace qal

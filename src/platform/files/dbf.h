@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/files/data_table.h"
+#include "platform/values/code_page.h"
+
+#include <optional>
+
+// DBF tables of other programs. A truncated or malformed file throws an Error of the kind `bad_format`.
+
+namespace qal {
+
+/// What a DBF file holds, without its deleted rows. Null values come as empty ones.
+struct DbfTable : DataTable {
+    /// The code page that the header names. Without one the texts were taken as code page 1250.
+    std::optional<CodePage> mark;
+};
+
+/// How a new DBF file holds its texts.
+struct DbfEncoding {
+    CodePage page = CodePage::windows_1250;
+    bool marked = true;
+};
+
+/// Code page 1250, with a header that does not say so.
+inline constexpr DbfEncoding unmarked_dbf{CodePage::windows_1250, false};
+
+/// Reads a table of version 0x03, 0x30 or 0xF5 with its memo file: `read_dbf(path).as<Row>()`.
+DbfTable read_dbf(const QString& path);
+
+/// Creates or replaces a plain table (0x03), in which a date-time becomes a date and a memo a text of 254 characters.
+void write_dbf(const QString& path, const TableView& table, DbfEncoding encoding = {});
+
+/// Whether the table's header names an index file, which would go stale if we added rows.
+bool dbf_names_index(const QString& path);
+
+/// Adds rows to an existing table without an index, by field name and in its own code page. Memo fields stay empty.
+void append_to_dbf(const QString& path, const TableView& rows);
+
+} // namespace qal

@@ -1,0 +1,115 @@
+#include "platform/files/files.h"
+
+#include "platform/values/error.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace qal {
+namespace {
+
+DateTime local_time(const QDateTime& moment)
+{
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    return DateTime(Date(date.year(), date.month(), date.day()), time.hour(), time.minute(), time.second());
+}
+
+Error read_failure(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {ErrorKind::missing, "Brak pliku.", path};
+    if (file.isDir())
+        return {ErrorKind::bad_path, "To jest folder, a nie plik.", path};
+    return {file.isReadable() ? ErrorKind::io : ErrorKind::denied, "Nie mogę odczytać pliku.", path};
+}
+
+Error write_failure(const QString& message, const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.path());
+    if (!folder.isDir())
+        return {ErrorKind::bad_path, message + ": brak foldera.", path};
+    if (file.isDir())
+        return {ErrorKind::bad_path, message + ": to jest folder.", path};
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return {ErrorKind::read_only, message + ": brak prawa zapisu.", path};
+    return {ErrorKind::io, message + ".", path};
+}
+
+} // namespace
+
+bool file_exists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+bool folder_exists(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
+
+QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw read_failure(path);
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw read_failure(path);
+    return content;
+}
+
+void replace_file(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit())
+        throw write_failure("Nie mogę zapisać pliku", path);
+}
+
+void copy_file(const QString& from, const QString& to)
+{
+    replace_file(to, read_file(from));
+}
+
+void remove_file(const QString& path)
+{
+    if (!QFile::remove(path) && QFileInfo::exists(path))
+        throw write_failure("Nie mogę usunąć pliku", path);
+}
+
+void make_folder(const QString& path)
+{
+    if (path.isEmpty() || !QDir().mkpath(path))
+        throw Error(ErrorKind::bad_path, "Nie mogę utworzyć foldera.", path);
+}
+
+bool same_file(const QString& a, const QString& b)
+{
+    const QString real = QFileInfo(a).canonicalFilePath();
+    return !real.isEmpty() && real == QFileInfo(b).canonicalFilePath();
+}
+
+std::vector<FileEntry> list_files(const QString& folder, const QString& wildcard)
+{
+    std::vector<FileEntry> entries;
+    if (!folder_exists(folder))
+        return entries;
+    if (!QFileInfo(folder).isReadable())
+        throw Error(ErrorKind::denied, "Nie mogę odczytać foldera.", folder);
+    for (const QFileInfo& file : QDir(folder).entryInfoList({wildcard}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        entries.push_back({file.fileName(), file.filePath(), file.size(), local_time(file.lastModified())});
+    return entries;
+}
+
+QStringList list_folders(const QString& folder)
+{
+    if (!folder_exists(folder))
+        return {};
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace qal

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/values/date.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <vector>
+
+// Whole files and folders by their real paths (see paths.h). Every failure throws an Error that names the path.
+
+namespace qal {
+
+/// One file of a folder listing.
+struct FileEntry {
+    QString name;
+    QString path;
+    qint64 size = 0;
+    DateTime modified;
+};
+
+/// Whether `path` is an existing file.
+bool file_exists(const QString& path);
+
+/// Whether `path` is an existing folder.
+bool folder_exists(const QString& path);
+
+/// The whole content of a file.
+QByteArray read_file(const QString& path);
+
+/// Creates or replaces a file in an existing folder; after a failure or a crash the old content is still whole.
+void replace_file(const QString& path, const QByteArray& content);
+
+/// Creates or replaces `to` with the content of `from`.
+void copy_file(const QString& from, const QString& to);
+
+/// Removes a file; one that is already gone is no failure.
+void remove_file(const QString& path);
+
+/// Creates a folder with its missing parents.
+void make_folder(const QString& path);
+
+/// Whether both paths lead to one existing file or folder.
+bool same_file(const QString& a, const QString& b);
+
+/// The files of `folder` whose names match `wildcard` in any letter case, by name; none when there is no such folder.
+std::vector<FileEntry> list_files(const QString& folder, const QString& wildcard = "*");
+
+/// The names of the sub-folders of `folder`, in order; none when there is no such folder.
+QStringList list_folders(const QString& folder);
+
+} // namespace qal

@@ -1,0 +1,135 @@
+#include "folder_test.h"
+
+#include "platform/files/settings.h"
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+using Files = FolderTest;
+
+TEST_F(Files, ResolvesDrivesBackslashesAndLetterCase)
+{
+    make_folder(at("c/Raporty"));
+    replace_file(at("c/Raporty/Zażółć.dbf"), "");
+    Paths paths(folder());
+    paths.set_drive('E', at("shared"));
+
+    const std::pair<QString, QString> cases[] = {
+        {R"(C:\RAPORTY\ZAŻÓŁĆ.DBF)", "c/Raporty/Zażółć.dbf"},
+        {R"( c:\raporty\Nowy\ )", "c/Raporty/Nowy"},
+        {R"(d:\)", "d"},
+        {R"(e:\dane)", "shared/dane"},
+        {R"(..\C\raporty)", "c/Raporty"},
+        {"", "2025"},
+        {at("C/raporty"), "c/Raporty"},
+    };
+    for (const auto& [typed, real] : cases)
+        EXPECT_EQ(paths.resolve(typed, at("2025")), at(real));
+    EXPECT_TRUE(folder_exists(at("d")));
+    EXPECT_EQ(plain_file_name(R"(..\A/B:1.xls)"), "..AB1.xls");
+}
+
+TEST_F(Files, ListsByWildcardInAnyCase)
+{
+    for (const char* name : {"wb2.qal", "WB1.QAL", "WB3.cQAL", "FU1.Qal"})
+        replace_file(at(name), "abc");
+    make_folder(at("old.QAL"));
+
+    const auto named = [](const char* name) { return Field(&FileEntry::name, QString(name)); };
+    EXPECT_THAT(list_files(folder(), "*.QAL"), ElementsAre(named("FU1.Qal"), named("WB1.QAL"), named("wb2.qal")));
+    EXPECT_THAT(list_files(folder(), "*.CQAL"), ElementsAre(Field(&FileEntry::size, 3)));
+    EXPECT_THAT(list_files(at("missing")), testing::IsEmpty());
+    EXPECT_THAT(list_files(""), testing::IsEmpty());
+}
+
+TEST_F(Files, FailuresNameThePath)
+{
+    make_folder(at("folder"));
+    replace_file(at("file"), "");
+
+    EXPECT_THAT([&] { read_file(at("none")); }, FailsWith(ErrorKind::missing, at("none")));
+    EXPECT_THAT([&] { replace_file(at("none/a"), "x"); }, FailsWith(ErrorKind::bad_path, at("none/a")));
+    EXPECT_THAT([&] { replace_file(at("folder"), "x"); }, FailsWith(ErrorKind::bad_path, at("folder")));
+    EXPECT_THAT([&] { remove_file(at("folder")); }, FailsWith(ErrorKind::bad_path, at("folder")));
+    EXPECT_THAT([&] { make_folder(at("file/a")); }, FailsWith(ErrorKind::bad_path, at("file/a")));
+    EXPECT_NO_THROW(remove_file(at("none")));
+}
+
+struct Ods {
+    static constexpr auto file_name = "ODS.MEM";
+
+    QString pth = R"(c:\raporty)";
+    int nr = 1;
+    bool blok = false;
+    Date od{1999, 5, 15};
+    DateTime czas;
+    std::array<Amount, 2> pr{21_zl};
+
+    void members(SettingsMembers& member)
+    {
+        member("ods_pth", pth);
+        member("ods_nr", nr);
+        member("ods_blok", blok);
+        member("ods_od", od);
+        member("ods_czas", czas);
+        member.numbered("ods_pr%1", pr, 2);
+    }
+    bool operator==(const Ods&) const = default;
+};
+
+using Settings = FolderTest;
+
+TEST_F(Settings, AMissingFileIsCreatedOnlyOnRequestAndIsReadable)
+{
+    EXPECT_EQ(load_settings<Ods>(folder()), Ods());
+    EXPECT_FALSE(find_settings<Ods>(folder()));
+
+    load_or_create_settings<Ods>(folder());
+    EXPECT_EQ(QString(read_file(at("ODS.MEM"))), R"(# Orvane-QAL settings
+ods_pth = "c:\raporty"
+ods_nr = 1
+ods_blok = false
+ods_od = 1999-05-15
+ods_czas = 0000-00-00T00:00:00
+ods_pr01 = 21.00
+ods_pr02 = 0.00
+)");
+}
+
+TEST_F(Settings, EveryTypeComesBackAsSaved)
+{
+    const Ods saved{" \"żółć\"\r\n# ods_nr = 5\n ", -7, true, {}, "2025.03.14 09:05:01"_time, {-0.05_zl, 12.25_zl}};
+    save_settings(folder(), saved);
+    EXPECT_EQ(load_settings<Ods>(folder()), saved);
+}
+
+TEST_F(Settings, AFileSetsOnlyTheMembersThatItHoldsWithTheirType)
+{
+    const QByteArray older = "# Orvane-QAL settings\r\n\r\nods_nr=3 \r\nods_od = \"jutro\"\r\nhas_status = \"A\"";
+    replace_file(at("ods.mem"), older);
+
+    EXPECT_EQ(load_or_create_settings<Ods>(folder()), Ods{.nr = 3});
+    EXPECT_EQ(read_file(at("ods.mem")), older);
+}
+
+TEST_F(Settings, AnUnreadableFileCountsAsMissingAndIsSetAside)
+{
+    const QByteArray title = "# Orvane-QAL settings\nods_nr = 3\n";
+    const QList<QByteArray> contents{QByteArray("ODS_NR\0\0\xC3", 9), "", title + "ods_pth = \"c:", title + "x = y\n"};
+    for (const QByteArray& content : contents) {
+        replace_file(at("ODS.MEM"), content);
+        EXPECT_EQ(load_or_create_settings<Ods>(folder()), Ods());
+        EXPECT_TRUE(find_settings<Ods>(folder()));
+    }
+
+    QList<QByteArray> kept;
+    for (const FileEntry& file : list_files(folder(), "ODS.MEM.*"))
+        kept.append(read_file(file.path));
+    EXPECT_EQ(kept, contents);
+}
+
+} // namespace
+} // namespace qal
