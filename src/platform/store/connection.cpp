@@ -1,0 +1,98 @@
+#include "platform/store/connection.h"
+
+#include "platform/values/error.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace qal {
+namespace {
+
+/// How long an action waits for another copy's transaction before it reports the book busy.
+constexpr int patience_ms = 5000;
+
+/// Many short, uneven naps: with SQLite's own growing ones, those who have waited longest would try least often.
+int wait_while_busy(void*, int attempts)
+{
+    constexpr int mean_nap_ms = 4;
+    if (attempts >= patience_ms / mean_nap_ms)
+        return 0;
+    unsigned char dice = 0;
+    sqlite3_randomness(1, &dice);
+    sqlite3_sleep(1 + dice % (2 * mean_nap_ms - 1));
+    return 1;
+}
+
+Error error_for(int code, const QString& detail, const QString& path)
+{
+    const auto error = [&](ErrorKind kind, const QString& text) {
+        return Error(kind, text + " (" + detail + ")", path);
+    };
+    switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return error(ErrorKind::busy, "Baza danych jest zajęta przez innego użytkownika");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return error(ErrorKind::damaged, "Baza danych jest uszkodzona");
+    case SQLITE_READONLY:
+        return error(ErrorKind::read_only, "Baza danych jest tylko do odczytu");
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return QFileInfo::exists(path) ? error(ErrorKind::denied, "Brak dostępu do bazy danych")
+                                       : error(ErrorKind::missing, "Brak pliku bazy danych");
+    case SQLITE_FULL:
+        return error(ErrorKind::io, "Brak miejsca na dysku");
+    case SQLITE_IOERR:
+        return error(ErrorKind::io, "Błąd odczytu lub zapisu na dysku");
+    }
+    if (detail.startsWith("no such ") || detail.contains("has no column named"))
+        return error(ErrorKind::missing, "W bazie danych brakuje tabeli, pola lub indeksu");
+    if (detail == "integer overflow")
+        return error(ErrorKind::overflow, "Przekroczony zakres liczby");
+    return error(ErrorKind::internal, "Błąd bazy danych");
+}
+
+} // namespace
+
+Connection::Connection(QString path, bool create) : path_(std::move(path))
+{
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    if (const int code = sqlite3_open_v2(QFileInfo(path_).absoluteFilePath().toUtf8(), &handle_, flags, nullptr)) {
+        sqlite3_close(handle_);
+        throw error_for(code, sqlite3_errstr(code), path_);
+    }
+    sqlite3_busy_handler(handle_, wait_while_busy, nullptr);
+    // Otherwise the quoted name of a missing column would silently read as a text.
+    sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
+Connection::~Connection()
+{
+    for (const auto& [sql, shelf] : shelves_)
+        for (sqlite3_stmt* statement : shelf)
+            sqlite3_finalize(statement);
+    sqlite3_close(handle_);
+}
+
+const std::string& Connection::columns_of(const RowType& type)
+{
+    std::string& columns = columns_[&type];
+    if (columns.empty())
+        for (const RowField& field : type.fields)
+            columns += (columns.empty() ? "" : ",") + quoted(field.name);
+    return columns;
+}
+
+void Connection::fail(int code) const
+{
+    throw error_for(code, sqlite3_errmsg(handle_), path_);
+}
+
+std::string quoted(const QString& name)
+{
+    return '"' + QString(name).replace(u'"', "\"\"").toStdString() + '"';
+}
+
+} // namespace qal

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/values/row.h"
+
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qal {
+
+/// The store's own handle on an SQLite file, with its prepared statements. Everything else goes through `Database`.
+class Connection {
+public:
+    Connection(QString path, bool create);
+    Connection(const Connection&) = delete;
+    ~Connection();
+
+    const QString& path() const { return path_; }
+    sqlite3* handle() const { return handle_; }
+
+    /// The prepared statements of one text that are not in use just now.
+    using Shelf = std::vector<sqlite3_stmt*>;
+    Shelf& shelf_of(const std::string& sql) { return shelves_[sql]; }
+    /// The quoted names of a row type's columns, separated by commas.
+    const std::string& columns_of(const RowType& type);
+
+    /// Throws the `Error` that an SQLite result code stands for.
+    [[noreturn]] void fail(int code) const;
+
+    int depth = 0;        ///< transactions open, the nested ones included
+    bool writing = false; ///< the outermost of them may write
+
+private:
+    QString path_;
+    sqlite3* handle_ = nullptr;
+    std::unordered_map<std::string, Shelf> shelves_;
+    std::unordered_map<const RowType*, std::string> columns_;
+};
+
+/// Counts an open transaction or statement for as long as it lives, so that windows can assert that there is none.
+class OpenWork {
+public:
+    OpenWork() { ++count_; }
+    OpenWork(const OpenWork&) : OpenWork() {}
+    ~OpenWork() { --count_; }
+
+    static bool any() { return count_ > 0; }
+
+private:
+    static inline thread_local int count_ = 0;
+};
+
+/// A table's or column's name as it stands in SQL.
+std::string quoted(const QString& name);
+
+} // namespace qal

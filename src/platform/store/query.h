@@ -1,0 +1,157 @@
+#pragma once
+
+#include "platform/store/selection.h"
+
+namespace qal {
+
+/// A choice of rows in an order. It is a plain value: each step gives a new query, and nothing is read or held open
+/// until one of the last group of functions runs. Rows marked deleted are left out unless asked for.
+///
+///     book.rows(konta).key(account).first()                          // a seek
+///     book.rows(konta).prefix("201").all()                           // every key that begins so
+///     book.rows(zapisy1).from(2025, 3).first()                       // the nearest key
+///     book.rows(zapisy1).key(2025, 3, station).last()                // the end of a range
+///     book.rows(zapisy3).key(account).where(&Zapis::strona, "WN").sum(&Zapis::kwota)
+template <class Row>
+class Query {
+public:
+    explicit Query(Selection selection) : selection_(std::move(selection)) {}
+
+    /// The next parts of the tag's key equal these values.
+    template <class... Values>
+    Query key(const Values&... values) const
+    {
+        Query next = *this;
+        (next.selection_.equal.push_back(to_value(values)), ...);
+        return next;
+    }
+    /// The key part after those given to `key` begins with this text.
+    Query prefix(const QString& text) const { return with(&Selection::prefix, text); }
+    /// The key parts after those given to `key` are, taken together, at or after these values.
+    template <class... Values>
+    Query from(const Values&... values) const
+    {
+        return with(&Selection::lowest, std::vector<Value>{to_value(values)...});
+    }
+    /// Likewise at or before these values.
+    template <class... Values>
+    Query until(const Values&... values) const
+    {
+        return with(&Selection::highest, std::vector<Value>{to_value(values)...});
+    }
+
+    /// A condition on any field, tested by the store.
+    template <class Member>
+    Query where(Member Row::*member, Is comparison, const auto& value) const
+    {
+        Query next = *this;
+        next.selection_.conditions.push_back({&field_of(member), comparison, to_value(value)});
+        return next;
+    }
+    template <class Member>
+    Query where(Member Row::*member, const auto& value) const
+    {
+        return where(member, Is::equal, value);
+    }
+    /// A condition tested on each loaded row, for what `where` cannot say.
+    Query filter(std::function<bool(const Row&)> accept) const
+    {
+        return with(&Selection::filter, [accept, earlier = selection_.filter](const void* row) {
+            return (!earlier || earlier(row)) && accept(*static_cast<const Row*>(row));
+        });
+    }
+    Query with_deleted(bool shown = true) const
+    {
+        return with(&Selection::marks, shown ? Selection::Marks::all : Selection::Marks::live);
+    }
+    Query only_deleted() const { return with(&Selection::marks, Selection::Marks::deleted); }
+
+    /// Sorts by these fields, then by record number, in place of the tag's order. The sorting reads the whole choice.
+    template <class... Members>
+    Query order_by(Members Row::*... members) const
+    {
+        return with(&Selection::order, std::vector<Selection::Term>{{&field_of(members), {}}...});
+    }
+    /// The same rows in the opposite order.
+    Query backwards() const { return with(&Selection::descending, !selection_.descending); }
+    /// The rows that follow this one in the order. Like the two below, it comes after `key` and `order_by`.
+    Query after(const Row& row) const { return bounded(row, true, false); }
+    /// This row, if it is still there, and those that follow.
+    Query starting_at(const Row& row) const { return bounded(row, true, true); }
+    /// The rows that precede this one, in the same order: `before(row).last()` is the previous row.
+    Query before(const Row& row) const { return bounded(row, false, false); }
+    /// At most so many rows.
+    Query limit(qint64 rows) const { return with(&Selection::limit, rows); }
+    /// Loads only these fields, for a pass over many rows. Such a row must not be written back whole.
+    template <class... Members>
+    Query only(Members Row::*... members) const
+    {
+        return with(&Selection::loaded, std::vector<const RowField*>{&field_of(members)...});
+    }
+
+    /// Calls `visit` for each row; one that returns a bool stops the walk with false. It must not change this table.
+    template <class Visit>
+    void for_each(Visit visit) const
+    {
+        Row row;
+        selection_.scan(&row, [&] {
+            if constexpr (std::is_void_v<decltype(visit(row))>)
+                return visit(std::as_const(row)), true;
+            else
+                return visit(std::as_const(row));
+        });
+    }
+    std::vector<Row> all() const
+    {
+        std::vector<Row> rows;
+        for_each([&](const Row& row) { rows.push_back(row); });
+        return rows;
+    }
+    std::optional<Row> first() const
+    {
+        std::optional<Row> found;
+        for_each([&](const Row& row) { return found = row, false; });
+        return found;
+    }
+    std::optional<Row> last() const { return backwards().first(); }
+    bool exists() const { return first().has_value(); }
+    qint64 count() const
+    {
+        if (is_plain())
+            return value_as<qint64>(selection_.aggregate("count", nullptr));
+        qint64 rows = 0;
+        for_each([&](const Row&) { ++rows; });
+        return rows;
+    }
+    template <class Member>
+    Member sum(Member Row::*member) const
+    {
+        if (is_plain())
+            return value_as<Member>(selection_.aggregate("sum", &field_of(member)));
+        Member total{};
+        for_each([&](const Row& row) { total += row.*member; });
+        return total;
+    }
+
+    const Selection& selection() const { return selection_; }
+
+private:
+    template <class Member, class T>
+    Query with(Member Selection::*member, T value) const
+    {
+        Query next = *this;
+        next.selection_.*member = std::move(value);
+        return next;
+    }
+    Query bounded(const Row& row, bool forwards, bool inclusive) const
+    {
+        Query next = *this;
+        next.selection_.start_at(&row, forwards, inclusive);
+        return next;
+    }
+    bool is_plain() const { return !selection_.filter && selection_.limit < 0; }
+
+    Selection selection_;
+};
+
+} // namespace qal

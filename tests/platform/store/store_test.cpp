@@ -1,0 +1,226 @@
+#include "platform/store/schema.h"
+#include "platform/system/file_lock.h"
+#include "platform/values/error.h"
+#include "support/outside.h"
+#include "support/values.h"
+
+#include <sqlite3.h>
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+#define ITEM_FIELDS(FIELD) FIELD(kind, C<3>) FIELD(name, C<8>) FIELD(day, D) FIELD(price, N<7, 2>) FIELD(stamp, T)
+QAL_ROW(Item, ITEM_FIELDS);
+
+constexpr Table<Item> ITEMS{"ITEMS"};
+constexpr Tag<Item> by_day{ITEMS, "by_day", {by<&Item::kind>, by<&Item::day>, by<&Item::price>}};
+constexpr Tag<Item> by_name{ITEMS, "by_name", {by_first<&Item::kind, 1>, by_capitals<&Item::name>}};
+constexpr Tag<Item> new_ones{ITEMS, "new_ones", {by<&Item::name>}, {by<&Item::kind>, "NEW"}};
+
+ErrorKind kind_thrown(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.kind();
+    }
+    ADD_FAILURE() << "nothing was thrown";
+    return ErrorKind::internal;
+}
+
+class Store : public testing::Test {
+protected:
+    Store()
+    {
+        Transaction transaction = db.write();
+        create_table(db, ITEMS);
+        for (const AnyTag& tag : {by_day, by_name, new_ones})
+            create_index(db, tag);
+        db.insert(ITEMS, {"OLD", "żuraw", "2025.03.02"_date, 1.00_zl});
+        db.insert(ITEMS, {"NEW", "Żuk", "2025.03.01"_date, 2.00_zl});
+        db.insert(ITEMS, {"NEW", "ab c", Date(), -3.50_zl});
+        db.insert(ITEMS, {"NEW", "ab  ", "2025.03.01"_date, 2.00_zl});
+        db.insert(ITEMS, {"NIL", "żubr długi", "2025.04.01"_date, 5.00_zl});
+        transaction.commit();
+    }
+
+    static std::vector<RecordNo> numbers(const Query<Item>& query)
+    {
+        std::vector<RecordNo> result;
+        query.for_each([&](const Item& item) { result.push_back(item.recno); });
+        return result;
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("test.db");
+    Database db{path, Database::Mode::create};
+};
+
+TEST_F(Store, SeeksByKeyPrefixAndNearestKeyWithTiesInRecordOrder)
+{
+    const auto days = db.rows(by_day);
+    EXPECT_THAT(numbers(days), ElementsAre(3, 2, 4, 5, 1));
+    EXPECT_THAT(numbers(days.key("NEW", "2025.03.01"_date).backwards()), ElementsAre(4, 2));
+    EXPECT_THAT(numbers(days.key("NEW", Date())), ElementsAre(3));
+    EXPECT_THAT(numbers(days.from("NEW", "2025.03.02"_date).until("NIL")), ElementsAre(5));
+    EXPECT_THAT(numbers(days.prefix("N").where(&Item::price, Is::above, 2)), ElementsAre(5));
+    EXPECT_THAT(numbers(db.rows(by_name).key("N").prefix("żU")), ElementsAre(5, 2));
+    EXPECT_THAT(numbers(db.rows(new_ones)), ElementsAre(4, 3, 2));
+    EXPECT_THAT(numbers(db.rows(new_ones).prefix("ab ")), ElementsAre(4, 3));
+    EXPECT_THAT(numbers(db.rows(new_ones).prefix("ab  ")), ElementsAre(4));
+    EXPECT_THAT(numbers(days.key("'; --")), IsEmpty());
+    EXPECT_EQ(days.key("NEW").sum(&Item::price), 0.50_zl);
+    EXPECT_EQ(days.filter([](const Item& item) { return item.day.month() == 3; }).count(), 3);
+}
+
+TEST_F(Store, WalksRowByRowBothWaysInEveryOrder)
+{
+    for (const auto& order : {db.rows(ITEMS), db.rows(by_day), db.rows(by_day).backwards(), db.rows(by_name),
+                              db.rows(by_day).key("NEW"), db.rows(by_day).prefix("N"), db.rows(by_day).from("NIL"),
+                              db.rows(by_day).key("NEW").order_by(&Item::price)}) {
+        std::vector<RecordNo> forwards, backwards;
+        for (auto row = order.first(); row; row = order.after(*row).first())
+            forwards.push_back(row->recno);
+        for (auto row = order.last(); row; row = order.before(*row).last())
+            backwards.insert(backwards.begin(), row->recno);
+        EXPECT_EQ(forwards, numbers(order));
+        EXPECT_EQ(backwards, numbers(order));
+    }
+}
+
+TEST_F(Store, APageCostsTheSameAnywhereInALongRange)
+{
+    Transaction transaction = db.write();
+    for (int row = 0; row < 5000; ++row)
+        db.insert(ITEMS, {"BIG", "", ("2025.01.01"_date).plus_days(row / 2500), Amount::from_units(row)});
+    const auto range = db.rows(by_day).key("BIG").from("2025.01.01"_date).until("2025.12.31"_date);
+    const Item middle = *db.record(ITEMS, 4000);
+
+    int steps = 0;
+    sqlite3_progress_handler(
+        db.connection().handle(), 1, [](void* counter) { return ++*static_cast<int*>(counter), 0; }, &steps);
+    EXPECT_EQ(range.after(middle).first()->recno, 4001);
+    EXPECT_EQ(range.before(middle).last()->recno, 3999);
+    EXPECT_EQ(db.rows(by_day).prefix("B").after(middle).first()->recno, 4001);
+    sqlite3_progress_handler(db.connection().handle(), 0, nullptr, nullptr);
+    EXPECT_LT(steps, 1500);
+}
+
+TEST_F(Store, DeletedRowsHideComeBackAndGoWithCompaction)
+{
+    db.remove(ITEMS, 1);
+    EXPECT_EQ(db.remove(db.rows(by_day).key("NEW", "2025.03.01"_date)), 2);
+    EXPECT_THAT(numbers(db.rows(ITEMS)), ElementsAre(3, 5));
+    EXPECT_FALSE(db.change(ITEMS, 1, [](Item& item) { item.name = "x"; }));
+    db.restore(ITEMS, 2);
+    EXPECT_THAT(numbers(db.rows(ITEMS).only_deleted()), ElementsAre(1, 4));
+
+    db.pack(ITEMS);
+    EXPECT_THAT(numbers(db.rows(ITEMS).with_deleted()), ElementsAre(1, 2, 3));
+    EXPECT_EQ(db.record(ITEMS, 3)->name, "żubr dłu");
+    EXPECT_EQ(kind_thrown([&] { db.update(ITEMS, Item{.recno = 5}); }), ErrorKind::missing);
+}
+
+TEST_F(Store, ANumberTooWideFailsTheWholeActionWhileAnInnerPartIsUndoneAlone)
+{
+    EXPECT_EQ(kind_thrown([&] {
+                  Transaction transaction = db.write();
+                  db.zap(ITEMS);
+                  db.insert(ITEMS, {.price = 10000_zl});
+              }),
+              ErrorKind::overflow);
+    EXPECT_FALSE(Database::any_open());
+
+    Transaction outer = db.write();
+    db.set(db.rows(ITEMS), &Item::price, 1_zl);
+    {
+        const Transaction inner = db.write();
+        db.zap(ITEMS);
+    }
+    EXPECT_TRUE(Database::any_open());
+    outer.commit();
+    EXPECT_EQ(db.rows(ITEMS).sum(&Item::price), 5_zl);
+}
+
+TEST_F(Store, ATransactionKilledMidwayLeavesNothing)
+{
+    OtherProcess writer([&](const auto& stand_still) {
+        Database other(path, Database::Mode::read_write);
+        other.sql("PRAGMA cache_size=2").run();
+        const Transaction transaction = other.write();
+        other.zap(ITEMS);
+        for (int row = 0; row < 2000; ++row)
+            other.insert(ITEMS, {"X"});
+        stand_still();
+    });
+    ASSERT_TRUE(QFile::exists(path + "-journal"));
+    writer.kill();
+
+    const Database reader(path, Database::Mode::read_only);
+    EXPECT_THAT(numbers(reader.rows(by_day)), ElementsAre(3, 2, 4, 5, 1));
+    EXPECT_THAT(integrity_faults(reader), IsEmpty());
+}
+
+TEST_F(Store, FailuresAreSortedIntoKinds)
+{
+    EXPECT_EQ(kind_thrown([&] { Database(path, Database::Mode::read_only).zap(ITEMS); }), ErrorKind::read_only);
+    EXPECT_EQ(kind_thrown([&] { Database(path + "x", Database::Mode::read_write); }), ErrorKind::missing);
+    EXPECT_EQ(kind_thrown([&] { db.rows(Table<Item>("OTHER")).all(); }), ErrorKind::missing);
+    QFile junk(folder.filePath("junk"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly) && junk.write(QByteArray(4096, 'x')) && junk.flush());
+    EXPECT_EQ(kind_thrown([&] { Database(junk.fileName(), Database::Mode::read_write).zap(ITEMS); }),
+              ErrorKind::damaged);
+}
+
+TEST_F(Store, TheStockShellReadsChecksAndChangesTheFile)
+{
+    EXPECT_EQ(run_tool("sqlite3", {path, "INSERT INTO ITEMS(kind, name) VALUES('NEW', 'źdźbło');"
+                                         "SELECT day, price FROM ITEMS WHERE rowid = 1; PRAGMA integrity_check"}),
+              "2025-03-02|100\nok\n");
+    EXPECT_THAT(numbers(db.rows(by_name).key("N", "ŹDŹBŁO")), ElementsAre(6));
+}
+
+#define NEWER_FIELDS(FIELD) FIELD(price, N<7, 3>) FIELD(name, C<3>) FIELD(added, N<2>)
+QAL_ROW(Newer, NEWER_FIELDS);
+
+TEST_F(Store, ConversionMovesValuesByNameAndRescalesNumbers)
+{
+    constexpr Table<Newer> NEWER{"ITEMS"};
+    EXPECT_TRUE(matches_definition(db, ITEMS));
+    EXPECT_FALSE(matches_definition(db, NEWER));
+    db.remove(db.rows(by_day).key("NEW"));
+
+    convert_table(db, NEWER);
+    EXPECT_TRUE(matches_definition(db, NEWER));
+    EXPECT_THAT(db.rows(NEWER).with_deleted().all(), ElementsAre(Newer{1_qty, "żur", 0, 1}, Newer{5_qty, "żub", 0, 2}));
+}
+
+TEST(FileLock, HoldsAgainstOtherProcessesAndDiesWithItsOwn)
+{
+    using enum FileLock::Mode;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("locks");
+    OtherProcess other([&](const auto& stand_still) {
+        const auto book = FileLock::take(path, 0, shared);
+        const auto station = FileLock::take(path, 3, exclusive);
+        stand_still();
+    });
+
+    auto book = FileLock::take(path, 0, shared);
+    ASSERT_TRUE(book);
+    EXPECT_FALSE(book->change_to(exclusive));
+    EXPECT_TRUE(FileLock::is_held(path, 3));
+    EXPECT_FALSE(FileLock::take(path, 3, exclusive));
+    EXPECT_TRUE(FileLock::take(path, 4, exclusive));
+
+    other.kill();
+    EXPECT_FALSE(FileLock::is_held(path, 3));
+    EXPECT_TRUE(book->change_to(exclusive));
+    EXPECT_FALSE(FileLock::take(path, 0, shared));
+}
+
+} // namespace
+} // namespace qal
