@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/print/sheet.h"
+#include "platform/print/table_plan.h"
+
+#include <map>
+
+namespace qal::print {
+
+/// Lays a report out on pages of one size.
+class Composer {
+public:
+    /// Measures the tables and counts the pages. The size is that within the margins, in points.
+    Composer(const Report& report, QSizeF page_size);
+
+    int page_count() const { return page_count_; }
+    /// Paints every page for which the source gives a painter.
+    void paint(const Sheet::PageSource& source) const { compose(source); }
+
+private:
+    int compose(const Sheet::PageSource& source) const;
+    bool followed_by_signatures(size_t block) const;
+    void write(Sheet& sheet, const Paragraph& paragraph) const;
+    void write(Sheet& sheet, const Facts& facts) const;
+    void write(Sheet& sheet, const Signatures& signatures) const;
+    void write(Sheet& sheet, const PageBreak&) const { sheet.new_page(); }
+
+    const Report& report_;
+    QSizeF page_size_;
+    Typefaces prose_{9.5};
+    Typeface small_{7.5};
+    std::map<size_t, TablePlan> plans_; ///< by the position of the table among the blocks
+    int page_count_ = 0;
+};
+
+} // namespace qal::print

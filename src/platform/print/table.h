@@ -1,0 +1,137 @@
+#pragma once
+
+#include "platform/values/value.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace qal::print {
+
+/// Where a text stands within its width.
+enum class Align { left, centre, right };
+
+/// What a cell shows: a text, a date, a whole or decimal number, or nothing (`{}`). "\n" breaks a text.
+struct Cell {
+    Cell() = default;
+    template <class T>
+    requires requires(const T& content) { to_value(content); }
+    Cell(const T& content) : value(to_value(content)) {}
+
+    Value value;
+};
+
+using Cells = std::vector<Cell>;
+
+/// The amount when `shown` holds, else nothing: one side of a debit and credit pair.
+inline Cell only_if(bool shown, Cell content)
+{
+    return shown ? std::move(content) : Cell();
+}
+
+/// A number as printouts show it: "-1 234 567,89". Whole numbers are not grouped.
+QString number_text(Number number);
+
+/// A column. Nobody gives widths: they follow from the content, and the type shrinks when the page is too narrow.
+struct Column {
+    QString head;
+    QString upper_head; ///< stands above `head`, shared by neighbours that have the same one
+    Align align = Align::left;
+    bool wraps = false;
+    bool summed = false;
+    int sum_decimals = 2;
+    bool blank_zeros = false;
+
+    /// Puts the column under a head that it shares with its neighbours.
+    Column under(QString shared_head) &&;
+    /// Leaves the column out of every sum, as a running balance must be.
+    Column not_summed() &&;
+    /// Leaves a cell empty rather than print zero; sums show their zeros all the same.
+    Column without_zeros() &&;
+    /// Centres the cells.
+    Column centred() &&;
+};
+
+/// Prose such as a description: it wraps, and takes the room that the other columns leave.
+Column text(QString head);
+/// Something short that must stay in one piece: an account, a date, a symbol.
+Column label(QString head);
+/// A number that is not summed: an ordinal, a rate, a price.
+Column number(QString head);
+/// Money, summed.
+Column amount(QString head);
+/// A quantity of three decimals, summed.
+Column quantity(QString head);
+
+/// One row of a table.
+struct Row {
+    enum class Kind { item, heading, total };
+
+    Cells cells;         ///< one for each column; missing ones are empty
+    bool bold = false;   ///< stands out, like a parent account among its children
+    bool counted = true; ///< false keeps the row out of every sum
+    QString group;       ///< neighbours with the same group belong together; see `Table::groups`
+    Kind kind = Kind::item;
+    QString caption;
+
+    /// A line of text across the whole table.
+    static Row heading(QString caption);
+    /// A line of sums that the caller has worked out, one for each summed column. It counts in no other sum.
+    static Row total(QString caption, Cells sums);
+};
+
+/// The rows of a table. They are asked for one at a time, more than once, so a long list is never held as text.
+class Rows {
+public:
+    Rows() = default;
+    Rows(std::vector<Row> rows);
+    Rows(size_t count, std::function<Row(size_t)> row_at) : count_(count), row_at_(std::move(row_at)) {}
+
+    size_t size() const { return count_; }
+    Row operator[](size_t index) const { return row_at_(index); }
+
+private:
+    size_t count_ = 0;
+    std::function<Row(size_t)> row_at_;
+};
+
+/// A row for each item, made by `to_row(item)` or `to_row(item, ordinal)`, ordinals counting from 1.
+/// The items are not copied: they must outlive the printing.
+template <class Item, class ToRow>
+Rows rows_of(const std::vector<Item>& items, ToRow to_row)
+{
+    return {items.size(), [&items, to_row](size_t index) -> Row {
+                if constexpr (std::invocable<ToRow, const Item&>)
+                    return to_row(items[index]);
+                else
+                    return to_row(items[index], static_cast<qint64>(index) + 1);
+            }};
+}
+template <class Item, class ToRow>
+Rows rows_of(const std::vector<Item>&& items, ToRow to_row) = delete;
+
+/// The lines around each group of rows. "%1" stands for the group; an empty text leaves the line out.
+struct Groups {
+    QString heading;
+    QString total;
+};
+
+/// Sums brought in from before the first row, such as the turnover of earlier months.
+struct Opening {
+    QString caption;
+    Cells sums;                          ///< one for each summed column
+    QString total = "Razem narastająco"; ///< caption of the line that adds them to the table's total
+};
+
+/// A list under column heads that are repeated on every page.
+struct Table {
+    std::vector<Column> columns;
+    Rows rows;
+    Groups groups;
+    std::optional<Opening> opening;
+    bool carry_over = false;  ///< each page ends with its own sum and the sum so far, which opens the next page
+    QString total;            ///< caption of the sum of all counted rows; empty leaves the line out
+    std::vector<Row> closing; ///< further lines below the totals, usually `Row::total`
+};
+
+} // namespace qal::print

@@ -1,0 +1,113 @@
+#include "platform/print/typeface.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace qal::print {
+namespace {
+
+/// A text measured to fit a width must still fit after the rounding of a few multiplications.
+constexpr double tolerance = 1e-6;
+
+QFont make_font(int units, bool bold)
+{
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(units);
+    font.setBold(bold);
+    // Without hinting and kerning a text is as wide as its characters together, whatever the size.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    font.setKerning(false);
+    return font;
+}
+
+/// Character widths at size 1. Asking Qt for every cell of a long journal would take most of the printing time.
+class Advances {
+public:
+    explicit Advances(bool bold) : bold_(bold)
+    {
+        const QFontMetricsF metrics(make_font(em, bold));
+        for (char16_t code = ' '; code < latin_.size(); ++code)
+            latin_[code] = metrics.horizontalAdvance(QChar(code)) / em;
+    }
+
+    double of(QChar character) const
+    {
+        if (character.unicode() < latin_.size())
+            return latin_[character.unicode()];
+        return QFontMetricsF(make_font(em, bold_)).horizontalAdvance(character) / em;
+    }
+
+private:
+    static constexpr int em = 2048;
+
+    bool bold_;
+    std::array<double, 0x180> latin_{};
+};
+
+} // namespace
+
+Typeface::Typeface(double size, bool bold)
+    : size_(std::max(1.0, std::floor(size * units_per_point)) / units_per_point), bold_(bold),
+      font_(make_font(qRound(size_ * units_per_point), bold))
+{
+}
+
+double Typeface::advance(QChar character) const
+{
+    static const Advances regular(false);
+    static const Advances bold(true);
+    return (bold_ ? bold : regular).of(character) * size_;
+}
+
+double Typeface::width(QStringView text) const
+{
+    double widest = 0;
+    double line = 0;
+    for (const QChar character : text) {
+        line = character == '\n' ? 0 : line + advance(character);
+        widest = std::max(widest, line);
+    }
+    return widest;
+}
+
+double Typeface::word_width(const QString& text) const
+{
+    return width(QString(text).replace(' ', '\n'));
+}
+
+QStringList Typeface::wrap(const QString& text, double room) const
+{
+    if (!text.contains('\n') && width(text) <= room + tolerance)
+        return {text};
+
+    QStringList lines;
+    for (const QStringView line : QStringView(text).split('\n'))
+        wrap_line(line, room, lines);
+    return lines;
+}
+
+void Typeface::wrap_line(QStringView line, double room, QStringList& lines) const
+{
+    do {
+        qsizetype end = 0;
+        qsizetype last_blank = 0;
+        for (double used = 0; end < line.size(); ++end) {
+            if (line[end] == ' ')
+                last_blank = end;
+            used += advance(line[end]);
+            if (used > room + tolerance && end > 0)
+                break;
+        }
+        if (end < line.size() && last_blank > 0)
+            end = last_blank;
+        lines << line.first(end).toString();
+        line = line.sliced(end).trimmed();
+    } while (!line.isEmpty());
+}
+
+} // namespace qal::print

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+namespace qal::print {
+
+/// The printouts' font in one size and weight. Sizes and widths are in points, the same on every device.
+class Typeface {
+public:
+    /// Fonts come in whole units only, so painting is done in units this many to the point.
+    static constexpr double units_per_point = 20;
+
+    explicit Typeface(double size, bool bold = false);
+
+    double size() const { return size_; }
+    /// From one line of text to the next.
+    double line_height() const { return size_ * 1.2; }
+    /// From the top of a line to its baseline.
+    double ascent() const { return size_ * 0.93; }
+    /// The font for a painter that is scaled to `units_per_point`.
+    const QFont& font() const { return font_; }
+
+    /// The width of the text's longest line.
+    double width(QStringView text) const;
+    /// The width of the text's longest word.
+    double word_width(const QString& text) const;
+    /// The text in lines no wider than `room`, broken at blanks, and within a word only when it is too long.
+    QStringList wrap(const QString& text, double room) const;
+
+private:
+    double advance(QChar character) const;
+    void wrap_line(QStringView line, double room, QStringList& lines) const;
+
+    double size_;
+    bool bold_;
+    QFont font_;
+};
+
+/// The regular and the bold face of one size.
+struct Typefaces {
+    explicit Typefaces(double size) : regular(size), bold(size, true) {}
+    const Typeface& pick(bool is_bold) const { return is_bold ? bold : regular; }
+
+    Typeface regular;
+    Typeface bold;
+};
+
+} // namespace qal::print

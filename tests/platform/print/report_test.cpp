@@ -1,0 +1,140 @@
+#include "platform/print/report.h"
+
+#include "platform/values/error.h"
+#include "support/outside.h"
+#include "support/printout.h"
+#include "support/values.h"
+
+#include <gmock/gmock.h>
+
+namespace qal::print {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+Printout printed(const QString& layout, std::vector<Block> blocks, Orientation orientation = Orientation::portrait)
+{
+    const QString path = artifact_path(layout + ".pdf");
+    to_pdf({.layout = layout,
+            .orientation = orientation,
+            .letterhead = {{"Żółw i Gęś sp. z o.o.", "ul. Źródlana 5", "90-001 Łódź"},
+                           "Orvane-QAL",
+                           "Anna Kość",
+                           DateTime(Date(2025, 4, 1), 9, 30)},
+            .title = "Zestawienie próbne",
+            .subtitles = {"marzec 2025"},
+            .blocks = std::move(blocks)},
+           path);
+    return Printout(path);
+}
+
+Amount sum_of(const QStringList& lines)
+{
+    Amount sum;
+    for (const QString& line : lines)
+        sum += printed_amounts(line).at(0);
+    return sum;
+}
+
+/// 300 rows in groups of 70, every tenth followed by a row that must not count.
+Table grouped_table()
+{
+    std::vector<Row> rows;
+    for (int index = 0; index < 300; ++index) {
+        const QString group = QChar('A' + index / 70);
+        const Amount value = Amount::from_units((index % 7 == 0 ? -1 : 1) * (index * 123457 + 1));
+        const QString description = QString("długi opis operacji ").repeated(index % 9);
+        rows.push_back({.cells = {index + 1, "poz-" + group, description, value, -value}, .group = group});
+        if (index % 10 == 0)
+            rows.push_back({{{}, "uwaga", "poza sumami", Amount::whole(999)}, true, false, group});
+    }
+    return {.columns = {number("Lp."), label("Kod"), text("Opis"), amount("Wn").under("Kwota"),
+                        amount("Ma").under("Kwota")},
+            .rows = rows,
+            .groups = {"Grupa %1", "Razem grupa %1"},
+            .opening = Opening{"Stan początkowy", {Amount::whole(1000), Amount::whole(-1000)}},
+            .carry_over = true,
+            .total = "Ogółem"};
+}
+
+TEST(Report, SumsAndCarryOversAgreeWithThePrintedRows)
+{
+    const Printout all = printed("engine_groups", {grouped_table(), Signatures{{{"Sporządził", "Anna Kość"}}}});
+    ASSERT_GT(all.page_count(), 5);
+    ASSERT_THAT(all.lines_with("poz-"), SizeIs(300));
+
+    Amount carried = Amount::whole(1000);
+    for (int number = 1; number <= all.page_count(); ++number) {
+        SCOPED_TRACE(number);
+        const Printout page = all.page(number);
+        for (const char* repeated : {"Żółw i Gęś", "marzec 2025", "Kwota", "Wn  Ma"})
+            EXPECT_THAT(page.text(), HasSubstr(repeated));
+        EXPECT_THAT(page.lines_with(QString("Strona %1 z %2").arg(number).arg(all.page_count())), SizeIs(1));
+
+        const Amount on_page = sum_of(page.lines_with("poz-"));
+        EXPECT_THAT(page.amounts(number == 1 ? "Stan początkowy" : "Z przeniesienia"), ElementsAre(carried, -carried));
+        EXPECT_THAT(page.amounts("Suma strony"), ElementsAre(on_page, -on_page));
+        carried += on_page;
+        EXPECT_THAT(page.amounts(number == all.page_count() ? "Razem narastająco" : "Do przeniesienia"),
+                    ElementsAre(carried, -carried));
+    }
+    for (const QString group : {"A", "B", "C", "D", "E"})
+        EXPECT_EQ(all.amounts("Razem grupa " + group).at(0), sum_of(all.lines_with("poz-" + group)));
+    EXPECT_EQ(all.amounts("Ogółem").at(0), carried - Amount::whole(1000));
+}
+
+TEST(Report, SignaturesAndTotalsNeverStandOnAPageWithoutRows)
+{
+    for (size_t count = 22; count < 32; ++count) {
+        const Table table{.columns = {text("Opis"), amount("Kwota")},
+                          .rows = {count,
+                                   [](size_t) {
+                                       return Row{{"wiersz", Amount::whole(1)}};
+                                   }},
+                          .carry_over = true,
+                          .total = "Razem"};
+        const Printout all = printed("engine_ending", {table, Signatures{{{"Sprawdził"}}}}, Orientation::landscape);
+        EXPECT_THAT(all.page(all.page_count()).text(), HasSubstr("wiersz")) << count;
+        EXPECT_THAT(all.amounts("Razem"), ElementsAre(Amount::whole(count)));
+    }
+}
+
+TEST(Report, ShrinksTheTypeRatherThanCutAnAmount)
+{
+    const Amount huge = Amount::from_units(-99'999'999'999'999);
+    Table table{.columns = {text("Opis")}, .total = "Razem"};
+    Row row{{"wiersz"}};
+    for (int column = 0; column < 10; ++column) {
+        table.columns.push_back(amount("Kwota"));
+        row.cells.emplace_back(huge);
+    }
+    table.rows = std::vector{row, row};
+
+    const Printout all = printed("engine_wide", {table});
+    EXPECT_EQ(all.amounts("wiersz"), std::vector(10, huge));
+    EXPECT_EQ(all.amounts("Razem"), std::vector(10, huge + huge));
+}
+
+TEST(Report, ALetterRunsOverPagesWithoutLosingAWord)
+{
+    const Printout all =
+        printed("engine_letter",
+                {Paragraph{.text = "Odbiorca\nul. Długa 1", .bold = true, .indent = 0.55},
+                 Facts{{{"Do zapłaty:", Amount::whole(1500)}}}, Paragraph{QString("zażółć gęślą jaźń ").repeated(600)},
+                 PageBreak{}, Paragraph{QString(300, 'W')}});
+    const QString text = QString::fromStdString(all.text());
+    EXPECT_EQ(all.page_count(), 3);
+    EXPECT_EQ(text.count("gęślą"), 600);
+    EXPECT_EQ(text.count('W'), 300);
+    EXPECT_THAT(all.amounts("Do zapłaty:"), ElementsAre(Amount::whole(1500)));
+}
+
+TEST(Report, AFileThatCannotBeWrittenIsAnError)
+{
+    EXPECT_THROW(to_pdf({}, "/no/such/folder/report.pdf"), Error);
+}
+
+} // namespace
+} // namespace qal::print
