@@ -12,13 +12,9 @@
 //     lines_->set_query(book.rows(zapisy1));   // or set_rows(std::move(list))
 
 #include "platform/ui/control.h"
+#include "platform/ui/grid_query.h"
 #include "platform/ui/grid_view.h"
 #include "platform/values/value.h"
-
-namespace qal {
-template <class Row>
-class Query;
-}
 
 namespace qal::ui {
 

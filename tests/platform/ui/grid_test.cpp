@@ -1,8 +1,11 @@
+#include "platform/store/database.h"
+#include "platform/store/schema.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
 #include "support/ui/window_test.h"
 
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 namespace qal {
 namespace {
@@ -189,6 +192,43 @@ TEST_F(GridTest, RefreshKeepsTheLineAndPassesOverARowThatHasGone)
     numbers.size = 200;
     run([&] { grid.refresh(); });
     EXPECT_EQ(current(), 200);
+}
+
+#define TOWN_FIELDS(FIELD) FIELD(name, C<20>)
+QAL_ROW(Town, TOWN_FIELDS);
+constexpr Table<Town> TOWNS{"TOWNS"};
+constexpr Tag<Town> towns{TOWNS, "towns", {by<&Town::name>}};
+
+class GridOverTable : public WindowTest {
+protected:
+    QTemporaryDir folder;
+    Database database{folder.filePath("towns.db"), Database::Mode::create};
+};
+
+TEST_F(GridOverTable, StaysOnItsRecordThroughAnotherOrderACorrectionAndADeletion)
+{
+    create_table(database, TOWNS);
+    create_index(database, towns);
+    for (const char* name : {"Opole", "Kalisz", "Radom", "Kalisz"})
+        database.insert(TOWNS, {name});
+    auto& grid = open<ui::Grid<Town>>("grid");
+    run([&] { grid.set_columns({{"Nr", 40, &Town::recno}})->set_query(database.rows(towns)); });
+    EXPECT_THAT(grid_column("grid", "Nr"), ElementsAre("2", "4", "1", "3"));
+    click_row("grid", 1);
+
+    run([&] { grid.set_query(database.rows(towns).backwards(), ui::Place::keep); });
+    EXPECT_EQ(grid.current()->recno, 4);
+    EXPECT_EQ(grid.current_line(), 2);
+
+    database.update(TOWNS, {"Zamość", 4});
+    run([&] { grid.refresh(); });
+    EXPECT_EQ(grid.current()->name, "Zamość");
+    EXPECT_EQ(grid.current_line(), 0);
+
+    database.remove(TOWNS, 4);
+    run([&] { grid.refresh(); });
+    EXPECT_EQ(grid.current()->name, "Radom");
+    EXPECT_FALSE(Database::any_open());
 }
 
 } // namespace
