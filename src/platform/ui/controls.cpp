@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -46,6 +47,18 @@ void Button::keyPressEvent(QKeyEvent* event)
         QPushButton::keyPressEvent(event);
     else if (!event->isAutoRepeat()) // an Enter held down to run through the fields must stop at a button
         click();
+}
+
+// The style's own mark is too faint to show where Enter will strike.
+void Button::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().highlight(), 2));
+    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 2, 2);
 }
 
 Button* button(const QString& name, const QString& caption, Handler on_click)

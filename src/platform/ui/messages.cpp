@@ -88,6 +88,7 @@ private:
 std::optional<QString> pick_path(const QString& title, const QString& start, const QString& filter,
                                  QFileDialog::FileMode mode)
 {
+    require_no_transaction();
     const QPointer<QWidget> opener = front_window();
     QFileDialog dialog(opener, title, start, filter);
     dialog.setObjectName("file_picker");

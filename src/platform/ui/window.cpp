@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include "platform/store/database.h"
 #include "platform/ui/messages.h"
 
 namespace qal::ui {
@@ -34,6 +35,12 @@ void activate(QWidget* window)
     window->raise();
     window->activateWindow();
     QApplication::setActiveWindow(window);
+}
+
+void require_no_transaction()
+{
+    if (Database::any_open())
+        throw Error(ErrorKind::internal, "Okno dialogowe otwarte w trakcie transakcji");
 }
 
 QWidget* front_window()
@@ -217,6 +224,7 @@ Dialog::Dialog(const QString& name, const QString& title) : Frame(name, title, Q
 
 bool Dialog::run()
 {
+    require_no_transaction();
     const QPointer<QWidget> opener = front_window();
     if (!outcome_)
         present(opener);

@@ -155,6 +155,8 @@ private:
     QPointer<Window> window_;
 };
 
+/// Throws when a transaction is open: waiting for the user then would hold up every other copy of the program.
+void require_no_transaction();
 /// The window that the user is working in, or null.
 QWidget* front_window();
 /// Brings a window forward and makes it the active one; a null or hidden window is left alone.
