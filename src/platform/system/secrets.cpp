@@ -20,6 +20,7 @@ static_assert(password_digest_width >= crypto_pwhash_argon2id_STRBYTES);
 constexpr qsizetype key_size = crypto_secretbox_KEYBYTES;
 constexpr qsizetype nonce_size = crypto_secretbox_NONCEBYTES;
 constexpr qsizetype seal_size = crypto_secretbox_MACBYTES;
+constexpr QLatin1String protected_mark("secretbox:");
 
 void start_sodium()
 {
@@ -93,7 +94,12 @@ QString UserSecrets::protect(const QString& secret) const
     const QByteArray nonce = random_bytes(nonce_size);
     QByteArray box(text.size() + seal_size, '\0');
     crypto_secretbox_easy(bytes(box), bytes(text), text.size(), bytes(nonce), bytes(key));
-    return QString::fromLatin1(QByteArray(nonce + box).toBase64());
+    return protected_mark + QString::fromLatin1(QByteArray(nonce + box).toBase64());
+}
+
+bool UserSecrets::is_protected(const QString& text)
+{
+    return text.startsWith(protected_mark);
 }
 
 std::optional<QString> UserSecrets::reveal(const QString& protected_text) const
@@ -103,8 +109,8 @@ std::optional<QString> UserSecrets::reveal(const QString& protected_text) const
 
     start_sodium();
     const QByteArray key = stored_key();
-    const QByteArray sealed = QByteArray::fromBase64(protected_text.toLatin1());
-    if (key.size() != key_size || sealed.size() < nonce_size + seal_size)
+    const QByteArray sealed = QByteArray::fromBase64(protected_text.mid(protected_mark.size()).toLatin1());
+    if (!is_protected(protected_text) || key.size() != key_size || sealed.size() < nonce_size + seal_size)
         return std::nullopt;
 
     const QByteArray nonce = sealed.first(nonce_size);

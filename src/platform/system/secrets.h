@@ -28,6 +28,8 @@ public:
 
     /// Printable text that reveals nothing of the secret; an empty secret stays empty.
     QString protect(const QString& secret) const;
+    /// Tells what `protect` gave, for whichever user, from a secret that an older file holds in clear.
+    static bool is_protected(const QString& text);
     /// The secret again; nothing when the text was altered or protected for somebody else.
     std::optional<QString> reveal(const QString& protected_text) const;
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/files/settings.h"
+#include "platform/system/secrets.h"
+#include "platform/values/clock.h"
+#include "shell/book.h"
+#include "shell/company.h"
+#include "shell/settings/root_settings.h"
+#include "shell/settings/year_settings.h"
+#include "shell/user.h"
+#include "shell/vat_rates.h"
+#include "shell/working_root.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace qal {
+
+/// The state of a running program. The application owns it and windows refer to it; a rule takes only the pieces
+/// that it needs.
+struct Context {
+    Installation installation;
+    Paths paths;
+    Clock clock;
+    UserSecrets secrets;
+    WorkingRoot root;
+    RootSettings root_settings;
+    ServedCompany company;
+    QString main_adr; ///< the company text of captions and printouts, fixed at start-up
+    VatRates vat_rates;
+    Date glob_dzis; ///< the day on which the program was started
+
+    User user;
+    std::unique_ptr<Book> open_book; ///< null until a year is opened
+    FiscalYear fiscal_year;
+    YearSettings settings;
+    QStringList tb_wal; ///< the currencies that a station offers
+
+    Date glob_data;          ///< the date that a station proposes: today, then that of the last posting
+    QString glob_sym;        ///< the document symbol last chosen
+    bool glob_enabl = false; ///< the stations open their quantity and currency fields for every account
+    bool glob_awar = false;  ///< journal lines were moved, so the accounts page should offer a rebuild
+    int akt_stan = 0;        ///< the station last claimed by this copy
+
+    /// The open book; throws when there is none.
+    Book& book() const;
+    /// The open book's folder; the working root while none is open.
+    const QString& folder() const { return open_book ? root.sys_dir : root.p_main; }
+    /// The real path of a typed or stored one; a relative path is seen from `folder`.
+    QString resolve(const QString& typed) const { return paths.resolve(typed, folder()); }
+
+    /// Reads a family's file in `folder` over its values, as an editor does before it changes any.
+    template <class Family>
+    Family& restore(Family& family) const
+    {
+        restore_settings_file(settings_path<Family>(folder()), family);
+        return family;
+    }
+    /// Writes a whole family to its file in `folder`.
+    template <class Family>
+    void save(const Family& family) const
+    {
+        save_settings(folder(), family);
+    }
+    /// The served company belongs to the working root, whichever year is open.
+    void save(const ServedCompany& served) const { save_settings(root.p_main, served); }
+};
+
+} // namespace qal

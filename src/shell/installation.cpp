@@ -1,0 +1,18 @@
+#include "shell/installation.h"
+
+#include "shell/settings/switch.h"
+
+namespace qal {
+
+void Installation::members(SettingsMembers& member)
+{
+    member.numbered("line_adr%1", line_adr);
+    switch_member(member, "line_biuro", line_biuro, "1", "0");
+    member("line_haslo", line_haslo);
+    member("line_kons_id", line_kons_id);
+    member("line_kons_haslo", line_kons_haslo);
+    member("line_www", line_www);
+    member("line_dysk_c", line_dysk_c);
+}
+
+} // namespace qal
