@@ -1,0 +1,55 @@
+#include "ledger/ui/account_segments.h"
+
+#include "ledger/ui/pickers.h"
+#include "shell/context.h"
+
+namespace qal {
+
+AccountSegments::AccountSegments(Context& context, ui::Handler changed)
+    : context_(context), changed_(std::move(changed)), fields_{ui::masked_field("pole_syn", "999"),
+                                                               ui::masked_field("pole_an1", "!!!!")->shown(false),
+                                                               ui::masked_field("pole_an2", "!!!!!!")->shown(false)}
+{
+    for (const int level : {1, 2, 3})
+        field(level)
+            ->with(composer_.segment(level))
+            ->on_typed([this, level] { look_up(level); })
+            ->on_key(Qt::Key_F2, [this, level] { pick(level); });
+}
+
+void AccountSegments::set_value(const Account& account)
+{
+    for (const int level : {1, 2, 3}) {
+        field(level)->set_value(segment_of(account, level));
+        look_up(level);
+    }
+}
+
+QString AccountSegments::descriptions() const
+{
+    QStringList lines;
+    for (const int level : {1, 2, 3})
+        if (description(level))
+            lines << *description(level);
+    return lines.join('\n');
+}
+
+void AccountSegments::pick(int level)
+{
+    const auto chosen = get_konto(context_, level, value(), field(level)->value(), field(level));
+    field(level)->set_value(chosen ? segment_of(*chosen, level) : composer_.segment(level));
+    look_up(level);
+    picked ? picked(level) : field(level)->focus();
+}
+
+void AccountSegments::look_up(int level)
+{
+    composer_.take(context_.book(), level, field(level)->value());
+    for (int deeper = level + 1; deeper <= 3; ++deeper) {
+        field(deeper)->shown(deeper <= composer_.levels_asked());
+        field(deeper)->set_value(composer_.segment(deeper));
+    }
+    changed_();
+}
+
+} // namespace qal
