@@ -41,6 +41,7 @@ struct Context {
     QString glob_sym;        ///< the document symbol last chosen
     bool glob_enabl = false; ///< the stations open their quantity and currency fields for every account
     bool glob_awar = false;  ///< journal lines were moved, so the accounts page should offer a rebuild
+    bool glob_tdr = true;    ///< printouts carry the date on which they were made
     int akt_stan = 0;        ///< the station last claimed by this copy
 
     /// The open book; throws when there is none.

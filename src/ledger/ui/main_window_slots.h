@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shell/account.h"
+
+#include <functional>
+#include <vector>
+
+namespace qal {
+
+namespace ui {
+class Page;
+}
+class ChartPage;
+class MainWindow;
+class OptionsGroup;
+struct Context;
+
+/// Makes a sub-page when the main window is built. The page hears of its turns through `activated` and `deactivated`.
+using PageSlot = std::function<ui::Page*(Context&)>;
+
+/// Where the other subsystems plug into the main window. An empty slot shows no tab and no button.
+struct MainWindowSlots {
+    std::function<ChartPage*(MainWindow&)> accounts; ///< "Konta"
+    PageSlot vat_registers;                          ///< "Rejestry VAT"
+    PageSlot categories;                             ///< "Kategorie"
+    PageSlot crm;                                    ///< "CRM"
+    PageSlot current_reports;                        ///< "Raporty bieżące"
+    PageSlot algorithms;                             ///< "Algorytmy obliczeniowe"
+    PageSlot settlements;                            ///< "Należności, zobowiązania"
+    PageSlot interest_notes;                         ///< "Przelewy / Noty odsetkowe"
+    PageSlot jpk;                                    ///< "JPK"
+    PageSlot reposting_rules;                        ///< "Przeksięgowania automatyczne"
+    PageSlot posting_categories;                     ///< "Kategorie dekretów"
+
+    /// Further groups of "Opcje dodatkowe", below the window's own.
+    std::vector<std::function<OptionsGroup*(MainWindow&)>> options;
+
+    /// A station button: claims the station and opens its window, or brings that forward.
+    std::function<void(int station)> open_station;
+    /// Whether this copy has the station's window open.
+    std::function<bool(int station)> station_is_open;
+    /// Runs the account editor on an account, or on a new one when it is empty.
+    std::function<void(const Account&)> edit_account;
+    /// "zmień / blokuj": runs the editor of the fiscal year and saves what it changed.
+    std::function<void()> edit_fiscal_year;
+    /// "Wyloguj użytkownika": runs the login; a cancelled one leaves nobody in the context.
+    std::function<void()> log_in;
+    /// "KONIEC PRACY": ends the program.
+    std::function<void()> end_work;
+    /// The window is closing, after a cancelled login or from its title bar.
+    std::function<void()> closed;
+};
+
+} // namespace qal

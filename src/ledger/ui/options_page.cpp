@@ -1,0 +1,92 @@
+#include "ledger/ui/options_page.h"
+
+#include "ledger/ui/main_window.h"
+#include "platform/ui/kit.h"
+#include "shell/context.h"
+
+namespace qal {
+namespace {
+
+class FiscalYearGroup : public OptionsGroup {
+public:
+    explicit FiscalYearGroup(MainWindow& window) : OptionsGroup("grp_rok"), window_(window)
+    {
+        bounds_->setReadOnly(true);
+        auto* change =
+            window.plugs().edit_fiscal_year ? ui::button("bt_rok", "zmień / blokuj", [this] { edit(); }) : nullptr;
+        set_group("Rok bilansowy", ui::row({bounds_, change}));
+    }
+
+    void load() override { bounds_->set_value(window_.context().fiscal_year.text()); }
+
+private:
+    void edit()
+    {
+        window_.plugs().edit_fiscal_year();
+        load();
+        window_.refresh();
+    }
+
+    MainWindow& window_;
+    ui::TextField* bounds_ = ui::text_field("pole_rok", 22)->no_tab_stop();
+};
+
+class PrintDateGroup : public OptionsGroup {
+public:
+    explicit PrintDateGroup(Context& context) : OptionsGroup("grp_wydruki"), context_(context)
+    {
+        set_group("Wydruki", ui::row({omit_->on_change([this] { context_.glob_tdr = !omit_->value(); })}));
+    }
+
+    void load() override { omit_->set_value(!context_.glob_tdr); }
+
+private:
+    Context& context_;
+    ui::CheckBox* omit_ = ui::check_box("ch_pom", "pomiń chwilowo informację o dacie sporządzenia wydruku");
+};
+
+class GeneralGroup : public OptionsGroup {
+public:
+    explicit GeneralGroup(Context& context) : OptionsGroup("grp_std"), context_(context)
+    {
+        set_group("Pisma i pliki", ui::form({{"Adres uzupełniający", address_}, {"Pliki z dekretami typu", kind_}}));
+    }
+
+    void load() override
+    {
+        const GeneralSettings& general = context_.restore(context_.settings.general);
+        address_->set_value(general.std_adrd);
+        kind_->set_value(general.std_deks == u"CQAL" ? 1 : 0);
+    }
+
+    void save() override
+    {
+        GeneralSettings& general = context_.restore(context_.settings.general);
+        general.std_adrd = address_->value();
+        general.std_deks = kind_->value() == 1 ? "CQAL" : "QAL";
+        context_.save(general);
+
+        InterestSettings& interest = context_.restore(context_.settings.interest);
+        interest.ods_adr = general.std_adrd;
+        context_.save(interest);
+    }
+
+private:
+    Context& context_;
+    ui::TextField* address_ = ui::text_field("pole_adrd", 100)->chars_wide(70);
+    ui::OptionGroup* kind_ = ui::option_group("opc_deks", {"QAL", "cQAL"}, Qt::Horizontal);
+};
+
+} // namespace
+
+ui::Page* options_page(MainWindow& window)
+{
+    ui::Items groups{ui::row({new FiscalYearGroup(window), ui::grow(new PrintDateGroup(window.context()))}),
+                     new GeneralGroup(window.context())};
+    for (const auto& make_group : window.plugs().options)
+        groups.emplace_back(make_group(window));
+    groups.push_back(ui::stretch());
+    return new ui::Page("opcje", ui::column(groups));
+}
+
+} // namespace qal
