@@ -69,16 +69,13 @@ QString Book::file(const QString& name) const
 
 Month Book::active_month() const
 {
-    Statement version = sql("SELECT user_version FROM pragma_user_version");
-    version.next();
-    const int digits = version.get<int>(0);
+    const int digits = header_number();
     return {digits / 100, digits % 100};
 }
 
 void Book::set_active_month(Month month)
 {
-    // The file header's spare number commits with the rows. A pragma takes no parameters, hence the digits.
-    sql("PRAGMA user_version=" + std::to_string(month.year * 100 + month.month)).run();
+    set_header_number(month.year * 100 + month.month);
 }
 
 std::optional<FileLock> Book::claim_station(int station) const

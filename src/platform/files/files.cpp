@@ -75,6 +75,14 @@ void copy_file(const QString& from, const QString& to)
     replace_file(to, read_file(from));
 }
 
+void move_file(const QString& from, const QString& to)
+{
+    std::error_code failure;
+    std::filesystem::rename(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(), failure);
+    if (failure)
+        throw Error(ErrorKind::io, "Nie mogę zastąpić pliku.", to);
+}
+
 void remove_file(const QString& path)
 {
     if (!QFile::remove(path) && QFileInfo::exists(path))

@@ -34,6 +34,9 @@ void replace_file(const QString& path, const QByteArray& content);
 /// Creates or replaces `to` with the content of `from`.
 void copy_file(const QString& from, const QString& to);
 
+/// Renames a file within its drive in one step, replacing any at `to`.
+void move_file(const QString& from, const QString& to);
+
 /// Removes a file; one that is already gone is no failure.
 void remove_file(const QString& path);
 

@@ -9,11 +9,13 @@ namespace qal {
 Database::Database(const QString& path, Mode mode)
     : connection_(std::make_unique<Connection>(path, mode == Mode::create))
 {
+    if (mode == Mode::salvage)
+        sql("PRAGMA writable_schema=1").run();
     // The file may lie on a network drive, where only the rollback journal with full syncs is safe.
     sql("PRAGMA synchronous=FULL").run();
     sql("PRAGMA cache_size=-49152").run();
     // Opened for writing all the same: a reader must be able to undo what a crashed writer left half done.
-    if (mode == Mode::read_only)
+    if (mode == Mode::read_only || mode == Mode::salvage)
         sql("PRAGMA query_only=1").run();
 }
 
@@ -46,6 +48,32 @@ void Database::insert_by_name(const AnyTable& table, std::span<const FieldSpec> 
         statement.bind(fit_to_field(given == fields.end() ? Value() : values[given - fields.begin()], field));
     }
     statement.run();
+}
+
+int Database::header_number() const
+{
+    Statement version = sql("SELECT user_version FROM pragma_user_version");
+    version.next();
+    return version.get<int>(0);
+}
+
+void Database::set_header_number(int number)
+{
+    // A pragma takes no parameters.
+    sql("PRAGMA user_version=" + std::to_string(number)).run();
+}
+
+qint64 Database::rows_changed() const
+{
+    return sqlite3_total_changes64(connection_->handle());
+}
+
+bool Database::undo_stray_transaction()
+{
+    if (connection_->depth > 0 || sqlite3_get_autocommit(connection_->handle()))
+        return false;
+    sql("ROLLBACK").run();
+    return true;
 }
 
 bool Database::load(const AnyTable& table, RecordNo recno, void* row) const

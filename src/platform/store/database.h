@@ -11,7 +11,12 @@ namespace qal {
 /// A write outside a transaction is a transaction of its own. A text is cut to its field; a number too wide throws.
 class Database {
 public:
-    enum class Mode { read_write, read_only, create };
+    enum class Mode {
+        read_write,
+        read_only,
+        create,  ///< as read_write, and a missing file is made
+        salvage, ///< as read_only, and a file that was cut short or has a faulty schema is read as far as it goes
+    };
 
     Database(const QString& path, Mode mode);
 
@@ -104,6 +109,14 @@ public:
         (statement.bind(to_value(values)), ...);
         return statement;
     }
+
+    /// A number of the owner's choosing in the file's header. It commits and rolls back with the rows.
+    int header_number() const;
+    void set_header_number(int number);
+    /// How many rows this connection has inserted, changed or dropped since it was opened.
+    qint64 rows_changed() const;
+    /// Rolls back a transaction that was begun by a statement of its own; false when there was none.
+    bool undo_stray_transaction();
 
     /// For the store's own functions.
     Connection& connection() const { return *connection_; }

@@ -1,0 +1,56 @@
+#include "shell/console.h"
+
+#include "platform/values/error.h"
+#include "shell/book.h"
+
+#include <QStringList>
+
+namespace qal {
+namespace {
+
+constexpr int most_rows_shown = 200;
+
+QString run_sql(Book& book, const QString& line)
+{
+    Statement statement = book.sql(line.toStdString());
+    if (statement.column_count() == 0) {
+        const qint64 before = book.rows_changed();
+        statement.run();
+        return QString("Wykonano, zmienionych wierszy: %1").arg(book.rows_changed() - before);
+    }
+
+    const auto joined = [&](const auto& cell) {
+        QStringList cells;
+        for (int column = 0; column < statement.column_count(); ++column)
+            cells << cell(column);
+        return cells.join(" | ");
+    };
+    QStringList lines{joined([&](int column) { return statement.column_name(column); })};
+    while (statement.next()) {
+        if (lines.size() > most_rows_shown)
+            return lines.join('\n') + "\n...";
+        lines << joined([&](int column) { return statement.get<QString>(column); });
+    }
+    return lines.join('\n');
+}
+
+} // namespace
+
+QString run_console_line(Book& book, const ConsoleProcedures& procedures, const QString& line)
+{
+    try {
+        if (const auto procedure = procedures.find(line.trimmed().toLower()); procedure != procedures.end()) {
+            procedure->second();
+            return {};
+        }
+        const QString result = run_sql(book, line);
+        // Left open between two lines, a transaction would hold every other copy up.
+        if (book.undo_stray_transaction())
+            return "Błąd: każdy wiersz jest osobną transakcją.";
+        return result;
+    } catch (const Error& error) {
+        return "Błąd: " + error.message();
+    }
+}
+
+} // namespace qal

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/values/result.h"
+
+#include <QStringList>
+
+namespace qal {
+
+class Book;
+struct WorkingRoot;
+
+/// Makes the folder of a new year and returns it.
+Result<QString> create_year_folder(const WorkingRoot& root, int year);
+
+/// The year that a file YYYY.TXT in the working root forces on the next maintenance; the file is used up.
+std::optional<int> take_forced_year(const WorkingRoot& root, int this_year);
+
+/// The base data that a new book can take over.
+struct BaseData {
+    bool users = true;
+    bool symbols = true;
+    bool rates = true;
+    bool categories = true;
+    bool chart = true; ///< with its contractor cards, without its figures
+    bool posting_folders = true;
+    bool sounds = true;
+};
+
+/// Copies base data from the book of another year folder and returns the tables that this lacked. A symbol or a rate
+/// replaces the book's own; a user, category or account that the book has already is kept.
+Result<QStringList> import_base_data(Book& book, const QString& source_folder, const BaseData& wanted);
+
+} // namespace qal
