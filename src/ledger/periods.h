@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ledger/figures.h"
+#include "shell/book.h"
+
+namespace qal {
+
+/// Where the figures of a month are kept.
+enum class PeriodSource {
+    active,   ///< "AKT": the chart's fields of the active month
+    next,     ///< "NEW": the chart's fields of the month after it
+    closed,   ///< `CALY_ROK`
+    forecast, ///< `PROGNOZA`
+};
+
+/// What reports and formulas ask of an account for one month.
+struct PeriodFigures {
+    Sides zbo; ///< opening balance of the fiscal year
+    Sides zom; ///< turnover of the month
+    Sides zop; ///< turnover of the year before the month
+    Sides zor; ///< turnover of the year up to the month's end
+    Sides zsa; ///< balance at the month's end
+    Sides zsz; ///< that balance signed: each side less the other
+
+    bool operator==(const PeriodFigures&) const = default;
+};
+
+/// A month placed against the book's active month. It holds only until a month is closed, so choose it and read
+/// the accounts in one transaction.
+struct Period {
+    Month month;
+    Measure measure = Measure::money;
+    PeriodSource source = PeriodSource::active;
+};
+
+/// Chooses the source of a month's figures by the book's active month as it is now.
+Period def_salob(const Book& book, Month month, Measure measure = Measure::money);
+
+/// The figures of an account of the book's chart in the period.
+PeriodFigures period_figures(const Book& book, const Period& period, const Konto& account);
+
+/// The figures of an account in a closed or forecast period; zeros when that month has no row for it.
+MonthFigures fun_old_m(const Book& book, const Period& period, const Account& account);
+
+} // namespace qal

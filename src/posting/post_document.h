@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ledger/register_lookups.h"
+#include "platform/values/clock.h"
+#include "platform/values/result.h"
+#include "posting/station.h"
+#include "shell/fiscal_year.h"
+#include "shell/user.h"
+
+namespace qal {
+
+/// What a station's window knows of its document besides the lines.
+struct DocumentHeader {
+    Date data; ///< posting date
+    QString symbol;
+    QString dokument;
+    Date z_dnia;
+    QString ext_id;    ///< empty for one made from the journal key
+    DateTime time_rej; ///< when the typing began
+    QString typ_rej;   ///< "Z" when `entry` is in a purchase register
+    RegisterKey entry; ///< the register entry made for the document, if any
+};
+
+/// The refusal of a side that is neither "WN" nor "MA".
+Refusal wrong_side();
+
+/// Posts the station's lines as one journal document and empties the station; a refusal leaves them there.
+/// `glob_data` takes the posting date as soon as that and the lines have passed their checks.
+Result<JournalKey> post_document(Book& book, const FiscalYear& year, const User& user, const Clock& clock,
+                                 Station& station, const DocumentHeader& header, Date& glob_data);
+
+} // namespace qal
