@@ -13,6 +13,7 @@ void Installation::members(SettingsMembers& member)
     member("line_kons_haslo", line_kons_haslo);
     member("line_www", line_www);
     member("line_dysk_c", line_dysk_c);
+    member("line_dzwieki", line_dzwieki);
 }
 
 } // namespace qal

@@ -22,6 +22,7 @@ struct Installation {
     QString line_kons_haslo = "tup rel";              ///< the console's pass phrase
     QString line_www = "https://www.melvir.example/"; ///< the maker's site
     QString line_dysk_c;                              ///< the folder that stands for c:\; empty for ~/orvane/c
+    QString line_dzwieki; ///< the address of the list of sounds; while it is empty they are not offered
 
     void members(SettingsMembers& member);
 };
