@@ -7,6 +7,7 @@
 #include "shell/company.h"
 #include "shell/settings/root_settings.h"
 #include "shell/settings/year_settings.h"
+#include "shell/tables/documents.h"
 #include "shell/user.h"
 #include "shell/vat_rates.h"
 #include "shell/working_root.h"
@@ -35,7 +36,8 @@ struct Context {
     std::unique_ptr<Book> open_book; ///< null until a year is opened
     FiscalYear fiscal_year;
     YearSettings settings;
-    QStringList tb_wal; ///< the currencies that a station offers
+    QStringList tb_wal;     ///< the currencies that a station offers
+    std::vector<Dokum> buf; ///< `BUF`, the posting clipboard: lines on their way to a station
 
     Date glob_data;          ///< the date that a station proposes: today, then that of the last posting
     QString glob_sym;        ///< the document symbol last chosen
