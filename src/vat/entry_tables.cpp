@@ -1,0 +1,98 @@
+#include "vat/entry_tables.h"
+
+namespace qal {
+namespace {
+
+/// The fields of a row type that are addressed by rate or by marker; null where the type has none.
+struct IndexedFields {
+    std::array<const RowField*, all_rates.size()> net;
+    std::array<const RowField*, all_rates.size()> vat;
+    std::vector<std::pair<Marker, const RowField*>> markers;
+
+    explicit IndexedFields(const RowType& type)
+    {
+        for (Rate rate : all_rates) {
+            net[index_of(rate)] = type.find(QString("netto_" + rate_key(rate)));
+            vat[index_of(rate)] = type.find(QString("vat_" + rate_key(rate)));
+        }
+        for (size_t index = 0; index < Markers::field_count; ++index)
+            if (const RowField* field = type.find(QString(Markers::field_name(Marker(index)))))
+                markers.emplace_back(Marker(index), field);
+    }
+
+    void read(const void* row, VatEntry& entry) const
+    {
+        for (size_t index = 0; index < all_rates.size(); ++index) {
+            entry.amounts.parts[index].net = value_as<Amount>(net[index]->get(row));
+            if (vat[index])
+                entry.amounts.parts[index].vat = value_as<Amount>(vat[index]->get(row));
+        }
+        for (const auto& [marker, field] : markers)
+            entry.markers.set_letter(marker, as_text(field->get(row)));
+    }
+
+    void write(const VatEntry& entry, void* row) const
+    {
+        for (size_t index = 0; index < all_rates.size(); ++index) {
+            net[index]->set(row, to_value(entry.amounts.parts[index].net));
+            if (vat[index])
+                vat[index]->set(row, to_value(entry.amounts.parts[index].vat));
+        }
+        for (const auto& [marker, field] : markers)
+            field->set(row, to_value(entry.markers.has(marker) ? "T" : "N"));
+    }
+};
+
+template <class Row>
+const IndexedFields& indexed_fields()
+{
+    static const IndexedFields fields(Row::row_type());
+    return fields;
+}
+
+} // namespace
+
+template <class Row>
+VatEntry EntryTable<Row>::read(const Row& row) const
+{
+    VatEntry entry{.key = {kind, row.rejestr, row.pozycja, row.time_rej},
+                   .period = {row.rok, row.miesiac},
+                   .dokument = row.dokument,
+                   .data = row.data,
+                   .register_date = row.*register_date,
+                   .data_zapl = row.data_zapl,
+                   .amounts = {.gross = row.brutto},
+                   .link = {row.r_zap, row.m_zap, row.s_zap, row.p_zap},
+                   .licz_porz = row.licz_porz,
+                   .recno = row.recno};
+    entry.markers.status = row.status;
+    indexed_fields<Row>().read(&row, entry);
+    return entry;
+}
+
+template <class Row>
+void EntryTable<Row>::write(const VatEntry& entry, Row& row) const
+{
+    row.rejestr = entry.key.rejestr;
+    row.pozycja = entry.key.pozycja;
+    row.time_rej = entry.key.time_rej;
+    row.rok = entry.period.year;
+    row.miesiac = entry.period.month;
+    row.dokument = entry.dokument;
+    row.data = entry.data;
+    row.*register_date = entry.register_date;
+    row.data_zapl = entry.data_zapl.is_empty() ? entry.register_date : entry.data_zapl;
+    row.brutto = entry.amounts.gross;
+    row.status = entry.markers.status;
+    indexed_fields<Row>().write(entry, &row);
+}
+
+template struct EntryTable<Zakup>;
+template struct EntryTable<Sprzedaz>;
+
+Query<Adres> contractor_row(const Book& book, const EntryKey& key)
+{
+    return book.rows(adresy).key(key.rejestr, key.pozycja, key.time_rej);
+}
+
+} // namespace qal
