@@ -271,22 +271,22 @@ private:
     int depth_ = 0;
 };
 
-Refusal failure(const QString& reason)
+} // namespace
+
+Refusal formula_failure(const QString& reason)
 {
     return {"Nie można obliczyć formuły - " + reason, "Błąd formuły"};
 }
-
-} // namespace
 
 Result<double> compute_expression(QStringView text)
 {
     try {
         const double value = Parser(text).whole();
         if (!std::isfinite(value))
-            return failure("dzielenie przez zero albo wynik, który nie jest liczbą");
+            return formula_failure("dzielenie przez zero albo wynik, który nie jest liczbą");
         return value;
     } catch (const Malformed& malformed) {
-        return failure(malformed.reason);
+        return formula_failure(malformed.reason);
     }
 }
 

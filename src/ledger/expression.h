@@ -11,4 +11,7 @@ namespace qal {
 /// MOD(x, y), MIN and MAX (two or more values) and IIF(condition, yes, no); no other name exists.
 Result<double> compute_expression(QStringView text);
 
+/// The refusal of a formula that cannot be computed for this reason.
+Refusal formula_failure(const QString& reason);
+
 } // namespace qal
