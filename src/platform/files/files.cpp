@@ -89,9 +89,14 @@ void remove_file(const QString& path)
         throw write_failure("Nie mogę usunąć pliku", path);
 }
 
+bool try_make_folder(const QString& path)
+{
+    return !path.isEmpty() && QDir().mkpath(path);
+}
+
 void make_folder(const QString& path)
 {
-    if (path.isEmpty() || !QDir().mkpath(path))
+    if (!try_make_folder(path))
         throw Error(ErrorKind::bad_path, "Nie mogę utworzyć foldera.", path);
 }
 

@@ -42,6 +42,8 @@ void remove_file(const QString& path);
 
 /// Creates a folder with its missing parents.
 void make_folder(const QString& path);
+/// The same for a caller that words the failure itself: false when the folder is still not there.
+[[nodiscard]] bool try_make_folder(const QString& path);
 
 /// Whether both paths lead to one existing file or folder.
 bool same_file(const QString& a, const QString& b);

@@ -1,0 +1,28 @@
+#include "app/desk.h"
+
+namespace qal {
+
+Desk::Desk(Shell& owner) : shell(owner), context(owner.context())
+{
+    wire_shell(*this);
+}
+
+void Desk::open_main_window()
+{
+    main_window.open(context, plugs);
+}
+
+bool Desk::any_open() const
+{
+    return main_window.get() != nullptr;
+}
+
+void Desk::bring_forward()
+{
+    if (MainWindow* window = main_window.get()) {
+        window->open();
+        window->focus("bt_end");
+    }
+}
+
+} // namespace qal

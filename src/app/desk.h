@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ledger/ui/main_window.h"
+#include "shell/ui/shell.h"
+
+namespace qal {
+
+/// What lives exactly as long as an open book: its windows, and whatever they share between subsystems.
+class Desk : public BookWindows {
+public:
+    explicit Desk(Shell& owner);
+
+    void open_main_window() override;
+    bool any_open() const override;
+    void bring_forward() override;
+
+    Shell& shell;
+    Context& context;
+    MainWindowSlots plugs;
+    /// Last, so that it goes before all that its pages refer to.
+    ui::Single<MainWindow> main_window;
+};
+
+// Each subsystem fills its slots of the main window in its own wire_*.cpp.
+
+/// The login, the fiscal year and the end of work.
+void wire_shell(Desk& desk);
+
+} // namespace qal

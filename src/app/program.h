@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/context.h"
+#include "shell/ui/shell.h"
+
+namespace qal {
+
+/// What the program takes from the computer that it runs on.
+struct Surroundings {
+    QString launch_folder;
+    Paths paths;
+    Clock clock;
+    ui::Handler quit; ///< leaves the event loop
+};
+
+/// The whole program: its state and the shell, with every slot filled.
+class Program {
+public:
+    explicit Program(Surroundings surroundings);
+
+    /// Starts up. Call it from the event loop.
+    void start() { shell_.start(); }
+
+    Context& context() { return context_; }
+    Shell& shell() { return shell_; }
+
+private:
+    Context context_;
+    Shell shell_;
+};
+
+} // namespace qal

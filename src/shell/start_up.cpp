@@ -1,0 +1,81 @@
+#include "shell/start_up.h"
+
+#include "platform/files/files.h"
+#include "shell/context.h"
+
+namespace qal {
+namespace {
+
+constexpr int first_listed_year = 1990;
+constexpr int last_listed_year = 2040;
+
+std::vector<int> years_in(const WorkingRoot& root)
+{
+    std::vector<int> years;
+    const QStringList folders = list_folders(root.p_main);
+    for (int year = first_listed_year; year <= last_listed_year; ++year)
+        if (folders.contains(QString::number(year)))
+            years.push_back(year);
+    return years;
+}
+
+} // namespace
+
+void RootPointer::members(SettingsMembers& member)
+{
+    member("sys_dir", sys_dir);
+}
+
+QString read_launch_folder(Context& context)
+{
+    const QString& cur_dir = context.root.cur_dir;
+    context.installation = load_settings<Installation>(cur_dir);
+    if (const QString& drive = context.installation.line_dysk_c; !drive.isEmpty())
+        context.paths.set_drive('c', context.paths.resolve(drive, cur_dir));
+    return load_settings<RootPointer>(cur_dir).sys_dir.trimmed();
+}
+
+void point_to_working_root(const Context& context, const QString& typed)
+{
+    const QString& cur_dir = context.root.cur_dir;
+    save_settings(cur_dir, RootPointer{typed});
+    if (!file_exists(settings_path<Installation>(cur_dir)))
+        save_settings(cur_dir, context.installation);
+}
+
+Result<> enter_working_root(Context& context, const QString& typed)
+{
+    WorkingRoot& root = context.root;
+    root.p_main = context.paths.resolve(typed, root.cur_dir);
+    if (!try_make_folder(root.p_main))
+        return Refusal{"Wcisnij ENTER...", "Nie jestem w stanie utworzyć wskazanego foldera"};
+
+    root.tb_lata = years_in(root);
+    if (root.tb_lata.empty()) {
+        const int year = context.clock.today().year();
+        if (!try_make_folder(root.year_folder(year)))
+            return Refusal{.text =
+                               QString("Nie mogę utworzyć subfoldera %1 w folderze roboczym: ").arg(year) + root.p_main,
+                           .title = "Są problemy z Twoim dyskiem...",
+                           .seconds = 4};
+        root.tb_lata = {year};
+    }
+    root.sys_dir = root.year_folder(root.tb_lata.back());
+    return {};
+}
+
+void comm_ini(Context& context)
+{
+    const QString& p_main = context.root.p_main;
+    context.glob_dzis = context.glob_data = context.clock.today();
+    context.vat_rates =
+        file_exists(path_in(p_main, "LANG.GER")) ? VatRates::german() : VatRates::polish(context.glob_dzis);
+
+    context.company = load_settings<ServedCompany>(p_main);
+    if (!context.installation.line_biuro)
+        context.company.foa_adr = context.installation.line_adr;
+    context.main_adr = main_adr(context.installation, context.company);
+    context.root_settings = RootSettings::load(p_main);
+}
+
+} // namespace qal

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/values/result.h"
+
+namespace qal {
+
+class SettingsMembers;
+struct Context;
+
+/// The file of the launch folder that names the working root.
+struct RootPointer {
+    static constexpr auto file_name = "WIN_QAL.MEM";
+
+    QString sys_dir; ///< as typed; a relative path is seen from the launch folder
+
+    void members(SettingsMembers& member);
+};
+
+/// Reads the launch folder's installation settings and returns the working root as typed; empty on a first launch.
+QString read_launch_folder(Context& context);
+
+/// Makes `typed` the working root of the next start, and leaves the installation settings beside it to be edited.
+void point_to_working_root(const Context& context, const QString& typed);
+
+/// Finds the years of the working root, making the root and this year's folder when they are missing.
+Result<> enter_working_root(Context& context, const QString& typed);
+
+/// Reads what holds for every year: the companies, the VAT rates and the root's settings.
+void comm_ini(Context& context);
+
+} // namespace qal

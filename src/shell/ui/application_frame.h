@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "platform/ui/timer.h"
+#include "platform/ui/window.h"
+#include "shell/settings/root_settings.h"
+
+class QMenuBar;
+
+namespace qal {
+
+struct Context;
+
+/// The strip that carries the start-up menu, a status line and a clock for the whole run. The user cannot close it.
+class ApplicationFrame : public ui::Window {
+public:
+    /// Stands where `stored` says, shrunk to a strip.
+    ApplicationFrame(const Context& context, const FrameGeometry& stored);
+
+    /// Adds a pad to the menu; "&" marks its access letter.
+    ui::Menu* add_pad(const QString& caption, const QString& status);
+    /// Takes the caption that the frame has once a book was opened.
+    void name_as_working();
+    /// Where the frame stands now.
+    FrameGeometry placement() const;
+
+private:
+    QString edition() const;
+    void show_time();
+    bool event(QEvent* event) override;
+
+    const Context& context_;
+    QMenuBar* pads_;
+    ui::Label* status_ = ui::label("lab_status");
+    ui::Label* time_ = ui::label("lab_zegar");
+    ui::Timer clock_{[this] { show_time(); }};
+};
+
+} // namespace qal

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/book_opening.h"
+
+namespace qal {
+
+/// Lets the user confirm or change what a new book starts with, and saves it; false after "Rezygnacja".
+bool def_rbl(Book& book, const YearStart& proposed);
+
+/// "zmień / blokuj": edits the open book's fiscal year, active month and lock. The lock holds even after "Rezygnacja".
+void edit_fiscal_year(Context& context);
+
+} // namespace qal

@@ -1,0 +1,74 @@
+#include "platform/ui/kit.h"
+#include "shell/book_opening.h"
+#include "shell/context.h"
+#include "shell/ui/application_frame.h"
+#include "shell/ui/fiscal_year_dialog.h"
+#include "shell/ui/login_dialog.h"
+#include "shell/ui/shell.h"
+#include "shell/version.h"
+
+#include <QScopeGuard>
+
+namespace qal {
+
+void Shell::main_qal(int year)
+{
+    if (book_in_use())
+        return windows_->bring_forward();
+
+    close_book();
+    // A book left open without a window would keep the other copies from their maintenance.
+    const auto however_it_ends = qScopeGuard([this] { close_idle_book(); });
+
+    if (const auto entered = enter_year_folder(context_, context_.root.year_folder(year)); !entered) {
+        ui::message(entered.refusal());
+        return end();
+    }
+    if (const auto verified = check_ver(context_.root.sys_dir); !verified)
+        return ui::message(verified.refusal());
+    if (!open_book()) {
+        if (!ending_)
+            ui::message("Uruchom program ponownie...", "Błąd otwarcia danych...", 0, ui::Icon::stop);
+        return;
+    }
+
+    get_user(context_);
+    if (!context_.user.logged_in())
+        return;
+    if (!settle_active_month(context_.book()) && !start_new_book(year))
+        return end();
+    load_year_state(context_);
+
+    frame_->name_as_working();
+    windows_ = plugs_.book_windows();
+    windows_->open_main_window();
+}
+
+bool Shell::open_book()
+{
+    Result<> opened;
+    try {
+        const ui::WaitLine wait("Inicjowanie systemu QAL, czekaj...");
+        opened = open_all(context_);
+    } catch (const Error& error) {
+        if (error.kind() != ErrorKind::busy)
+            handle_error(error);
+        return false;
+    }
+    if (!opened)
+        ui::message(opened.refusal());
+    return bool(opened);
+}
+
+bool Shell::start_new_book(int year)
+{
+    Book& book = context_.book();
+    const auto alone = book.take_alone();
+    if (!alone) {
+        ui::message("Nie udało się, powtórz...", "DROBNY PROBLEM", 0, ui::Icon::warning);
+        return false;
+    }
+    return def_rbl(book, propose_year_start(book, year));
+}
+
+} // namespace qal
