@@ -1,0 +1,96 @@
+#include "shell/ui/maintenance.h"
+
+#include "platform/files/files.h"
+#include "platform/ui/kit.h"
+#include "platform/values/error.h"
+#include "shell/context.h"
+#include "shell/new_year.h"
+#include "shell/repair.h"
+#include "shell/structure.h"
+
+namespace qal {
+namespace {
+
+Result<> run_maintenance(Maintenance mode, const QString& folder)
+{
+    ui::WaitLine wait("Testowanie systemu... C Z E K A J...");
+    if (mode == Maintenance::reindex)
+        return reindex(folder, wait.progress());
+    wer_struc(folder, mode == Maintenance::verify ? Validation::on : Validation::off, wait.progress());
+    return {};
+}
+
+Repair repair_alone(Context& context, const QString& folder)
+{
+    ui::WaitLine wait("C Z E K A J . . . trwa synchronizacja danych");
+    if (!context.open_book || !same_file(context.book().folder(), folder)) {
+        const FileLock alone = Book::lock(folder, FileLock::Mode::exclusive);
+        return repair_book(folder, context.clock.now(), wait.progress());
+    }
+    const auto alone = context.book().take_alone();
+    if (!alone)
+        throw Error(ErrorKind::busy, "Księga jest używana przez inną kopię programu.", context.book().path());
+    return repair_book(folder, context.clock.now(), wait.progress());
+}
+
+void report_repair(const QString& file, const Repair& repair)
+{
+    const QString text = "Plik: " + file + " został naprawiony, kopia dostępna jest w pliku: " + repair.backup;
+    if (repair.incomplete.isEmpty())
+        return ui::message(text, "Gotowe...", 10);
+    ui::message(text + "\n\nCzęści danych nie udało się odczytać z tabel: " + repair.incomplete.join(", ") +
+                    ".\nSprawdź księgę i użyj opcji 'Odtwórz księgę' albo wróć do własnej kopii zapasowej.",
+                "UWAGA", 0, ui::Icon::warning);
+}
+
+} // namespace
+
+bool require_no_open_book(const Context& context)
+{
+    if (context.open_book)
+        ui::message("Pozamykaj najpierw aktywne okna programu a potem spróbuj ponownie...", "Operacja niedostępna");
+    return !context.open_book;
+}
+
+bool check_sys(Context& context, Maintenance mode, QString folder)
+{
+    if (!require_no_open_book(context))
+        return false;
+    const auto forced = take_forced_year(context.root, context.clock.today().year());
+    if (forced && ui::ask("Wymuszono rok: " + QString::number(*forced), "Jesteś pewien?"))
+        folder = context.root.year_folder(*forced);
+    if (mode != Maintenance::reindex &&
+        !ui::ask("Weryfikacja struktury bazy danych (rok księgi - " + folder.right(4) + "), mogę rozpocząć?",
+                 folder + '/', {.seconds = 10}))
+        return false;
+
+    if (const auto done = run_maintenance(mode, folder); !done) {
+        ui::message(done.refusal());
+        return false;
+    }
+    ui::message("Operacja zakończona, uruchom program ponownie...", "Gotowe...", 10);
+    return true;
+}
+
+void napraw(Context& context, const Error& damage)
+{
+    if (!ui::ask("Prawdopodobnie poważne uszkodzenie jednej z tabel bazy danych - czy mam spróbować dokonać naprawy? "
+                 "Bez tego i tak nie da się pracować...\n\n" +
+                     damage.text() +
+                     "\n\nJeśli nie masz w tej chwili wyłączności na dostęp do tej tabeli to odpowiedz 'NIE' i spróbuj "
+                     "ponownie, po uzyskaniu go...",
+                 "Wymagany wyłączny dostęp do bazy danych i zapas miejsca na dysku w celu zrobienia kopii zapasowej "
+                 "uszkodzonej tabeli..."))
+        return;
+    if (!file_exists(damage.path()))
+        return ui::message(nic_z_tego("Brak wskazanej tabeli... Skontaktuj się z autorem programu..."));
+
+    try {
+        report_repair(damage.path(), repair_alone(context, QFileInfo(damage.path()).path()));
+    } catch (const Error& failure) {
+        ui::message("Naprawa nie powiodła się, uszkodzony plik pozostał bez zmian.\n\n" + failure.text(),
+                    "Nic z tego...", 0, ui::Icon::stop);
+    }
+}
+
+} // namespace qal

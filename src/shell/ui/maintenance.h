@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/console.h"
+
+namespace qal {
+
+class Error;
+struct Context;
+
+/// What `check_sys` does to a year's book.
+enum class Maintenance {
+    reindex, ///< "Pliki indeksowe"
+    verify,  ///< "Struktura baz danych"
+    tidy,    ///< "Porządkowanie wewnętrzne": verification that does not insist on a sound file
+};
+
+/// Tells the user to close the open book first, if there is one; true when there is none.
+bool require_no_open_book(const Context& context);
+
+/// Runs one maintenance operation on the book of a year folder. True when it was done and the program should end.
+bool check_sys(Context& context, Maintenance mode, QString folder);
+
+/// Asks for a year and makes its folder and book. True when the program should end.
+bool new_year(Context& context);
+
+/// Offers to fill the open, empty book with the base data of another year.
+void imp_wqal(Context& context);
+
+/// Offers to repair the book that a `damaged` error names. The program must end afterwards, whatever came of it.
+void napraw(Context& context, const Error& damage);
+
+/// The command console on the open book, behind its pass phrase.
+void com_line(Context& context, const ConsoleProcedures& procedures);
+
+} // namespace qal
