@@ -31,6 +31,9 @@ struct ProgramRun {
 /// Starts the program and lets it run on its own; false when it could not be started.
 [[nodiscard]] bool start_program(const Command& command);
 
+/// The time limit of a program that may take as long as it needs.
+inline constexpr std::chrono::milliseconds no_time_limit{-1};
+
 /// Runs the program to its end without entering the event loop; kills it when the time is up.
 [[nodiscard]] ProgramRun run_program(const Command& command, std::chrono::milliseconds time_limit);
 

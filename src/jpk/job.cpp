@@ -1,0 +1,106 @@
+#include "jpk/job.h"
+
+#include "platform/values/text.h"
+#include "shell/texts.h"
+
+namespace qal {
+
+namespace {
+
+/// A value that the schema does not let us leave out, with its field on the page.
+struct Mandatory {
+    QString value;
+    QString caption;
+    QString control;
+};
+
+std::vector<Mandatory> mandatory_values(const JpkJob& job)
+{
+    const ServedCompany& company = job.company;
+    std::vector<Mandatory> values;
+    if (is_v7(job.kind) && company.foa_podmiot == u"F") {
+        values.push_back({company.foa_imie, "Imię i nazwisko", "p_imie"});
+        values.push_back({company.foa_nazwisko, "Imię i nazwisko", "p_nazwisko"});
+    } else
+        values.push_back({company.foa_adr[0], "Nazwa firmy", {}});
+
+    if (job.kind != JpkKind::vat)
+        values.push_back({company.foa_urzad, "Kod urz.skarbow.", "p_urzad"});
+    if (job.kind == JpkKind::kr) {
+        values.insert(values.end(), {{company.foa_wojew, "Województwo", "p_wojew"},
+                                     {company.foa_powiat, "Powiat", "p_powiat"},
+                                     {company.foa_gmina, "Gmina", "p_gmina"},
+                                     {company.foa_dom, "Numer domu", "p_dom"},
+                                     {company.foa_miasto, "Miejscowość", "p_miasto"},
+                                     {company.foa_kod_pocz, "Kod pocztowy", "p_kod_pocz"},
+                                     {company.foa_poczta, "Poczta", "p_poczta"}});
+    }
+    return values;
+}
+
+} // namespace
+
+QString kind_code(JpkKind kind)
+{
+    constexpr std::array codes{"VAT7M", "VAT7K", "KR", "VAT"};
+    return codes.at(size_t(kind));
+}
+
+bool is_v7(JpkKind kind)
+{
+    return kind == JpkKind::vat7m || kind == JpkKind::vat7k;
+}
+
+bool return_is_due(JpkKind kind, int month)
+{
+    const bool ends_quarter = month == 3 || month == 6 || month == 9 || month == 12;
+    return kind == JpkKind::vat7m || (kind == JpkKind::vat7k && ends_quarter);
+}
+
+int first_purpose(JpkKind kind)
+{
+    return kind == JpkKind::vat ? 0 : 1;
+}
+
+int first_vat_purpose(int year)
+{
+    return year > 2017 ? 0 : 1;
+}
+
+Date period_end(Month month, Date today)
+{
+    if (!month.is_valid())
+        return {};
+    return month == Month::of(today) ? today : month.last_day();
+}
+
+QString birth_date(const QString& typed)
+{
+    return std::max(Date::parse(typed), Date(1900, 1, 1)).iso();
+}
+
+Result<JpkJob> plan_jpk(const JpkRequest& request, const ServedCompany& company, DateTime now)
+{
+    const JpkJob job{request, company, now};
+    if (job.first_day() < Date(1410, 7, 15) || job.last_day() > now.date())
+        return Refusal{"Ustaw rozsądny zakres dat...", job.first_day().iso() + " - " + job.last_day().iso(), "p_mod"};
+
+    const QString nip = cnv_nip(company.foa_nip);
+    if (nip.size() != 10 || only_dig(nip) != nip)
+        return nic_z_tego("Masz błędny NIP (" + nip + ") - popraw...", "p_nip");
+
+    if (is_v7(job.kind) && job.purpose != 1 && job.purpose != 2)
+        return nic_z_tego("Cel złożenia pliku JPK_V7 to 1 (złożenie) albo 2 (korekta) - popraw...", "p_cel");
+    if (job.kind == JpkKind::kr && job.purpose != 1)
+        return nic_z_tego("Cel złożenia pliku JPK_KR to zawsze 1 - popraw...", "p_cel");
+    if (job.purpose < 0)
+        return nic_z_tego("Cel złożenia nie może być ujemny - popraw...", "p_cel");
+
+    for (const Mandatory& field : mandatory_values(job)) {
+        if (is_blank(field.value))
+            return nic_z_tego("Pole \"" + field.caption + "\" nie może być puste - uzupełnij...", field.control);
+    }
+    return job;
+}
+
+} // namespace qal

@@ -1,0 +1,86 @@
+#include "jpk/return_exchange.h"
+
+#include "jpk/stored_returns.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+#include "platform/system/program.h"
+#include "platform/values/error.h"
+#include "platform/values/picture.h"
+
+#include <QFileInfo>
+
+namespace qal {
+
+namespace {
+
+constexpr const char* program_name = "QV_JPK.EXE";
+
+Refusal no_return(const QString& reason)
+{
+    return {reason, "Nie da się zrobić deklaracji"};
+}
+
+QString return_type(const JpkJob& job)
+{
+    return job.kind == JpkKind::vat7k ? "K" : "M";
+}
+
+void hand_over_overpayment(const Book& book, const JpkJob& job, const QString& folder)
+{
+    const Month previous = job.month.plus(job.kind == JpkKind::vat7k ? -3 : -1);
+    const Decimal<0> overpayment(stored_overpayment(book, previous, return_type(job)));
+    write_keyed_lines(path_in(folder, "DEC_NDPL.TXT"), {{"ROK", str(previous.year, 4)},
+                                                        {"MIESIAC", str(previous.month, 2)},
+                                                        {"TYP", return_type(job)},
+                                                        {"NADPLATA", overpayment.text()}});
+}
+
+std::vector<KeyedLine> take_reply(const QString& folder)
+{
+    const QString path = path_in(folder, "DEC_INFO.TXT");
+    if (!file_exists(path))
+        return {};
+    auto reply = read_keyed_lines(path);
+    remove_file(path);
+    return reply;
+}
+
+Result<> run_companion(Book& book, const JpkJob& job, const QString& program, const QString& path)
+{
+    const QString folder = QFileInfo(path).path();
+    hand_over_overpayment(book, job, folder);
+    remove_file(path_in(folder, "DEC_INFO.TXT"));
+
+    const QString mode = "QAL_DEC_" + return_type(job) + (job.v7_variant() == 1 ? "21" : "22");
+    const ProgramRun run = run_program({program, {mode, job.company.foa_folder, path}, book.folder()}, no_time_limit);
+    if (run.end == ProgramRun::End::not_started)
+        return no_return("Nie udało się uruchomić programu " + program);
+    if (!store_return(book, take_reply(folder), job.created))
+        return no_return(("Program QV_JPK nie zwrócił deklaracji.\n" + QString::fromUtf8(run.errors)).trimmed());
+    return {};
+}
+
+} // namespace
+
+std::optional<QString> find_qv_jpk(const QString& typed_folder, const Paths& paths, const QString& base)
+{
+    const QString folder = paths.resolve(typed_folder, base);
+    const bool named = !typed_folder.isEmpty() && typed_folder != ServedCompany().foa_qv_jpk;
+    return named ? find_program(program_name, folder) : find_companion(program_name, folder);
+}
+
+Result<> exchange_return(Book& book, const JpkJob& job, const QString& path, const Paths& paths)
+{
+    const auto program = find_qv_jpk(job.company.foa_qv_jpk, paths, book.folder());
+    if (!program)
+        return no_return("Błędna ścieżka do QV_JPK.EXE !");
+
+    try {
+        return run_companion(book, job, *program, path);
+    } catch (const Error& error) {
+        // The audit file is written by now, so the user must hear that it is only the return that failed.
+        return no_return(error.text());
+    }
+}
+
+} // namespace qal

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace qal {
+
+/// A line of a file exchanged with a companion program: a key in columns 1 to 10, a value in columns 11 to 60.
+struct KeyedLine {
+    QString key;
+    QString value;
+
+    bool operator==(const KeyedLine&) const = default;
+};
+
+/// The lines of a UTF-8 file that are not blank, keys and values trimmed.
+std::vector<KeyedLine> read_keyed_lines(const QString& path);
+
+/// Creates or replaces the file: UTF-8 after a byte-order mark, CR LF.
+void write_keyed_lines(const QString& path, const std::vector<KeyedLine>& lines);
+
+/// The text in UTF-8 after a byte-order mark.
+QByteArray marked_utf8(const QString& text);
+
+} // namespace qal

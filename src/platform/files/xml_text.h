@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace qal {
+
+/// An XML text with one element per line, CR LF and TAB indents. Values and attributes go in as they are given,
+/// so the caller escapes or filters them.
+class XmlText {
+public:
+    /// Elements carry `prefix` ("tns:" or nothing) unless they bring their own; the first stands `depth` TABs deep.
+    explicit XmlText(QString prefix = {}, int depth = 0) : prefix_(std::move(prefix)), depth_(depth) {}
+
+    /// The XML declaration, for UTF-8.
+    void declaration();
+    /// A start tag; what follows stands one TAB deeper.
+    void open(const QString& name, const QString& attributes = {});
+    /// The start tag of a wrapper, at the margin; what follows stands one TAB deep.
+    void open_at_margin(const QString& name, const QString& attributes = {});
+    /// The end tag of the innermost open element.
+    void close();
+    /// An element with its value.
+    void element(const QString& name, const QString& value, const QString& attributes = {});
+    /// The same, but nothing for an empty value.
+    void optional(const QString& name, const QString& value);
+
+    /// Everything written so far.
+    const QString& text() const { return text_; }
+
+private:
+    struct OpenElement {
+        QString name;
+        int tabs;
+    };
+
+    int depth() const { return open_.empty() ? depth_ : open_.back().tabs + 1; }
+    void open_at(int tabs, const QString& name, const QString& attributes);
+    void start_tag(int tabs, const QString& name, const QString& attributes);
+    void end_tag(const QString& name);
+    void append_name(const QString& name);
+
+    QString prefix_;
+    int depth_;
+    std::vector<OpenElement> open_;
+    QString text_;
+};
+
+} // namespace qal

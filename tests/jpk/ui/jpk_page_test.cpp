@@ -1,0 +1,261 @@
+#include "jpk/ui/jpk_page.h"
+
+#include "jpk/samples.h"
+#include "jpk/ui/header_only_dialog.h"
+#include "shell/context.h"
+#include "shell/tables/chart.h"
+#include "shell/tables/journal.h"
+#include "shell/tables/vat_return.h"
+#include "support/book_test.h"
+#include "support/ui/window_test.h"
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* monthly = "JPK_VAT 7M - miesięczny";
+constexpr const char* quarterly = "JPK_VAT 7K - kwartalny";
+constexpr const char* ledger = "JPK-KR (1) (księgi rachunk)";
+constexpr const char* registers = "JPK-VAT (3) (ewid.VAT - do września 2020)";
+
+class JpkWindows : public WindowTest {
+protected:
+    JpkWindows()
+    {
+        context.clock = Clock([this] { return now; });
+        context.root.p_main = root.path();
+        context.root.sys_dir = root.filePath("2025");
+        context.open_book = std::make_unique<Book>(new_book(context.root.sys_dir, {2025, 3}));
+        context.company = complete_company();
+        context.company.foa_folder = folder;
+        make_folder(folder);
+        add_registers(book());
+    }
+
+    Book& book() { return context.book(); }
+    void open_page() { open<Holder>(context); }
+    void generate(const char* kind, Month month)
+    {
+        now = now.plus_seconds(1);
+        click(kind);
+        fill("p_rod", QString::number(month.year));
+        fill("p_mod", QString::number(month.month));
+        click("Generuj JPK");
+    }
+    QString box(const QString& name) { return find<ui::TextBox>(name).value(); }
+
+    QTemporaryDir root;
+    const QString folder = root.filePath("pliki do urzędu");
+    DateTime now = "2025.06.10 12:30:00"_time;
+    Context context;
+
+private:
+    struct Holder : ui::Window {
+        explicit Holder(Context& context) : Window("okno", "JPK")
+        {
+            set_content(ui::page_frame("strony")->add("JPK", new JpkPage(context))->add("Inna", new ui::Page("inna")));
+        }
+    };
+};
+
+TEST_F(JpkWindows, TheKindAndThePeriodSetThePurposeAndTheReturn)
+{
+    open_page();
+    EXPECT_EQ(text("p_rdo") + text("p_mdo") + text("p_cel"), "202530");
+    EXPECT_FALSE(is_checked("ch_dec"));
+
+    click(quarterly);
+    EXPECT_TRUE(is_checked("ch_dec"));
+    fill("p_mod", "5");
+    fill("p_rod", "2024");
+    EXPECT_FALSE(is_checked("ch_dec"));
+    EXPECT_EQ(text("p_rdo") + text("p_mdo") + text("p_cel"), "202451");
+
+    click(ledger);
+    EXPECT_FALSE(is_visible("ch_s"));
+    click(registers);
+    EXPECT_TRUE(is_visible("ch_s"));
+    EXPECT_EQ(text("p_cel"), "0");
+    fill("p_rod", "2017");
+    EXPECT_EQ(text("p_cel"), "1");
+
+    EXPECT_EQ(text("lab_qv_jpk"), "ok");
+    fill("p_qv_jpk", root.path());
+    EXPECT_EQ(text("lab_qv_jpk"), "err.");
+    EXPECT_EQ(text_colour("lab_qv_jpk"), ui::colour::red);
+}
+
+TEST_F(JpkWindows, EitherButtonSavesTheCompanyAndLeavingThePageDropsOtherEdits)
+{
+    open_page();
+    EXPECT_FALSE(is_visible("p_imie"));
+    click("osoba fizyczna");
+    fill("p_data_ur", "1985-13-40");
+    fill("p_gmina", " Wola ");
+    click("Generuj JPK");
+    expect_message("Musisz wskazać rodzaj pliku JPK");
+    const auto saved = load_settings<ServedCompany>(root.path());
+    EXPECT_EQ(saved.foa_podmiot + saved.foa_data_ur + saved.foa_gmina, "F1900-01-01Wola");
+
+    fill("p_data_ur", "1985.2.3");
+    click("Zapamiętaj dane");
+    generate(monthly, {2025, 3});
+    fill("p_gmina", "Ochota");
+    click("Inna");
+    click("JPK");
+    EXPECT_EQ(text("p_gmina"), "Wola");
+    EXPECT_EQ(text("p_data_ur"), "1985-02-03");
+    EXPECT_EQ(text("p_email"), "brak@example.com");
+}
+
+TEST_F(JpkWindows, AFailedWriteIsReportedAndRunsNoExchange)
+{
+    open_page();
+    generate(monthly, {2025, 7});
+    expect_message_titled("2025-07-01 - 2025-07-31");
+
+    fill("p_pth", root.filePath("nie ma"));
+    generate(monthly, {2025, 3});
+    expect_message(root.filePath("nie ma"));
+    EXPECT_EQ(focused(), "p_pth");
+    EXPECT_THAT(book().rows(DEC_VAT).all(), IsEmpty());
+
+    fill("p_pth", "");
+    generate(registers, {2025, 3});
+    EXPECT_THAT(list_files(book().folder(), "JPK-VAT_*.xml"), SizeIs(1));
+}
+
+TEST_F(JpkWindows, AprilTakesUpTheOverpaymentOfMarch)
+{
+    add_sale(book(), {2025, 3}, {.netto_23 = 1000_zl, .vat_23 = 230_zl});
+    add_purchase(book(), {2025, 3}, {.netto_23 = 2000_zl, .vat_23 = 460_zl});
+    add_sale(book(), {2025, 4}, {.netto_23 = 3000_zl, .vat_23 = 690_zl});
+
+    open_page();
+    generate(monthly, {2025, 3});
+    EXPECT_EQ(box("p_info2"), "Ilość faktur sprzedaży: 1\nWartość netto: 1000.00, kwota VAT: 230.00\n"
+                              "Ilość faktur zakupu: 1\nWartość netto: 2000.00, kwota VAT: 460.00\n");
+    EXPECT_EQ(box("p_info"), file_text(list_files(folder, "*.xml").front().path).remove(u'\r'));
+    generate(monthly, {2025, 4});
+
+    const auto returns = book().rows(dec_vat).all();
+    ASSERT_THAT(returns, SizeIs(2));
+    EXPECT_EQ(returns[0].nadplata, 230_zl);
+    EXPECT_EQ(std::tie(returns[1].p_39, returns[1].p_51, returns[1].nadplata), std::tuple(230_zl, 460_zl, 0_zl));
+    EXPECT_THAT(contents(file_text(list_files(folder, "*_20250401_*_DEKLARACJA.xml").at(0).path), "P_39"),
+                ElementsAre("230"));
+}
+
+void add_untidy_entries(Book& book, Month month)
+{
+    Sprzedaz marked{.netto_0 = 5_zl, .netto_8 = 100_zl, .vat_8 = 8_zl};
+    for (const RowField& field : Sprzedaz::row_type().fields) {
+        if (field.width == 1)
+            field.set(&marked, QString("T"));
+    }
+    add_sale(book, month, marked, Adres{.nazwa_1 = "Łoś & <Syn>", .nip = "GR 123456789"});
+    add_sale(book, month, {.dokument = "K'1", .netto_23 = -100.50_zl, .vat_23 = -23.12_zl},
+             Adres{.nip = "0-123456789"});
+    add_sale(book, month, {.netto_23 = 900_zl, .vat_23 = 207_zl, .status = "U", .poj = "T"},
+             Adres{.nip = "XI123456789"});
+    add_sale(book, month, {.netto_23 = 10_zl, .vat_23 = 2.30_zl, .status = "E"});
+    if (month.month == 2)
+        return;
+    add_purchase(book, month, {.netto_5 = 40_zl, .vat_5 = 2_zl, .status = "E", .est = "T", .mpp = "T", .mk = "T"},
+                 Adres{.kraj = "POL"});
+    add_purchase(book, month, {.rejestr = 3, .netto_23 = 100_zl, .vat_23 = 23_zl, .k_49 = "T"}, Adres{.kraj = "gr"});
+}
+
+void add_untidy_journal(Book& book)
+{
+    const Account account("310-A&B<-000000");
+    book.insert(KONTA, {.konto = account, .rodzaj = "M", .miesiac_wn = 12345678901_zl});
+    for (const auto& [side, unit] : {std::pair("WN", "kg"), {"MA", "EUR"}}) {
+        book.insert(ZAPISY, {.rok = 2025,
+                             .miesiac = 3,
+                             .stanowisko = 1,
+                             .pozycja = 1,
+                             .data = "2025.03.20"_date,
+                             .kwota = -5_zl,
+                             .ilosc = 2_qty,
+                             .waluta = unit,
+                             .konto = account,
+                             .strona = side,
+                             .opis = "& <"});
+    }
+}
+
+TEST_F(JpkWindows, EveryKindPassesItsSchemaEvenFromUntidyData)
+{
+    const QString schemas = qEnvironmentVariable("QAL_JPK_SCHEMAS");
+    if (schemas.isEmpty())
+        GTEST_SKIP() << "QAL_JPK_SCHEMAS does not name the folder of the ministry's schemas";
+
+    add_untidy_journal(book());
+    for (const Month month : {Month{2021, 1}, {2021, 2}, {2021, 3}, {2025, 1}, {2025, 2}, {2025, 3}})
+        add_untidy_entries(book(), month);
+
+    open_page();
+    for (const char* status : {"Podmiot", "osoba fizyczna"}) {
+        click(status);
+        generate(ledger, {2025, 3});
+        generate(registers, {2021, 2});
+        generate(registers, {2021, 3});
+        for (const int year : {2021, 2025}) {
+            for (const int month : {1, 2, 3})
+                generate(quarterly, {year, month});
+            generate(monthly, {year, 3});
+            set_checked("sprzedaż", false);
+            generate(monthly, {year, 2});
+            set_checked("sprzedaż");
+        }
+        // From here on the placeholder address is the company's own, and reaches JPK_VAT too.
+        click("Inna");
+        click("JPK");
+    }
+    screenshot("jpk_page");
+
+    const auto files = list_files(folder, "*.xml");
+    EXPECT_THAT(files, SizeIs(2 * (3 + 2 * (5 + 3))));
+    for (const FileEntry& file : files) {
+        const auto form = QRegularExpression(R"(kodSystemowy="(JPK_\w+) \((\d)\))").match(file_text(file.path));
+        run_tool("env", {"XML_CATALOG_FILES=" + schemas + "/catalog.xml", "xmllint", "--nonet", "--noout", "--schema",
+                         QString("%1/%2_%3.xsd").arg(schemas, form.captured(1), form.captured(2)), file.path});
+        copy_file(file.path, artifact_path("jpk/" + file.name));
+    }
+}
+
+TEST_F(JpkWindows, TheEarlierGeneratorWritesOneHeaderOnlyFileForAMonth)
+{
+    open<RejJpk>(context);
+    EXPECT_EQ(text("lab_plk").trimmed(), "Zapisz plik: JPKV2503.xml w katalogu");
+    set_checked("ch_nip");
+    fill("pole_nip", "123");
+    set_checked("ch_nip", false);
+    EXPECT_EQ(text("pole_nip"), "");
+
+    fill("pole_miesiac", "0");
+    click("Generuj");
+    expect_message("Nie podoba mi się podany numer miesiąca");
+    EXPECT_THAT(list_files(folder), IsEmpty());
+
+    fill("pole_miesiac", "6");
+    EXPECT_EQ(text("p_wdo"), "2025.06.10");
+    click("Generuj");
+    click("Generuj");
+    screenshot("rej_jpk");
+    EXPECT_EQ(text("lab_plk"), "Zapisz JPK-VAT_20250601_20250610.xml");
+    ASSERT_THAT(list_files(folder), SizeIs(1));
+    const QString written = filled(file_text(list_files(folder)[0].path));
+    EXPECT_THAT(written, HasText("kodSystemowy=JPK_VAT (2) wersjaSchemy=1-0 WariantFormularza=1 CelZlozenia=1 "
+                                 "DataWytworzeniaJPK=2025-06-10 12:30:00 DataOd=2025-06-01 DataDo=2025-06-10"));
+    EXPECT_THAT(written, HasText("NrDomu=7/9 NrLokalu= Miejscowosc=Warszawa"));
+    click("Rezygnacja");
+    EXPECT_FALSE(is_open("rej_jpk"));
+}
+
+} // namespace
+} // namespace qal
