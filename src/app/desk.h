@@ -25,5 +25,7 @@ public:
 
 /// The login, the fiscal year and the end of work.
 void wire_shell(Desk& desk);
+/// The page of the audit files, and the earlier generator that only the console opens.
+void wire_jpk(Desk& desk);
 
 } // namespace qal

@@ -14,6 +14,7 @@ RejJpk::RejJpk(Context& context) : Dialog("rej_jpk", "Generator JPK_VAT"), conte
     year_->with(context_.book().active_month().year)->on_typed([this] { month_changed(); });
     restricted_->on_change([this] { restriction_changed(); });
     folder_->set_value(context_.company.foa_folder);
+    result_->setMinimumWidth(ui::text_width(result_, 100));
 
     const auto total = [](const QString& name) { return ui::amount_field(name)->with(Amount())->read_only(); };
     set_content(ui::column({

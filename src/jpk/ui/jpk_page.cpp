@@ -20,6 +20,7 @@ JpkPage::JpkPage(Context& context) : Page("pg_jpk"), context_(context)
     kind_->on_change([this] { kind_changed(); });
     year_->with(context_.book().active_month().year)->on_typed([this] { year_changed(); });
     month_->with(context_.book().active_month().month)->on_typed([this] { month_changed(); });
+    result_->setTabStopDistance(ui::text_width(result_, 2));
     status_->on_change([this] { status_changed(); });
     companion_folder_->on_typed([this] { show_companion_state(); });
 
@@ -61,7 +62,7 @@ ui::Item JpkPage::company_group()
 
     return ui::group(
         "Cechy nagłówka",
-        ui::form({
+        ui::table({
             {"Nazwa firmy", ui::span(name_lines_[0], 3)},
             {{}, name_lines_[1], ui::span(name_lines_[2], 2)},
             {"Numer NIP", setting("p_nip", 20, &C::foa_nip), "Regon", setting("p_regon", 20, &C::foa_regon)},

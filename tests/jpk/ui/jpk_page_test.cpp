@@ -1,13 +1,9 @@
-#include "jpk/ui/jpk_page.h"
-
 #include "jpk/samples.h"
 #include "jpk/ui/header_only_dialog.h"
-#include "shell/context.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
 #include "shell/tables/vat_return.h"
-#include "support/book_test.h"
-#include "support/ui/window_test.h"
+#include "support/ui/program_test.h"
 
 namespace qal {
 namespace {
@@ -21,22 +17,30 @@ constexpr const char* quarterly = "JPK_VAT 7K - kwartalny";
 constexpr const char* ledger = "JPK-KR (1) (księgi rachunk)";
 constexpr const char* registers = "JPK-VAT (3) (ewid.VAT - do września 2020)";
 
-class JpkWindows : public WindowTest {
+class JpkWindows : public ProgramTest {
 protected:
     JpkWindows()
     {
-        context.clock = Clock([this] { return now; });
-        context.root.p_main = root.path();
-        context.root.sys_dir = root.filePath("2025");
-        context.open_book = std::make_unique<Book>(new_book(context.root.sys_dir, {2025, 3}));
-        context.company = complete_company();
-        context.company.foa_folder = folder;
+        now = "2025.06.10 12:30:00"_time;
+        ServedCompany company = complete_company();
+        company.foa_folder = R"(c:\pliki do urzędu)";
+        save_settings(root_path(), company);
+        install([&](Installation& installation) { installation.line_adr = company.foa_adr; });
         make_folder(folder);
         add_registers(book());
     }
 
-    Book& book() { return context.book(); }
-    void open_page() { open<Holder>(context); }
+    void open_page()
+    {
+        open_main_window();
+        return_to_page();
+    }
+    void return_to_page()
+    {
+        click("Kartoteka");
+        click("Analizy, raporty, rozliczenia");
+        click("JPK");
+    }
     void generate(const char* kind, Month month)
     {
         now = now.plus_seconds(1);
@@ -47,18 +51,7 @@ protected:
     }
     QString box(const QString& name) { return find<ui::TextBox>(name).value(); }
 
-    QTemporaryDir root;
-    const QString folder = root.filePath("pliki do urzędu");
-    DateTime now = "2025.06.10 12:30:00"_time;
-    Context context;
-
-private:
-    struct Holder : ui::Window {
-        explicit Holder(Context& context) : Window("okno", "JPK")
-        {
-            set_content(ui::page_frame("strony")->add("JPK", new JpkPage(context))->add("Inna", new ui::Page("inna")));
-        }
-    };
+    const QString folder = drive_c("pliki do urzędu");
 };
 
 TEST_F(JpkWindows, TheKindAndThePeriodSetThePurposeAndTheReturn)
@@ -83,7 +76,7 @@ TEST_F(JpkWindows, TheKindAndThePeriodSetThePurposeAndTheReturn)
     EXPECT_EQ(text("p_cel"), "1");
 
     EXPECT_EQ(text("lab_qv_jpk"), "ok");
-    fill("p_qv_jpk", root.path());
+    fill("p_qv_jpk", root_path());
     EXPECT_EQ(text("lab_qv_jpk"), "err.");
     EXPECT_EQ(text_colour("lab_qv_jpk"), ui::colour::red);
 }
@@ -97,15 +90,14 @@ TEST_F(JpkWindows, EitherButtonSavesTheCompanyAndLeavingThePageDropsOtherEdits)
     fill("p_gmina", " Wola ");
     click("Generuj JPK");
     expect_message("Musisz wskazać rodzaj pliku JPK");
-    const auto saved = load_settings<ServedCompany>(root.path());
+    const auto saved = load_settings<ServedCompany>(root_path());
     EXPECT_EQ(saved.foa_podmiot + saved.foa_data_ur + saved.foa_gmina, "F1900-01-01Wola");
 
     fill("p_data_ur", "1985.2.3");
     click("Zapamiętaj dane");
     generate(monthly, {2025, 3});
     fill("p_gmina", "Ochota");
-    click("Inna");
-    click("JPK");
+    return_to_page();
     EXPECT_EQ(text("p_gmina"), "Wola");
     EXPECT_EQ(text("p_data_ur"), "1985-02-03");
     EXPECT_EQ(text("p_email"), "brak@example.com");
@@ -117,9 +109,9 @@ TEST_F(JpkWindows, AFailedWriteIsReportedAndRunsNoExchange)
     generate(monthly, {2025, 7});
     expect_message_titled("2025-07-01 - 2025-07-31");
 
-    fill("p_pth", root.filePath("nie ma"));
+    fill("p_pth", root_path("nie ma"));
     generate(monthly, {2025, 3});
-    expect_message(root.filePath("nie ma"));
+    expect_message(root_path("nie ma"));
     EXPECT_EQ(focused(), "p_pth");
     EXPECT_THAT(book().rows(DEC_VAT).all(), IsEmpty());
 
@@ -213,8 +205,7 @@ TEST_F(JpkWindows, EveryKindPassesItsSchemaEvenFromUntidyData)
             set_checked("sprzedaż");
         }
         // From here on the placeholder address is the company's own, and reaches JPK_VAT too.
-        click("Inna");
-        click("JPK");
+        return_to_page();
     }
     screenshot("jpk_page");
 
@@ -230,7 +221,8 @@ TEST_F(JpkWindows, EveryKindPassesItsSchemaEvenFromUntidyData)
 
 TEST_F(JpkWindows, TheEarlierGeneratorWritesOneHeaderOnlyFileForAMonth)
 {
-    open<RejJpk>(context);
+    open_main_window();
+    open<RejJpk>(context());
     EXPECT_EQ(text("lab_plk").trimmed(), "Zapisz plik: JPKV2503.xml w katalogu");
     set_checked("ch_nip");
     fill("pole_nip", "123");
