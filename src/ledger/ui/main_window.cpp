@@ -1,8 +1,13 @@
 #include "ledger/ui/main_window.h"
 
 #include "ledger/chart_survey.h"
+#include "ledger/sound_files.h"
+#include "ledger/ui/journal_page.h"
+#include "ledger/ui/month_dialogs.h"
 #include "ledger/ui/options_page.h"
+#include "ledger/ui/sound_check.h"
 #include "ledger/ui/station_buttons.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/kit.h"
 #include "shell/book.h"
 #include "shell/context.h"
@@ -55,7 +60,8 @@ private:
 };
 
 MainWindow::MainWindow(Context& context, MainWindowSlots plugs)
-    : Window("main_qal", {}), context_(context), plugs_(std::move(plugs))
+    : Window("main_qal", {}), context_(context), plugs_(std::move(plugs)),
+      sound_check_([this] { offer_missing_sounds(context_); })
 {
     {
         const ui::WaitLine wait;
@@ -66,7 +72,7 @@ MainWindow::MainWindow(Context& context, MainWindowSlots plugs)
         stations_ = new StationButtons(context, plugs_);
     auto* log_out_button =
         plugs_.log_in ? ui::button("bt_wyloguj", "Wyloguj użytkownika", [this] { log_out(); })->no_tab_stop() : nullptr;
-    end_->on_click(plugs_.end_work);
+    end_->on_click(plugs_.end_work)->on_right_click([this] { switch_deleted_view(); });
     // A long working root must not make the window wider than the screen.
     fiscal_year_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
@@ -81,9 +87,8 @@ MainWindow::MainWindow(Context& context, MainWindowSlots plugs)
             stations_->refresh();
     });
 
-    const Month active = context.book().active_month();
-    month_->text_colour(ui::colour::blue)
-        ->setText(QString("Rok: %1 bieżący miesiąc księgi: %2").arg(active.year).arg(mies(active.month)));
+    month_->on_right_click([this] { change_month(); });
+    show_month();
     show_title();
     show_user();
     show_time(false);
@@ -117,9 +122,10 @@ QWidget* MainWindow::make_pages()
 
 QWidget* MainWindow::make_records_page()
 {
+    journal_ = new JournalPage(*this);
     if (plugs_.accounts)
         chart_ = plugs_.accounts(*this);
-    records_->add("Dziennik zapisów", new ui::Page("dziennik", {}))
+    records_->add("Dziennik zapisów", journal_)
         ->add(accounts_caption, chart_ ? new AccountsTab(*this) : nullptr)
         ->add("Rejestry VAT", make_page(plugs_.vat_registers))
         ->add("Kategorie", make_page(plugs_.categories))
@@ -139,17 +145,21 @@ ui::Page* MainWindow::make_page(const PageSlot& slot)
 void MainWindow::opened()
 {
     clock_.every(15s);
+    sound_check_.once(1500ms);
+    ui::play_sound(sound_file(context_.folder(), 4));
 }
 
 void MainWindow::activated()
 {
-    if (stations_)
-        stations_->refresh();
+    // A station window, or another copy, may have posted meanwhile.
+    refresh();
 }
 
 void MainWindow::closed()
 {
     clock_.stop();
+    sound_check_.stop();
+    journal_->close_entry_view();
     // Closing the window leaves the options page just as turning to another page does.
     options_->hide();
     ui::Page::announce_changes(this);
@@ -162,8 +172,24 @@ void MainWindow::refresh()
     show_month();
     if (stations_)
         stations_->refresh();
+    journal_->reread();
     if (chart_)
         chart_->reread();
+}
+
+void MainWindow::rewind()
+{
+    pages_turned_ = true;
+    show_title();
+    show_month();
+    journal_->rewind();
+    if (chart_)
+        chart_->rewind();
+}
+
+void MainWindow::show_accounts()
+{
+    records_->select(accounts_caption);
 }
 
 void MainWindow::show_title()
@@ -178,8 +204,15 @@ void MainWindow::show_month()
 {
     const bool next = accounts_in_sight_ && view_.next_month;
     const Month shown = context_.book().active_month().plus(next ? 1 : 0);
+    const QString form = pages_turned_ ? "%1 - %2" : "Rok: %1 bieżący miesiąc księgi: %2";
     month_->text_colour(next ? ui::colour::red : ui::colour::blue)
-        ->setText(QString("%1 - %2").arg(shown.year).arg(mies(shown.month)));
+        ->setText(form.arg(shown.year).arg(mies(shown.month)));
+}
+
+void MainWindow::change_month()
+{
+    if ((context_.user.is_administrator() || context_.user.is_manager()) && zm_mies(context_.book()))
+        refresh();
 }
 
 void MainWindow::show_user()
@@ -202,9 +235,13 @@ bool MainWindow::has_open_station() const
 
 void MainWindow::accounts_tab_turned()
 {
+    pages_turned_ = true;
     show_month();
     if (new_account_)
         new_account_->setText(accounts_in_sight_ ? "Załóż / Popraw konto" : "Załóż konto");
+    if (accounts_in_sight_ && std::exchange(context_.glob_awar, false) &&
+        ui::ask("Czy mam teraz zrobić odtwarzanie księgi?", "Wymagane odtwarzanie księgi..."))
+        journal_->point_at_rebuild();
 }
 
 void MainWindow::edit_account()
@@ -216,16 +253,30 @@ void MainWindow::edit_account()
 
 void MainWindow::log_out()
 {
+    // The view was opened with the rights of the user who is leaving.
+    journal_->close_entry_view();
     plugs_.log_in();
     if (!context_.user.logged_in()) {
         close();
         return;
     }
     show_user();
-    view_.show_deleted = view_.show_deleted && context_.user.is_administrator();
+    if (view_.show_deleted && !context_.user.is_administrator()) {
+        view_.show_deleted = false;
+        journal_->set_up();
+    }
     refresh();
     if (stations_)
         stations_->probe();
+}
+
+void MainWindow::switch_deleted_view()
+{
+    if (!context_.user.is_administrator())
+        return;
+    view_.show_deleted = !view_.show_deleted;
+    journal_->set_up();
+    refresh();
 }
 
 } // namespace qal

@@ -7,6 +7,7 @@
 
 namespace qal {
 
+class JournalPage;
 class StationButtons;
 
 /// `main_qal`: the hub of an open book, with the pages of all subsystems and the station buttons.
@@ -26,6 +27,10 @@ public:
     void refresh();
     /// Rewrites the month label, after `view().next_month` has changed.
     void show_month();
+    /// Starts both pages afresh after the figures have been moved on or made anew.
+    void rewind();
+    /// Brings the accounts page to the front.
+    void show_accounts();
     /// Whether this copy has the window of any station open.
     bool has_open_station() const;
 
@@ -41,10 +46,12 @@ private:
     ui::Page* make_page(const PageSlot& slot);
     void accounts_tab_turned();
     void edit_account();
+    void change_month();
     void show_title();
     void show_user();
     void show_time(bool with_hour);
     void log_out();
+    void switch_deleted_view();
 
     Context& context_;
     const MainWindowSlots plugs_;
@@ -58,10 +65,14 @@ private:
     ui::Button* new_account_ = nullptr;
     ui::PageFrame* records_ = ui::page_frame("pg_kartoteka");
     ui::Page* options_ = nullptr;
+    JournalPage* journal_ = nullptr;
     ChartPage* chart_ = nullptr;
     StationButtons* stations_ = nullptr;
     ui::Timer clock_{[this] { show_time(true); }};
+    ui::Timer sound_check_;
     bool accounts_in_sight_ = false;
+    /// The month label has its long form only until a page has set it.
+    bool pages_turned_ = false;
 };
 
 } // namespace qal

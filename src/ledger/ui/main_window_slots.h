@@ -18,6 +18,9 @@ struct Context;
 /// Makes a sub-page when the main window is built. The page hears of its turns through `activated` and `deactivated`.
 using PageSlot = std::function<ui::Page*(Context&)>;
 
+/// Runs the picker of categories of type "1" or "2", starting from `code`; gives the chosen code, or an empty one.
+using CategoryPicker = std::function<QString(const QString& type, const Account& account, const QString& code)>;
+
 /// Where the other subsystems plug into the main window. An empty slot shows no tab and no button.
 struct MainWindowSlots {
     std::function<ChartPage*(MainWindow&)> accounts; ///< "Konta"
@@ -41,6 +44,8 @@ struct MainWindowSlots {
     std::function<bool(int station)> station_is_open;
     /// Runs the account editor on an account, or on a new one when it is empty.
     std::function<void(const Account&)> edit_account;
+    /// The buttons "1" and "2" of the entry view.
+    CategoryPicker pick_category;
     /// "zmień / blokuj": runs the editor of the fiscal year and saves what it changed.
     std::function<void()> edit_fiscal_year;
     /// "Wyloguj użytkownika": runs the login; a cancelled one leaves nobody in the context.

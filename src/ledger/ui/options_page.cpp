@@ -11,7 +11,6 @@ class FiscalYearGroup : public OptionsGroup {
 public:
     explicit FiscalYearGroup(MainWindow& window) : OptionsGroup("grp_rok"), window_(window)
     {
-        bounds_->setReadOnly(true);
         auto* change =
             window.plugs().edit_fiscal_year ? ui::button("bt_rok", "zmień / blokuj", [this] { edit(); }) : nullptr;
         set_group("Rok bilansowy", ui::row({bounds_, change}));
@@ -28,7 +27,7 @@ private:
     }
 
     MainWindow& window_;
-    ui::TextField* bounds_ = ui::text_field("pole_rok", 22)->no_tab_stop();
+    ui::TextField* bounds_ = ui::text_field("pole_rok", 22)->read_only();
 };
 
 class PrintDateGroup : public OptionsGroup {

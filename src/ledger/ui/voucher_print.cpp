@@ -8,8 +8,7 @@ namespace {
 print::Facts heading(const Voucher& voucher)
 {
     const Zapis first = voucher.lines.empty() ? Zapis() : voucher.lines.front();
-    print::Facts facts{{{"Dokument:", voucher.lines.empty() ? QString() : first.symbol + " / " + first.dokument},
-                        {"z dnia:", first.z_dnia}}};
+    print::Facts facts{{{"Dokument:", voucher.source_document()}, {"z dnia:", first.z_dnia}}};
     if (!first.data.is_empty())
         facts.facts.push_back({"Data księgowania:", first.data});
     return facts;

@@ -1,0 +1,122 @@
+#include "ledger/journal_edits.h"
+
+#include "ledger/journal.h"
+#include "shell/book.h"
+#include "shell/categories.h"
+#include "shell/tables/documents.h"
+#include "shell/user.h"
+
+namespace qal {
+namespace {
+
+Query<Zapis> lines_beside(const Book& book, const Zapis& line, bool with_deleted)
+{
+    return document_lines(book, JournalKey::of(line)).with_deleted(with_deleted);
+}
+
+/// A window may stay open while documents are renumbered, and its key would then name another document.
+Result<Zapis> still_there(const Book& book, const Zapis& opened)
+{
+    const auto line = book.record(ZAPISY, opened.recno);
+    if (!line || JournalKey::of(*line) != JournalKey::of(opened))
+        return nic_z_tego("Ten dekret ma już inny numer w dzienniku, otwórz go ponownie...");
+    return *line;
+}
+
+void stamp(Zapis& line, const User& user, DateTime now)
+{
+    line.uzytkownik = user.has_user;
+    line.time_rej = now;
+}
+
+auto document_heading(const Zapis& line)
+{
+    return std::tie(line.symbol, line.dokument, line.z_dnia, line.data);
+}
+
+} // namespace
+
+void copy_line(Book& book, RecordNo recno, const User& user, DateTime now)
+{
+    Transaction transaction = book.write();
+    if (auto copy = book.record(ZAPISY, recno)) {
+        stamp(*copy, user, now);
+        copy->data_rej = now.date();
+        copy->deleted = false;
+        book.insert(ZAPISY, *copy);
+    }
+    transaction.commit();
+}
+
+void delete_line(Book& book, RecordNo recno, const User& user, DateTime now)
+{
+    Transaction transaction = book.write();
+    if (book.change(ZAPISY, recno, [&](Zapis& line) { stamp(line, user, now); }))
+        book.remove(ZAPISY, recno);
+    transaction.commit();
+}
+
+void mark_instalment(Book& book, RecordNo recno, bool instalment)
+{
+    book.update(ZAPISY, Zapis{.wskaznik = instalment ? "RAT" : "", .recno = recno}, &Zapis::wskaznik);
+}
+
+Result<> correct_line(Book& book, const Zapis& opened, const Zapis& corrected, bool with_deleted)
+{
+    const bool same_month = Month::of(corrected.data) == Month{opened.rok, opened.miesiac};
+    if (!same_month || !parse_side(corrected.strona))
+        return Refusal{"Data zapisu może być modyfikowana tylko w obrębie tego samego miesiąca", "Nie da rady",
+                       same_month ? "pole_strona" : "pole_data"};
+
+    Transaction transaction = book.write();
+    if (const auto line = still_there(book, opened); !line)
+        return line.refusal();
+    Zapis written = corrected;
+    written.recno = opened.recno;
+    book.update(ZAPISY, written, &Zapis::zapis, &Zapis::data, &Zapis::konto, &Zapis::kwota, &Zapis::strona,
+                &Zapis::opis, &Zapis::opis_2, &Zapis::data_plat, &Zapis::ext_id, &Zapis::kat_1, &Zapis::kat_2,
+                &Zapis::ilosc, &Zapis::waluta, &Zapis::symbol_k, &Zapis::dokument_k, &Zapis::z_dnia_k);
+    if (document_heading(corrected) != document_heading(opened)) {
+        for (const Zapis& line : lines_beside(book, opened, with_deleted).all()) {
+            written.recno = line.recno;
+            book.update(ZAPISY, written, &Zapis::symbol, &Zapis::dokument, &Zapis::z_dnia, &Zapis::data,
+                        &Zapis::ext_id);
+        }
+    }
+    transaction.commit();
+    return {};
+}
+
+Sides document_turnover(const Book& book, const Zapis& line, bool with_deleted)
+{
+    return totals(lines_beside(book, line, with_deleted).all());
+}
+
+bool document_is_deleted(const Book& book, const Zapis& line, bool with_deleted)
+{
+    const auto first = lines_beside(book, line, with_deleted).first();
+    return !first || first->deleted;
+}
+
+Result<> mark_document(Book& book, const Zapis& opened, bool deleted)
+{
+    Transaction transaction = book.write();
+    if (const auto line = still_there(book, opened); !line)
+        return line.refusal();
+    for (const Zapis& line : lines_beside(book, opened, true).all()) {
+        if (deleted)
+            book.remove(ZAPISY, line.recno);
+        else
+            book.restore(ZAPISY, line.recno);
+    }
+    transaction.commit();
+    return {};
+}
+
+QString category_description(const Book& book, const QString& type, const Account& account, const QString& code)
+{
+    const auto category = book.rows(kategor).key(type, get_kat(book, type, account), code).first();
+    return category ? category->opis : QString();
+}
+
+} // namespace qal

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/values/date.h"
+
+namespace qal {
+
+class Book;
+struct Context;
+
+/// The user's month close, with its checks, its question and its messages. `month` is the one shown as active.
+void ask_to_close_month(Context& context, Month month);
+
+/// Lets the user set the active month by hand; true when it was changed.
+bool zm_mies(Book& book);
+
+} // namespace qal
