@@ -6,6 +6,7 @@ Desk::Desk(Shell& owner) : shell(owner), context(owner.context())
 {
     wire_shell(*this);
     wire_jpk(*this);
+    wire_reports(*this);
 }
 
 void Desk::open_main_window()

@@ -27,5 +27,7 @@ public:
 void wire_shell(Desk& desk);
 /// The page of the audit files, and the earlier generator that only the console opens.
 void wire_jpk(Desk& desk);
+/// The current reports and the chart printouts.
+void wire_reports(Desk& desk);
 
 } // namespace qal

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/files/data_table.h"
+
+// A table as XML in code page 1250: under the root one element for each row, in it one for each field.
+
+namespace qal {
+
+/// Creates or replaces the file; `row_name` names the rows' elements.
+void write_xml_table(const QString& path, const QString& row_name, const TableView& table);
+
+/// Reads the named fields, as texts, of the rows under any root. Throws `bad_format` for a file that is malformed,
+/// holds other rows or has a document type, through which it could pull in other files.
+DataTable read_xml_table(const QString& path, const QString& row_name, const QStringList& field_names);
+
+} // namespace qal

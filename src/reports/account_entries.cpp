@@ -1,0 +1,133 @@
+#include "reports/account_entries.h"
+
+#include "ledger/accounts.h"
+#include "ledger/journal.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+#include "platform/values/error.h"
+#include "platform/values/picture.h"
+
+#include <algorithm>
+
+namespace qal {
+namespace {
+
+constexpr int first_year = 1990;
+constexpr int last_year = 2050;
+
+Query<Zapis> lines_below(const Book& book, const Account& account)
+{
+    return book.rows(zapisy3).prefix(account.short_form());
+}
+
+AccountEntries gather(const Book& book, const EntriesChoice& choice, const Progress& progress)
+{
+    Query<Zapis> lines = lines_below(book, choice.account);
+    if (choice.side != EntriesChoice::any_side)
+        lines = lines.where(&Zapis::strona, choice.side);
+    if (choice.station != EntriesChoice::any_station)
+        lines = lines.where(&Zapis::stanowisko, choice.station);
+
+    AccountEntries entries;
+    walk_journal(lines, progress, [&](const Zapis& line) {
+        if (posting_month(line) < choice.first)
+            entries.earlier += Sides::on(counted_side(line.strona), line.kwota);
+        else if (posting_month(line) <= choice.last)
+            entries.lines.push_back(line);
+    });
+    return entries;
+}
+
+Result<AccountEntries> finished(const Book& book, const EntriesChoice& choice, AccountEntries entries)
+{
+    if (entries.lines.empty())
+        return nic_z_tego("Przykro mi ale nie znalazłem nic do wydrukowania...");
+    std::ranges::stable_sort(entries.lines, {},
+                             [](const Zapis& line) { return std::pair(posting_month(line), line.data); });
+    entries.name = fun_op(book, choice.account);
+    return entries;
+}
+
+std::vector<Zapis> lines_of_year(const Book& open_book, const QString& folder, const EntriesChoice& choice,
+                                 const Progress& progress)
+{
+    std::vector<Zapis> lines = same_file(folder, open_book.folder())
+                                   ? gather(open_book, choice, progress).lines
+                                   : gather(Book(folder, Book::Use::read_only), choice, progress).lines;
+    if (choice.without_opening_balance)
+        std::erase_if(lines, [](const Zapis& line) { return line.symbol == opening_balance_symbol; });
+    std::ranges::sort(lines, {}, &Zapis::recno);
+    return lines;
+}
+
+Sides balance_before(const Book& book, const Account& account, Month month)
+{
+    const Month previous = month.previous();
+    const Month active = book.active_month();
+    const RunningFigures running = figures_of(find_account(book, account).value_or(Konto()), Measure::money);
+    if (previous == active)
+        return running.saldo;
+    if (previous == active.next())
+        return running.sal_new;
+    const auto closed = book.rows(caly_rok).key(previous.year, previous.month, account).first();
+    return closed ? figures_of(*closed, Measure::money).saldo : running.bilans;
+}
+
+std::vector<CashDay> split_into_days(const std::vector<Zapis>& lines, Amount opening)
+{
+    std::vector<CashDay> days;
+    for (const Zapis& line : lines) {
+        if (days.empty() || days.back().day != line.data)
+            days.push_back({line.data, days.empty() ? opening : days.back().stan_akt()});
+        if (line.symbol != opening_balance_symbol) {
+            days.back().lines.push_back(line);
+            days.back().obr += Sides::on(counted_side(line.strona), line.kwota);
+        }
+    }
+    return days;
+}
+
+} // namespace
+
+Result<AccountEntries> account_entries(const Book& book, const EntriesChoice& choice, const Progress& progress)
+{
+    if (!lines_below(book, choice.account).exists())
+        return nic_z_tego("Nie znaleziono żadnych zapisów dla konta: " + choice.account.short_form());
+    return finished(book, choice, gather(book, choice, progress));
+}
+
+Result<AccountEntries> account_entries_of_all_years(const Book& open_book, const QString& root,
+                                                    const EntriesChoice& choice, QStringList& unreadable_years,
+                                                    const Progress& progress)
+{
+    AccountEntries entries;
+    for (int year = first_year; year <= last_year; ++year) {
+        const QString folder = path_in(root, QString::number(year));
+        if (!Book::exists(folder))
+            continue;
+        try {
+            std::ranges::move(lines_of_year(open_book, folder, choice, progress), std::back_inserter(entries.lines));
+        } catch (const Error&) {
+            unreadable_years << QString::number(year);
+        }
+    }
+    return finished(open_book, choice, std::move(entries));
+}
+
+Result<CashReport> cash_report(const Book& book, const EntriesChoice& choice)
+{
+    const Month month = choice.first;
+    if (month != choice.last)
+        return nic_z_tego("Taka forma wydruku dotyczy jednego miesiąca...");
+
+    const Transaction reading = book.read();
+    CashReport report{fun_op(book, choice.account),
+                      book.rows(zapisy3).key(choice.account, month.year, month.month).all()};
+    if (report.lines.empty())
+        return nic_z_tego("Nie znaleziono żadnych zapisów na koncie " + choice.account.text() + " w miesiącu " +
+                          str(month.month, 2) + " / " + QString::number(month.year) + "...");
+    report.days = split_into_days(report.lines, balance_before(book, choice.account, month).difference());
+    return report;
+}
+
+} // namespace qal

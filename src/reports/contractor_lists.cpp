@@ -1,0 +1,113 @@
+#include "reports/contractor_lists.h"
+
+#include "ledger/accounts.h"
+#include "platform/files/xml_table.h"
+#include "platform/values/error.h"
+#include "platform/values/text.h"
+#include "reports/copies.h"
+#include "shell/book.h"
+#include "shell/polish_letters.h"
+#include "shell/settings/general_settings.h"
+#include "shell/tables/chart.h"
+#include "shell/texts.h"
+
+namespace qal {
+namespace {
+
+QString row_name(ContractorList list)
+{
+    return list == ContractorList::customers ? "qal_odb" : "qal_dst";
+}
+
+CopyFile list_file(const QString& folder, ContractorList list)
+{
+    return chart_copy(folder, row_name(list).toUpper(), CopyFormat::xml);
+}
+
+/// A prefix that ends in "0000" names a whole synthetic account.
+bool begins_like(const Account& account, const QString& typed_prefix)
+{
+    const QString prefix = pad_right(typed_prefix, 8);
+    return account.text().startsWith(prefix.endsWith("0000") ? prefix.left(3) : prefix);
+}
+
+ListedContractor listed(const Book& book, const Konto& account)
+{
+    const AdrKnt card = find_card(book, account.konto).value_or(AdrKnt());
+    return {only_pl(account.konto.text()), only_pl(account.opis), only_pl(card.nazwa_1), only_pl(card.nazwa_2),
+            only_pl(card.nazwa_3),         only_pl(card.nazwa_4), only_pl(card.nip)};
+}
+
+Result<std::vector<ListedContractor>> read_list(const QString& path, ContractorList list)
+{
+    const auto refusal = [&](const QString& reason) {
+        return Refusal{"Nie wczytano pliku: " + path + '\n' + reason, "Nic z tego..."};
+    };
+    QStringList fields;
+    for (const RowField& field : ListedContractor::row_type().fields)
+        fields << field.name;
+
+    std::vector<ListedContractor> contractors;
+    try {
+        contractors = read_xml_table(path, row_name(list), fields).as<ListedContractor>();
+    } catch (const Error& error) {
+        return refusal(error.message());
+    }
+    for (const ListedContractor& contractor : contractors) {
+        if (contractor.konto.size() != Account::length || !Account(contractor.konto).is_well_formed())
+            return refusal("Nieprawidłowy numer konta: \"" + contractor.konto + '"');
+    }
+    return contractors;
+}
+
+} // namespace
+
+QString contractor_list_path(const QString& folder, ContractorList list)
+{
+    return list_file(folder, list).path;
+}
+
+Result<> gen_ktrx(const Book& book, const GeneralSettings& settings, const QString& folder)
+{
+    std::vector<ListedContractor> customers;
+    std::vector<ListedContractor> suppliers;
+    Transaction reading = book.read();
+    book.rows(konta).for_each([&](const Konto& account) {
+        if (account.konto.level() == 1)
+            return;
+        if (begins_like(account.konto, settings.std_cent_odb))
+            customers.push_back(listed(book, account));
+        else if (begins_like(account.konto, settings.std_cent_dst))
+            suppliers.push_back(listed(book, account));
+    });
+    reading.commit();
+
+    const auto write = [&](ContractorList list, const std::vector<ListedContractor>& rows) {
+        return write_chart_copy(list_file(folder, list), rows, row_name(list));
+    };
+    const Result<> first = write(ContractorList::customers, customers);
+    return first ? write(ContractorList::suppliers, suppliers) : first;
+}
+
+Result<> import_contractors(Book& book, const QString& folder, ContractorList list)
+{
+    const auto contractors = read_list(contractor_list_path(folder, list), list);
+    if (!contractors)
+        return contractors.refusal();
+
+    Transaction transaction = book.write();
+    for (const ListedContractor& contractor : *contractors) {
+        const Account account(contractor.konto);
+        if (!find_account(book, account))
+            book.insert(KONTA, {.konto = account, .opis = contractor.nazwa});
+        if (!find_card(book, account)) {
+            AdrKnt card = copy_by_name<AdrKnt>(contractor);
+            card.nip_0 = cnv_nip(card.nip);
+            book.insert(ADR_KNT, card);
+        }
+    }
+    transaction.commit();
+    return {};
+}
+
+} // namespace qal

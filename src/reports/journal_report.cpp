@@ -1,0 +1,97 @@
+#include "reports/journal_report.h"
+
+#include "ledger/journal.h"
+#include "shell/numbers.h"
+
+namespace qal {
+namespace {
+
+Query<Zapis> chosen_lines(const Book& book, const JournalChoice& choice)
+{
+    Query<Zapis> lines = book.rows(choice.order == JournalChoice::Order::date ? zapisy5 : zapisy1);
+    if (!choice.whole_book)
+        lines = lines.key(choice.month.year, choice.month.month);
+    if (choice.filter.by_station())
+        lines = lines.where(&Zapis::stanowisko, choice.filter.station);
+    if (choice.filter.by_symbol())
+        lines = lines.where(&Zapis::symbol, choice.filter.symbol);
+    return lines;
+}
+
+/// Late in the year this is most of the journal, which one pass over the table sums faster than any index.
+void add_earlier_months(const Book& book, const JournalChoice& choice, JournalReport& report)
+{
+    const DocumentFilter& filter = choice.filter;
+    Statement sums = book.sql("SELECT sum(kwota) FILTER (WHERE strona = 'WN'), sum(kwota) FILTER (WHERE strona <> 'WN'),"
+                              " sum(kwota) FILTER (WHERE symbol = ?1 AND strona = 'WN'),"
+                              " sum(kwota) FILTER (WHERE symbol = ?1 AND strona <> 'WN')"
+                              " FROM ZAPISY NOT INDEXED WHERE NOT deleted AND (rok, miesiac) < (?2, ?3)"
+                              " AND (NOT ?4 OR stanowisko = ?5) AND (NOT ?6 OR symbol = ?7)",
+                              opening_balance_symbol.toString(), choice.month.year, choice.month.month, filter.by_station(),
+                              filter.station, filter.by_symbol(), filter.symbol);
+    sums.next();
+    report.earlier = {sums.get<Amount>(0), sums.get<Amount>(1)};
+    report.opening_balance += {sums.get<Amount>(2), sums.get<Amount>(3)};
+}
+
+QHash<Account, Konto> chart_names(const Book& book)
+{
+    QHash<Account, Konto> chart;
+    // Backwards, so that of two rows with one number the first stays, as a seek would find it.
+    book.rows(konta)
+        .backwards()
+        .only(&Konto::konto, &Konto::opis, &Konto::konto_bis, &Konto::opis_bis)
+        .for_each([&](const Konto& account) { chart.insert(account.konto, account); });
+    return chart;
+}
+
+} // namespace
+
+JournalReport journal_report(const Book& book, const JournalChoice& choice, const Progress& progress)
+{
+    JournalReport report;
+    if (!choice.whole_book)
+        add_earlier_months(book, choice, report);
+    walk_journal(chosen_lines(book, choice), progress, [&](const Zapis& line) {
+        report.lines.push_back(line);
+        if (line.symbol == opening_balance_symbol)
+            report.opening_balance += Sides::on(counted_side(line.strona), line.kwota);
+    });
+    return report;
+}
+
+QString journal_copy_name(const JournalChoice& choice)
+{
+    const QString name = "dziennik_" + strzero(choice.month.year, 4);
+    return choice.whole_book ? name : name + '_' + strzero(choice.month.month, 2);
+}
+
+std::vector<Rsp> special_copy(const Book& book, const std::vector<Zapis>& lines)
+{
+    const QHash<Account, Konto> chart = chart_names(book);
+    std::vector<Rsp> rows;
+    for (const Zapis& line : lines) {
+        Rsp& row = rows.emplace_back(copy_by_name<Rsp>(line));
+        row.rekord = static_cast<int>(line.recno);
+        if (const auto account = chart.find(line.konto); account != chart.end()) {
+            row.konto_bis = account->konto_bis;
+            row.opis_bis = account->opis_bis.isEmpty() ? account->opis : account->opis_bis;
+        }
+    }
+    return rows;
+}
+
+std::vector<OpeningLine> dr_bo(const Book& book)
+{
+    const QHash<Account, Konto> chart = chart_names(book);
+    std::vector<OpeningLine> lines;
+    book.rows(ZAPISY)
+        .where(&Zapis::symbol, opening_balance_symbol.toString())
+        .order_by(&Zapis::rok, &Zapis::miesiac, &Zapis::stanowisko, &Zapis::pozycja, &Zapis::konto, &Zapis::zapis)
+        .for_each([&](const Zapis& line) {
+            lines.push_back({line, chart.value(line.konto).opis});
+        });
+    return lines;
+}
+
+} // namespace qal

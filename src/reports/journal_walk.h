@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/store/query.h"
+#include "platform/values/progress.h"
+#include "shell/tables/journal.h"
+
+namespace qal {
+
+/// The wait line of the current reports.
+inline constexpr const char* generating_report = "Generowanie raportu, czekaj...";
+
+/// Visits the lines in their order, letting go of the book after every few thousand, so that a long report never
+/// holds up another copy's posting. A query that loads only some fields must load those of its order.
+void walk_journal(const Query<Zapis>& lines, const Progress& progress, const std::function<void(const Zapis&)>& visit);
+
+/// The month in which a line was posted.
+inline Month posting_month(const Zapis& line)
+{
+    return {line.rok, line.miesiac};
+}
+
+/// Narrows a report to one station, one kind of document, or both.
+struct DocumentFilter {
+    static constexpr const char* any_symbol = "??";
+
+    int station = 0; ///< 0 for every station
+    QString symbol = any_symbol;
+
+    bool by_station() const { return station != 0; }
+    bool by_symbol() const { return symbol != any_symbol; }
+    /// A document of this station and symbol passes.
+    bool accepts(int its_station, const QString& its_symbol) const
+    {
+        return (!by_station() || its_station == station) && (!by_symbol() || its_symbol == symbol);
+    }
+};
+
+} // namespace qal

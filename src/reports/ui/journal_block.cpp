@@ -1,0 +1,78 @@
+#include "reports/ui/journal_block.h"
+
+#include "reports/ui/journal_layouts.h"
+#include "shell/context.h"
+#include "shell/ui/letterhead.h"
+
+namespace qal {
+namespace {
+
+enum OrderOption { by_date, by_number };
+
+} // namespace
+
+JournalBlock::JournalBlock(Context& context, JournalPrinted printed)
+    : ReportBlock(context, "blok_dziennik", "d"), printed_(std::move(printed))
+{
+    revenue_book_->on_change([this] { order_->set_value(revenue_book_->value() ? by_number : by_date); });
+    auto* options = ui::button("bt_opc_ksp", "opcje książki", [this] { options_.open(context_); });
+    set_inputs("Dziennik zapisów",
+               ui::column({
+                   ui::row({"za miesiąc:", month_.month, "rok:", month_.year, whole_book_, ui::space(), "kolejność",
+                            order_}),
+                   ui::row({"dodatkowe filtry:", ui::space(), "stanowisko:", station_, "rodzaj dokumentu:", symbol_}),
+                   ui::row({opening_balance_, ui::space(), revenue_book_, options}),
+               }),
+               special_copy_);
+}
+
+void JournalBlock::activated()
+{
+    ReportBlock::activated();
+    month_.set_value(context_.book().active_month());
+}
+
+void JournalBlock::print()
+{
+    if (opening_balance_->value())
+        print_opening_balance();
+    else if (revenue_book_->value())
+        print_revenue_book();
+    else
+        print_journal();
+}
+
+void JournalBlock::print_journal()
+{
+    const JournalChoice choice{month_.value(), whole_book_->value(), filter(),
+                               order_->value() == by_date ? JournalChoice::Order::date : JournalChoice::Order::number};
+    const JournalReport journal = journal_report(context_.book(), choice, ui::WaitLine(generating_report).progress());
+    if (wants_copy() && special_copy_->value())
+        copy(journal_copy_name(choice), special_copy(context_.book(), journal.lines));
+    else
+        copy(journal_copy_name(choice), journal.lines);
+    print::to_printer(drk_dzi1(letterhead(context_), choice, journal));
+    if (printed_)
+        printed_(choice.order);
+}
+
+void JournalBlock::print_opening_balance()
+{
+    print::to_printer(drk_dzi3(letterhead(context_), dr_bo(context_.book())));
+}
+
+void JournalBlock::print_revenue_book()
+{
+    const Month month = month_.value();
+    const RevenueBook book = revenue_book(context_.book(), context_.settings.revenue_ledger, month, filter(),
+                                          ui::WaitLine(generating_report).progress());
+    copy(revenue_copy_name(month), book.rows);
+    print::to_printer(drk_ksp(letterhead(context_), month, filter(), book));
+}
+
+DocumentFilter JournalBlock::filter() const
+{
+    return {station_->value(), symbol_->value()};
+}
+
+} // namespace qal

@@ -1,0 +1,61 @@
+#include "reports/ui/report_block.h"
+
+#include "platform/ui/waiting.h"
+#include "shell/context.h"
+
+#include <QScopeGuard>
+
+namespace qal {
+namespace {
+
+enum FormatOption { dbf_option, xls_option };
+
+} // namespace
+
+ReportBlock::ReportBlock(Context& context, const QString& name, const QString& letter)
+    : Page(name), context_(context), copy_(ui::check_box("ch_ex" + letter, "wyślij kopię do katalogu:")),
+      folder_(ui::text_field("pole_pth" + letter, 250)->chars_wide(30)),
+      format_(ui::option_group("opc_fr" + letter, {"DBF", "XLS"}, Qt::Horizontal)),
+      print_(ui::button("bt_dr" + letter, "drukuj", [this] { print_once(); }))
+{
+    format_->set_value(xls_option);
+}
+
+void ReportBlock::set_inputs(const QString& caption, const ui::Item& inputs, QWidget* copy_option)
+{
+    const ui::Item copy_row = ui::row({copy_, folder_, "w formacie:", format_, copy_option, ui::stretch(), print_});
+    set_content(ui::group(caption, ui::column({inputs, copy_row})));
+}
+
+void ReportBlock::activated()
+{
+    folder_->set_value(default_copy_folder);
+}
+
+QString ReportBlock::copy_folder() const
+{
+    return context_.resolve(folder_->value().trimmed());
+}
+
+void ReportBlock::copy(const QString& name, const TableView& rows)
+{
+    if (!wants_copy())
+        return;
+    const CopyFile file =
+        report_copy(copy_folder(), name, format_->value() == dbf_option ? CopyFormat::dbf : CopyFormat::xls);
+    const Result<> written = ui::waiting(generating_file, [&] { return write_report_copy(file, rows); });
+    if (!written)
+        refuse(written.refusal());
+}
+
+void ReportBlock::print_once()
+{
+    print_->setEnabled(false);
+    const auto enable_again = qScopeGuard([this] {
+        print_->setEnabled(true);
+        print_->focus();
+    });
+    print();
+}
+
+} // namespace qal
