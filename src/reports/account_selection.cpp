@@ -37,7 +37,8 @@ bool is_selected(const Konto& row, const AccountSelection& selection)
 std::vector<Konto> select_accounts(const Book& book, const AccountSelection& selection)
 {
     const Transaction reading = book.read();
-    std::vector<Konto> rows = book.rows(konta).filter([&](const Konto& row) { return is_selected(row, selection); }).all();
+    std::vector<Konto> rows =
+        book.rows(konta).filter([&](const Konto& row) { return is_selected(row, selection); }).all();
     if (selection.only_used) {
         // One probe of the index for each account; the journal's size hardly matters.
         const Query<Zapis> lines = book.rows(zapisy3).only(&Zapis::konto);

@@ -11,7 +11,7 @@ class Book;
 
 /// Which accounts a chart printout lists. The conditions apply in the order of the members.
 struct AccountSelection {
-    QString skipped_types;  ///< letters of `rodzaj_2`
+    QString skipped_types; ///< letters of `rodzaj_2`
     QString mask = no_mask;
     int deepest_level = 1;
     QStringList expanded;   ///< masks "SSS-AAAA" of accounts taken back at every level

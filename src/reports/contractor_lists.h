@@ -10,13 +10,13 @@ namespace qal {
 class Book;
 struct GeneralSettings;
 
-#define CONTRACTOR_FIELDS(FIELD)                      \
-    FIELD(konto, C<60>)                               \
+#define CONTRACTOR_FIELDS(FIELD)                        \
+    FIELD(konto, C<60>)                                 \
     FIELD(nazwa, C<60>) /* the account's description */ \
-    FIELD(nazwa_1, C<60>)                             \
-    FIELD(nazwa_2, C<60>)                             \
-    FIELD(nazwa_3, C<60>)                             \
-    FIELD(nazwa_4, C<60>)                             \
+    FIELD(nazwa_1, C<60>)                               \
+    FIELD(nazwa_2, C<60>)                               \
+    FIELD(nazwa_3, C<60>)                               \
+    FIELD(nazwa_4, C<60>)                               \
     FIELD(nip, C<60>)
 /// One account of a list. Its number is wider than a real one, so that an overlong one is seen rather than cut.
 QAL_ROW(ListedContractor, CONTRACTOR_FIELDS);

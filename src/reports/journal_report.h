@@ -30,24 +30,24 @@ JournalReport journal_report(const Book& book, const JournalChoice& choice, cons
 /// "dziennik_2025_03", or "dziennik_2025" for the whole book.
 QString journal_copy_name(const JournalChoice& choice);
 
-#define RSP_FIELDS(FIELD)         \
-    FIELD(konto_bis, C<15>)       \
-    FIELD(opis_bis, C<60>)        \
-    FIELD(symbol, C<2>)           \
-    FIELD(dokument, C<20>)        \
-    FIELD(z_dnia, D)              \
-    FIELD(konto, C<15, Account>)  \
-    FIELD(strona, C<2>)           \
-    FIELD(kwota, N<16, 2>)        \
-    FIELD(opis, C<60>)            \
-    FIELD(opis_2, C<60>)          \
-    FIELD(ilosc, N<17, 2>)        \
-    FIELD(ext_id, C<15>)          \
-    FIELD(symbol_k, C<2>)         \
-    FIELD(dokument_k, C<20>)      \
-    FIELD(z_dnia_k, D)            \
-    FIELD(zapis, N<6>)            \
-    FIELD(rekord, N<8>)           \
+#define RSP_FIELDS(FIELD)        \
+    FIELD(konto_bis, C<15>)      \
+    FIELD(opis_bis, C<60>)       \
+    FIELD(symbol, C<2>)          \
+    FIELD(dokument, C<20>)       \
+    FIELD(z_dnia, D)             \
+    FIELD(konto, C<15, Account>) \
+    FIELD(strona, C<2>)          \
+    FIELD(kwota, N<16, 2>)       \
+    FIELD(opis, C<60>)           \
+    FIELD(opis_2, C<60>)         \
+    FIELD(ilosc, N<17, 2>)       \
+    FIELD(ext_id, C<15>)         \
+    FIELD(symbol_k, C<2>)        \
+    FIELD(dokument_k, C<20>)     \
+    FIELD(z_dnia_k, D)           \
+    FIELD(zapis, N<6>)           \
+    FIELD(rekord, N<8>)          \
     FIELD(data, D)
 /// A line of the journal's special copy, which names accounts by their 'bis' numbers.
 QAL_ROW(Rsp, RSP_FIELDS);

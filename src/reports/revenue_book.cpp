@@ -38,11 +38,13 @@ bool is_listed(const QString& list, const QString& synthetic)
 class RowGatherer {
 public:
     explicit RowGatherer(const RevenueLedgerAccounts& lists)
-        : contractors_(lists.ksp_odb + '|' + lists.ksp_dst),
-          columns_{{list_of(lists, 7), &KspRow::kwota_07, "MA"}, {list_of(lists, 8), &KspRow::kwota_08, "MA"},
-                   {list_of(lists, 10), &KspRow::kwota_10, "WN"}, {list_of(lists, 11), &KspRow::kwota_11, "WN"},
-                   {list_of(lists, 12), &KspRow::kwota_12, "WN"}, {list_of(lists, 13), &KspRow::kwota_13, "WN"},
-                   {list_of(lists, 14), &KspRow::kwota_14, "WN"}}
+        : contractors_(lists.ksp_odb + '|' + lists.ksp_dst), columns_{{list_of(lists, 7), &KspRow::kwota_07, "MA"},
+                                                                      {list_of(lists, 8), &KspRow::kwota_08, "MA"},
+                                                                      {list_of(lists, 10), &KspRow::kwota_10, "WN"},
+                                                                      {list_of(lists, 11), &KspRow::kwota_11, "WN"},
+                                                                      {list_of(lists, 12), &KspRow::kwota_12, "WN"},
+                                                                      {list_of(lists, 13), &KspRow::kwota_13, "WN"},
+                                                                      {list_of(lists, 14), &KspRow::kwota_14, "WN"}}
     {
     }
 
@@ -86,7 +88,8 @@ private:
     bool has_row_ = false;
 };
 
-std::vector<KspRow> rows_through(const Book& book, const RevenueLedgerAccounts& lists, Month month, const Progress& progress)
+std::vector<KspRow> rows_through(const Book& book, const RevenueLedgerAccounts& lists, Month month,
+                                 const Progress& progress)
 {
     RowGatherer gatherer(lists);
     walk_journal(book.rows(zapisy1)
@@ -145,8 +148,8 @@ KspAmounts amounts_of(const KspRow& row)
             row.kwota_12, row.kwota_13, row.kwota_14, row.kwota_15};
 }
 
-RevenueBook revenue_book(const Book& book, const RevenueLedgerAccounts& lists, Month month, const DocumentFilter& filter,
-                         const Progress& progress)
+RevenueBook revenue_book(const Book& book, const RevenueLedgerAccounts& lists, Month month,
+                         const DocumentFilter& filter, const Progress& progress)
 {
     RevenueBook result;
     int number = 0;

@@ -21,21 +21,21 @@ struct TrialFigures {
     bool operator==(const TrialFigures&) const = default;
 };
 
-#define TRIAL_ROW_FIELDS(FIELD)                    \
-    FIELD(konto, C<15, Account>)                   \
-    FIELD(filtr, C<1>)                             \
-    FIELD(opis, C<60>)                             \
-    FIELD(konto_bis, C<15>)                        \
-    FIELD(opis_bis, C<60>)                         \
-    FIELD(bo_wn, N<16, 2>) /* opening balance */   \
-    FIELD(bo_ma, N<16, 2>)                         \
-    FIELD(or_wn, N<16, 2>) /* turnover to date */  \
-    FIELD(or_ma, N<16, 2>)                         \
-    FIELD(om_wn, N<16, 2>) /* month's turnover */  \
-    FIELD(om_ma, N<16, 2>)                         \
-    FIELD(sa_wn, N<16, 2>) /* balance */           \
-    FIELD(sa_ma, N<16, 2>)                         \
-    FIELD(alt_konto, C<20>)                        \
+#define TRIAL_ROW_FIELDS(FIELD)                   \
+    FIELD(konto, C<15, Account>)                  \
+    FIELD(filtr, C<1>)                            \
+    FIELD(opis, C<60>)                            \
+    FIELD(konto_bis, C<15>)                       \
+    FIELD(opis_bis, C<60>)                        \
+    FIELD(bo_wn, N<16, 2>) /* opening balance */  \
+    FIELD(bo_ma, N<16, 2>)                        \
+    FIELD(or_wn, N<16, 2>) /* turnover to date */ \
+    FIELD(or_ma, N<16, 2>)                        \
+    FIELD(om_wn, N<16, 2>) /* month's turnover */ \
+    FIELD(om_ma, N<16, 2>)                        \
+    FIELD(sa_wn, N<16, 2>) /* balance */          \
+    FIELD(sa_ma, N<16, 2>)                        \
+    FIELD(alt_konto, C<20>)                       \
     FIELD(alt_strona, C<2>)
 /// An account in the file copy of the trial balance.
 QAL_ROW(TrialCopyRow, TRIAL_ROW_FIELDS);

@@ -22,14 +22,17 @@ protected:
 
     QString selected(const AccountSelection& selection) const
     {
-        return column(select_accounts(book, selection), [](const Konto& row) { return row.konto.short_form(); }).join(' ');
+        return column(select_accounts(book, selection), [](const Konto& row) { return row.konto.short_form(); })
+            .join(' ');
     }
 };
 
 TEST_F(ChartReports, SelectionFiltersThenExpandsThenCollapses)
 {
     book.set(book.rows(konta).key(sales), &Konto::rodzaj_2, "P");
-    const QString twos = "2??" "-????" "-??????";
+    const QString twos = "2??"
+                         "-????"
+                         "-??????";
     const std::pair<AccountSelection, const char*> cases[] = {
         {{}, "100 201 202 401 404 701 800 900"},
         {{.skipped_types = "A P", .only_used = true}, "100 201 202 401 404 800"},
@@ -74,7 +77,11 @@ TEST_F(ChartReports, GroupTotalsIncludeAccountsThatAreNotListed)
 
 TEST_F(ChartReports, TrialBalanceCopyHoldsTheLowestListedLevel)
 {
-    const AccountSelection selection{.mask = "2??" "-????" "-??????", .deepest_level = 3, .collapsed = {"202-0000"}};
+    const AccountSelection selection{.mask = "2??"
+                                             "-????"
+                                             "-??????",
+                                     .deepest_level = 3,
+                                     .collapsed = {"202-0000"}};
     const std::vector<TrialCopyRow> rows = lowest_level_copy(trial_balance(book, selection, {{2025, 3}}));
     EXPECT_THAT(column(rows, &TrialCopyRow::konto), ElementsAre(customer, other_customer, "202-0000-000000"));
     EXPECT_THAT(column(rows, &TrialCopyRow::or_wn), ElementsAre("1230.00", "500.00", "100.00"));

@@ -140,7 +140,8 @@ TEST_F(CurrentReports, EntriesCoverSubAccountsAndCarryOverWhatPassesTheFilters)
 
     EXPECT_EQ(refusal_text(account_entries(book, entries_of("000-0000-000000", march, march))),
               "Nie znaleziono żadnych zapisów dla konta: 000");
-    EXPECT_THAT(refusal_text(account_entries(book, entries_of("201-0001-000000", march, march))), HasText("Przykro mi"));
+    EXPECT_THAT(refusal_text(account_entries(book, entries_of("201-0001-000000", march, march))),
+                HasText("Przykro mi"));
 }
 
 TEST_F(CurrentReports, EntriesOfAllYearsLeaveOutAnUnreadableBookAndCloseTheOthers)
@@ -164,7 +165,9 @@ TEST_F(CurrentReports, EntriesOfAllYearsLeaveOutAnUnreadableBookAndCloseTheOther
 
 TEST_F(CurrentReports, CashReportOpensWithTheBalanceBeforeTheMonth)
 {
-    const auto days = [&](int month) { return cash_report(book, entries_of(cash, {2025, month}, {2025, month}))->days; };
+    const auto days = [&](int month) {
+        return cash_report(book, entries_of(cash, {2025, month}, {2025, month}))->days;
+    };
     const std::vector<CashDay> january = days(1);
     EXPECT_THAT(january.at(0).lines, IsEmpty());
     EXPECT_EQ(january.at(0).stan_akt(), 1000_zl);

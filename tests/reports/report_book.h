@@ -89,7 +89,8 @@ inline void fill_report_book(Book& book)
     post(book, "2025.02.05"_date, "KP", 2, {{cash, "WN", 230_zl}, {customer, "MA", 230_zl}});
     close_active_month(book);
     post(book, "2025.03.20"_date, "FV", 1, {{sales, "MA", 500_zl}, {other_customer, "WN", 500_zl}});
-    post(book, "2025.03.03"_date, "FZ", 2, {{costs, "WN", 70.50_zl}, {wages, "WN", 29.50_zl}, {supplier, "MA", 100_zl}});
+    post(book, "2025.03.03"_date, "FZ", 2,
+         {{costs, "WN", 70.50_zl}, {wages, "WN", 29.50_zl}, {supplier, "MA", 100_zl}});
     post(book, "2025.03.04"_date, "KW", 2, {{supplier, "WN", 100_zl}, {cash, "MA", 100_zl}});
     post(book, "2025.03.21"_date, "KP", 2, {{cash, "WN", 40_zl}, {other_customer, "MA", 40_zl}});
     post(book, "2025.04.02"_date, "KP", 2, {{cash, "WN", 7_zl}, {other_customer, "MA", 7_zl}});

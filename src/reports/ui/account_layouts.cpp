@@ -29,7 +29,8 @@ print::Table entries_table(const AccountEntries& entries)
 {
     const Sides balance = (entries.earlier + totals(entries.lines)).netted();
     print::Table table{.columns = {print::number("Lp."), print::label("Data księgowania"),
-                                   print::label("Nr w dzienniku"), print::text("rodzaj i numer").under("Dowód księgowy"),
+                                   print::label("Nr w dzienniku"),
+                                   print::text("rodzaj i numer").under("Dowód księgowy"),
                                    print::label("z dnia").under("Dowód księgowy"), print::text("Opis operacji"),
                                    print::label("Konto")},
                        .rows = print::rows_of(entries.lines, entry_row),
@@ -83,14 +84,15 @@ print::Report drk_zapa(const print::Letterhead& letterhead, const EntriesChoice&
 print::Report kas_dr(const print::Letterhead& letterhead, const Account& account, const QString& name,
                      const CashDay& day)
 {
-    const print::Table table{
-        .columns = {print::number("Lp."), print::text("rodzaj i numer").under("Dowód"),
-                    print::label("z dnia").under("Dowód"), print::text("Treść"), print::text("Rozlicza dokument"),
-                    print::amount("Przychód"), print::amount("Rozchód")},
-        .rows = print::rows_of(day.lines, cash_row),
-        .carry_over = true,
-        .total = "Obroty dnia",
-        .closing = {balance_row("Stan kasy poprzedni", day.stan_pocz), balance_row("Stan kasy obecny", day.stan_akt())}};
+    const print::Table table{.columns = {print::number("Lp."), print::text("rodzaj i numer").under("Dowód"),
+                                         print::label("z dnia").under("Dowód"), print::text("Treść"),
+                                         print::text("Rozlicza dokument"), print::amount("Przychód"),
+                                         print::amount("Rozchód")},
+                             .rows = print::rows_of(day.lines, cash_row),
+                             .carry_over = true,
+                             .total = "Obroty dnia",
+                             .closing = {balance_row("Stan kasy poprzedni", day.stan_pocz),
+                                         balance_row("Stan kasy obecny", day.stan_akt())}};
     return {.layout = "kas_dr",
             .letterhead = letterhead,
             .title = "Raport kasowy z dnia " + day.day.text(),

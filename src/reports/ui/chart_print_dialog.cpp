@@ -45,8 +45,9 @@ private:
         panels_ = {ui::group({}, kinds_[chart]),
                    ui::group({}, ui::column({kinds_[trial], month_options_, ui::row({ui::stretch(), move_on_})})),
                    ui::group({}, ui::column({ui::row({kinds_[yearly], year_label_}), yearly_content_}))};
-        QWidget* copy = ui::group("Plik", ui::column({ui::row({copy_, format_, ui::stretch(), import_}),
-                                                      ui::row({"pod nazwą:", name_, "w katalogu:", ui::grow(folder_)})}));
+        QWidget* copy =
+            ui::group("Plik", ui::column({ui::row({copy_, format_, ui::stretch(), import_}),
+                                          ui::row({"pod nazwą:", name_, "w katalogu:", ui::grow(folder_)})}));
         set_content(ui::column({
             ui::row({ui::column({panels_[chart], panels_[trial], panels_[yearly]}),
                      ui::grow(ui::column({selection_, copy, mail_}))}),
@@ -136,9 +137,11 @@ private:
     void print_chart(const ChartStyle& style)
     {
         const auto [accounts, cards] = ui::waiting(analysing, [&] {
-            return std::pair(select_accounts(context_.book(), selection_->selection()), contractor_cards(context_.book()));
+            return std::pair(select_accounts(context_.book(), selection_->selection()),
+                             contractor_cards(context_.book()));
         });
-        print::to_printer(drk_plkont(style, accounts, selection_->with_addresses() ? std::optional(cards) : std::nullopt));
+        print::to_printer(
+            drk_plkont(style, accounts, selection_->with_addresses() ? std::optional(cards) : std::nullopt));
         if (format() == CopyFormat::xml)
             copy(accounts);
         else if (copy(TableView(accounts).only({"konto", "opis", "alt_konto", "alt_strona", "konto_bis", "opis_bis"})))
@@ -180,13 +183,14 @@ private:
 
     bool write(const QString& name, const TableView& rows)
     {
-        return succeeded(ui::waiting(generating_file,
-                                     [&] { return write_chart_copy(chart_copy(folder(), name, format()), rows); }));
+        return succeeded(
+            ui::waiting(generating_file, [&] { return write_chart_copy(chart_copy(folder(), name, format()), rows); }));
     }
 
     void export_contractors()
     {
-        if (succeeded(ui::waiting(analysing, [&] { return gen_ktrx(context_.book(), context_.settings.general, folder()); })))
+        if (succeeded(
+                ui::waiting(analysing, [&] { return gen_ktrx(context_.book(), context_.settings.general, folder()); })))
             ui::message("Pliki kontrahentów zostały wygenerowane...", "Gotowe...");
     }
 

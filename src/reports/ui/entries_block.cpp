@@ -26,8 +26,9 @@ void EntriesBlock::activated()
 
 void EntriesBlock::print()
 {
-    const EntriesChoice choice{Account(account_->value()), first_.value(),    last_.value(),
-                               side_->value(),             station_->value(), without_opening_balance_->value()};
+    const EntriesChoice choice{
+        Account(account_->value()),       first_.value(), last_.value(), side_->value(), station_->value(),
+        without_opening_balance_->value()};
     if (cash_report_->value())
         print_cash_report(choice);
     else
@@ -60,7 +61,8 @@ Result<AccountEntries> EntriesBlock::entries_of_all_years(const EntriesChoice& c
 
 void EntriesBlock::print_cash_report(const EntriesChoice& choice)
 {
-    const Result<CashReport> report = ui::waiting(generating_report, [&] { return cash_report(context_.book(), choice); });
+    const Result<CashReport> report =
+        ui::waiting(generating_report, [&] { return cash_report(context_.book(), choice); });
     if (!report)
         return refuse(report.refusal());
     prepare_copy_folder(copy_folder());

@@ -16,14 +16,14 @@ JournalBlock::JournalBlock(Context& context, JournalPrinted printed)
 {
     revenue_book_->on_change([this] { order_->set_value(revenue_book_->value() ? by_number : by_date); });
     auto* options = ui::button("bt_opc_ksp", "opcje książki", [this] { options_.open(context_); });
-    set_inputs("Dziennik zapisów",
-               ui::column({
-                   ui::row({"za miesiąc:", month_.month, "rok:", month_.year, whole_book_, ui::space(), "kolejność",
-                            order_}),
-                   ui::row({"dodatkowe filtry:", ui::space(), "stanowisko:", station_, "rodzaj dokumentu:", symbol_}),
-                   ui::row({opening_balance_, ui::space(), revenue_book_, options}),
-               }),
-               special_copy_);
+    set_inputs(
+        "Dziennik zapisów",
+        ui::column({
+            ui::row({"za miesiąc:", month_.month, "rok:", month_.year, whole_book_, ui::space(), "kolejność", order_}),
+            ui::row({"dodatkowe filtry:", ui::space(), "stanowisko:", station_, "rodzaj dokumentu:", symbol_}),
+            ui::row({opening_balance_, ui::space(), revenue_book_, options}),
+        }),
+        special_copy_);
 }
 
 void JournalBlock::activated()

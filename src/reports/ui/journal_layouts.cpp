@@ -61,8 +61,8 @@ std::vector<print::Column> revenue_columns()
 Row revenue_row(const KspRow& entry)
 {
     const KspAmounts amounts = amounts_of(entry);
-    Row row{{entry.numer, entry.z_dnia, entry.symbol + ' ' + entry.dokument, entry.nazwa_ktr, entry.adres_ktr,
-             entry.opis}};
+    Row row{
+        {entry.numer, entry.z_dnia, entry.symbol + ' ' + entry.dokument, entry.nazwa_ktr, entry.adres_ktr, entry.opis}};
     row.cells.insert(row.cells.end(), amounts.begin(), amounts.end());
     row.cells.emplace_back(entry.uwagi);
     return row;
@@ -108,14 +108,14 @@ print::Report drk_dzi3(const print::Letterhead& letterhead, const std::vector<Op
     print::Table table{.columns = {print::number("Lp."), print::label("Data księgowania"),
                                    print::label("Nr w dzienniku"), print::text("Dowód księgowy"), print::label("Konto"),
                                    print::text("Nazwa konta"), print::text("Opis"), print::number("Ilość, waluta")},
-                       .rows = print::rows_of(lines,
-                                              [](const OpeningLine& entry, qint64 ordinal) {
-                                                  const Zapis& line = entry.line;
-                                                  return Row{{ordinal, line.data, journal_number(line),
-                                                              document_text(line), line.konto, entry.nazwa,
-                                                              description(line), quantity_text(line), debit(line),
-                                                              credit(line)}};
-                                              }),
+                       .rows =
+                           print::rows_of(lines,
+                                          [](const OpeningLine& entry, qint64 ordinal) {
+                                              const Zapis& line = entry.line;
+                                              return Row{{ordinal, line.data, journal_number(line), document_text(line),
+                                                          line.konto, entry.nazwa, description(line),
+                                                          quantity_text(line), debit(line), credit(line)}};
+                                          }),
                        .carry_over = true,
                        .total = "Razem bilans otwarcia"};
     add_sides(table.columns, "Kwota");

@@ -24,8 +24,8 @@ private:
 
     Context& context_;
     ui::TextField* recipient_ = ui::text_field("pole_adr", 100)->stretchy();
-    ui::OptionGroup* program_ =
-        ui::option_group("opc_mail", {"Microsoft Outlook", "Mozilla Thunderbird (podaj ścieżkę programu)"}, Qt::Horizontal);
+    ui::OptionGroup* program_ = ui::option_group(
+        "opc_mail", {"Microsoft Outlook", "Mozilla Thunderbird (podaj ścieżkę programu)"}, Qt::Horizontal);
     ui::TextField* folder_ = ui::text_field("pole_ptm", 250)->stretchy();
     ui::Button* send_ = ui::button("bt_mail", "Wyślij e-mailem")->enabled(false);
 };

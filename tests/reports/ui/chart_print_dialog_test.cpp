@@ -51,7 +51,8 @@ TEST_F(ChartPrintDialog, TrialBalanceRowsAddUpToItsTotals)
     click("Drukuj");
     const Printout balance = printed("drk_salobr");
     EXPECT_THAT(balance.text(), HasSubstr("MARZEC 2025"));
-    EXPECT_THAT(balance.amounts("konta niewykazane"), ElementsAre(0_zl, 0_zl, 100_zl, 100_zl, 100_zl, 100_zl, 0_zl, 0_zl));
+    EXPECT_THAT(balance.amounts("konta niewykazane"),
+                ElementsAre(0_zl, 0_zl, 100_zl, 100_zl, 100_zl, 100_zl, 0_zl, 0_zl));
     EXPECT_THAT(balance.amounts("Razem zespół 2"),
                 ElementsAre(0_zl, 0_zl, 600_zl, 140_zl, 1830_zl, 370_zl, 1460_zl, 0_zl));
     EXPECT_THAT(balance.amounts("Ogółem"),

@@ -23,7 +23,8 @@ protected:
     Printout printed(const QString& layout)
     {
         expect_window(layout);
-        const QString name = QString("reports/%1_%2").arg(layout, testing::UnitTest::GetInstance()->current_test_info()->name());
+        const QString name =
+            QString("reports/%1_%2").arg(layout, testing::UnitTest::GetInstance()->current_test_info()->name());
         print_to_pdf(name);
         return Printout(artifact_path(name + ".pdf"));
     }
