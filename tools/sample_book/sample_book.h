@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/values/result.h"
+
+namespace qal {
+
+/// The year of the sample book.
+inline constexpr int sample_year = 2025;
+/// The login of its administrator, who chooses a password on first logging in.
+inline constexpr const char* sample_login = "ANNA";
+
+/// Makes `folder` a launch folder whose working root "dane" holds the book of an invented firm, the same every time.
+/// Without `lines` that is half a year of its business, with May as the active month. With them it is a journal of
+/// so many lines over twelve months on 5,000 accounts. An existing working root is never touched.
+Result<> make_sample_book(const QString& folder, qint64 lines = 0);
+
+} // namespace qal
