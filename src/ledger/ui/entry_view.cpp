@@ -14,6 +14,11 @@ QString reference_in_year(const Zapis& line)
     return strzero(line.miesiac, 2) + '/' + strzero(line.stanowisko, 2) + '/' + strzero(line.pozycja, 6);
 }
 
+ui::Label* side_head(const QString& side)
+{
+    return ui::label({}, side)->right_aligned()->chars_wide(16);
+}
+
 } // namespace
 
 PokDek::PokDek(Context& context, Zapis line, Surroundings surroundings)
@@ -29,8 +34,9 @@ PokDek::PokDek(Context& context, Zapis line, Surroundings surroundings)
     set_content(ui::column({
         fields(),
         ui::separator(),
-        ui::row({ui::table(
-                     {{"Obroty dokumentu:", "WN", debit_, "MA", credit_}, {{}, {}, debit_excess_, {}, credit_excess_}}),
+        ui::row({ui::table({{{}, side_head("WN"), side_head("MA")},
+                            {"Obroty dokumentu:", debit_, credit_},
+                            {{}, debit_excess_, credit_excess_}}),
                  ui::stretch(), correct, save_, end}),
         band,
     }));

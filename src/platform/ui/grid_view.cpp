@@ -370,6 +370,8 @@ void GridView::paint_line(QPainter& painter, int line, const GridRows::Entry& en
         painter.drawLine(cell.bottomLeft(), cell.bottomRight());
         painter.drawLine(cell.topRight(), cell.bottomRight());
 
+        if (entry.texts[column].isEmpty())
+            continue;
         const QRect inside = cell.adjusted(cell_padding, 0, -cell_padding, 0);
         painter.setFont(styled(font(), style));
         painter.setPen(isEnabled() ? style.text : QColor(Qt::darkGray));

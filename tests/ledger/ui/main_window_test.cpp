@@ -14,12 +14,26 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
+class PlainChart : public ChartPage {
+public:
+    PlainChart() : ChartPage("konta") {}
+    Account current_account() const override { return Account("130-0000-000000"); }
+    void reread() override {}
+    void rewind() override {}
+};
+
 class MainWindowTest : public JournalFixture {
 protected:
     void add_accounts(std::initializer_list<const char*> numbers)
     {
         for (const char* number : numbers)
             book().insert(KONTA, {.konto = Account(number), .opis = "Konto " + QString(number).left(3)});
+    }
+    /// A second main window on the running program's book, with slots of the test's own.
+    MainWindow& open_with(const MainWindowSlots& plugs)
+    {
+        open_main_window();
+        return open<MainWindow>(context(), plugs);
     }
     MainWindow& main_window() { return dynamic_cast<MainWindow&>(window()); }
 };
@@ -61,13 +75,12 @@ TEST_F(MainWindowTest, TheStationButtonsShowWhoHoldsEachStation)
     EXPECT_FALSE(is_enabled("01"));
 }
 
-TEST_F(MainWindowTest, TheNextUserInheritsNeitherTheStationsNorTheDeletedLines)
+TEST_F(MainWindowTest, TheNextUserInheritsNoViewOfDeletedLines)
 {
     Kod clerk = book().rows(kody).key(login).first().value();
     clerk.kod = "JAN";
     clerk.imie = "Jan";
     clerk.acc_mod = "O";
-    clerk.katalog = "01,02";
     book().insert(KODY, clerk);
     book().remove(ZAPISY, 6);
     open_journal();
@@ -83,6 +96,53 @@ TEST_F(MainWindowTest, TheNextUserInheritsNeitherTheStationsNorTheDeletedLines)
     click("Wyloguj użytkownika");
     press(Qt::Key_Escape);
     EXPECT_FALSE(is_open("main_qal"));
+}
+
+TEST_F(MainWindowTest, EveryLoginDecidesAnewWhichStationsMayBeUsed)
+{
+    open_with({.open_station = [](int) {}, .log_in = [&] { context().user.has_magazyn = "01,02"; }});
+    EXPECT_TRUE(is_enabled("cmd03"));
+    click("Wyloguj użytkownika");
+    EXPECT_TRUE(is_enabled("cmd02"));
+    EXPECT_FALSE(is_enabled("cmd03"));
+    screenshot("main_qal");
+    close_window();
+}
+
+TEST_F(MainWindowTest, TheAccountsPageDecidesTheMonthLabelTheAccountButtonAndTheOfferOfARebuild)
+{
+    QStringList edited;
+    MainWindow& hub = open_with({.accounts = [](MainWindow&) { return new PlainChart; },
+                                 .edit_account = [&](const Account& account) { edited << account.text(); }});
+    EXPECT_FALSE(is_visible("Rejestry VAT"));
+    click("Załóż / Popraw konto");
+    hub.view().next_month = true;
+    context().glob_awar = true;
+    click("Dziennik zapisów");
+    EXPECT_EQ(text("lab_mies"), "2025 - MARZEC");
+    click("Załóż konto");
+    EXPECT_THAT(edited, ElementsAre("130-0000-000000", ""));
+
+    click("Konta");
+    answer_yes("Czy mam teraz zrobić odtwarzanie księgi?");
+    EXPECT_EQ(focused(), "bt_odtworz");
+    click("Konta");
+    EXPECT_EQ(text("lab_mies"), "2025 - KWIECIEŃ");
+    EXPECT_EQ(text_colour("lab_mies"), ui::colour::red);
+    close_window();
+}
+
+TEST_F(MainWindowTest, TheEntryViewTakesWhatTheCategoryPickerGives)
+{
+    open_with({.pick_category = [](const QString& type, const Account& account, const QString& code) {
+        return type + account.synthetic() + code.left(3);
+    }});
+    double_click_row(journal, 4);
+    click("Popraw");
+    click("bt_kat1");
+    click("Zapisz");
+    EXPECT_EQ(stored(5).kat_1, "1401BIU");
+    close_window();
 }
 
 TEST_F(MainWindowTest, TheOptionsAreSavedWhenThePageOrTheWindowIsLeft)
