@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/ui/main_window.h"
+#include "shell/console.h"
 #include "shell/ui/shell.h"
 
 namespace qal {
@@ -17,13 +18,14 @@ public:
     Shell& shell;
     Context& context;
     MainWindowSlots plugs;
+    ConsoleProcedures procedures; ///< what the console calls by name
     /// Last, so that it goes before all that its pages refer to.
     ui::Single<MainWindow> main_window;
 };
 
 // Each subsystem fills its slots of the main window in its own wire_*.cpp.
 
-/// The login, the fiscal year and the end of work.
+/// The login, the fiscal year, the console and the end of work.
 void wire_shell(Desk& desk);
 /// The page of the audit files, and the earlier generator that only the console opens.
 void wire_jpk(Desk& desk);

@@ -1,15 +1,34 @@
 #include "app/desk.h"
+#include "shell/context.h"
 #include "shell/ui/fiscal_year_dialog.h"
 #include "shell/ui/login_dialog.h"
+#include "shell/ui/maintenance.h"
+#include "shell/ui/spare_dialogs.h"
 
 namespace qal {
+namespace {
+
+void open_console(Desk& desk)
+{
+    Context& context = desk.context;
+    if (context.user.has_user != context.settings.general.std_kons_id.trimmed())
+        return;
+    desk.shell.close_windows(desk.main_window.get());
+    com_line(context, desk.procedures);
+    // A statement may have changed anything that the windows or the context hold.
+    desk.shell.close_book_then({});
+}
+
+} // namespace
 
 void wire_shell(Desk& desk)
 {
     desk.plugs.log_in = [&desk] { get_user(desk.context); };
     desk.plugs.edit_fiscal_year = [&desk] { edit_fiscal_year(desk.context); };
+    desk.plugs.open_console = [&desk] { open_console(desk); };
     desk.plugs.end_work = [&desk] { desk.shell.koniec_pracy(); };
     desk.plugs.closed = [&desk] { desk.shell.main_window_closed(); };
+    desk.procedures["blokada"] = blokada;
 }
 
 } // namespace qal

@@ -48,6 +48,8 @@ struct MainWindowSlots {
     CategoryPicker pick_category;
     /// "zmień / blokuj": runs the editor of the fiscal year and saves what it changed.
     std::function<void()> edit_fiscal_year;
+    /// A right click on that button: the way into the console.
+    std::function<void()> open_console;
     /// "Wyloguj użytkownika": runs the login; a cancelled one leaves nobody in the context.
     std::function<void()> log_in;
     /// "KONIEC PRACY": ends the program.

@@ -13,6 +13,8 @@ public:
     {
         auto* change =
             window.plugs().edit_fiscal_year ? ui::button("bt_rok", "zmień / blokuj", [this] { edit(); }) : nullptr;
+        if (change)
+            change->on_right_click(window.plugs().open_console);
         set_group("Rok bilansowy", ui::row({bounds_, change}));
     }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTabWidget>
 #include <QWindow>
@@ -150,6 +151,11 @@ void Frame::present(QWidget* owner)
         focus_after(this);
     activate(this);
     if (first_time) {
+        // The first field is entered as every later one is by Tab, so that typing replaces what it proposes.
+        if (auto* field = qobject_cast<QLineEdit*>(focusWidget())) {
+            QFocusEvent entry(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(field, &entry);
+        }
         Page::announce_changes(this);
         guarded([this] { opened(); });
     }

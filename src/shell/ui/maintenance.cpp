@@ -20,16 +20,10 @@ Result<> run_maintenance(Maintenance mode, const QString& folder)
     return {};
 }
 
-Repair repair_alone(Context& context, const QString& folder)
+Repair repair_alone(const Context& context, const QString& folder)
 {
     ui::WaitLine wait("C Z E K A J . . . trwa synchronizacja danych");
-    if (!context.open_book || !same_file(context.book().folder(), folder)) {
-        const FileLock alone = Book::lock(folder, FileLock::Mode::exclusive);
-        return repair_book(folder, context.clock.now(), wait.progress());
-    }
-    const auto alone = context.book().take_alone();
-    if (!alone)
-        throw Error(ErrorKind::busy, "Księga jest używana przez inną kopię programu.", context.book().path());
+    const FileLock alone = Book::lock(folder, FileLock::Mode::exclusive);
     return repair_book(folder, context.clock.now(), wait.progress());
 }
 
@@ -72,7 +66,7 @@ bool check_sys(Context& context, Maintenance mode, QString folder)
     return true;
 }
 
-void napraw(Context& context, const Error& damage)
+void napraw(const Context& context, const Error& damage)
 {
     if (!ui::ask("Prawdopodobnie poważne uszkodzenie jednej z tabel bazy danych - czy mam spróbować dokonać naprawy? "
                  "Bez tego i tak nie da się pracować...\n\n" +

@@ -26,8 +26,8 @@ bool new_year(Context& context);
 /// Offers to fill the open, empty book with the base data of another year.
 void imp_wqal(Context& context);
 
-/// Offers to repair the book that a `damaged` error names. The program must end afterwards, whatever came of it.
-void napraw(Context& context, const Error& damage);
+/// Offers to repair the book that a `damaged` error names, which this copy must have closed.
+void napraw(const Context& context, const Error& damage);
 
 /// The command console on the open book, behind its pass phrase.
 void com_line(Context& context, const ConsoleProcedures& procedures);

@@ -5,6 +5,7 @@
 #include "shell/start_up.h"
 #include "shell/ui/application_frame.h"
 #include "shell/ui/error_messages.h"
+#include "shell/ui/maintenance.h"
 #include "shell/ui/root_folder_dialog.h"
 #include "shell/ui/splash.h"
 #include "shell/ui/start_menu.h"
@@ -135,15 +136,21 @@ void Shell::defer(ui::Handler action)
     QMetaObject::invokeMethod(&deferred_, std::move(action), Qt::QueuedConnection);
 }
 
+void Shell::close_windows(const QWidget* spared)
+{
+    for (const auto& window : modeless_windows())
+        if (window && window != spared)
+            window->close();
+}
+
 void Shell::close_book()
 {
-    // Whoever opened it, no window may outlive the book that it shows.
-    const auto windows = context_.open_book ? modeless_windows() : Windows();
-    for (const auto& window : windows)
-        if (window)
-            window->close();
+    if (!context_.open_book)
+        return;
+    close_windows();
     windows_.reset();
-    for (const auto& window : windows)
+    // Whoever opened it, no window may outlive the book that it shows.
+    for (const auto& window : modeless_windows())
         delete window.data();
     context_.open_book.reset();
     context_.user = {};
@@ -171,7 +178,7 @@ void Shell::handle_error(const Error& error)
         return defer([this, error] { handle_error(error); });
     if (error.kind() == ErrorKind::damaged) {
         return end([this, error] {
-            ui::message(error.text(), "Są problemy...", 0, ui::Icon::stop);
+            napraw(context_, error);
             ui::message("Teraz program zostanie zamknięty - uruchom go ponownie...", "Zamykanie po awarii...", 4);
         });
     }

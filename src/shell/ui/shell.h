@@ -27,7 +27,7 @@ public:
 struct ShellSlots {
     std::function<std::unique_ptr<BookWindows>()> book_windows; ///< makes the windows of a book just opened
     std::function<void(const QString& topic)> tev_help;         ///< shows a help text
-    ui::Handler imp_qal;                                        ///< imports a book of the DOS predecessor
+    std::function<bool(Context&)> imp_qal;                      ///< imports a DOS book; true ends the program
     ui::Handler game1;                                          ///< "Biorytmy"
     ui::Handler game2;                                          ///< "Powinowactwa"
     ui::Handler ended;                                          ///< everything is closed: leave the event loop
@@ -57,6 +57,8 @@ public:
     void close_idle_book();
     /// The main window is closing: the book follows it unless a station window is still open.
     void main_window_closed();
+    /// Closes every window of the book but `spared`, which releases the stations.
+    void close_windows(const QWidget* spared = nullptr);
     /// Cancels all dialogs and, once their callers have returned, closes the book and runs `next`. Safe anywhere.
     void close_book_then(ui::Handler next);
 

@@ -4,6 +4,7 @@
 #include "shell/identity.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/application_frame.h"
+#include "shell/ui/maintenance.h"
 #include "shell/ui/served_company_dialog.h"
 #include "shell/ui/shell.h"
 #include "shell/ui/users_dialog.h"
@@ -35,6 +36,14 @@ void add_slot(ui::Menu* menu, const QString& caption, const ui::Handler& slot)
         menu->add(caption, slot);
 }
 
+/// Runs a tool that needs every book closed, and ends the program when it asks for that.
+void maintain(Shell& shell, const std::function<bool(Context&)>& tool)
+{
+    shell.close_idle_book();
+    if (tool(shell.context()))
+        shell.koniec_pracy();
+}
+
 void add_years_pad(ApplicationFrame& frame, Shell& shell)
 {
     ui::Menu* pad = frame.add_pad(QString("&System %1 ").arg(ap_name), "Rozpoczęcie pracy z programem " + program());
@@ -52,6 +61,15 @@ void add_maintenance(ui::Menu* tools, Shell& shell)
     maintenance->menuAction()->setStatusTip(
         "Sprawdzenie wewnętrznej struktury przechowywanych informacji - TRYB SERWISOWY");
 
+    const auto of_year = [&shell](Maintenance mode) {
+        return [&shell, mode](int year) {
+            maintain(shell, [=](Context& context) { return check_sys(context, mode, context.root.year_folder(year)); });
+        };
+    };
+    add_years(maintenance->add_menu("&Pliki indeksowe"), shell, of_year(Maintenance::reindex), "Indeksowanie");
+    add_years(maintenance->add_menu("&Struktura baz danych"), shell, of_year(Maintenance::verify));
+    add_years(maintenance->add_menu("Porządkowanie &wewnętrzne"), shell, of_year(Maintenance::tidy));
+
     if (const ShellSlots& plugs = shell.plugs(); plugs.game1 || plugs.game2) {
         maintenance->addSeparator();
         ui::Menu* games = maintenance->add_menu("&Rozrywka");
@@ -65,7 +83,10 @@ void add_tools_pad(ApplicationFrame& frame, Shell& shell)
     Context& context = shell.context();
     ui::Menu* pad =
         frame.add_pad("&Narzędzia pomocnicze", "Opcje pomocnicze możliwe do wykonania bez uruchomienia systemu");
+    pad->add("&Otwarcie nowego roku księgi", [&shell] { maintain(shell, new_year); });
     pad->add("&Adres firmy obsługiwanej", [&context] { firm_adr(context); });
+    if (shell.plugs().imp_qal)
+        pad->add("Import &danych do księgi", [&shell] { maintain(shell, shell.plugs().imp_qal); });
     pad->addSeparator();
     pad->add("&Informacje o programie", [&shell] {
         if (sys_info(shell.context()))

@@ -4,6 +4,7 @@
 #include "shell/ui/application_frame.h"
 #include "shell/ui/fiscal_year_dialog.h"
 #include "shell/ui/login_dialog.h"
+#include "shell/ui/maintenance.h"
 #include "shell/ui/shell.h"
 #include "shell/version.h"
 
@@ -32,6 +33,8 @@ void Shell::main_qal(int year)
         return;
     }
 
+    if (is_empty_book(context_.book()))
+        imp_wqal(context_);
     get_user(context_);
     if (!context_.user.logged_in())
         return;

@@ -138,8 +138,7 @@ TEST_F(StartUp, OnlyAnAccountingOfficeEditsTheServedCompany)
     activate("sys_menu");
     menu({"Narzędzia pomocnicze", "Adres firmy obsługiwanej"});
     screenshot("firm_adr");
-    fill("p1", "Młyn S.A.");
-    type("\nul. Żytnia 2\nŁódź\n\n");
+    type("Młyn S.A.\nul. Żytnia 2\nŁódź\n\n");
 
     start();
     EXPECT_EQ(title(), "(Orvane-QAL v.1.71z - biuro rachunkowe)  Młyn S.A. ul. Żytnia 2 Łódź");

@@ -1,0 +1,102 @@
+#include "platform/files/files.h"
+#include "platform/store/schema.h"
+#include "shell/tables/catalogue.h"
+#include "shell/tables/chart.h"
+#include "shell/tables/documents.h"
+#include "support/ui/program_test.h"
+
+namespace qal {
+namespace {
+
+/// From an empty launch folder to the book of a second year.
+class FirstBook : public ProgramTest {
+protected:
+    FirstBook()
+    {
+        QDir(root_path()).removeRecursively();
+        remove_file(launch_path("WIN_QAL.MEM"));
+    }
+
+    void choose_verification()
+    {
+        menu({"Narzędzia pomocnicze", "Weryfikacja struktury programu", "Struktura baz danych", "1 - QAL 2025"});
+    }
+
+    void confirm_verification_and_restart(int year)
+    {
+        answer_yes(QString("(rok księgi - %1), mogę rozpocząć?").arg(year));
+        expect_message("Operacja zakończona, uruchom program ponownie...");
+        ASSERT_TRUE(has_ended());
+        start();
+    }
+};
+
+TEST_F(FirstBook, IsBuiltOpenedSharedAndHandedOnToTheNextYear)
+{
+    start();
+    click("Gotowe");
+    expect_message("Teraz uruchom program ponownie...");
+
+    start();
+    choose_year();
+    expect_message("Zakres zmian wymaga weryfikacji");
+    choose_verification();
+    confirm_verification_and_restart(2025);
+    EXPECT_EQ(std::ranges::count_if(def_bazy(), [&](const AnyTable& table) { return has_table(book(), table.name); }),
+              74);
+    EXPECT_EQ(std::ranges::count_if(def_tagi(), [&](const AnyTag& tag) { return has_index(book(), tag); }), 81);
+
+    start();
+    menu({"Narzędzia pomocnicze", "Kody dostępu"});
+    type("^^^^\n");
+    click("Dopisz nowego");
+    type("ewa\nEwa\nLis\n\nA,D");
+    click("Zapisz do bazy");
+    click("Zakończ");
+
+    choose_year();
+    expect_window("imp_wqal");
+    click("Rezygnacja");
+    type("ewa\nklucz\n\nklucz\n\n");
+    expect_window("def_rbl");
+    click("Gotowe");
+    expect_window("main_qal");
+    book().insert(KONTA, {.konto = Account("100-0000-000000"), .saldo_wn = 50_zl});
+
+    activate("sys_menu");
+    choose_verification();
+    expect_message("Pozamykaj najpierw aktywne okna programu");
+    menu({"Narzędzia pomocnicze", "Otwarcie nowego roku księgi"});
+    expect_message("Pozamykaj najpierw aktywne okna programu");
+    {
+        const Book second_copy(year_path());
+        start();
+        choose_verification();
+        answer_yes("mogę rozpocząć?");
+        expect_message("Niestety nie udało się");
+        EXPECT_FALSE(has_ended());
+    }
+
+    menu({"Narzędzia pomocnicze", "Otwarcie nowego roku księgi"});
+    screenshot("new_year");
+    type("2025\n\n");
+    expect_message("Taki rok jest już założony...");
+    fill("pole_rok", "2026");
+    click("Otwórz");
+    confirm_verification_and_restart(2026);
+
+    choose_year(2026);
+    EXPECT_EQ(text("l_old"), "2025");
+    screenshot("imp_wqal");
+    click("Importuj wskazane dane");
+    log_in("EWA", "klucz");
+    click("Gotowe");
+    expect_window("main_qal");
+    const Book& next = context().book();
+    EXPECT_EQ(next.active_month(), (Month{2026, 1}));
+    EXPECT_EQ(next.rows(SYMBOLE).count(), 6);
+    EXPECT_EQ(next.rows(KONTA).first().value().saldo_wn, 0_zl);
+}
+
+} // namespace
+} // namespace qal

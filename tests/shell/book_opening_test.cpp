@@ -1,0 +1,176 @@
+#include "platform/files/files.h"
+#include "shell/book_opening.h"
+#include "shell/context.h"
+#include "shell/month_file.h"
+#include "shell/seeds.h"
+#include "shell/start_up.h"
+#include "shell/tables/chart.h"
+#include "shell/tables/documents.h"
+#include "shell/tables/journal.h"
+#include "shell/version.h"
+#include "support/book_test.h"
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+
+class BookOpening : public BookTest {
+protected:
+    void open()
+    {
+        comm_ini(context);
+        ASSERT_TRUE(enter_year_folder(context, book.folder()));
+        ASSERT_TRUE(open_all(context));
+        ASSERT_TRUE(settle_active_month(context.book()));
+        load_year_state(context);
+    }
+
+    static QStringList names_in(const QString& folder, const QString& wildcard = "*")
+    {
+        QStringList names;
+        for (const FileEntry& file : list_files(folder, wildcard))
+            names << file.name;
+        return names;
+    }
+
+    QStringList symbols() const
+    {
+        QStringList codes;
+        book.rows(SYMBOLE).for_each([&](const Symbol& symbol) { codes << symbol.symbol + symbol.typ_rej; });
+        return codes;
+    }
+
+    Context context{.paths = Paths(root.filePath("drives")),
+                    .clock = Clock("2025.03.14 10:00:00"_time),
+                    .secrets = UserSecrets(root.filePath("key")),
+                    .root = {.p_main = root.path()}};
+};
+
+TEST_F(BookOpening, GivesANewFolderItsFilesAndSeeds)
+{
+    make_folder(book.file("doks"));
+    for (const char* name : {"a.BAT", "b.xls", "c.txt"})
+        replace_file(book.file("doks") + '/' + name, "");
+    open();
+
+    EXPECT_THAT(names_in(root.path(), "*.MEM"),
+                ElementsAre("CRM_KAT.MEM", "OPST.MEM", "STK.MEM", "TAB_KUR.MEM", "WALUTY.MEM"));
+    EXPECT_THAT(names_in(book.folder(), "*.MEM"),
+                ElementsAre("ALG.MEM", "KOLORY.MEM", "KSP_DEF.MEM", "MIESIAC.MEM", "NAL.MEM", "ODS_STW.MEM", "ROK.MEM",
+                            "STD.MEM", "TRNS.MEM", "VTST.MEM"));
+    EXPECT_THAT(names_in(book.file("doks")), ElementsAre("c.txt"));
+    EXPECT_TRUE(folder_exists(root.filePath("drives/c/temp")));
+    EXPECT_EQ(context.fiscal_year, FiscalYear::calendar(2025));
+    EXPECT_EQ(load_settings<InterestSettings>(book.folder()).periods[4].ods_do, "2003.09.24"_date);
+
+    open();
+    EXPECT_THAT(symbols(), ElementsAre("BO", "RK", "WB", "PK", "FZZ", "FSS"));
+    EXPECT_THAT(context.tb_wal, ElementsAre("PLN", "EUR", "PLN", "USD"));
+    EXPECT_EQ(book.rows(BLOK).count(), 1);
+}
+
+TEST_F(BookOpening, CompletesAUsedBookOnceAndThenWritesNothing)
+{
+    book.insert(SYMBOLE, {.symbol = "FV"});
+    book.insert(TAB_KUR, {.waluta = "EUR"});
+    book.insert(TAB_KUR, {.waluta = "EUR", .data = "2025.01.02"_date});
+    book.insert(ADR_KNT, {});
+    book.insert(ADR_KNT, {.nip = "PL 526-02-50"});
+    open();
+    EXPECT_THAT(symbols(), ElementsAre("FV", "BO"));
+    EXPECT_THAT(context.tb_wal, ElementsAre("PLN", "EUR"));
+    EXPECT_EQ(book.rows(ADR_KNT).last()->nip_0, "PL5260250");
+
+    const Transaction another_copy_posts = book.write();
+    EXPECT_NO_THROW(seed_book(context.book()));
+}
+
+TEST_F(BookOpening, TheBooksMonthWinsOverItsFileUnlessItHasNone)
+{
+    save_settings(book.folder(), MonthFile{{2025, 2}});
+    EXPECT_TRUE(settle_active_month(book));
+    EXPECT_EQ(load_settings<MonthFile>(book.folder()).month, (Month{2025, 3}));
+
+    book.set_active_month({});
+    EXPECT_TRUE(settle_active_month(book));
+    EXPECT_EQ(book.active_month(), (Month{2025, 3}));
+}
+
+TEST_F(BookOpening, ANewBookIsProposedFromTheEndsOfItsJournal)
+{
+    for (const Date day : {"2023.03.10"_date, "2023.01.01"_date, "2023.11.30"_date})
+        book.insert(ZAPISY, {.data = day});
+    EXPECT_EQ(propose_year_start(book, 2025), (YearStart{{{2023, 3}, {2023, 12}}, {2023, 11}}));
+}
+
+TEST_F(BookOpening, WildBoundsAreTamedForThisOpeningOnly)
+{
+    const FiscalYear wild{{0, 13}, {2024, 6}};
+    save_settings(book.folder(), wild);
+    open();
+    EXPECT_EQ(context.fiscal_year, FiscalYear::calendar(1990));
+    EXPECT_EQ(load_settings<FiscalYear>(book.folder()), wild);
+}
+
+TEST_F(BookOpening, TheYearsCopiesOfSettingsAreReadBack)
+{
+    save_settings(book.folder(), LineDescriptions{{"Czynsz"}});
+    save_settings(book.folder(), MonthColours{{rgb(1, 2, 3)}});
+    open();
+    EXPECT_EQ(context.root_settings.descriptions.opst[0], "Czynsz");
+    EXPECT_EQ(context.settings.colours.fun_kol_mies(1), rgb(1, 2, 3));
+
+    remove_file(book.file("OPST.MEM"));
+    load_year_state(context);
+    EXPECT_EQ(context.root_settings.descriptions.opst[0], "Faktura sprzedaży");
+}
+
+TEST_F(BookOpening, AOneShotTransferFileSetsOnlyItsFamilyAndLeavesNoPasswordInClear)
+{
+    const auto leave_file = [&](const char* server) {
+        write_settings_values(book.file("transfer.mem"), {{"trans_serwer", QString(server)},
+                                                          {"trans_haslo", QString("tajne")},
+                                                          {"has_status", QString("A")},
+                                                          {"line_haslo", QString()}});
+    };
+    leave_file("first");
+    open();
+    const TransferSettings& transfer = context.settings.transfer;
+    EXPECT_EQ(transfer.trans_od + '-' + transfer.trans_do, "20250101-20251231");
+    EXPECT_EQ(context.secrets.reveal(transfer.trans_haslo), "tajne");
+    EXPECT_FALSE(read_file(book.file("TRNS.MEM")).contains("tajne"));
+    EXPECT_FALSE(context.user.is_administrator());
+    EXPECT_EQ(context.installation.line_haslo, "^^^^");
+
+    leave_file("second");
+    open();
+    EXPECT_EQ(transfer.trans_serwer, "first");
+    EXPECT_FALSE(file_exists(book.file("transfer.mem")));
+}
+
+TEST_F(BookOpening, OnlyThisSeriesOfVersionsMayOpenABook)
+{
+    save_settings(book.folder(), BookVersion{"v.1.70a", "2020.01.01"});
+    EXPECT_THAT(refusal_text(check_ver(book.folder())), HasText("Poprzednia wersja: v.1.70a z dnia: 2020.01.01"));
+
+    save_settings(book.folder(), BookVersion{"v.1.71b", "2024.01.01"});
+    EXPECT_TRUE(check_ver(book.folder()));
+    EXPECT_EQ(load_settings(book.folder(), BookVersion{"", ""}).ver_nr, "v.1.71z");
+}
+
+TEST_F(BookOpening, TheVatRatesFollowTheDateUnlessTheRootIsGerman)
+{
+    const auto rates_on = [&](Date day) {
+        context.clock = Clock(DateTime(day));
+        comm_ini(context);
+        return context.vat_rates;
+    };
+    EXPECT_EQ(rates_on("2010.12.31"_date), (VatRates{22, 7, 3}));
+    EXPECT_EQ(rates_on("2011.01.01"_date), (VatRates{23, 8, 5}));
+    replace_file(root.filePath("lang.ger"), "");
+    EXPECT_EQ(rates_on("2011.01.01"_date), (VatRates{19, 7, 0}));
+}
+
+} // namespace
+} // namespace qal

@@ -1,0 +1,134 @@
+#include "platform/files/files.h"
+#include "shell/tables/chart.h"
+#include "shell/tables/documents.h"
+#include "support/ui/program_test.h"
+
+namespace qal {
+namespace {
+
+using namespace std::chrono_literals;
+
+class MaintenanceWindows : public ProgramTest {
+protected:
+    void choose(const QString& tool, const QString& year = "1 - QAL 2025")
+    {
+        menu({"Narzędzia pomocnicze", "Weryfikacja struktury programu", tool, year});
+    }
+
+    /// Wipes the page of the symbols, which every opening reads, and returns the damaged file.
+    QByteArray damage_the_book()
+    {
+        book().insert(KONTA, {.konto = Account("100-0000-000000")});
+        start();
+        const auto number = [&](const char* query) {
+            const Book whole(year_path());
+            Statement row = whole.sql(query);
+            row.next();
+            return row.get<int>(0);
+        };
+        const int size = number("SELECT page_size FROM pragma_page_size");
+        const int page = number("SELECT rootpage FROM sqlite_schema WHERE name='SYMBOLE'");
+        QByteArray content = read_file(year_path("QAL.DBC"));
+        content.replace((page - 1) * size, size, QByteArray(size, '\xFF'));
+        replace_file(year_path("QAL.DBC"), content);
+        return content;
+    }
+
+    void expect_end_after_damage()
+    {
+        expect_message_titled("Zamykanie po awarii...");
+        EXPECT_TRUE(has_ended());
+    }
+};
+
+TEST_F(MaintenanceWindows, ADamagedBookIsRepairedAndTheDamagedFileKept)
+{
+    const QByteArray damaged = damage_the_book();
+    choose_year();
+    screenshot("napraw");
+    answer_yes("czy mam spróbować dokonać naprawy?");
+    EXPECT_THAT(expect_message("został naprawiony").text, HasText("z tabel: SYMBOLE"));
+    expect_end_after_damage();
+    EXPECT_TRUE(read_file(list_files(year_path(), "QAL_*.DBC").at(0).path) == damaged);
+
+    open_main_window();
+    EXPECT_EQ(book().rows(KONTA).count(), 1);
+}
+
+TEST_F(MaintenanceWindows, ADamagedBookStaysAsItIsUnlessItCanBeRepaired)
+{
+    const QByteArray damaged = damage_the_book();
+    choose("Struktura baz danych");
+    answer_yes("mogę rozpocząć?");
+    answer_no("czy mam spróbować dokonać naprawy?");
+    expect_end_after_damage();
+
+    const Book another_copy(year_path());
+    start();
+    choose_year();
+    answer_yes("czy mam spróbować dokonać naprawy?");
+    expect_message("Naprawa nie powiodła się");
+    expect_end_after_damage();
+    EXPECT_TRUE(read_file(year_path("QAL.DBC")) == damaged);
+}
+
+TEST_F(MaintenanceWindows, EachToolWorksOnTheYearChosenOrForced)
+{
+    make_folder(root_path("2024"));
+    start();
+    choose("Pliki indeksowe", "2 - QAL 2024");
+    expect_message_titled("Ta opcja nie wystarczy");
+    choose("Struktura baz danych", "2 - QAL 2024");
+    advance(10s);
+    EXPECT_FALSE(Book::exists(root_path("2024")));
+
+    replace_file(root_path("2024.TXT"), "");
+    choose("Porządkowanie wewnętrzne");
+    answer_yes("Wymuszono rok: 2024");
+    answer_yes("rok księgi - 2024");
+    expect_message_titled("Gotowe...");
+    EXPECT_TRUE(has_ended());
+    EXPECT_TRUE(Book::exists(root_path("2024")));
+}
+
+TEST_F(MaintenanceWindows, ADeclinedNewYearLeavesItsFolderAndEnds)
+{
+    start();
+    menu({"Narzędzia pomocnicze", "Otwarcie nowego roku księgi"});
+    click("Otwórz");
+    answer_no("rok księgi - 2026");
+    expect_message("A teraz uruchom program ponownie i... już.");
+    EXPECT_TRUE(has_ended());
+    EXPECT_TRUE(folder_exists(root_path("2026")));
+}
+
+TEST_F(MaintenanceWindows, TheConsoleOpensOnlyForItsUserAndClosesTheBook)
+{
+    open_main_window();
+    click("Opcje dodatkowe");
+    right_click("zmień / blokuj");
+    expect_window("main_qal");
+
+    save_settings(year_path(), GeneralSettings{.std_kons_id = login});
+    open_main_window();
+    click("Opcje dodatkowe");
+    right_click("zmień / blokuj");
+    type("TUP REL\n\n");
+    for (const char* line : {"UPDATE SYMBOLE SET numer=7 WHERE symbol='PK'", "SELECT nazwisko FROM KODY", "bzdura"}) {
+        fill("pole_line", line);
+        click("Wykonaj");
+    }
+    EXPECT_THAT(text("line_old"), HasText("Nowak"));
+    screenshot("com_line");
+    fill("pole_line", "blokada");
+    click("Wykonaj");
+    expect_message_titled("OPCJA CHWILOWO NIEDOSTĘPNA !!!");
+    click("Koniec");
+
+    expect_window("sys_menu");
+    EXPECT_FALSE(context().open_book);
+    EXPECT_EQ(book().rows(symbole).key("PK").first()->numer, 7);
+}
+
+} // namespace
+} // namespace qal
