@@ -5,6 +5,7 @@ namespace qal {
 Desk::Desk(Shell& owner) : shell(owner), context(owner.context())
 {
     wire_shell(*this);
+    wire_vat(*this);
     wire_jpk(*this);
     wire_reports(*this);
 }

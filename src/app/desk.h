@@ -27,6 +27,8 @@ public:
 
 /// The login, the fiscal year, the console and the end of work.
 void wire_shell(Desk& desk);
+/// The page of the VAT registers.
+void wire_vat(Desk& desk);
 /// The page of the audit files, and the earlier generator that only the console opens.
 void wire_jpk(Desk& desk);
 /// The current reports and the chart printouts.

@@ -31,18 +31,22 @@ std::optional<VatRegister> VatRegister::of(const Rejestr& row)
     return VatRegister{row.rejestr, *kind, row.nazwa, row.rodzaj == "R"};
 }
 
+Query<Rejestr> register_rows(const Book& book, std::optional<RegisterKind> only)
+{
+    return only ? book.rows(rejestry).where(&Rejestr::status, kind_letter(*only)) : book.rows(rejestry);
+}
+
 std::optional<VatRegister> find_register(const Book& book, int number, std::optional<RegisterKind> only)
 {
-    const auto row = book.rows(rejestry).key(number).first();
-    const auto found = row ? VatRegister::of(*row) : std::nullopt;
-    return found && (!only || found->kind == only) ? found : std::nullopt;
+    const auto row = register_rows(book, only).key(number).first();
+    return row ? VatRegister::of(*row) : std::nullopt;
 }
 
 std::vector<VatRegister> list_registers(const Book& book, std::optional<RegisterKind> only)
 {
     std::vector<VatRegister> registers;
-    book.rows(rejestry).for_each([&](const Rejestr& row) {
-        if (const auto listed = VatRegister::of(row); listed && (!only || listed->kind == only))
+    register_rows(book, only).for_each([&](const Rejestr& row) {
+        if (const auto listed = VatRegister::of(row))
             registers.push_back(*listed);
     });
     return registers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/store/query.h"
 #include "platform/values/result.h"
 #include "shell/tables/registers.h"
 
@@ -28,6 +29,8 @@ struct VatRegister {
     static std::optional<VatRegister> of(const Rejestr& row);
 };
 
+/// The stored rows by number, all or of one kind.
+Query<Rejestr> register_rows(const Book& book, std::optional<RegisterKind> only = {});
 /// The register of that number; when `only` is given, one of the other kind counts as missing.
 std::optional<VatRegister> find_register(const Book& book, int number, std::optional<RegisterKind> only = {});
 /// The registers by number, all or of one kind.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vat/proposed_lines.h"
+#include "vat/ui/help_slot.h"
 
 namespace qal {
 
@@ -19,6 +20,7 @@ struct EntryRequest {
     Amount gross;
     DateTime time_rej;
     JournalKey link; ///< the key that a station's document is about to take; zeros from any other caller
+    HelpSlot tev_help;
 };
 
 /// A saved entry.

@@ -1,0 +1,13 @@
+#include "app/desk.h"
+#include "vat/ui/register_page.h"
+
+namespace qal {
+
+void wire_vat(Desk& desk)
+{
+    desk.plugs.vat_registers = [&desk](Context& context) {
+        return make_register_page(context, {.tev_help = desk.shell.plugs().tev_help});
+    };
+}
+
+} // namespace qal
