@@ -12,8 +12,7 @@ ui::Item ContractorFields::layout() const
 {
     return ui::column({
         ui::row({"Kontrahent - numer NIP", nip_, search_}),
-        ui::table({{names_[0]}, {names_[1]}, {names_[2]}, {names_[3], ui::row({"Kraj", country_})}}),
-        ui::row({"Konto:", account_}),
+        ui::table({{names_[0], account_}, {names_[1]}, {names_[2]}, {names_[3], ui::row({"Kraj", country_})}}),
     });
 }
 

@@ -46,7 +46,7 @@ private:
     std::array<ui::TextField*, 4> names_{ui::text_field("pole_nazwa_1", 50), ui::text_field("pole_nazwa_2", 50),
                                          ui::text_field("pole_nazwa_3", 50), ui::text_field("pole_nazwa_4", 50)};
     ui::TextField* country_ = ui::text_field("pole_kraj", 3)->upper_case();
-    ui::Label* account_ = ui::label("lab_konto", Account::none().text());
+    ui::Label* account_ = ui::label("lab_konto", Account::none().text())->chars_wide(Account::length);
 };
 
 } // namespace qal

@@ -107,7 +107,7 @@ TEST_F(NewEntryForm, PicksAContractorByNipOrByAnyWord)
     open_form();
     double_click("pole_nip");
     expect_window("Znajdź dostawcę");
-    EXPECT_EQ(row_style({}, 1).back, ui::colour::yellow);
+    EXPECT_EQ(row_style({}, 1).background, ui::colour::yellow);
     click_header({}, "NIP");
     EXPECT_THAT(grid_column({}, "NIP"), ElementsAre("525-000-22-22", "777-111-00-00"));
     click_header({}, "Konto w QAL");

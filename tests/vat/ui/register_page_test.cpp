@@ -64,9 +64,8 @@ TEST_F(RegisterPage, TakesARegisterAndItsEntryFromCreationToDeletion)
     select_register(2);
     click("usuń zapis");
     answer_yes("Ostrożnie!!!");
-    type("kaczka pierwsza\n");
-    if (is_open("tak_nie"))
-        press(Qt::Key_Return);
+    type("kaczka pierwsza");
+    click("Gotowe");
     EXPECT_THAT(documents(), IsEmpty());
     EXPECT_FALSE(book().rows(R_ZAKUP).exists() || book().rows(ADRESY).exists());
 }
@@ -111,7 +110,7 @@ TEST_F(RegisterPage, MovesByMonthAndDeletesAPeriod)
     early.data = {2024, 12, 10};
     add_sample(book(), early);
     open_page();
-    EXPECT_EQ(row_style("grid_zap", 0).back, ui::colour::red);
+    EXPECT_EQ(row_style("grid_zap", 0).background, ui::colour::red);
     screenshot("register_page");
     click("bt_m3");
     EXPECT_EQ(current_cell("grid_zap", "Dokument"), "maj");

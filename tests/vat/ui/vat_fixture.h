@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../vat_samples.h"
+#include "platform/ui/window.h"
 #include "support/ui/program_test.h"
 
 namespace qal {
