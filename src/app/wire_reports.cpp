@@ -5,7 +5,11 @@ namespace qal {
 
 void wire_reports(Desk& desk)
 {
-    desk.plugs.current_reports = [](Context& context) { return new CurrentReportsPage(context); };
+    const auto journal_printed = [&desk](JournalOrder order) {
+        if (MainWindow* window = desk.main_window.get())
+            window->view().printed_order = order;
+    };
+    desk.plugs.current_reports = [=](Context& context) { return new CurrentReportsPage(context, journal_printed); };
 }
 
 } // namespace qal

@@ -20,22 +20,47 @@ Query<Zapis> lines_below(const Book& book, const Account& account)
     return book.rows(zapisy3).prefix(account.short_form());
 }
 
-AccountEntries gather(const Book& book, const EntriesChoice& choice, const Progress& progress)
+Query<Zapis> chosen_lines(const Book& book, const EntriesChoice& choice)
 {
     Query<Zapis> lines = lines_below(book, choice.account);
     if (choice.side != EntriesChoice::any_side)
         lines = lines.where(&Zapis::strona, choice.side);
     if (choice.station != EntriesChoice::any_station)
         lines = lines.where(&Zapis::stanowisko, choice.station);
+    return lines;
+}
 
-    AccountEntries entries;
-    walk_journal(lines, progress, [&](const Zapis& line) {
-        if (posting_month(line) < choice.first)
-            entries.earlier += Sides::on(counted_side(line.strona), line.kwota);
-        else if (posting_month(line) <= choice.last)
-            entries.lines.push_back(line);
+/// Narrows the lines to the period as far as single fields can say it, which the index decides without loading them.
+Query<Zapis> around(const Query<Zapis>& lines, Month first, Month last)
+{
+    if (first.year != last.year)
+        return lines.where(&Zapis::rok, Is::at_least, first.year).where(&Zapis::rok, Is::at_most, last.year);
+    return lines.where(&Zapis::rok, first.year)
+        .where(&Zapis::miesiac, Is::at_least, first.month)
+        .where(&Zapis::miesiac, Is::at_most, last.month);
+}
+
+std::vector<Zapis> period_lines(const Book& book, const EntriesChoice& choice, const Progress& progress)
+{
+    std::vector<Zapis> lines;
+    walk_journal(around(chosen_lines(book, choice), choice.first, choice.last), progress, [&](const Zapis& line) {
+        if (choice.first <= posting_month(line) && posting_month(line) <= choice.last)
+            lines.push_back(line);
     });
-    return entries;
+    return lines;
+}
+
+Sides earlier_totals(const Book& book, const EntriesChoice& choice, const Progress& progress)
+{
+    Sides sum;
+    walk_journal(chosen_lines(book, choice)
+                     .only(&Zapis::konto, &Zapis::rok, &Zapis::miesiac, &Zapis::data, &Zapis::stanowisko,
+                           &Zapis::pozycja, &Zapis::zapis, &Zapis::strona, &Zapis::kwota),
+                 progress, [&](const Zapis& line) {
+                     if (posting_month(line) < choice.first)
+                         sum += Sides::on(counted_side(line.strona), line.kwota);
+                 });
+    return sum;
 }
 
 Result<AccountEntries> finished(const Book& book, const EntriesChoice& choice, AccountEntries entries)
@@ -52,8 +77,8 @@ std::vector<Zapis> lines_of_year(const Book& open_book, const QString& folder, c
                                  const Progress& progress)
 {
     std::vector<Zapis> lines = same_file(folder, open_book.folder())
-                                   ? gather(open_book, choice, progress).lines
-                                   : gather(Book(folder, Book::Use::read_only), choice, progress).lines;
+                                   ? period_lines(open_book, choice, progress)
+                                   : period_lines(Book(folder, Book::Use::read_only), choice, progress);
     if (choice.without_opening_balance)
         std::erase_if(lines, [](const Zapis& line) { return line.symbol == opening_balance_symbol; });
     std::ranges::sort(lines, {}, &Zapis::recno);
@@ -93,7 +118,8 @@ Result<AccountEntries> account_entries(const Book& book, const EntriesChoice& ch
 {
     if (!lines_below(book, choice.account).exists())
         return nic_z_tego("Nie znaleziono żadnych zapisów dla konta: " + choice.account.short_form());
-    return finished(book, choice, gather(book, choice, progress));
+    return finished(book, choice,
+                    {.lines = period_lines(book, choice, progress), .earlier = earlier_totals(book, choice, progress)});
 }
 
 Result<AccountEntries> account_entries_of_all_years(const Book& open_book, const QString& root,

@@ -8,7 +8,7 @@ namespace {
 
 Query<Zapis> chosen_lines(const Book& book, const JournalChoice& choice)
 {
-    Query<Zapis> lines = book.rows(choice.order == JournalChoice::Order::date ? zapisy5 : zapisy1);
+    Query<Zapis> lines = journal_in(book, choice.order, false);
     if (!choice.whole_book)
         lines = lines.key(choice.month.year, choice.month.month);
     if (choice.filter.by_station())

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "ledger/figures.h"
+#include "ledger/journal_search.h"
 #include "reports/journal_walk.h"
 
 namespace qal {
 
-class Book;
-
 /// What the journal printout is to cover.
 struct JournalChoice {
-    enum class Order { date, number };
-
     Month month;
     bool whole_book = false; ///< every month, whatever `month` says
     DocumentFilter filter;
-    Order order = Order::date;
+    JournalOrder order = JournalOrder::date_entry; ///< that, or by entry number
 };
 
 /// The lines of the journal printout.

@@ -52,7 +52,7 @@ TEST_F(CurrentReports, JournalCarriesOverTheQualifyingLinesOfEarlierMonthsOnly)
         EXPECT_EQ(report.opening_balance, (Sides{each.opening_balance, each.opening_balance}));
     }
     EXPECT_EQ(journal_report(book, {march}).lines.front().symbol, "FZ");
-    EXPECT_EQ(journal_report(book, {.month = march, .order = JournalChoice::Order::number}).lines.front().symbol, "FV");
+    EXPECT_EQ(journal_report(book, {.month = march, .order = JournalOrder::entry}).lines.front().symbol, "FV");
 }
 
 TEST_F(CurrentReports, ALongJournalIsReadWholeWhileOthersCanPost)

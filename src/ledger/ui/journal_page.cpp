@@ -171,6 +171,8 @@ void JournalPage::show_month_to_close()
 
 void JournalPage::activated()
 {
+    if (const auto order = std::exchange(window_.view().printed_order, std::nullopt))
+        sort(*order, usual_colouring(*order));
     sought_ = window_.view().seek_knt;
     if (sought_.isEmpty()) {
         reread();

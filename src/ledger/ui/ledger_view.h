@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/journal_search.h"
 #include "platform/ui/window.h"
 #include "shell/account.h"
 
@@ -15,6 +16,8 @@ struct LedgerView {
     bool next_month = false;
     /// The account, or its first 3 or 8 characters, whose lines the journal shows when it next comes up; or empty.
     QString seek_knt;
+    /// The order in which the journal has just been printed; the journal page takes it when it next comes up.
+    std::optional<JournalOrder> printed_order;
     /// The synthetic segments that the chart had when the window opened.
     QStringList tb_syn;
 };

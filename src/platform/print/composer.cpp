@@ -14,13 +14,17 @@ constexpr double longest_signature = 150;
 
 } // namespace
 
-Composer::Composer(const Report& report, QSizeF page_size) : report_(report), page_size_(page_size)
+Composer::Composer(const Report& report, QSizeF page_size, const std::function<void(int page)>& counted)
+    : report_(report), page_size_(page_size)
 {
     for (size_t index = 0; index < report.blocks.size(); ++index) {
         if (const auto* table = std::get_if<Table>(&report.blocks[index]))
             plans_.try_emplace(index, *table, page_size.width());
     }
-    page_count_ = compose([](int) { return nullptr; });
+    page_count_ = compose([&](int page) {
+        counted(page);
+        return nullptr;
+    });
 }
 
 int Composer::compose(const Sheet::PageSource& source) const

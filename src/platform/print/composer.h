@@ -10,8 +10,8 @@ namespace qal::print {
 /// Lays a report out on pages of one size.
 class Composer {
 public:
-    /// Measures the tables and counts the pages. The size is that within the margins, in points.
-    Composer(const Report& report, QSizeF page_size);
+    /// Measures the tables and counts the pages, telling of each. The size is that within the margins, in points.
+    Composer(const Report& report, QSizeF page_size, const std::function<void(int page)>& counted);
 
     int page_count() const { return page_count_; }
     /// Paints every page for which the source gives a painter.

@@ -27,7 +27,8 @@ QPageLayout a4_page(Orientation orientation)
 /// Paints the pages within the device's page ranges; false when the device failed.
 bool paint(const Report& report, QPagedPaintDevice& device, const Progress& progress)
 {
-    const Composer composer(report, device.pageLayout().paintRect(QPageLayout::Point).size());
+    const Composer composer(report, device.pageLayout().paintRect(QPageLayout::Point).size(),
+                            [&](int page) { progress(QString("%1 (stron: %2)").arg(printing_text).arg(page)); });
     QPainter painter;
     if (!painter.begin(&device))
         return false;

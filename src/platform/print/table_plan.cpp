@@ -138,7 +138,7 @@ TablePlan::TablePlan(const Table& table, double page_width) : faces_(largest_siz
         widths.push_back(demands[column].least * size);
         shortfalls.push_back((demands[column].wanted - demands[column].least) * size);
         amounts.push_back(table.columns[column].summed ? 1 : 0);
-        prose.push_back(table.columns[column].wraps ? 1 : 0);
+        prose.push_back(table.columns[column].wraps ? demands[column].wanted : 0);
     }
     // Spare room first saves prose from wrapping, then airs the amounts, and the rest fills the page.
     widen(widths, shortfalls, sum(shortfalls), page_width);

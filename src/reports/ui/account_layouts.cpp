@@ -8,6 +8,10 @@ namespace {
 
 using print::Row;
 
+/// What a list ends in when it leaves some of the account's lines out, so that nobody takes it for the account's
+/// balance.
+constexpr auto partial_balance = "Saldo wybranych zapisów";
+
 QString conditions_text(const EntriesChoice& choice)
 {
     QStringList conditions{"od: " + month_title(choice.first) + " do: " + month_title(choice.last)};
@@ -25,7 +29,7 @@ Row entry_row(const Zapis& line, qint64 ordinal)
             .group = month_title(posting_month(line))};
 }
 
-print::Table entries_table(const AccountEntries& entries)
+print::Table entries_table(const AccountEntries& entries, const QString& balance_caption)
 {
     const Sides balance = (entries.earlier + totals(entries.lines)).netted();
     print::Table table{.columns = {print::number("Lp."), print::label("Data księgowania"),
@@ -37,7 +41,7 @@ print::Table entries_table(const AccountEntries& entries)
                        .groups = {.total = "Razem %1"},
                        .carry_over = true,
                        .total = "Razem za okres",
-                       .closing = {Row::total("Saldo", {balance.wn, balance.ma})}};
+                       .closing = {Row::total(balance_caption, {balance.wn, balance.ma})}};
     add_sides(table.columns, "Kwota");
     return table;
 }
@@ -56,7 +60,7 @@ print::Report entries_report(const QString& layout, const print::Letterhead& let
 Row cash_row(const Zapis& line, qint64 ordinal)
 {
     return {{ordinal, document_text(line), line.z_dnia, description(line),
-             line.symbol_k + ' ' + line.dokument_k.trimmed(), debit(line), credit(line)}};
+             document_text(line.symbol_k, line.dokument_k), debit(line), credit(line)}};
 }
 
 /// A cash balance stands under the receipts; an overdrawn one shows its minus there.
@@ -69,14 +73,16 @@ Row balance_row(const QString& caption, Amount balance)
 
 print::Report drk_zaps(const print::Letterhead& letterhead, const EntriesChoice& choice, const AccountEntries& entries)
 {
-    print::Table table = entries_table(entries);
+    const bool filtered = choice.side != EntriesChoice::any_side || choice.station != EntriesChoice::any_station;
+    print::Table table = entries_table(entries, filtered ? partial_balance : "Saldo");
     table.opening = {"Z przeniesienia sprzed okresu", {entries.earlier.wn, entries.earlier.ma}};
     return entries_report("drk_zaps", letterhead, choice, entries.name, table);
 }
 
 print::Report drk_zapa(const print::Letterhead& letterhead, const EntriesChoice& choice, const AccountEntries& entries)
 {
-    print::Report report = entries_report("drk_zapa", letterhead, choice, entries.name, entries_table(entries));
+    print::Report report =
+        entries_report("drk_zapa", letterhead, choice, entries.name, entries_table(entries, partial_balance));
     report.subtitles << QString("wszystkie lata księgi") + (choice.without_opening_balance ? ", bez zapisów BO" : "");
     return report;
 }

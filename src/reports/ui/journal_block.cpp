@@ -45,15 +45,14 @@ void JournalBlock::print()
 void JournalBlock::print_journal()
 {
     const JournalChoice choice{month_.value(), whole_book_->value(), filter(),
-                               order_->value() == by_date ? JournalChoice::Order::date : JournalChoice::Order::number};
+                               order_->value() == by_date ? JournalOrder::date_entry : JournalOrder::entry};
     const JournalReport journal = journal_report(context_.book(), choice, ui::WaitLine(generating_report).progress());
     if (wants_copy() && special_copy_->value())
         copy(journal_copy_name(choice), special_copy(context_.book(), journal.lines));
     else
         copy(journal_copy_name(choice), journal.lines);
     print::to_printer(drk_dzi1(letterhead(context_), choice, journal));
-    if (printed_)
-        printed_(choice.order);
+    printed_(choice.order);
 }
 
 void JournalBlock::print_opening_balance()

@@ -7,7 +7,7 @@
 namespace qal {
 
 /// Told that the journal was printed in that order, so that the journal page can show the same.
-using JournalPrinted = std::function<void(JournalChoice::Order)>;
+using JournalPrinted = std::function<void(JournalOrder)>;
 
 /// "Dziennik zapisów": the journal, the opening-balance journal and the revenue-and-expense book.
 class JournalBlock : public ReportBlock {

@@ -61,8 +61,8 @@ std::vector<print::Column> revenue_columns()
 Row revenue_row(const KspRow& entry)
 {
     const KspAmounts amounts = amounts_of(entry);
-    Row row{
-        {entry.numer, entry.z_dnia, entry.symbol + ' ' + entry.dokument, entry.nazwa_ktr, entry.adres_ktr, entry.opis}};
+    Row row{{entry.numer, entry.z_dnia, document_text(entry.symbol, entry.dokument), entry.nazwa_ktr, entry.adres_ktr,
+             entry.opis}};
     row.cells.insert(row.cells.end(), amounts.begin(), amounts.end());
     row.cells.emplace_back(entry.uwagi);
     return row;
@@ -94,7 +94,7 @@ print::Report drk_dzi1(const print::Letterhead& letterhead, const JournalChoice&
         table.opening = {"Z przeniesienia z poprzednich miesięcy", {journal.earlier.wn, journal.earlier.ma}};
 
     const QString period = choice.whole_book ? "cały rok obrotowy" : month_title(choice.month);
-    const QString order = choice.order == JournalChoice::Order::date ? "według dat" : "według numerów";
+    const QString order = choice.order == JournalOrder::date_entry ? "według dat" : "według numerów";
     return {.layout = "drk_dzi1",
             .orientation = print::Orientation::landscape,
             .letterhead = letterhead,

@@ -26,9 +26,9 @@ QString journal_number(const Zapis& line)
     return strzero(line.miesiac, 2) + '/' + strzero(line.stanowisko, 2) + '/' + strzero(line.pozycja, 6);
 }
 
-QString document_text(const Zapis& line)
+QString document_text(const QString& symbol, const QString& number)
 {
-    return line.symbol + ' ' + line.dokument.trimmed();
+    return number.startsWith(symbol) ? number : symbol + ' ' + number.trimmed();
 }
 
 QString description(const Zapis& line)

@@ -18,8 +18,13 @@ void add_sides(print::Cells& cells, Sides sides);
 
 /// A line's number in the journal: "03/01/000123".
 QString journal_number(const Zapis& line);
-/// A line's source document: "FV 12/03".
-QString document_text(const Zapis& line);
+/// A document as "FV 12/03", the symbol not repeated when the number begins with it.
+QString document_text(const QString& symbol, const QString& number);
+/// A line's source document.
+inline QString document_text(const Zapis& line)
+{
+    return document_text(line.symbol, line.dokument);
+}
 /// A line's two descriptions as one.
 QString description(const Zapis& line);
 /// A line's amount in the debit column, else nothing.

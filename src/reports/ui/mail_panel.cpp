@@ -20,8 +20,9 @@ MailPanel::MailPanel(Context& context, ui::Handler on_send) : Page("poczta"), co
 
     program_->on_change([this] { folder_->read_only(!uses_thunderbird()); });
     send_->on_click(std::move(on_send));
-    set_content(ui::group("E-mail", ui::column({ui::row({"program pocztowy:", program_, ui::grow(folder_)}),
-                                                ui::row({"na adres:", ui::grow(recipient_), send_})})));
+    const ui::Item controls = ui::form(
+        {{"program pocztowy:", program_}, {"", folder_}, {"na adres:", ui::row({ui::grow(recipient_), send_})}});
+    ui::fill(this, ui::group("E-mail", controls), 0);
 }
 
 void MailPanel::send(const QString& attachment, MailedReport report)

@@ -24,7 +24,7 @@ ReportBlock::ReportBlock(Context& context, const QString& name, const QString& l
 void ReportBlock::set_inputs(const QString& caption, const ui::Item& inputs, QWidget* copy_option)
 {
     const ui::Item copy_row = ui::row({copy_, folder_, "w formacie:", format_, copy_option, ui::stretch(), print_});
-    set_content(ui::group(caption, ui::column({inputs, copy_row})));
+    ui::fill(this, ui::group(caption, ui::column({inputs, copy_row})), 0);
 }
 
 void ReportBlock::activated()

@@ -36,13 +36,12 @@ SelectionPanel::SelectionPanel() : Page("wybor_kont")
         if (no_descriptions_->value())
             addresses_->set_value(false);
     });
-    set_content(ui::column({
-        ui::row({ui::grow(ui::group("Struktura konta", ui::column({level_, mask_}))),
-                 ui::grow(ui::group("Filtry", ui::column({ui::row({"pomiń konta typu:", types_}), only_used_,
-                                                          only_with_balance_, measure_}))),
-                 ui::grow(ui::group("Opis kont", ui::column({no_descriptions_, addresses_, add_bis_, only_bis_})))}),
-        ui::group("Wyjątki", ui::row({expanded_.layout(), ui::space(24), collapsed_.layout()})),
-    }));
+    QWidget* structure = ui::group("Struktura konta", ui::column({level_, mask_}));
+    QWidget* filters = ui::group(
+        "Filtry", ui::column({ui::row({"pomiń konta typu:", types_}), only_used_, only_with_balance_, measure_}));
+    QWidget* captions = ui::group("Opis kont", ui::column({no_descriptions_, addresses_, add_bis_, only_bis_}));
+    QWidget* exceptions = ui::group("Wyjątki", ui::row({expanded_.layout(), ui::space(24), collapsed_.layout()}));
+    ui::fill(this, ui::column({ui::row({ui::grow(structure), ui::grow(filters), ui::grow(captions)}), exceptions}), 0);
 }
 
 AccountSelection SelectionPanel::selection() const

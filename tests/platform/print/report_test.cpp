@@ -3,7 +3,14 @@
 #include "platform/values/error.h"
 #include "support/outside.h"
 #include "support/printout.h"
+#include "support/ui/window_test.h"
 #include "support/values.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include <gmock/gmock.h>
 
@@ -134,6 +141,29 @@ TEST(Report, ALetterRunsOverPagesWithoutLosingAWord)
 TEST(Report, AFileThatCannotBeWrittenIsAnError)
 {
     EXPECT_THROW(to_pdf({}, "/no/such/folder/report.pdf"), Error);
+}
+
+using PrinterDialog = WindowTest;
+
+TEST_F(PrinterDialog, ItsOwnControlsGiveAPdfOfTheChosenPagesInTheReportsOrientation)
+{
+    const QString path = artifact_path("engine_dialog.pdf");
+    QFile::remove(path);
+    run([] { to_printer({.layout = "lista", .orientation = Orientation::landscape, .blocks = {grouped_table()}}); });
+    run([&, dialog = &window()] {
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog->findChild<QLineEdit*>("filename")->setText(path);
+        dialog->findChild<QRadioButton*>("printRange")->setChecked(true);
+        dialog->findChild<QSpinBox*>("from")->setValue(2);
+        dialog->findChild<QSpinBox*>("to")->setValue(3);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+
+    const Printout pages(path);
+    EXPECT_EQ(pages.page_count(), 2);
+    EXPECT_THAT(pages.page(1).lines_with("Strona 2 z "), SizeIs(1));
+    EXPECT_THAT(run_tool("pdfinfo", {path}), HasText("842 x 595"));
 }
 
 } // namespace

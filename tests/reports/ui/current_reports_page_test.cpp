@@ -1,4 +1,5 @@
 #include "platform/files/files.h"
+#include "platform/ui/control.h"
 #include "reports/ui/report_windows.h"
 
 namespace qal {
@@ -56,6 +57,9 @@ TEST_F(CurrentReportsPage, JournalCarriesOverTheMonthsBeforeAndLeavesItsCopies)
     EXPECT_THAT(year.amounts("Razem za cały rok"), ElementsAre(3207_zl, 3207_zl));
     EXPECT_THAT(year.lines_with("poprzednich"), SizeIs(0));
     EXPECT_THAT(copied("dziennik_2025.dbf", {"opis_bis", "data"}), HasText("Kasa,2025-01-01;Kapitał,2025-01-01;"));
+
+    click("Kartoteka");
+    EXPECT_EQ(colour("Data - zapis"), ui::colour::green);
 }
 
 TEST_F(CurrentReportsPage, ACopyThatFailsIsNamedAndThePrintoutStillComes)
