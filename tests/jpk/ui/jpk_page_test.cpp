@@ -1,5 +1,5 @@
 #include "jpk/samples.h"
-#include "jpk/ui/header_only_dialog.h"
+#include "platform/ui/kit.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
 #include "shell/tables/vat_return.h"
@@ -219,10 +219,15 @@ TEST_F(JpkWindows, EveryKindPassesItsSchemaEvenFromUntidyData)
     }
 }
 
-TEST_F(JpkWindows, TheEarlierGeneratorWritesOneHeaderOnlyFileForAMonth)
+TEST_F(JpkWindows, TheConsoleOpensTheEarlierGeneratorWhichWritesOnlyAHeader)
 {
+    save_settings(year_path(), GeneralSettings{.std_kons_id = login});
     open_main_window();
-    open<RejJpk>(context());
+    click("Opcje dodatkowe");
+    right_click("zmień / blokuj");
+    type("TUP REL\n\n");
+    fill("pole_line", "rej_jpk");
+    click("Wykonaj");
     EXPECT_EQ(text("lab_plk").trimmed(), "Zapisz plik: JPKV2503.xml w katalogu");
     set_checked("ch_nip");
     fill("pole_nip", "123");
