@@ -44,9 +44,11 @@ void EntryForm::compose(const Particulars& own, const HelpSlot& tev_help)
         contractor_.layout(),
         ui::separator(),
         ui::row({amounts, ui::space(), markers_.layout()}),
-        ui::row({rates_button(context_, tev_help), ui::stretch(), own.before_save, save_}),
     });
-    set_content(ui::row({entry, markers_.sales_panel()}));
+    set_content(ui::column({
+        ui::row({entry, markers_.sales_panel()}),
+        ui::row({rates_button(context_, tev_help), ui::stretch(), own.before_save, save_}),
+    }));
 }
 
 void EntryForm::show_entry(const VatEntry& entry)
