@@ -13,6 +13,8 @@ namespace {
 using Line = JournalDigest::Line;
 
 constexpr size_t lines_per_report = 8192;
+/// The last record number is only a guess at the count of lines.
+constexpr RecordNo most_lines_reserved = 10'000'000;
 
 std::optional<Side> side_of(std::string_view strona)
 {
@@ -98,6 +100,7 @@ JournalDigest read_journal(const Book& book, const Progress& progress)
     const RecordNo records = newest ? newest->recno : 0;
 
     JournalDigest journal;
+    journal.lines.reserve(std::clamp<RecordNo>(records, 0, most_lines_reserved));
     std::unordered_map<std::string, int> places;
     // In record order, with the sorting left to us: walking the index would jump about the file for every line.
     Statement rows =
@@ -118,7 +121,7 @@ JournalDigest read_journal(const Book& book, const Progress& progress)
         if (journal.lines.size() % lines_per_report == 0)
             progress({}, journal.lines.back().recno, records);
     }
-    std::ranges::stable_sort(journal.lines, {}, &Line::document);
+    std::ranges::sort(journal.lines, {}, [](const Line& line) { return std::tie(line.document, line.recno); });
     return journal;
 }
 

@@ -41,7 +41,10 @@ TEST_F(RunningBalances, NetsALeafButShowsBothSidesOnItsParents)
 
     EXPECT_EQ(figures("201-0001-000001").saldo, (Sides{0_zl, 50_zl}));
     for (const char* parent : {"201-0001", "201"}) {
-        EXPECT_EQ(figures(parent), (RunningFigures{.miesiac = {130_zl, 150_zl}, .ms_new = {0_zl, -60_zl}, .saldo = {30_zl, 50_zl}, .sal_new = {40_zl, 0_zl}}));
+        EXPECT_EQ(figures(parent), (RunningFigures{.miesiac = {130_zl, 150_zl},
+                                                   .ms_new = {0_zl, -60_zl},
+                                                   .saldo = {30_zl, 50_zl},
+                                                   .sal_new = {40_zl, 0_zl}}));
         EXPECT_EQ(fun_op(book, fill_knt(parent)), "!!!");
     }
     EXPECT_EQ(book.rows(KONTA).count(), 4);
@@ -71,7 +74,8 @@ TEST_F(RunningBalances, RoundsQuantitiesPerLineAndRollsThemOnParentsOfAnyKind)
     ASSERT_TRUE(kon_m(book, year, march));
 
     const Sides quantity{2.02_zl, 0_zl};
-    EXPECT_EQ(figures("330", Measure::parallel), (RunningFigures{.rok = quantity, .saldo = quantity, .sal_new = quantity}));
+    EXPECT_EQ(figures("330", Measure::parallel),
+              (RunningFigures{.rok = quantity, .saldo = quantity, .sal_new = quantity}));
     EXPECT_EQ(in(march, "330", Measure::parallel).zom, quantity);
     EXPECT_EQ(figures("330-0002", Measure::parallel), RunningFigures());
 }
@@ -83,7 +87,12 @@ TEST_F(RunningBalances, AMonthReadsTheSameBeforeAndAfterAClose)
     post(april, {"130"_account, Side::ma, 900_zl});
     book.insert(PROGNOZA, {.rok = 2025, .miesiac = 6, .konto = "130"_account, .miesiac_wn = 7_zl});
     const PeriodFigures of_march = in(march, "130");
-    const PeriodFigures of_april{.zbo = {1000_zl, 0_zl}, .zom = {0_zl, 900_zl}, .zop = {0_zl, 300_zl}, .zor = {0_zl, 1200_zl}, .zsa = {0_zl, 200_zl}, .zsz = {-200_zl, 200_zl}};
+    const PeriodFigures of_april{.zbo = {1000_zl, 0_zl},
+                                 .zom = {0_zl, 900_zl},
+                                 .zop = {0_zl, 300_zl},
+                                 .zor = {0_zl, 1200_zl},
+                                 .zsa = {0_zl, 200_zl},
+                                 .zsz = {-200_zl, 200_zl}};
     EXPECT_EQ(in(april, "130"), of_april);
 
     Book other_copy(book.folder());

@@ -30,7 +30,8 @@ protected:
     }
     auto merge()
     {
-        return build_central_ledger(book, year, components, "2025.03.14"_date, [this](const QString& text) { log += text; });
+        return build_central_ledger(book, year, components, "2025.03.14"_date,
+                                    [this](const QString& text) { log += text; });
     }
 
     std::vector<Component> components;
@@ -82,11 +83,11 @@ TEST_F(CentralLedger, ListsTheCardsThatDifferFromTheCentralRegister)
 
     replace_file(root.filePath("hob.dbc"), {});
     write_dbf(root.filePath("odbiorcy.dbf"), std::vector<SiblingCard>{
-        {.kod = 1, .nazwa_1 = "ABC", .nip = "111"},
-        {.kod = 2, .nazwa_1 = "ABC SPÓŁKA", .nip = "111"},
-        {.kod = 3, .nazwa_1 = "ABC", .nazwa_4 = "ul. Polna", .nip = "111"},
-        {.kod = 4, .nazwa_1 = "ABC", .nip = "1119"},
-    });
+                                                 {.kod = 1, .nazwa_1 = "ABC", .nip = "111"},
+                                                 {.kod = 2, .nazwa_1 = "ABC SPÓŁKA", .nip = "111"},
+                                                 {.kod = 3, .nazwa_1 = "ABC", .nazwa_4 = "ul. Polna", .nip = "111"},
+                                                 {.kod = 4, .nazwa_1 = "ABC", .nip = "1119"},
+                                             });
     for (const char* konto : {"201-0001", "201-0002", "201-0003", "201-0004", "201-0005", "203-0007-000002"}) {
         add_accounts({konto});
         book.insert(ADR_KNT, {.konto = fill_knt(konto), .nazwa_1 = "ABC", .nip = "111"});

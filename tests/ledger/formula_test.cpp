@@ -12,9 +12,23 @@ namespace {
 TEST(Expression, FollowsThePrecedenceOfItsOperators)
 {
     const std::pair<QString, double> cases[] = {
-        {"2+3*4", 14}, {"10-4-3", 3}, {"2**3**2", 64}, {"-2**2", 4}, {"2*-(.5+1.)", -3}, {"(3>2)*7", 7},
-        {"0.1+0.2=0.3", 1}, {"1<>1", 0}, {"2<=2", 1}, {"1==2", 0}, {"NOT 1>2 and .T.", 1}, {"1 OR 1 AND .F.", 1},
-        {"1.AND.0", 0}, {"max(1,abs(-9),3)", 9}, {"ROUND(1.005,2)", 1.01}, {"MOD(7,4)+INT(-1.9)", 2}, {"IIF(0<>0,1/0,5)", 5},
+        {"2+3*4", 14},
+        {"10-4-3", 3},
+        {"2**3**2", 64},
+        {"-2**2", 4},
+        {"2*-(.5+1.)", -3},
+        {"(3>2)*7", 7},
+        {"0.1+0.2=0.3", 1},
+        {"1<>1", 0},
+        {"2<=2", 1},
+        {"1==2", 0},
+        {"NOT 1>2 and .T.", 1},
+        {"1 OR 1 AND .F.", 1},
+        {"1.AND.0", 0},
+        {"max(1,abs(-9),3)", 9},
+        {"ROUND(1.005,2)", 1.01},
+        {"MOD(7,4)+INT(-1.9)", 2},
+        {"IIF(0<>0,1/0,5)", 5},
     };
     for (const auto& [text, value] : cases) {
         const auto computed = compute_expression(text);
@@ -25,16 +39,19 @@ TEST(Expression, FollowsThePrecedenceOfItsOperators)
 
 TEST(Expression, FailsOnAnythingElse)
 {
-    for (const QString text : {"1/0", "(1/0>0)*2", "1/(1/0)", "MAX(1,1/0)", "SQRT(-1)", "9**999", ")1(", "1*/2", "1 2", "1,5", "1.2.3", "1e3", "?", "zp01", "QUIT()", "ABS(1,2)", "1+"})
+    for (const QString text : {"1/0", "(1/0>0)*2", "1/(1/0)", "MAX(1,1/0)", "SQRT(-1)", "9**999", ")1(", "1*/2", "1 2",
+                               "1,5", "1.2.3", "1e3", "?", "zp01", "QUIT()", "ABS(1,2)", "1+"})
         EXPECT_FALSE(compute_expression(text)) << qPrintable(text);
     EXPECT_FALSE(compute_expression(QString(100'000, u'(')));
 }
 
 TEST(Formula, FormalCheckAdmitsOnlyWellFormedReferencesToEarlierRows)
 {
-    for (const char* formula : {"", " @004@+@P99@*(@W01@-@O01@) ", R"(@2??!SZ!MA@)", R"(@201-00?1-??????!BO!WN@)", ")x,y("})
+    for (const char* formula :
+         {"", " @004@+@P99@*(@W01@-@O01@) ", R"(@2??!SZ!MA@)", R"(@201-00?1-??????!BO!WN@)", ")x,y("})
         EXPECT_TRUE(test_form(formula, 5)) << formula;
-    for (const char* formula : {"@005@", "@000@", "@P00@", "@X01@", "@001", "(1", "2#2", "ł", "@201!sa!WN@", "@201!SA!wn@", "@201-001!SA!WN@", "@201-0001-000001-1!SA!WN@", "@201-0001@"})
+    for (const char* formula : {"@005@", "@000@", "@P00@", "@X01@", "@001", "(1", "2#2", "ł", "@201!sa!WN@",
+                                "@201!SA!wn@", "@201-001!SA!WN@", "@201-0001-000001-1!SA!WN@", "@201-0001@"})
         EXPECT_FALSE(test_form(formula, 5)) << formula;
 }
 
@@ -49,12 +66,14 @@ using FormulaOnABook = LedgerTest;
 
 TEST_F(FormulaOnABook, PutsInAccountsRowsParametersAndResults)
 {
-    write_document(book, {2025, 1, 1, 1}, {{"401-0001", "WN", 10_zl}, {"402-0001-000001", "WN", 5_zl}, {"130", "MA", 15_zl}});
+    write_document(book, {2025, 1, 1, 1},
+                   {{"401-0001", "WN", 10_zl}, {"402-0001-000001", "WN", 5_zl}, {"130", "MA", 15_zl}});
     write_document(book, {2025, 3, 1, 1}, {{"401-0002", "WN", 200_zl}, {"130", "MA", 200_zl}});
     ASSERT_FALSE(rebuild_ledger(book, year));
     book.insert(WYNIKI, {2024, 3, "W01", Decimal<5>::whole(8)});
     book.insert(WYNIKI, {0, 0, "W99", Decimal<5>::whole(-3)});
-    Calculation calculation{.rows = {{271828, 5}}, .parameters = {{}, {23, 0}}, .results = results_in(book), .trace_folder = root.path()};
+    Calculation calculation{
+        .rows = {{271828, 5}}, .parameters = {{}, {23, 0}}, .results = results_in(book), .trace_folder = root.path()};
 
     const std::tuple<const char*, Month, double> cases[] = {
         {"@401!OR!WN@", {2025, 3}, 210},
@@ -69,7 +88,8 @@ TEST_F(FormulaOnABook, PutsInAccountsRowsParametersAndResults)
     };
     for (const auto& [formula, month, value] : cases)
         EXPECT_DOUBLE_EQ(*oblicz(book, calculation, formula, month), value) << formula;
-    EXPECT_EQ(read_file(root.filePath("test.txt")), "@130!OM!MA@-@W99@\r\n(15.0000)-(-3.0000)\r\n" + QByteArray(28, '-') + "\r\n");
+    EXPECT_EQ(read_file(root.filePath("test.txt")),
+              "@130!OM!MA@-@W99@\r\n(15.0000)-(-3.0000)\r\n" + QByteArray(28, '-') + "\r\n");
     EXPECT_FALSE(oblicz(book, calculation, "@001", {2025, 3}));
 }
 

@@ -12,7 +12,8 @@ class Rebuild : public LedgerTest {
 protected:
     RecordNo transfer(Month month, int pozycja, Amount kwota)
     {
-        return write_document(book, {month.year, month.month, 1, pozycja}, {{"401", "WN", kwota}, {"130", "MA", kwota}});
+        return write_document(book, {month.year, month.month, 1, pozycja},
+                              {{"401", "WN", kwota}, {"130", "MA", kwota}});
     }
     std::optional<RebuildFault> rebuild() { return rebuild_ledger(book, year); }
 };
@@ -53,9 +54,15 @@ TEST_F(Rebuild, StopsOnAFaultyLineAndKeepsTheFigures)
         std::vector<TestLine> lines;
         Refusal message;
     } cases[] = {
-        {{2025, 6, 1, 1}, {{"401", "WN", 100_zl}, {"130", "MA", 99.99_zl}}, {"Dokument nie jest zbilansowany stronami...", "Rekord: 4 WN: 100.00 MA: 99.99"}},
-        {{2025, 6, 1, 1}, {{"401", "WN", 5_zl}, {"201-0001", "MA", 5_zl}}, {"Niewłaściwy poziom analityki w dzienniku zapisów... 201-0001-000000", "Rekord: 4"}},
-        {{2025, 13, 1, 1}, {{"401", "WN", 0_zl}}, {"Błędny rok lub miesiąc w dzienniku zapisów... 2025-13", "Rekord: 3"}},
+        {{2025, 6, 1, 1},
+         {{"401", "WN", 100_zl}, {"130", "MA", 99.99_zl}},
+         {"Dokument nie jest zbilansowany stronami...", "Rekord: 4 WN: 100.00 MA: 99.99"}},
+        {{2025, 6, 1, 1},
+         {{"401", "WN", 5_zl}, {"201-0001", "MA", 5_zl}},
+         {"Niewłaściwy poziom analityki w dzienniku zapisów... 201-0001-000000", "Rekord: 4"}},
+        {{2025, 13, 1, 1},
+         {{"401", "WN", 0_zl}},
+         {"Błędny rok lub miesiąc w dzienniku zapisów... 2025-13", "Rekord: 3"}},
         {{9025, 1, 1, 1}, {{"401", "WN", 0_zl}}, {"Błędny rok lub miesiąc w dzienniku zapisów... 9025-1", "Rekord: 3"}},
         // These two sort first and have no date to be repaired from.
         {{2025, 0, 1, 1}, {{"401", "WN", 0_zl}}, {"Błędny rok lub miesiąc w dzienniku zapisów... 2025-0", "Rekord: 3"}},

@@ -46,7 +46,9 @@ TEST_F(Renumbering, ClosesGapsInPositionsAndTakesThePointersAlong)
 
     renumber_documents(book, {2025, 3, 1, 5}, RenumberScope::all);
     EXPECT_THAT(column(ZAPISY, &Zapis::pozycja), ElementsAre(1, 2, 3, 4, 9, 9, 4));
-    for (const auto& pointers : {column(R_ZAKUP, &Zakup::p_zap), column(R_SPRZED, &Sprzedaz::p_zap), column(ZAP_DOD, &Zapis::pozycja), column(NOT_PART, &NotPart::pozycja), column(WEZ_PART, &WezPart::pozycja)})
+    for (const auto& pointers :
+         {column(R_ZAKUP, &Zakup::p_zap), column(R_SPRZED, &Sprzedaz::p_zap), column(ZAP_DOD, &Zapis::pozycja),
+          column(NOT_PART, &NotPart::pozycja), column(WEZ_PART, &WezPart::pozycja)})
         EXPECT_THAT(pointers, ElementsAre(2, 4, 0, 10));
 }
 
@@ -61,7 +63,8 @@ TEST_F(Renumbering, NumbersADocumentsLinesAndTakesThePointersAlong)
     renumber_lines(book, {2025, 3, 1, 1});
 
     EXPECT_THAT(column(ZAPISY, &Zapis::zapis), ElementsAre(3, 1, 2, 4));
-    for (const auto& pointers : {column(ZAP_DOD, &Zapis::zapis), column(NOT_PART, &NotPart::zapis), column(WEZ_PART, &WezPart::zapis)})
+    for (const auto& pointers :
+         {column(ZAP_DOD, &Zapis::zapis), column(NOT_PART, &NotPart::zapis), column(WEZ_PART, &WezPart::zapis)})
         EXPECT_THAT(pointers, ElementsAre(1, 3, 4, 7));
 }
 

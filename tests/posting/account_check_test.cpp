@@ -12,8 +12,15 @@ using AccountCheck = LedgerTest;
 
 TEST_F(AccountCheck, CreatesANamedAccountWithItsCardAndParents)
 {
-    const auto as_latin_2 = [](QStringView text) { return decode(encode(text, CodePage::latin_852), CodePage::windows_1250); };
-    Dekret row{.konto = "201-0001-000005"_account, .nazwa = as_latin_2(u"Źródło"), .nazwa_1 = QString(60, u'A'), .nip = "PL 123-45", .bank_konto = "11 2222", .bank_data = "2025.01.05"_date};
+    const auto as_latin_2 = [](QStringView text) {
+        return decode(encode(text, CodePage::latin_852), CodePage::windows_1250);
+    };
+    Dekret row{.konto = "201-0001-000005"_account,
+               .nazwa = as_latin_2(u"Źródło"),
+               .nazwa_1 = QString(60, u'A'),
+               .nip = "PL 123-45",
+               .bank_konto = "11 2222",
+               .bank_data = "2025.01.05"_date};
     recode_names(row);
 
     ASSERT_FALSE(test_er(book, row, "2025.03.14 10:00:00"_time));
@@ -59,7 +66,8 @@ TEST_F(Reposting, CarriesALineThroughTheIntermediateAccountToTheTarget)
     const auto rules = reposting_rules(book, "401"_account);
 
     ASSERT_EQ(rules.size(), 2U);
-    EXPECT_THAT(reposted_lines(line("401", "WN"), rules[0]), testing::ElementsAre(line("490", "MA"), line("550-0001", "WN")));
+    EXPECT_THAT(reposted_lines(line("401", "WN"), rules[0]),
+                testing::ElementsAre(line("490", "MA"), line("550-0001", "WN")));
     EXPECT_THAT(reposted_lines(line("401", "WN"), rules[1]), testing::IsEmpty());
     EXPECT_EQ(describe_target(book, rules[0].konto_trg), "Konto 550 - Konto 550-0001");
     EXPECT_EQ(describe_target(book, rules[1].konto_trg), "");

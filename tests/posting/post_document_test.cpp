@@ -36,7 +36,11 @@ protected:
     const Clock clock{"2025.04.02 12:00:00"_time};
     const User user{.has_user = "ANNA", .has_prac = 7};
     std::unique_ptr<Station> station = Station::claim(book, 3, clock.now());
-    DocumentHeader header{.data = "2025.03.14"_date, .symbol = "PK", .dokument = "1/03", .z_dnia = "2025.03.10"_date, .time_rej = "2025.04.02 11:55:00"_time};
+    DocumentHeader header{.data = "2025.03.14"_date,
+                          .symbol = "PK",
+                          .dokument = "1/03",
+                          .z_dnia = "2025.03.10"_date,
+                          .time_rej = "2025.04.02 11:55:00"_time};
     Date glob_data;
 };
 
@@ -49,12 +53,42 @@ TEST_F(PostDocument, WritesTheJournalTheFiguresTheCounterAndTheRegisterLink)
     book.insert(R_ZAKUP, {.rejestr = 2, .pozycja = 5, .p_zap = 1, .time_rej = header.time_rej});
     type({{"401", "WN", 100_zl}, {"401", "WN", 9_zl}});
     station->remove(2);
-    station->append({{.rodzaj = "R", .konto = "201-0001"_account, .strona = "MA", .kwota = 100_zl, .dokument_k = "F 7", .stat_roz = "F", .kat_1 = "BIURO", .pozycja = 99, .dokument = "pasted"}});
+    station->append({{.rodzaj = "R",
+                      .konto = "201-0001"_account,
+                      .strona = "MA",
+                      .kwota = 100_zl,
+                      .dokument_k = "F 7",
+                      .stat_roz = "F",
+                      .kat_1 = "BIURO",
+                      .pozycja = 99,
+                      .dokument = "pasted"}});
 
     const auto posted = post();
 
     ASSERT_EQ(*posted, (JournalKey{2025, 3, 3, 12}));
-    const Zapis expected{.rok = 2025, .miesiac = 3, .stanowisko = 3, .pozycja = 12, .zapis = 2, .data = header.data, .numer = 1, .symbol = "PK", .dokument = "1/03", .z_dnia = header.z_dnia, .dokument_k = "F 7", .kwota = 100_zl, .konto = "201-0001"_account, .rodzaj = "R", .strona = "MA", .data_rej = clock.today(), .uzytkownik = "ANNA", .kat_1 = "BIURO", .time_rej = header.time_rej, .time_upd = header.time_rej, .prac_upd = 7, .ext_id = "202503-03000012", .recno = 4};
+    const Zapis expected{.rok = 2025,
+                         .miesiac = 3,
+                         .stanowisko = 3,
+                         .pozycja = 12,
+                         .zapis = 2,
+                         .data = header.data,
+                         .numer = 1,
+                         .symbol = "PK",
+                         .dokument = "1/03",
+                         .z_dnia = header.z_dnia,
+                         .dokument_k = "F 7",
+                         .kwota = 100_zl,
+                         .konto = "201-0001"_account,
+                         .rodzaj = "R",
+                         .strona = "MA",
+                         .data_rej = clock.today(),
+                         .uzytkownik = "ANNA",
+                         .kat_1 = "BIURO",
+                         .time_rej = header.time_rej,
+                         .time_upd = header.time_rej,
+                         .prac_upd = 7,
+                         .ext_id = "202503-03000012",
+                         .recno = 4};
     EXPECT_THAT(document_lines(book, *posted).all(), ElementsAre(Field(&Zapis::kwota, 100_zl), expected));
     EXPECT_EQ(figures("201").miesiac.ma, 100_zl);
     EXPECT_EQ(book.rows(symbole).key("PK").first()->numer, 1);
@@ -75,7 +109,11 @@ TEST_F(PostDocument, EachRefusalLeavesTheLinesAndTheJournalAlone)
         {"Aktywny miesiąc to: MARZEC   2025 roku", "pole_data", balanced, [&] { header.data = "2025.05.01"_date; }},
         {"poprawną datę", "pole_data", balanced, [&] { header.data = "2024.03.14"_date; }},
         {"poprawną datę", "pole_data", balanced, [&] { header.data = {}; }},
-        {"poprawną datę", "pole_data", balanced, [&] { year.last = {2025, 3}; header.data = "2025.04.01"_date; }},
+        {"poprawną datę", "pole_data", balanced,
+         [&] {
+             year.last = {2025, 3};
+             header.data = "2025.04.01"_date;
+         }},
         {"chociaż parę dekretów", "pole_syn", {}},
         {"Błędne konto: (201-0000-000000)  popraw...", "pole_syn", {{"401", "WN", 1_zl}, {"201", "MA", 1_zl}}},
         {"Błędne konto: (999-0000-000000)", "pole_syn", {{"999", "WN", 1_zl}}},
@@ -145,7 +183,9 @@ TEST_F(PostDocument, AStationIsHeldByOneProcessAndItsLinesOutliveACrash)
 
     station = Station::claim(book, 7, clock.now());
     ASSERT_TRUE(station);
-    const auto line = [](int rekord, Amount kwota) { return AllOf(Field(&Dokum::rekord, rekord), Field(&Dokum::kwota, kwota)); };
+    const auto line = [](int rekord, Amount kwota) {
+        return AllOf(Field(&Dokum::rekord, rekord), Field(&Dokum::kwota, kwota));
+    };
     EXPECT_FALSE(station->replace(1, {}));
     EXPECT_TRUE(station->replace(3, {.kwota = 4_zl}));
     EXPECT_THAT(station->lines(), ElementsAre(line(2, 2_zl), line(3, 4_zl)));

@@ -20,7 +20,9 @@ PeriodFigures plain_sums(const std::vector<Zapis>& journal, const Leaves& leaves
                          Measure measure)
 {
     PeriodFigures sums;
-    const auto add = [](Sides& sides, bool debit, qint64 units) { (debit ? sides.wn : sides.ma) += Amount::from_units(units); };
+    const auto add = [](Sides& sides, bool debit, qint64 units) {
+        (debit ? sides.wn : sides.ma) += Amount::from_units(units);
+    };
     for (const auto& [leaf, rodzaj] : leaves) {
         if (!leaf.text().startsWith(account.short_form()) || (measure == Measure::parallel && rodzaj == "X"))
             continue;
@@ -32,7 +34,8 @@ PeriodFigures plain_sums(const std::vector<Zapis>& journal, const Leaves& leaves
             if (line.konto != leaf || (!is_opening && posted > month))
                 continue;
             const qint64 thousandths = line.ilosc.units();
-            const qint64 units = measure == Measure::money ? line.kwota.units() : (thousandths + (thousandths < 0 ? -5 : 5)) / 10;
+            const qint64 units =
+                measure == Measure::money ? line.kwota.units() : (thousandths + (thousandths < 0 ? -5 : 5)) / 10;
             const bool debit = line.strona == "WN";
             balance += debit ? units : -units;
             if (is_opening) {
@@ -60,7 +63,9 @@ protected:
         const char* const second[] = {"000001", "000002", "00000A"};
         const int synthetic = draw(6);
         const int first = draw(3);
-        const Account leaf = Account::from_segments(QString::number(100 + synthetic), synthetic == 0 ? "0000" : "000" + QString::number(first + 1), synthetic == 0 || first == 0 ? "000000" : second[draw(3)]);
+        const Account leaf = Account::from_segments(QString::number(100 + synthetic),
+                                                    synthetic == 0 ? "0000" : "000" + QString::number(first + 1),
+                                                    synthetic == 0 || first == 0 ? "000000" : second[draw(3)]);
         if (leaves.try_emplace(leaf, QString("XMD"[draw(3)])).second)
             book.insert(KONTA, {.konto = leaf, .rodzaj = leaves[leaf]});
         return leaf;
@@ -81,7 +86,8 @@ protected:
         station->append(lines);
 
         Date posted_on;
-        const DocumentHeader header{.data = Date(month.year, month.month, 1 + draw(28)), .symbol = draw(8) ? "PK" : "BO", .dokument = "1"};
+        const DocumentHeader header{
+            .data = Date(month.year, month.month, 1 + draw(28)), .symbol = draw(8) ? "PK" : "BO", .dokument = "1"};
         ASSERT_EQ(refusal_text(post_document(book, year, {}, {}, *station, header, posted_on)), "");
     }
 

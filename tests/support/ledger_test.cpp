@@ -10,7 +10,12 @@ RecordNo write_document(Book& book, const JournalKey& key, const std::vector<Tes
     RecordNo last = 0;
     int zapis = 0;
     for (const TestLine& given : lines) {
-        Zapis line{.data = Date(key.rok, key.miesiac, 10), .symbol = symbol, .kwota = given.kwota, .ilosc = given.ilosc, .konto = fill_knt(given.konto), .strona = given.strona};
+        Zapis line{.data = Date(key.rok, key.miesiac, 10),
+                   .symbol = symbol,
+                   .kwota = given.kwota,
+                   .ilosc = given.ilosc,
+                   .konto = fill_knt(given.konto),
+                   .strona = given.strona};
         key.place(line, ++zapis);
         last = book.insert(ZAPISY, line);
     }

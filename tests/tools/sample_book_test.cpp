@@ -45,7 +45,8 @@ TEST_F(SampleBook, MakesExactlyTheLinesAskedForOnFiveThousandLeaves)
 
     const Transaction reading = book.read();
     EXPECT_EQ(book.rows(ZAPISY).count(), 1'003);
-    EXPECT_EQ(book.rows(KONTA).filter([&](const Konto& row) { return !has_sub_accounts(book, row.konto); }).count(), 5'000);
+    EXPECT_EQ(book.rows(KONTA).filter([&](const Konto& row) { return !has_sub_accounts(book, row.konto); }).count(),
+              5'000);
     EXPECT_EQ(book.active_month(), (Month{2025, 11}));
 }
 
