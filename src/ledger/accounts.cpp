@@ -54,6 +54,21 @@ std::optional<AdrKnt> find_card(const Book& book, const Account& account)
     return book.rows(adr_knt1).key(account).first();
 }
 
+QString def_ops(const Book& book, const Konto& row, int glob_nazwy)
+{
+    const auto other = glob_nazwy == 1 ? std::nullopt : book.rows(nazwy).key(row.konto).first();
+    return other && !other->opis.isEmpty() ? other->opis : row.opis;
+}
+
+QString knt_ops(const Book& book, const Account& account)
+{
+    const auto row = find_account(book, account);
+    if (!row)
+        return "???";
+    const auto card = find_card(book, account);
+    return row->opis.trimmed() + (card ? ", nazwa: " + name_line(*card) : QString());
+}
+
 QString adres_konta(const Book& book, const Account& account)
 {
     return card_line(book, account, " ");

@@ -31,6 +31,11 @@ QString fun_ko(const Konto& row, AccountCaption caption);
 /// The account's description; empty when it is not in the chart.
 QString fun_op(const Book& book, const Account& account);
 
+/// The description of a row of the chart; unless `glob_nazwy` is 1, its other one in `NAZWY` when there is such.
+QString def_ops(const Book& book, const Konto& row, int glob_nazwy);
+/// The account's description with the name line of its contractor card; "???" when it is not in the chart.
+QString knt_ops(const Book& book, const Account& account);
+
 /// The four name and address lines of a contractor, each trimmed, joined by one blank.
 template <class Contractor>
 QString name_line(const Contractor& contractor)

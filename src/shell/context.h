@@ -44,6 +44,7 @@ struct Context {
     bool glob_enabl = false; ///< the stations open their quantity and currency fields for every account
     bool glob_awar = false;  ///< journal lines were moved, so the accounts page should offer a rebuild
     bool glob_tdr = true;    ///< printouts carry the date on which they were made
+    int glob_nazwy = 1;      ///< 2 shows the accounts under their other descriptions
     int akt_stan = 0;        ///< the station last claimed by this copy
 
     /// The open book; throws when there is none.

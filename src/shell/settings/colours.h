@@ -26,6 +26,12 @@ inline constexpr Rgb kol_zi = rgb(180, 240, 160);
 /// Rows of second analytic accounts, and credit lines.
 inline constexpr Rgb kol_in = rgb(150, 150, 250);
 
+/// The row colour of an account of this level.
+constexpr Rgb level_colour(int level)
+{
+    return level == 1 ? kol_cz : level == 2 ? kol_zi : kol_in;
+}
+
 /// The row colours of the months in the journal and register grids.
 struct MonthColours {
     static constexpr auto file_name = "KOLORY.MEM";

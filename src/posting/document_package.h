@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/tables/posting_files.h"
+
+// A document package (.cQAL) is the content of a posting file as tagged text in code page 1250.
+
+namespace qal {
+
+/// The date as a package has it: "2025-03-14", or "0000-00-00" for none.
+QString dto_(Date date);
+
+/// Creates or replaces the package that has the folder and the name of `path`, whatever its extension.
+/// The rows of a document must be neighbours.
+void gen_cQAL(const std::vector<Dekret>& lines, const QString& path);
+
+/// The lines of all documents of a package. Throws when a number is too wide for its field.
+std::vector<Dekret> read_package(const QString& path);
+
+} // namespace qal

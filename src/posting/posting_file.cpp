@@ -1,0 +1,193 @@
+#include "posting/posting_file.h"
+
+#include "platform/files/dbf.h"
+#include "platform/values/error.h"
+#include "posting/account_check.h"
+#include "posting/document_package.h"
+
+#include <QFileInfo>
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace qal {
+namespace {
+
+std::vector<Dekret> read_posting_table(const QString& path)
+{
+    const DbfTable table = read_dbf(path);
+    std::vector<Dekret> lines = table.as<Dekret>();
+    if (!table.mark)
+        std::ranges::for_each(lines, recode_names);
+    return lines;
+}
+
+Refusal unavailable(const QString& reason = {})
+{
+    return {QString("Nie mogę w tej chwili udostępnić danych z tego pliku...\n" + reason).trimmed(), ":("};
+}
+
+} // namespace
+
+std::vector<FileEntry> list_posting_files(const QString& folder, PostingFormat format)
+{
+    return list_files(folder, format == PostingFormat::package ? "*.cQAL" : "*.QAL");
+}
+
+Date proposed_date(const QString& file_name)
+{
+    const QString digits = file_name.mid(2, 6);
+    const bool all_digits = std::ranges::count_if(digits, [](QChar character) { return character.isDigit(); }) == 6;
+    return all_digits ? Date::parse(QString("20" + digits)) : Date();
+}
+
+void write_posting_table(const QString& path, const std::vector<Dekret>& lines)
+{
+    write_dbf(path, lines, {CodePage::latin_852});
+}
+
+void check_accounts(Book& book, std::span<Dekret> lines, DateTime now)
+{
+    Transaction transaction = book.write();
+    // All accounts are created before any is judged: a later row may name the account of an earlier one, or put a
+    // sub-account under it.
+    std::unordered_set<Account> present;
+    for (const Dekret& line : lines)
+        if (!line.nazwa.isEmpty() && !present.contains(line.konto) && !test_er(book, line, now))
+            present.insert(line.konto);
+
+    std::unordered_map<Account, bool> refused;
+    for (Dekret& line : lines) {
+        const auto [verdict, is_new] = refused.try_emplace(line.konto);
+        if (is_new)
+            verdict->second = test_er(book, line.konto);
+        line.wskaznik = verdict->second ? bad_account_mark : "";
+    }
+    transaction.commit();
+}
+
+Result<PostingFile> PostingFile::read(const QString& path, PostingFormat format)
+{
+    if (format == PostingFormat::table && FileLock::is_held(path, 0))
+        return unavailable();
+    PostingFile file(path, format);
+    try {
+        if (format == PostingFormat::table || file_exists(path))
+            file.load();
+    } catch (const Error& error) {
+        return unavailable(error.message());
+    }
+    return file;
+}
+
+QString PostingFile::name() const
+{
+    return QFileInfo(path_).fileName();
+}
+
+std::vector<Dekret> PostingFile::lines_of(const DocumentKey& document) const
+{
+    std::vector<Dekret> lines;
+    std::ranges::copy_if(
+        lines_, std::back_inserter(lines), [&](const DocumentKey& key) { return key == document; }, DocumentKey::of);
+    return lines;
+}
+
+std::vector<FileDocument> PostingFile::documents() const
+{
+    std::vector<FileDocument> documents = documents_of(lines_);
+    std::ranges::sort(documents, [](const FileDocument& a, const FileDocument& b) {
+        return std::tie(a.pozycja, a.key) < std::tie(b.pozycja, b.key);
+    });
+    return documents;
+}
+
+std::optional<Dekret> PostingFile::first_not_dated(Date date) const
+{
+    const auto found = std::ranges::find_if(lines_, [&](const Dekret& line) { return line.z_dnia != date; });
+    return found == lines_.end() ? std::nullopt : std::optional(*found);
+}
+
+void PostingFile::check(Book& book, const DocumentKey& document, DateTime now)
+{
+    std::vector<Dekret> checked = lines_of(document);
+    check_accounts(book, checked, now);
+    for (const Dekret& line : checked)
+        lines_[line.recno - 1].wskaznik = line.wskaznik;
+}
+
+bool PostingFile::has_bad_account() const
+{
+    return std::ranges::count(lines_, QString(bad_account_mark), &Dekret::wskaznik) > 0;
+}
+
+void PostingFile::replace(const Dekret& line)
+{
+    lines_.at(line.recno - 1) = line;
+    glob_pop_ = true;
+}
+
+void PostingFile::insert_after(RecordNo number, const std::vector<Dekret>& added)
+{
+    lines_.insert(lines_.begin() + number, added.begin(), added.end());
+    renumber();
+    glob_pop_ = true;
+}
+
+void PostingFile::remove(RecordNo number)
+{
+    lines_.erase(lines_.begin() + (number - 1));
+    renumber();
+    glob_pop_ = true;
+}
+
+void PostingFile::rename(const DocumentKey& from, const DocumentKey& to)
+{
+    for (Dekret& line : lines_)
+        if (DocumentKey::of(line) == from)
+            to.place(line);
+    renamed_ = true;
+}
+
+void PostingFile::write()
+{
+    store(lines_);
+}
+
+void PostingFile::save()
+{
+    std::vector<Dekret> sorted = lines_;
+    sort_by_document(sorted);
+    store(sorted);
+}
+
+void PostingFile::load()
+{
+    if (format_ == PostingFormat::package) {
+        lines_ = read_package(path_);
+        sort_by_document(lines_);
+    } else {
+        lines_ = read_posting_table(path_);
+    }
+    renumber();
+}
+
+void PostingFile::store(const std::vector<Dekret>& lines)
+{
+    if (format_ == PostingFormat::package)
+        gen_cQAL(lines, path_);
+    else
+        write_posting_table(path_, lines);
+    glob_pop_ = renamed_ = false;
+    // A format may keep less than a line holds, and what is shown and posted must be what was saved.
+    load();
+}
+
+void PostingFile::renumber()
+{
+    RecordNo number = 0;
+    for (Dekret& line : lines_)
+        line.recno = ++number;
+}
+
+} // namespace qal

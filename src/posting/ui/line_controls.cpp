@@ -1,0 +1,48 @@
+#include "posting/ui/line_controls.h"
+
+#include "posting/reposting.h"
+#include "shell/categories.h"
+#include "shell/context.h"
+
+namespace qal {
+
+ui::TextField* side_field()
+{
+    ui::TextField* field = ui::text_field("pole_strona", 2)->upper_case();
+    const auto set_side = [field](Side side) { return [=] { field->set_value(side_text(side)); }; };
+    return field->on_key(Qt::Key_Minus, set_side(Side::wn))
+        ->on_key(Qt::Key_Plus, set_side(Side::ma))
+        ->on_key(Qt::SHIFT | Qt::Key_Plus, set_side(Side::ma));
+}
+
+CategoryField::CategoryField(Context& context, const QString& type)
+    : field(ui::text_field("pole_kat_" + type, 7)->upper_case()),
+      button(ui::button("btk" + type, type, [this] { pick(); })->compact()->no_tab_stop()), context_(context),
+      type_(type)
+{
+    field->on_key(Qt::Key_F2, [this] { pick(); });
+    field->on_enter([this] { field->value().isEmpty() ? pick() : field->move_on(); });
+}
+
+void CategoryField::offer_for(const Account& account)
+{
+    account_ = account;
+    const bool offered = !get_kat(context_.book(), type_, account).isEmpty();
+    field->setEnabled(offered);
+    button->setEnabled(offered);
+    if (!offered)
+        field->set_value({});
+}
+
+void CategoryField::pick()
+{
+    field->focus();
+}
+
+std::optional<KsAut> choose_reposting_rule(Context& context, const Account& account)
+{
+    const std::vector<KsAut> rules = reposting_rules(context.book(), account);
+    return rules.size() == 1 ? std::optional(rules.front()) : std::nullopt;
+}
+
+} // namespace qal

@@ -1,0 +1,69 @@
+#include "posting/ui/posting_folders_dialog.h"
+
+#include "platform/ui/kit.h"
+#include "posting/posting_folders.h"
+#include "shell/context.h"
+
+namespace qal {
+namespace {
+
+class DeksDef : public ui::Dialog {
+public:
+    explicit DeksDef(Context& context) : Dialog("deks_def", "Foldery z dekretami"), context_(context)
+    {
+        const auto saved = load_settings<PostingFolders>(context.folder());
+        std::vector<ui::Items> rows{{{}, "Nazwa skrócona", "Położenie foldera danych"}};
+        for (int row = 0; row < PostingFolders::capacity; ++row) {
+            const QString number = QString::number(row + 1);
+            names_[row] = ui::text_field("pole_o" + number, 40)->chars_wide(22)->with(saved.dks_n[row]);
+            folders_[row] = ui::text_field("pole_z" + number, 250)->chars_wide(60)->with(saved.dks_k[row]);
+            rows.push_back({number, names_[row], folders_[row]});
+        }
+        set_content(ui::column({
+            ui::table(rows),
+            ui::row({edit_, save_, ui::stretch(), ui::button("bt_end", "Rezygnacja", [this] { reject(); })}),
+        }));
+        set_editing(false);
+    }
+
+private:
+    void edit()
+    {
+        set_editing(true);
+        names_.front()->focus();
+    }
+
+    void save()
+    {
+        PostingFolders typed;
+        std::ranges::transform(names_, typed.dks_n.begin(), &ui::TextField::value);
+        std::ranges::transform(folders_, typed.dks_k.begin(), &ui::TextField::value);
+        typed.count_buttons();
+        context_.save(typed);
+        set_editing(false);
+    }
+
+    void set_editing(bool on)
+    {
+        for (const auto& fields : {names_, folders_})
+            for (ui::TextField* field : fields)
+                field->read_only(!on);
+        edit_->setEnabled(!on);
+        save_->setEnabled(on);
+    }
+
+    Context& context_;
+    std::array<ui::TextField*, PostingFolders::capacity> names_{};
+    std::array<ui::TextField*, PostingFolders::capacity> folders_{};
+    ui::Button* edit_ = ui::button("bt_ed", "Edytuj", [this] { edit(); });
+    ui::Button* save_ = ui::button("bt_zap", "Zapisz", [this] { save(); });
+};
+
+} // namespace
+
+void deks_def(Context& context)
+{
+    DeksDef(context).run();
+}
+
+} // namespace qal

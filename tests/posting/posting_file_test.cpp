@@ -1,0 +1,308 @@
+#include "file_samples.h"
+
+#include "ledger/accounts.h"
+#include "platform/files/dbf.h"
+#include "platform/values/error.h"
+#include "posting/document_package.h"
+#include "posting/line_split.h"
+#include "posting/post_file.h"
+#include "posting/posting_lock.h"
+#include "shell/tables/journal.h"
+#include "support/book_test.h"
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+
+class PostingFiles : public BookTest {
+protected:
+    PostingFiles() { add_file_accounts(book); }
+
+    PostingFile table_of(const std::vector<Dekret>& lines)
+    {
+        write_posting_table(path, lines);
+        return *PostingFile::read(path, PostingFormat::table);
+    }
+
+    /// The title of the refusal; empty when the file was posted.
+    QString post(const PostingFile& file, Date date = "2025.03.20"_date, bool storno = false)
+    {
+        const User user{.has_user = "ANNA", .has_prac = 7};
+        const auto refusal = post_file(book, {}, user, Clock("2025.03.21 10:00:00"_time), file, {date, 3, storno});
+        return refusal ? refusal->title : QString();
+    }
+
+    QStringList journal() const
+    {
+        QStringList lines;
+        book.rows(zapisy1).for_each([&](const Zapis& line) {
+            lines << QString("%1/%2 %3 %4").arg(line.pozycja).arg(line.zapis).arg(line.dokument, line.opis).trimmed();
+        });
+        return lines;
+    }
+
+    Konto account(const QString& number) const { return find_account(book, fill_knt(number)).value(); }
+
+    QString path = root.filePath("WB250314.QAL");
+    const QString package = root.filePath("FS250314.cQAL");
+    const std::vector<Dekret> sale{file_line("1", "130", "WN", 100_zl), file_line("1", "700", "MA", 100_zl)};
+};
+
+TEST_F(PostingFiles, WritesAPackageInItsExactFormAndReadsItBack)
+{
+    Dekret full = with_contractor(file_line("1/03", "201-0001", "WN", 1234567890.5_zl, "opis <#kwota=5"));
+    full.data_plat = "2025.03.28"_date;
+    full.dokument_k = "F 7";
+    full.ilosc = 1.235_qty;
+    full.waluta = "EUR";
+    full.kat_2 = "B";
+    full.dok_id = "X1";
+    full.system = "MAG";
+    full.num_ewid = 42;
+    full.kurs = Decimal<6>::from_text(u"4.25");
+    Dekret bare = file_line("2", "700", "MA", -1_zl);
+    bare.z_dnia = {};
+    bare.nip = "1";
+    gen_cQAL({full, bare}, root.filePath("FS250314.QAL"));
+
+    // "|" stands for the line end where a value's trailing blanks matter.
+    QString expected = R"(<#PAKIET-START
+<#oznaczenie=FS    20250314
+   <#DOKUMENT-START
+      <#symbol=FV
+      <#dokument=1/03                          |
+      <#z_dnia=2025-03-14
+      <#data_plat=2025-03-28
+      <#forma_plat=   |
+      <#kurs=4.250000
+      <#dok_id=X1                  |
+      <#system=MAG
+      <#num_ewid=42
+      <#DEKRET-START
+         <#konto=201-0001-000000
+         <#strona=WN
+         <#kwota=1234567890.50
+         <#ilosc=1.24
+         <#waluta=EUR
+         <#opis=opis <#kwota=5
+         <#kat_2=B
+         <#symbol_k=
+         <#dokument_k=F 7
+         <#z_dnia_k=0000-00-00
+         <#KONTRAHENT-START
+            <#konto=201-0001-000000
+            <#nazwa=ŹRÓDŁO
+            <#nazwa_1=Źródło Ąę sp. z o.o.
+            <#nazwa_2=
+            <#nazwa_3=
+            <#nazwa_4=
+            <#nip=526-025-09-95
+         <#KONTRAHENT-STOP
+      <#DEKRET-STOP
+   <#DOKUMENT-STOP
+   <#DOKUMENT-START
+      <#symbol=FV
+      <#dokument=2                             |
+      <#z_dnia=0000-00-00
+      <#DEKRET-START
+         <#konto=700-0000-000000
+         <#strona=MA
+         <#kwota=-1.00
+         <#opis=
+      <#DEKRET-STOP
+   <#DOKUMENT-STOP
+<#PAKIET-STOP
+)";
+    EXPECT_EQ(decode(read_file(package), CodePage::windows_1250), expected.remove('|').replace("\n", "\r\n"));
+
+    full.ilosc = 1.24_qty;
+    full.kurs = {};
+    bare.nip = {};
+    EXPECT_THAT(read_package(package), ElementsAre(full, bare));
+}
+
+TEST_F(PostingFiles, ReadsAForeignPackageLeniently)
+{
+    replace_file(package, "<#kwota=9\n<#DOKUMENT-START\n<#symbol=FVX\n<#dok_id=A\n<#ext_id=B\n<#z_dnia=2025-02-30\n"
+                          "<#DEKRET-START\n<#kwota=12.5 zl\n<#nazwa=poza blokiem\n<#obcy=1\n<#DEKRET-STOP\n"
+                          "<#VAT-START\n<#waluta=PLN\n<#VAT-STOP\n<#system=S\n"
+                          "<#DEKRET-START\n<#DEKRET-STOP\n<#DEKRET-START\n<#kwota=1\n");
+    EXPECT_THAT(read_package(package), ElementsAre(Dekret{.symbol = "FV", .kwota = 12.5_zl, .dok_id = "B"},
+                                                   Dekret{.symbol = "FV", .system = "S", .dok_id = "B"}));
+}
+
+TEST_F(PostingFiles, RecodesNamesOnlyFromAnUnmarkedTable)
+{
+    const std::vector<Dekret> lines{with_contractor(sale[0])};
+    for (const DbfEncoding encoding : {DbfEncoding{CodePage::latin_852}, DbfEncoding{CodePage::windows_1250},
+                                       DbfEncoding{CodePage::latin_852, false}}) {
+        write_dbf(path, TableView(lines).only({"nazwa_1", "kwota"}), encoding);
+        EXPECT_EQ(PostingFile::read(path, PostingFormat::table)->line(1).nazwa_1, lines[0].nazwa_1);
+    }
+}
+
+TEST_F(PostingFiles, ProposesTheDateInTheName)
+{
+    EXPECT_EQ(proposed_date("WB250314.QAL"), "2025.03.14"_date);
+    for (const char* name : {"BIL_OTW.QAL", "2503_02_000017.QAL", "WB251314.QAL", "WB25-3-1.QAL"})
+        EXPECT_EQ(proposed_date(name), Date()) << name;
+}
+
+TEST_F(PostingFiles, PostsInOrderWithoutTearingADocument)
+{
+    Dekret other_day = file_line("B", "130", "WN", 0_zl, "inny dzień");
+    other_day.z_dnia = "2025.03.15"_date;
+    ASSERT_EQ(post(table_of(sale)), "");
+    ASSERT_EQ(post(table_of({file_line("A", "130", "WN", 5_zl, "12<"), file_line("A", "700", "MA", 5_zl, "bez"),
+                             file_line("C", "130", "WN", 1_zl, "20 <"), file_line("C", "700", "MA", 1_zl, "3<"),
+                             other_day, file_line("B", "130", "WN", 2_zl, "7"), file_line("B", "700", "MA", 2_zl)})),
+              "");
+
+    EXPECT_THAT(journal(), ElementsAre("1/1 1", "1/2 1", "2/1 B 7", "2/2 B", "2/3 B inny dzień", "3/1 C 3<",
+                                       "3/2 C 20 <", "4/1 A bez", "4/2 A 12<"));
+    EXPECT_EQ(book.rows(zapisy1).last()->time_rej, "2025.03.21 10:00:03"_time);
+    EXPECT_EQ(account("130").miesiac_wn, 108_zl);
+}
+
+TEST_F(PostingFiles, AStornoNegatesAmountAndQuantityAndTakesOnlyTheLinesOwnFields)
+{
+    std::vector<Dekret> lines = sale;
+    lines[0].ilosc = 2.5_qty;
+    lines[0].dok_id = "12345678901234567890";
+    lines[0].system = "MAG";
+    lines[0].numer = lines[0].pozycja = 9;
+    lines[0].rozlicz = "R";
+    ASSERT_EQ(post(table_of(lines), "2025.04.01"_date, true), "");
+
+    const Zapis line = book.rows(zapisy1).key(2025, 4, 3, 1, 1).first().value();
+    EXPECT_EQ(std::tie(line.kwota, line.ilosc, line.strona), std::tuple(-100_zl, -2.5_qty, "WN"));
+    EXPECT_EQ(std::tie(line.ext_id, line.system, line.numer, line.rozlicz),
+              std::tuple("123456789012345", "MAG", 0, ""));
+    EXPECT_EQ(std::tie(line.uzytkownik, line.prac_upd, line.data_rej), std::tuple("ANNA", 7, "2025.03.21"_date));
+    EXPECT_EQ(account("130").ms_new_wn, -100_zl);
+}
+
+TEST_F(PostingFiles, ARefusalNamesTheLastFaultAndPostsNothing)
+{
+    const Dekret unbalanced = file_line("0", "130", "WN", 10_zl);
+    const std::pair<std::vector<Dekret>, QString> cases[] = {
+        {{sale[0], file_line("1", "700", "MA", 90_zl)}, "SUMA WN/MA 100.0000  90.0000  10.000000"},
+        {{sale[0], file_line("2", "130", "WN", 0_zl), sale[1]}, "SUMA WN/MA 0.0000  100.0000  -100.000000"},
+        {{unbalanced, file_line("1", "700-0001-000005", "WN", 0_zl)}, "KONTO"},
+        {{file_line("1", "130", "wn", 0_zl)}, "STRONA"},
+        // The second row makes a parent of the first one's account.
+        {{file_line("1", "201", "WN", 1_zl), with_contractor(file_line("1", "201-0001", "MA", 1_zl))}, "KONTO"},
+    };
+    for (const auto& [lines, fault] : cases)
+        EXPECT_EQ(post(table_of(lines)), "Plik zawiera błędy formalne typu: " + fault);
+
+    EXPECT_THAT(journal(), testing::IsEmpty());
+    EXPECT_EQ(posting_lock_holder(book), 0);
+    EXPECT_TRUE(is_leaf_account(book, fill_knt("700")));
+    EXPECT_EQ(account("201-0001").opis, "ŹRÓDŁO");
+}
+
+TEST_F(PostingFiles, TakesTheActiveMonthFromTheBook)
+{
+    const PostingFile file = table_of(sale);
+    for (const Date date : {Date(), "2025.02.28"_date, "2025.05.01"_date, "2026.01.01"_date})
+        EXPECT_EQ(post(file, date), "Aktywny miesiąc: MARZEC 2025");
+
+    Book(book.folder()).set_active_month({2025, 12});
+    EXPECT_EQ(post(file), "Aktywny miesiąc: GRUDZIEŃ 2025");
+    EXPECT_EQ(post(file, "2026.01.01"_date), "");
+    EXPECT_EQ(account("700").ms_new_ma, 100_zl);
+}
+
+TEST_F(PostingFiles, AFileInUseOrCutShortAndAHeldLockPostNothing)
+{
+    const PostingFile file = table_of(sale);
+    const QString try_again = "Nie udało się... :(";
+    if (const auto held = FileLock::take(path, 0, FileLock::Mode::shared)) {
+        EXPECT_EQ(post(file), try_again);
+    }
+
+    const RecordNo lock = book.insert(BLOK, {.stanowisko = 5});
+    EXPECT_EQ(post(file), try_again);
+    book.remove(BLOK, lock);
+
+    replace_file(path, read_file(path).chopped(10));
+    EXPECT_EQ(post(file), try_again);
+    EXPECT_THAT(journal(), testing::IsEmpty());
+}
+
+TEST_F(PostingFiles, AWriteErrorUndoesThePostingAndFreesTheLock)
+{
+    book.sql("CREATE TRIGGER fails BEFORE INSERT ON ZAPISY WHEN new.zapis = 2 BEGIN SELECT RAISE(ABORT, 'x'); END")
+        .run();
+    EXPECT_THROW(post(table_of(sale)), Error);
+    EXPECT_THAT(journal(), testing::IsEmpty());
+    EXPECT_EQ(account("130").miesiac_wn, 0_zl);
+    EXPECT_EQ(posting_lock_holder(book), 0);
+}
+
+TEST_F(PostingFiles, TheEmptyCopyNeverReplacesTheSource)
+{
+    ASSERT_EQ(post(table_of(sale)), "");
+    path = book.file("doks/WB250314.QAL");
+    EXPECT_THAT(read_dbf(path).rows, testing::IsEmpty());
+
+    ASSERT_EQ(post(table_of(sale)), "");
+    EXPECT_EQ(read_dbf(path).rows.size(), 2u);
+    EXPECT_EQ(journal().size(), 4);
+}
+
+TEST_F(PostingFiles, APackageIsPostedAsThisReaderSawIt)
+{
+    gen_cQAL(sale, package);
+    const auto mine = PostingFile::read(package, PostingFormat::package);
+    const QString another = root.filePath("FS250315.cQAL");
+    gen_cQAL({file_line("obcy", "130", "WN", 0_zl)}, another);
+    ASSERT_TRUE(PostingFile::read(another, PostingFormat::package));
+
+    ASSERT_EQ(post(*mine), "");
+    EXPECT_THAT(journal(), ElementsAre("1/1 1", "1/2 1"));
+}
+
+TEST_F(PostingFiles, PostsTenThousandLines)
+{
+    std::vector<Dekret> lines;
+    for (int number = 0; number < 5000; ++number) {
+        const QString contractor = "201-" + QString::number(1000 + number % 500);
+        lines.push_back(with_contractor(file_line(QString::number(number), contractor, "WN", 0.01_zl)));
+        lines.push_back(file_line(QString::number(number), "700", "MA", 0.01_zl));
+    }
+    ASSERT_EQ(post(table_of(lines)), "");
+    EXPECT_EQ(book.rows(zapisy1).last()->pozycja, 5000);
+    EXPECT_EQ(account("201").miesiac_wn, 50_zl);
+}
+
+TEST_F(PostingFiles, ASplitKeepsARemainderAndNeverPushesARowOut)
+{
+    PostingFile file = table_of(sale);
+    const KsAut rule{fill_knt("401"), fill_knt("490"), fill_knt("550")};
+    LineSplit split(file.line(1));
+    split.set_row(1, {fill_knt("401"), Side::wn, 100_zl, "część"});
+    EXPECT_THAT(refusal_text(split.apply(file)), HasText("nie może przekraczać"));
+    EXPECT_FALSE(file.glob_pop());
+
+    split.set_row(13, {fill_knt("402"), Side::ma, 30_zl});
+    split.set_row(2, {fill_knt("402")});
+    split.repost(1, rule);
+    split.repost(1, rule); // would lose the row that is now the last one
+    ASSERT_TRUE(split.apply(file));
+
+    EXPECT_TRUE(file.glob_pop());
+    file.save();
+    std::vector<Dekret> saved = file.lines();
+    for (Dekret& line : saved)
+        line.recno = 0;
+    EXPECT_THAT(saved,
+                ElementsAre(file_line("1", "130", "WN", 30_zl), file_line("1", "401", "WN", 100_zl, "część"),
+                            file_line("1", "490", "MA", 100_zl, "część"), file_line("1", "550", "WN", 100_zl, "część"),
+                            file_line("1", "402", "MA", 30_zl), sale[1]));
+}
+
+} // namespace
+} // namespace qal
