@@ -6,6 +6,7 @@ Desk::Desk(Shell& owner) : shell(owner), context(owner.context())
 {
     wire_shell(*this);
     wire_vat(*this);
+    wire_posting(*this);
     wire_jpk(*this);
     wire_reports(*this);
 }
@@ -17,7 +18,7 @@ void Desk::open_main_window()
 
 bool Desk::any_open() const
 {
-    return main_window.get() != nullptr;
+    return main_window.get() || stations.first();
 }
 
 void Desk::bring_forward()
@@ -25,6 +26,8 @@ void Desk::bring_forward()
     if (MainWindow* window = main_window.get()) {
         window->open();
         window->focus("bt_end");
+    } else if (NewDok* station = stations.first()) {
+        station->open();
     }
 }
 

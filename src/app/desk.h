@@ -2,6 +2,7 @@
 
 #include "ledger/ui/main_window.h"
 #include "shell/console.h"
+#include "posting/ui/station_window.h"
 #include "shell/ui/shell.h"
 
 namespace qal {
@@ -19,6 +20,7 @@ public:
     Context& context;
     MainWindowSlots plugs;
     ConsoleProcedures procedures; ///< what the console calls by name
+    StationWindows stations{context};
     /// Last, so that it goes before all that its pages refer to.
     ui::Single<MainWindow> main_window;
 };
@@ -33,5 +35,7 @@ void wire_vat(Desk& desk);
 void wire_jpk(Desk& desk);
 /// The current reports and the chart printouts.
 void wire_reports(Desk& desk);
+/// The station windows; after the ledger, whose account editor they borrow.
+void wire_posting(Desk& desk);
 
 } // namespace qal

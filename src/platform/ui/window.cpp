@@ -165,10 +165,13 @@ void Frame::track_focus(QWidget* control)
 {
     if (control == focused_ || !isVisible())
         return;
-    if (const QPointer<QWidget> left = std::exchange(focused_, control))
+    // A leave handler may send the focus elsewhere; `control` has then been neither entered nor left.
+    if (const QPointer<QWidget> left = std::exchange(focused_, nullptr))
         perform(left, Gesture::leave);
-    if (control == focused_)
+    if (!focused_) {
+        focused_ = control;
         perform(control, Gesture::focus);
+    }
 }
 
 bool Frame::event(QEvent* event)

@@ -1,0 +1,91 @@
+// The manual page's way into the VAT registers: by a register's symbol, or by the button.
+
+#include "ledger/ui/pickers.h"
+#include "posting/ui/manual_page.h"
+#include "shell/context.h"
+#include "vat/ui/new_entry.h"
+
+namespace qal {
+namespace {
+
+Symbol symbol_row(const Book& book, const QString& symbol)
+{
+    return book.rows(symbole).key(symbol).first().value_or(Symbol());
+}
+
+Dokum station_line(const ProposedLine& proposed)
+{
+    Dokum line;
+    line.konto = proposed.konto;
+    line.kwota = proposed.kwota;
+    line.strona = side_text(proposed.side);
+    line.opis = proposed.opis;
+    return line;
+}
+
+} // namespace
+
+void ManualPage::pick_symbol()
+{
+    context_.glob_sym = header_.symbol->value();
+    if (const std::optional<QString> chosen = get_sym(context_))
+        context_.glob_sym = *chosen;
+    header_.symbol->set_value(context_.glob_sym);
+    line_.key_symbol->set_value(context_.glob_sym);
+
+    compact_lines();
+    if (lines().empty())
+        begin_with_register_entry();
+}
+
+void ManualPage::begin_with_register_entry()
+{
+    const Symbol symbol = symbol_row(context_.book(), header_.symbol->value());
+    const std::optional<RegisterKind> kind = parse_register_kind(symbol.typ_rej);
+    if (!kind)
+        return;
+    const std::optional<SavedEntry> saved = make_register_entry(
+        {.symbol = symbol.symbol, .kind = kind, .konto = symbol.konto_br, .data = header_.posting_date->value()});
+    if (!saved)
+        return;
+
+    if (header_.number->value().isEmpty())
+        header_.number->set_value(saved->dokument);
+    std::vector<Dokum> proposed;
+    std::ranges::transform(saved->lines, std::back_inserter(proposed), station_line);
+    append(proposed);
+    recalculate();
+}
+
+void ManualPage::add_register_entry(Amount gross)
+{
+    const DocumentHeader header = header_.value();
+    const std::optional<RegisterKind> kind = parse_register_kind(symbol_row(context_.book(), header.symbol).typ_rej);
+    make_register_entry({.kind = kind,
+                         .only_this_kind = kind.has_value(),
+                         .rejestr = lowest_register(context_.book(), kind),
+                         .konto = line_.account(),
+                         .dokument = header.dokument,
+                         .data = header.z_dnia,
+                         .gross = gross});
+    show_register_link();
+}
+
+std::optional<SavedEntry> ManualPage::make_register_entry(EntryRequest request)
+{
+    const DocumentHeader header = header_.value();
+    request.register_date = header.data;
+    request.time_rej = header.time_rej;
+    request.link = header_.propose_key();
+    std::optional<SavedEntry> saved = new_rej(context_, request);
+    entry_ = saved ? std::optional(saved->key) : std::nullopt;
+    return saved;
+}
+
+void ManualPage::show_register_link()
+{
+    const bool linked = !fun_isrej(context_.book(), header_.propose_key()).isEmpty();
+    register_->back_colour(linked ? ui::colour::red : ui::colour::light_grey);
+}
+
+} // namespace qal

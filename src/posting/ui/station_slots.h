@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace qal {
+
+/// What a station window asks of the rest of the program. An empty slot shows no button.
+struct StationSlots {
+    /// "QAL": brings the main window forward.
+    std::function<void()> show_main_window;
+    /// "Załóż konto": runs the account editor on a new account.
+    std::function<void()> create_account;
+};
+
+} // namespace qal

@@ -1,0 +1,91 @@
+#include "posting/ui/station_window.h"
+
+#include "posting/ui/clipboard_editor.h"
+#include "posting/ui/manual_page.h"
+#include "shell/context.h"
+#include "shell/dates.h"
+
+namespace qal {
+namespace {
+
+ui::Button* slot_button(const QString& name, const QString& caption, const ui::Handler& slot)
+{
+    return slot ? ui::button(name, caption, slot) : nullptr;
+}
+
+QString leaving_question(const User& user)
+{
+    const bool woman = user.has_imie.trimmed().endsWith('a', Qt::CaseInsensitive);
+    return QString("Jesteś %1, że chcesz zakończyć?! Dokument nie został jeszcze zaksięgowany...")
+        .arg(woman ? "pewna" : "pewien");
+}
+
+} // namespace
+
+NewDok::NewDok(Context& context, std::unique_ptr<Station> station, const StationSlots& plugs)
+    : Window("new_dok", "Wprowadzanie nowego dokumentu - stanowisko nr " + QString::number(station->number())),
+      context_(context), station_(std::move(station)),
+      manual_(new ManualPage(context, *station_, *clipboard_sign_))
+{
+    clipboard_sign_->on_hover([this] {
+        clipboard_sign_->tip(context_.buf.empty() ? empty_clipboard_text : first_lines_text(context_.buf));
+    });
+    pages_->add("Wprowadzanie ręczne", manual_);
+
+    const Month active = context.book().active_month();
+    set_content(ui::column({
+        pages_,
+        ui::row({
+            ui::label("lab_mies", mies(active.month) + "   " + QString::number(active.year))
+                ->bold()
+                ->text_colour(ui::colour::blue),
+            ui::space(),
+            clipboard_sign_,
+            ui::stretch(),
+            slot_button("bt_new_knt", "Załóż konto", plugs.create_account),
+            slot_button("bt_qal", "QAL", plugs.show_main_window),
+            ui::button("bt_end", "Rezygnacja", [this] { cancel(); }),
+        }),
+    }));
+    // Staggered, so that the windows of several stations do not hide one another exactly.
+    move(2 * station_->number(), 2 * station_->number());
+    resize(1180, 660);
+}
+
+void NewDok::activated()
+{
+    manual_->recalculate();
+}
+
+void NewDok::cancel()
+{
+    if (!station_->lines().empty()) {
+        pages_->setCurrentWidget(manual_);
+        if (!ui::ask(leaving_question(context_.user), "REZYGNACJA ?!", {.icon = ui::Icon::stop, .default_no = true}))
+            return manual_->focus_posting();
+    }
+    close();
+}
+
+bool StationWindows::claim(int station)
+{
+    std::unique_ptr<Station> claimed;
+    if (!holds(station)) {
+        claimed = Station::claim(context_.book(), station, context_.clock.now());
+        if (!claimed)
+            return false;
+    }
+    context_.akt_stan = station;
+    windows_.at(station - 1).open(context_, std::move(claimed), plugs);
+    return true;
+}
+
+NewDok* StationWindows::first() const
+{
+    for (const auto& window : windows_)
+        if (NewDok* open = window.get())
+            return open;
+    return nullptr;
+}
+
+} // namespace qal

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "platform/ui/window.h"
+#include "posting/station.h"
+#include "posting/ui/station_slots.h"
+
+namespace qal {
+
+class ManualPage;
+struct Context;
+
+/// `new_dok`, the window of one station, which it holds until it closes.
+class NewDok : public ui::Window {
+public:
+    NewDok(Context& context, std::unique_ptr<Station> station, const StationSlots& plugs);
+
+private:
+    void activated() override;
+    void escape() override { cancel(); }
+    void closed() override { station_.reset(); }
+
+    /// `pole_end`: closes the window, after a question when the document has lines.
+    void cancel();
+
+    Context& context_;
+    std::unique_ptr<Station> station_;
+    ui::Label* clipboard_sign_ = ui::label("lab_buf", "bufor aktywny")->bold()->text_colour(ui::colour::red);
+    ui::PageFrame* pages_ = ui::page_frame("pg_dok");
+    ManualPage* manual_;
+};
+
+/// The station windows of this copy of the program, at most one for each station. They close with it.
+class StationWindows {
+public:
+    explicit StationWindows(Context& context) : context_(context) {}
+
+    /// Claims a station and opens its window, or brings that forward. False when another copy holds the station.
+    bool claim(int station);
+    /// Whether the station's window is open here.
+    bool holds(int station) const { return windows_.at(station - 1).get() != nullptr; }
+    /// The open window of the lowest station, or null.
+    NewDok* first() const;
+
+    /// Filled by the application before the first claim.
+    StationSlots plugs;
+
+private:
+    Context& context_;
+    std::array<ui::Single<NewDok>, max_stan> windows_;
+};
+
+} // namespace qal
