@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ledger/ui/main_window.h"
-#include "shell/console.h"
 #include "posting/ui/station_window.h"
+#include "shell/console.h"
 #include "shell/ui/shell.h"
 
 namespace qal {

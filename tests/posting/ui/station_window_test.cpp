@@ -37,11 +37,12 @@ TEST_F(StationWindow, DocumentGoesInByKeyboardSurvivesClosingPrintsAndPosts)
     EXPECT_THAT(grid_rows("grid2")[0], ElementsAre("201-0001-000007", "", "1,234.50"));
     type("20250310\npk\n7/03\n");
     click("wydrukuj");
-    EXPECT_THAT(print_to_pdf("station_voucher"), testing::AllOf(HasText("7/03"), HasText("Anna Nowak"), HasText("550")));
+    EXPECT_THAT(print_to_pdf("station_voucher"),
+                testing::AllOf(HasText("7/03"), HasText("Anna Nowak"), HasText("550")));
 
     focus("pole_syn");
     press(Qt::Key_Escape);
-    type("\n");
+    answer_no("REZYGNACJA ?!");
     EXPECT_EQ(focused(), "bt_zapisz");
     type("\n");
 
@@ -141,7 +142,8 @@ TEST_F(StationWindow, OneAttemptReportsEveryFaultOfALine)
 TEST_F(StationWindow, CurrencyLineTakesTheRateOfTheDayBeforeAndLosesItsQuantityOnAPlainAccount)
 {
     for (const auto& [day, rate] : {std::pair(12, "4.1"), {13, "4.2512"}, {14, "4.3"}})
-        book().insert(TAB_KUR, {.waluta = "EUR", .data = {2025, 3, day}, .kurs_sr = Decimal<6>::from_text(QString(rate))});
+        book().insert(TAB_KUR,
+                      {.waluta = "EUR", .data = {2025, 3, day}, .kurs_sr = Decimal<6>::from_text(QString(rate))});
     open_station(1);
     type_account("131");
     type("\n\n");
