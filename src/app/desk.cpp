@@ -28,6 +28,7 @@ void Desk::bring_forward()
         window->focus("bt_end");
     } else if (NewDok* station = stations.first()) {
         station->open();
+        station->focus("bt_qal");
     }
 }
 

@@ -8,6 +8,14 @@
 namespace qal {
 namespace {
 
+void change_user(Desk& desk)
+{
+    get_user(desk.context);
+    // A station left open would let anybody post in nobody's name. Its lines wait in the book.
+    if (!desk.context.user.logged_in())
+        desk.shell.close_windows(desk.main_window.get());
+}
+
 void open_console(Desk& desk)
 {
     Context& context = desk.context;
@@ -23,7 +31,7 @@ void open_console(Desk& desk)
 
 void wire_shell(Desk& desk)
 {
-    desk.plugs.log_in = [&desk] { get_user(desk.context); };
+    desk.plugs.log_in = [&desk] { change_user(desk); };
     desk.plugs.edit_fiscal_year = [&desk] { edit_fiscal_year(desk.context); };
     desk.plugs.open_console = [&desk] { open_console(desk); };
     desk.plugs.end_work = [&desk] { desk.shell.koniec_pracy(); };

@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "platform/files/files.h"
+#include "platform/values/error.h"
 #include "shell/context.h"
 
 namespace qal {
@@ -29,7 +30,10 @@ void RootPointer::members(SettingsMembers& member)
 QString read_launch_folder(Context& context)
 {
     const QString& cur_dir = context.root.cur_dir;
-    context.installation = load_settings<Installation>(cur_dir);
+    // The file is edited by hand, and a slip in it must not bring the default passwords back.
+    const QString file = settings_path<Installation>(cur_dir);
+    if (!restore_settings_file(file, context.installation) && file_exists(file))
+        throw Error(ErrorKind::bad_format, "Plik ustawień instalacji zawiera błąd.", file);
     if (const QString& drive = context.installation.line_dysk_c; !drive.isEmpty())
         context.paths.set_drive('c', context.paths.resolve(drive, cur_dir));
     return load_settings<RootPointer>(cur_dir).sys_dir.trimmed();

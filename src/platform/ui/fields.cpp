@@ -251,6 +251,7 @@ TextField* password_field(const QString& name, int width)
 {
     TextField* field = text_field(name, width);
     field->setEchoMode(QLineEdit::Password);
+    field->setStyleSheet("lineedit-password-character: 42"); // an asterisk
     return field;
 }
 

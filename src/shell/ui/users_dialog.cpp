@@ -33,7 +33,7 @@ public:
     GetUsers(const Context& context, Book& book, const HelpSlot& tev_help)
         : Dialog("get_users", "Definiowanie listy użytkowników systemu "), context_(context), book_(book)
     {
-        general_password_->setStyleSheet("lineedit-password-character: 35");
+        general_password_->setStyleSheet("lineedit-password-character: 35"); // "#"
         general_password_->on_enter([this] { unlock(); })->on_key(Qt::Key_Tab, [this] { unlock(); });
         users_->on_select([this](const Kod& user) { show_user(user); });
         users_->setMinimumHeight(160);

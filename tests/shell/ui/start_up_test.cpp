@@ -64,6 +64,14 @@ TEST_F(StartUp, EndsWhenTheWorkingRootOrItsFirstYearCannotBeMade)
     EXPECT_TRUE(has_ended());
 }
 
+TEST_F(StartUp, ASlipInTheInstallationFileDoesNotBringTheDefaultPasswordsBack)
+{
+    replace_file(launch_path("INSTALL.MEM"), "# Orvane-QAL settings\nline_haslo = \"AB12\n");
+    start();
+    expect_message(launch_path("INSTALL.MEM"));
+    EXPECT_TRUE(has_ended());
+}
+
 TEST_F(StartUp, ListsTheKnownYearsNewestFirst)
 {
     for (const char* year : {"1989", "1995", "2040", "2041"})
