@@ -102,7 +102,14 @@ Dokum corrected(const Dokum& old, Dokum typed)
 
 qint64 count_document_lines(const Book& book, const QString& beginning)
 {
-    return beginning.size() > 2 ? book.rows(zapisy6).prefix(beginning).count() : 0;
+    if (beginning.size() <= 2)
+        return 0;
+    // The index alone gives the count at once, but leaving deleted lines out means reading every row: a second for
+    // a beginning such as "FV/" in a large book, on a keystroke, for a figure that only says "very many".
+    constexpr qint64 most_to_read = 10'000;
+    const Query<Zapis> lines = book.rows(zapisy6).prefix(beginning);
+    const qint64 indexed = lines.with_deleted().count();
+    return indexed > most_to_read ? indexed : lines.count();
 }
 
 } // namespace qal

@@ -47,6 +47,7 @@ std::vector<Refusal> line_faults(const Book& book, const Dokum& line);
 Dokum corrected(const Dokum& old, Dokum typed);
 
 /// How many journal lines have a document number that begins so; 0 for a beginning too short to tell anything.
+/// A count of many thousands includes the deleted ones.
 qint64 count_document_lines(const Book& book, const QString& beginning);
 
 } // namespace qal

@@ -9,7 +9,7 @@ namespace {
 std::vector<ui::Column<Zapis>> entry_columns()
 {
     return {
-        {"Kod transakcji", 170, [](const Zapis& entry) { return entry.symbol_k + " / " + entry.dokument_k; }},
+        {"Kod transakcji", 240, [](const Zapis& entry) { return entry.symbol_k + " / " + entry.dokument_k; }},
         {"Data", 90, &Zapis::z_dnia_k},
         {"Wg dokumentu", 170, [](const Zapis& entry) { return entry.symbol + " / " + entry.dokument; }},
         {"z dnia", 90, &Zapis::z_dnia},
@@ -38,7 +38,7 @@ public:
                      ui::button("bt_ok", "OK", [this] { accept(); }),
                      ui::button("bt_end", "rezygnacja", [this] { reject(); })}),
         }));
-        resize(1120, 420);
+        resize(1180, 420);
     }
 
     EntryPick choice()
