@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QTranslator>
 
 #include "platform/ui/messages.h"
@@ -10,6 +11,18 @@
 
 namespace qal::ui {
 namespace {
+
+/// Fusion, with asterisks in password fields.
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* details) const override
+    {
+        return hint == SH_LineEdit_PasswordCharacter ? '*' : QProxyStyle::styleHint(hint, option, widget, details);
+    }
+};
 
 // Colours carry meaning here (sides, stations, the focus), so the desktop's theme is not followed.
 QPalette light_palette()
@@ -51,7 +64,7 @@ bool run_reporting(const Action& action)
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setStyle("Fusion");
+    setStyle(new Style);
     setPalette(light_palette());
     setFont(QFont("Liberation Sans", 9));
     setQuitOnLastWindowClosed(false);
