@@ -20,8 +20,8 @@ Refusal no_lines(const QString& promise)
 
 } // namespace
 
-ManualPage::ManualPage(Context& context, Station& station, ui::Label& clipboard_sign)
-    : Page("page1"), context_(context), station_(station), clipboard_sign_(clipboard_sign),
+ManualPage::ManualPage(Context& context, Station& station, const StationSlots& plugs, ui::Label& clipboard_sign)
+    : Page("page1"), context_(context), station_(station), plugs_(plugs), clipboard_sign_(clipboard_sign),
       header_(context, station.number()), line_(context, *header_.document_date), list_(line_list(context))
 {
     connect_header();

@@ -9,12 +9,13 @@ namespace qal {
 
 struct EntryRequest;
 struct SavedEntry;
+struct StationSlots;
 
 /// "Wprowadzanie ręczne": a document typed line by line at a station, and posted.
 class ManualPage : public ui::Page {
 public:
     /// `clipboard_sign` is shown while the posting clipboard holds lines.
-    ManualPage(Context& context, Station& station, ui::Label& clipboard_sign);
+    ManualPage(Context& context, Station& station, const StationSlots& plugs, ui::Label& clipboard_sign);
 
     /// Reads the lines again, proposes the one that would balance them and moves the focus to what is to be typed next.
     void recalculate();
@@ -64,6 +65,7 @@ private:
 
     Context& context_;
     Station& station_;
+    const StationSlots& plugs_;
     ui::Label& clipboard_sign_;
     HeaderFields header_;
     LineFields line_;

@@ -2,6 +2,7 @@
 
 #include "ledger/ui/pickers.h"
 #include "posting/ui/manual_page.h"
+#include "posting/ui/station_slots.h"
 #include "shell/context.h"
 #include "vat/ui/new_entry.h"
 
@@ -77,6 +78,7 @@ std::optional<SavedEntry> ManualPage::make_register_entry(EntryRequest request)
     request.register_date = header.data;
     request.time_rej = header.time_rej;
     request.link = header_.propose_key();
+    request.tev_help = plugs_.tev_help;
     std::optional<SavedEntry> saved = new_rej(context_, request);
     entry_ = saved ? std::optional(saved->key) : std::nullopt;
     return saved;

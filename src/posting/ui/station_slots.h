@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace qal {
 
 /// What a station window asks of the rest of the program. An empty slot shows no button.
 struct StationSlots {
+    /// Shows a help text.
+    std::function<void(const QString& topic)> tev_help;
     /// "QAL": brings the main window forward.
     std::function<void()> show_main_window;
     /// "Załóż konto": runs the account editor on a new account.

@@ -24,7 +24,8 @@ QString leaving_question(const User& user)
 
 NewDok::NewDok(Context& context, std::unique_ptr<Station> station, const StationSlots& plugs)
     : Window("new_dok", "Wprowadzanie nowego dokumentu - stanowisko nr " + QString::number(station->number())),
-      context_(context), station_(std::move(station)), manual_(new ManualPage(context, *station_, *clipboard_sign_))
+      context_(context), station_(std::move(station)),
+      manual_(new ManualPage(context, *station_, plugs, *clipboard_sign_))
 {
     clipboard_sign_->on_hover(
         [this] { clipboard_sign_->tip(context_.buf.empty() ? empty_clipboard_text : first_lines_text(context_.buf)); });
