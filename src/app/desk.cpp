@@ -5,6 +5,7 @@ namespace qal {
 Desk::Desk(Shell& owner) : shell(owner), context(owner.context())
 {
     wire_shell(*this);
+    wire_ledger(*this);
     wire_vat(*this);
     wire_posting(*this);
     wire_jpk(*this);

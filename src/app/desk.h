@@ -29,6 +29,8 @@ public:
 
 /// The login, the fiscal year, the console and the end of work.
 void wire_shell(Desk& desk);
+/// The accounts page and the account editor.
+void wire_ledger(Desk& desk);
 /// The page of the VAT registers.
 void wire_vat(Desk& desk);
 /// The page of the audit files, and the earlier generator that only the console opens.

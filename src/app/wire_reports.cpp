@@ -1,4 +1,5 @@
 #include "app/desk.h"
+#include "reports/ui/chart_print_dialog.h"
 #include "reports/ui/current_reports_page.h"
 
 namespace qal {
@@ -10,6 +11,7 @@ void wire_reports(Desk& desk)
             window->view().printed_order = order;
     };
     desk.plugs.current_reports = [=](Context& context) { return new CurrentReportsPage(context, journal_printed); };
+    desk.plugs.print_chart = [&desk] { drk_plkont(desk.context); };
 }
 
 } // namespace qal

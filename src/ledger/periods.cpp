@@ -20,6 +20,12 @@ Period def_salob(const Book& book, Month month, Measure measure)
     return {month, measure, source_of(month, book.active_month())};
 }
 
+Period booked_period(const Book& book, Month month, Measure measure)
+{
+    const PeriodSource source = source_of(month, book.active_month());
+    return {month, measure, source == PeriodSource::forecast ? PeriodSource::closed : source};
+}
+
 PeriodFigures period_figures(const Book& book, const Period& period, const Konto& account)
 {
     const RunningFigures running = figures_of(account, period.measure);

@@ -36,6 +36,9 @@ struct Period {
 /// Chooses the source of a month's figures by the book's active month as it is now.
 Period def_salob(const Book& book, Month month, Measure measure = Measure::money);
 
+/// The same for a view of what was posted: a month beyond the open ones is not forecast, and so has no figures.
+Period booked_period(const Book& book, Month month, Measure measure = Measure::money);
+
 /// The figures of an account of the book's chart in the period.
 PeriodFigures period_figures(const Book& book, const Period& period, const Konto& account);
 

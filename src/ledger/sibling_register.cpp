@@ -3,21 +3,123 @@
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/values/error.h"
+#include "shell/texts.h"
 
 #include <algorithm>
 
 namespace qal {
+namespace {
+
+#define EMPLOYEE_FIELDS(FIELD) \
+    FIELD(kod, N<6>)           \
+    FIELD(nazwa, C<60>)        \
+    FIELD(nazwisko, C<60>)     \
+    FIELD(imie, C<60>)         \
+    FIELD(kod_poczt, C<6>)     \
+    FIELD(miasto, C<60>)       \
+    FIELD(adres, C<60>)        \
+    FIELD(nip, C<15>)          \
+    FIELD(nip_0, C<15>)
+QAL_ROW(Employee, EMPLOYEE_FIELDS);
+
+SiblingCard card_of(const Employee& employee)
+{
+    auto card = copy_by_name<SiblingCard>(employee);
+    card.nazwa_1 = employee.nazwisko;
+    card.nazwa_2 = employee.imie;
+    card.nazwa_3 = employee.kod_poczt.trimmed() + u' ' + employee.miasto.trimmed();
+    card.nazwa_4 = employee.adres;
+    return card;
+}
+
+Employee employee_of(const SiblingCard& card)
+{
+    auto employee = copy_by_name<Employee>(card);
+    employee.nazwisko = card.nazwa_1;
+    employee.imie = card.nazwa_2;
+    employee.kod_poczt = card.nazwa_3.left(6);
+    employee.miasto = card.nazwa_3.mid(7);
+    employee.adres = card.nazwa_4;
+    return employee;
+}
+
+QString table_path(const QString& folder, SiblingTable table)
+{
+    constexpr std::array names{"ODBIORCY.DBF", "DOSTAWCY.DBF", "PRAC.DBF"};
+    return path_in(folder, names[static_cast<size_t>(table)]);
+}
+
+bool holds_any(const QString& folder, std::initializer_list<const char*> names)
+{
+    return std::ranges::any_of(names, [&](const char* name) { return file_exists(path_in(folder, name)); });
+}
+
+bool holds_system(const QString& folder, SiblingTable table)
+{
+    if (table == SiblingTable::employees)
+        return holds_any(folder, {"WUD.DBC", "TEV.DBC"});
+    return has_sibling_container(folder) && file_exists(table_path(folder, SiblingTable::customers)) &&
+           file_exists(table_path(folder, SiblingTable::suppliers));
+}
+
+} // namespace
 
 bool has_sibling_container(const QString& folder)
 {
-    return std::ranges::any_of(std::array{"HOB.DBC", "TEV.DBC", "JOX.DBC"},
-                               [&](const char* name) { return file_exists(path_in(folder, name)); });
+    return holds_any(folder, {"HOB.DBC", "TEV.DBC", "JOX.DBC"});
 }
 
 std::vector<SiblingCard> read_sibling_cards(const QString& folder, SiblingTable table)
 {
-    return read_dbf(path_in(folder, table == SiblingTable::customers ? "ODBIORCY.DBF" : "DOSTAWCY.DBF"))
-        .as<SiblingCard>();
+    const DbfTable stored = read_dbf(table_path(folder, table));
+    if (table != SiblingTable::employees)
+        return stored.as<SiblingCard>();
+    std::vector<SiblingCard> cards;
+    std::ranges::transform(stored.as<Employee>(), std::back_inserter(cards), card_of);
+    return cards;
+}
+
+std::optional<std::vector<SiblingCard>> open_sibling_register(const QString& folder, SiblingTable table)
+{
+    try {
+        return holds_system(folder, table) ? std::optional(read_sibling_cards(folder, table)) : std::nullopt;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+Refusal no_sibling_access(std::optional<SiblingTable> table)
+{
+    const QString letter = table ? QString("ODP").mid(static_cast<int>(*table), 1) : QString();
+    return {"Brak dostępu do kartoteki kontrahentów...", "Nic z tego... (" + letter + ')', {}, 4};
+}
+
+Result<> add_sibling_card(const QString& folder, SiblingTable table, SiblingCard card)
+{
+    const auto cards = open_sibling_register(folder, table);
+    if (cards && std::ranges::count(*cards, card.kod, &SiblingCard::kod) > 0)
+        return nic_z_tego(
+            QString("Kontrahent o numerze: (%1) już istnieje, nie mogę go założyć powtórnie...").arg(card.kod));
+    const QString path = table_path(folder, table);
+    if (!cards || dbf_names_index(path))
+        return no_sibling_access(table);
+
+    card.nip_0 = cnv_nip(card.nip);
+    if (table == SiblingTable::employees)
+        append_to_dbf(path, std::vector{employee_of(card)});
+    else
+        append_to_dbf(path, std::vector{card});
+    return {};
+}
+
+std::optional<ServiceTables> open_muv(const QString& folder)
+{
+    try {
+        return ServiceTables{read_dbf(path_in(folder, "zlecenia.dbf")), read_dbf(path_in(folder, "faktury.dbf"))};
+    } catch (const Error&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace qal

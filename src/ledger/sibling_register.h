@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/data_table.h"
+#include "platform/values/result.h"
 #include "platform/values/row.h"
 
 // The central contractor registers that sibling systems of the family keep as DBF tables. Folders are real paths.
@@ -20,12 +22,31 @@ namespace qal {
 QAL_ROW(SiblingCard, SIBLING_CARD_FIELDS);
 
 /// Whose cards a register holds.
-enum class SiblingTable { customers, suppliers };
+enum class SiblingTable { customers, suppliers, employees };
 
 /// Whether the folder holds the database of one of the systems that keep customers and suppliers.
 bool has_sibling_container(const QString& folder);
 
-/// All cards of a register, as stored. Throws when it cannot be read.
+/// All cards of a register, as stored. An employee's surname, first name, postcode with town and street come as the
+/// four name lines. Throws when the register cannot be read.
 std::vector<SiblingCard> read_sibling_cards(const QString& folder, SiblingTable table);
+
+/// The same when the folder holds a whole sibling system and the register can be read; else nothing.
+std::optional<std::vector<SiblingCard>> open_sibling_register(const QString& folder, SiblingTable table);
+
+/// What the user is told of a register that cannot be read or written.
+Refusal no_sibling_access(std::optional<SiblingTable> table);
+
+/// Appends a card, unless its number is taken or the register has an index, which we could not keep up.
+Result<> add_sibling_card(const QString& folder, SiblingTable table, SiblingCard card);
+
+/// The tables of the sibling service system, in the order in which they are stored.
+struct ServiceTables {
+    DataTable zlecenia; ///< work orders
+    DataTable faktury;  ///< invoices
+};
+
+/// Reads the service system of a folder; nothing when either table cannot be read.
+std::optional<ServiceTables> open_muv(const QString& folder);
 
 } // namespace qal

@@ -122,6 +122,12 @@ private:
     int depth_ = 0;
 };
 
+/// The value of a line that begins with the key.
+QString get_copis(const QString& line, const QString& key)
+{
+    return line.mid(key.size(), 250).trimmed();
+}
+
 /// Takes a package line by line. Whatever it does not know, VAT rows included, it passes over.
 class PackageReader {
 public:
@@ -174,7 +180,7 @@ private:
         if (sign < 0 || !keys.contains(key))
             return;
         const RowField& field = *Dekret::row_type().find(key == "ext_id" ? QString("dok_id") : key);
-        field.set(&row, fit_to_field(tag.mid(sign + 1).trimmed(), field));
+        field.set(&row, fit_to_field(get_copis(tag, key + u'='), field));
     }
 
     void clear_contractor()

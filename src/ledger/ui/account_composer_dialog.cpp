@@ -1,3 +1,4 @@
+#include "ledger/ui/account_editor.h"
 #include "ledger/ui/account_segments.h"
 #include "ledger/ui/pickers.h"
 #include "platform/ui/grid.h"
@@ -21,6 +22,7 @@ public:
                       {"Analityka I", segments_.field(2), names_[1]},
                       {"Analityka II", segments_.field(3), names_[2]}}),
             ui::row({"Konto:", account_, ui::stretch(), ui::button("bt_ok", "Gotowe", [this] { accept(); }),
+                     ui::button("bt_new", "Załóż konto", [this] { nowe_konto(context_, Account()); }),
                      ui::button("bt_end", "Rezygnacja", [this] { reject(); })}),
             ui::grow(entries_),
         }));

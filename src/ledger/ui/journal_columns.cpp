@@ -1,6 +1,7 @@
 #include "ledger/ui/journal_columns.h"
 
 #include "platform/values/picture.h"
+#include "shell/book.h"
 #include "shell/numbers.h"
 
 namespace qal {
@@ -51,6 +52,35 @@ std::vector<ui::Column<Zapis>> journal_columns()
         {"Dok.baz.", 72, &Zapis::data_dok, Align::right},
         {"Dat.rej.", 140, &Zapis::time_rej, Align::right},
         {"Użytk.", 50, &Zapis::uzytkownik},
+    };
+}
+
+ui::Pager<Zapis> journal_pager(const Book& book, std::vector<RecordNo> found)
+{
+    const auto records = std::make_shared<const std::vector<RecordNo>>(std::move(found));
+    const auto load = [&book](auto begin, auto end) {
+        std::vector<Zapis> lines;
+        for (const RecordNo recno : std::ranges::subrange(begin, end))
+            if (auto line = book.record(ZAPISY, recno))
+                lines.push_back(std::move(*line));
+        return lines;
+    };
+    return {
+        .after =
+            [=](const Zapis* anchor, int count) {
+                const auto begin = anchor ? std::ranges::find(*records, anchor->recno) + 1 : records->begin();
+                return load(begin, std::ranges::next(begin, count, records->end()));
+            },
+        .before =
+            [=](const Zapis* anchor, int count) {
+                const auto end = anchor ? std::ranges::find(*records, anchor->recno) : records->end();
+                return load(std::ranges::prev(end, count, records->begin()), end);
+            },
+        .reading =
+            [&book](const std::function<void()>& reads) {
+                const Transaction transaction = book.read();
+                reads();
+            },
     };
 }
 

@@ -5,39 +5,6 @@
 #include "shell/context.h"
 
 namespace qal {
-namespace {
-
-/// Pages the lines of a list of record numbers, which may be most of the journal.
-ui::Pager<Zapis> pager_of(const Book& book, std::vector<RecordNo> found)
-{
-    const auto records = std::make_shared<const std::vector<RecordNo>>(std::move(found));
-    const auto load = [&book](auto begin, auto end) {
-        std::vector<Zapis> lines;
-        for (const RecordNo recno : std::ranges::subrange(begin, end))
-            if (auto line = book.record(ZAPISY, recno))
-                lines.push_back(std::move(*line));
-        return lines;
-    };
-    return {
-        .after =
-            [=](const Zapis* anchor, int count) {
-                const auto begin = anchor ? std::ranges::find(*records, anchor->recno) + 1 : records->begin();
-                return load(begin, std::ranges::next(begin, count, records->end()));
-            },
-        .before =
-            [=](const Zapis* anchor, int count) {
-                const auto end = anchor ? std::ranges::find(*records, anchor->recno) : records->end();
-                return load(std::ranges::prev(end, count, records->begin()), end);
-            },
-        .reading =
-            [&book](const std::function<void()>& reads) {
-                const Transaction transaction = book.read();
-                reads();
-            },
-    };
-}
-
-} // namespace
 
 ZapSeek::ZapSeek(const Context& context, JournalOrder order, bool with_deleted,
                  std::function<void(const Landing&)> show)
@@ -140,7 +107,7 @@ void ZapSeek::scan()
 {
     ui::WaitLine wait;
     results_->set_pager(
-        pager_of(seek_.book, scan_journal(seek_.book, order_, seek_.with_deleted, filter(), wait.progress())));
+        journal_pager(seek_.book, scan_journal(seek_.book, order_, seek_.with_deleted, filter(), wait.progress())));
     results_->focus();
 }
 

@@ -31,6 +31,8 @@ public:
     virtual void reread() = 0;
     /// Goes back to the first account, after the figures have been moved or made anew.
     virtual void rewind() = 0;
+    /// Closes the account card if it is open.
+    virtual void close_card() = 0;
 
 protected:
     using Page::Page;

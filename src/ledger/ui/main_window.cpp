@@ -159,7 +159,7 @@ void MainWindow::closed()
 {
     clock_.stop();
     sound_check_.stop();
-    journal_->close_entry_view();
+    close_views();
     // Closing the window leaves the options page just as turning to another page does.
     options_->hide();
     ui::Page::announce_changes(this);
@@ -251,10 +251,17 @@ void MainWindow::edit_account()
         chart_->reread();
 }
 
+void MainWindow::close_views()
+{
+    journal_->close_entry_view();
+    if (chart_)
+        chart_->close_card();
+}
+
 void MainWindow::log_out()
 {
-    // The view was opened with the rights of the user who is leaving.
-    journal_->close_entry_view();
+    // The views were opened with the rights of the user who is leaving.
+    close_views();
     plugs_.log_in();
     if (!context_.user.logged_in()) {
         close();

@@ -51,6 +51,7 @@ private:
     void show_user();
     void show_time(bool with_hour);
     void log_out();
+    void close_views();
     void switch_deleted_view();
 
     Context& context_;

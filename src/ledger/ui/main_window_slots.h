@@ -44,6 +44,12 @@ struct MainWindowSlots {
     std::function<bool(int station)> station_is_open;
     /// Runs the account editor on an account, or on a new one when it is empty.
     std::function<void(const Account&)> edit_account;
+    /// "WYDRUKI" on the accounts page: runs the chart printouts.
+    std::function<void()> print_chart;
+    /// "CRM" on the accounts page: shows an account's records.
+    std::function<void(const Account&, const QString& description)> show_crm;
+    /// "Prognoza" on the account card and in the accounts menu: runs an account's forecast.
+    std::function<void(const Account&)> forecast;
     /// The buttons "1" and "2" of the entry view.
     CategoryPicker pick_category;
     /// "zmień / blokuj": runs the editor of the fiscal year and saves what it changed.

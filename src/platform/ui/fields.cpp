@@ -75,7 +75,8 @@ struct Overtype {
         skip_literals();
         if (cursor == mask.size())
             return;
-        if (!is_slot(typed) && mask.contains(typed))
+        // In the last group there is nothing left to separate, so there it is a character like any other.
+        if (!is_slot(typed) && mask.indexOf(typed, std::max<qsizetype>(cursor - 1, 0)) >= 0)
             end_group(typed);
         else if (mask[cursor] != '9' || (typed >= '0' && typed <= '9') || typed == ' ') {
             text[cursor] = mask[cursor] == '!' ? typed.toUpper() : typed;

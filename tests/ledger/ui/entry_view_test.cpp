@@ -9,6 +9,7 @@ protected:
     void open_entry(int row)
     {
         open_journal();
+        click("bt_ord1");
         double_click_row(journal, row);
         expect_window("pok_dek");
     }

@@ -20,6 +20,7 @@ public:
     Account current_account() const override { return Account("130-0000-000000"); }
     void reread() override {}
     void rewind() override {}
+    void close_card() override {}
 };
 
 class MainWindowTest : public JournalFixture {

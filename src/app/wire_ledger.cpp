@@ -1,0 +1,13 @@
+#include "app/desk.h"
+#include "ledger/ui/account_editor.h"
+#include "ledger/ui/accounts_page.h"
+
+namespace qal {
+
+void wire_ledger(Desk& desk)
+{
+    desk.plugs.accounts = [](MainWindow& window) { return new AccountsPage(window); };
+    desk.plugs.edit_account = [&desk](const Account& account) { nowe_konto(desk.context, account); };
+}
+
+} // namespace qal

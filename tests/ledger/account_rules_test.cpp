@@ -1,0 +1,120 @@
+#include "ledger/account_card.h"
+#include "ledger/account_helpers.h"
+#include "ledger/contractor_link.h"
+#include "platform/files/dbf.h"
+#include "shell/account_mask.h"
+#include "shell/settings/general_settings.h"
+#include "shell/settings/root_settings.h"
+#include "shell/user.h"
+#include "support/book_test.h"
+#include "support/values.h"
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+
+class AccountRules : public BookTest {};
+
+TEST_F(AccountRules, RestrictedGroupsHideFromAllButManagers)
+{
+    const RestrictedAccounts restricted{{"231-0000", "201-0001", "000-0000", "000-0000", "000-0000"}};
+    for (const auto& [account, seen] : {std::pair("231-0007-000001", false), std::pair("201-0001-000002", false),
+                                        std::pair("201-0002-000000", true), std::pair("201-0000-000000", true)}) {
+        EXPECT_EQ(let_see({.has_status = "A,O"}, restricted, Account(account)), seen) << account;
+        EXPECT_TRUE(let_see({.has_status = "D"}, restricted, Account(account)));
+    }
+}
+
+TEST_F(AccountRules, CounterAccountsAreTheOtherLinesThatFitAMask)
+{
+    const JournalKey key{2025, 3, 1, 1};
+    for (int number = 0; const char* account : {"201-0002-000000", "201-0001-000001", "201-0001-000001",
+                                                "202-0001-000001", "130-0000-000000"}) {
+        Zapis line{.konto = Account(account)};
+        key.place(line, ++number);
+        book.insert(ZAPISY, line);
+    }
+    EXPECT_EQ(ask_pc(book, key, {"201", no_mask, "13?"}, 1), "201-0001-000001 130 ");
+    EXPECT_EQ(ask_pc(book, key, {"7", no_mask, no_mask}, 1), "");
+    EXPECT_EQ(ask_pc(book, key, {no_mask, no_mask, no_mask}, 1), "???");
+}
+
+TEST_F(AccountRules, CardTakesEachMonthFromWhereItIsKeptAndNeverFromAForecast)
+{
+    const FiscalYear year{{2025, 7}, {2026, 6}};
+    book.set_active_month({2025, 12});
+    Konto row{.konto = Account("130-0000-000000"),
+              .bilans_wn = 9_zl,
+              .miesiac_wn = 2_zl,
+              .ms_new_wn = 3_zl,
+              .saldo_ma = 1234.5_zl,
+              .mies_i_wn = 7_zl};
+    row.recno = book.insert(KONTA, row);
+    for (const int month : {6, 7})
+        book.insert(CALY_ROK, {.rok = 2025, .miesiac = month, .konto = row.konto, .miesiac_wn = 1_zl});
+    book.insert(PROGNOZA, {.rok = 2026, .miesiac = 2, .konto = row.konto, .miesiac_wn = 100_zl});
+
+    EXPECT_EQ(account_card(book, year, row, 2025, Measure::money).turnover().wn, 3_zl);
+    EXPECT_EQ(account_card(book, year, row, 2025, Measure::parallel).turnover().wn, 7_zl);
+    const AccountCard second = account_card(book, year, row, next_card_year(year, 2025), Measure::money);
+    EXPECT_EQ(second.months[0].obroty.wn, 3_zl);
+    EXPECT_EQ(second.turnover().wn, 3_zl);
+    EXPECT_EQ(next_card_year(year, 2026), 2025);
+    EXPECT_EQ(pok_sal(book, row.konto, {2025, 12}).simplified(), "SALDO: 1,234.50 zł MA");
+}
+
+TEST_F(AccountRules, CardEntriesArePagedAcrossMonthsInBothDirections)
+{
+    const Account account("130-0000-000000");
+    for (const auto& [month, day] :
+         {std::pair(Month{2026, 1}, 1), std::pair(Month{2025, 3}, 9), std::pair(Month{2025, 12}, 5),
+          std::pair(Month{2025, 3}, 2), std::pair(Month{2025, 3}, 9)})
+        book.insert(ZAPISY,
+                    {.rok = month.year, .miesiac = month.month, .z_dnia = Date(2025, 1, day), .konto = account});
+    book.insert(ZAPISY, {.rok = 2025, .miesiac = 5, .konto = Account("131-0000-000000")});
+
+    const auto page = [&](RecordNo anchor, int count, bool forwards) {
+        const auto line = book.record(ZAPISY, anchor);
+        std::vector<RecordNo> records;
+        for (const Zapis& found : CardEntries(book, account, false).beside(line ? &*line : nullptr, count, forwards))
+            records.push_back(found.recno);
+        return records;
+    };
+    EXPECT_THAT(page(0, 9, true), ElementsAre(4, 2, 5, 3, 1));
+    EXPECT_THAT(page(0, 9, false), ElementsAre(4, 2, 5, 3, 1));
+    EXPECT_THAT(page(2, 2, true), ElementsAre(5, 3));
+    EXPECT_THAT(page(1, 3, false), ElementsAre(2, 5, 3));
+}
+
+TEST_F(AccountRules, AccountsAndCentralCardsAnswerToEachOtherByTheGroups)
+{
+    using enum SiblingTable;
+    GeneralSettings settings;
+    settings.std_cent_dst = "202-0003";
+    const std::pair<const char*, std::optional<ContractorLink>> cases[] = {
+        {"201-0012-000000", {{customers, 12}}},
+        {"201-0012-000001", {{customers, 0}}},
+        {"202-0003-012345", {{suppliers, 12345}}},
+        {"202-0004-000001", {{suppliers, 0}}},
+        {"234-0007-000000", {{employees, 7}}},
+        {"000-0000-000000", {{customers, 0}}},
+        {"130-0001-000000", {}},
+    };
+    for (const auto& [account, link] : cases)
+        EXPECT_EQ(classify_contractor(settings, Account(account)), link) << account;
+
+    EXPECT_EQ(*account_of_card(settings, {suppliers, 12345}, Account::none()), Account("202-0003-012345"));
+    EXPECT_FALSE(account_of_card(settings, {customers, 12345}, Account::none()));
+}
+
+TEST_F(AccountRules, ServiceSystemNeedsBothItsTables)
+{
+    write_dbf(root.filePath("ZLECENIA.DBF"), std::vector<SiblingCard>{{.kod = 1}});
+    EXPECT_FALSE(open_muv(root.path()));
+    write_dbf(root.filePath("FAKTURY.DBF"), std::vector<SiblingCard>{});
+    EXPECT_EQ(open_muv(root.path()).value().zlecenia.rows.size(), 1u);
+}
+
+} // namespace
+} // namespace qal
