@@ -1,5 +1,6 @@
 #include "vat/contractors.h"
 
+#include "ledger/account_helpers.h"
 #include "platform/values/text.h"
 #include "shell/book.h"
 #include "shell/identity.h"
@@ -42,8 +43,7 @@ bool card_mentions(const AdrKnt& card, const QString& text)
 
 bool fun_ok_ktr(const QString& group, const Account& account)
 {
-    const int length = group.mid(4, 4) == "0000" ? 3 : 8;
-    return account.text().left(length) == group.left(length);
+    return is_in_group(account, group);
 }
 
 void add_missing_card(Book& book, const Contractor& contractor, const Account& account, Date today)

@@ -11,7 +11,7 @@ print::Table months_table(const AccountCard& card)
     std::vector<print::Row> rows{{{"Bilans otwarcia", {}, {}, card.opening.wn, card.opening.ma}}};
     for (int number = 0; const CardMonth& month : card.months)
         rows.push_back({{mies(++number), month.obroty.wn, month.obroty.ma, month.saldo.wn, month.saldo.ma}});
-    return {.columns = {print::text("Miesiąc"), print::amount("WN").under("Obroty"),
+    return {.columns = {print::label("Miesiąc"), print::amount("WN").under("Obroty"),
                         print::amount("MA").under("Obroty"), print::amount("WN").under("Saldo końcowe").not_summed(),
                         print::amount("MA").under("Saldo końcowe").not_summed()},
             .rows = std::move(rows),

@@ -132,7 +132,8 @@ QWidget* MainWindow::make_records_page()
         ->add("CRM", make_page(plugs_.crm));
     if (plugs_.edit_account) {
         new_account_ = ui::button("bt_new_knt", "Załóż konto", [this] { edit_account(); })->chars_wide(22);
-        records_->setCornerWidget(new_account_);
+        // The corner is as wide as its widget asks to be, and a bare button asks by its caption alone.
+        records_->setCornerWidget(ui::panel({}, ui::row({new_account_})));
     }
     return page_of(records_, accounts_caption);
 }

@@ -107,6 +107,13 @@ TEST_F(AccountEditorTest, CorrectsAfterAQuestionAndHandsTheKindDown)
     EXPECT_EQ(card("202-0001-000000")->bank_3, unspaced);
 }
 
+TEST_F(AccountEditorTest, OpensFromAStationToo)
+{
+    click("01");
+    click("Załóż konto");
+    EXPECT_EQ(title(), "Zakładanie nowego konta");
+}
+
 TEST_F(AccountEditorTest, NeverSavesIntoADeletedRow)
 {
     book().remove(KONTA, account("202-0003-000001").recno);
