@@ -38,6 +38,13 @@ TEST_F(CurrentReportsPage, ResetsPeriodsAndFoldersEachTimeItComesUp)
 
 TEST_F(CurrentReportsPage, JournalCarriesOverTheMonthsBeforeAndLeavesItsCopies)
 {
+    // A search makes the journal forget the account of the accounts page, which would decide its order.
+    click("Kartoteka");
+    click("Dziennik zapisów");
+    click("bt_szukaj");
+    press(Qt::Key_Escape);
+    show_page();
+
     click("ch_exd");
     click("bt_drd");
     const Printout march = printed("drk_dzi1");
