@@ -1,4 +1,8 @@
 #include "app/desk.h"
+#include "posting/ui/categories_page.h"
+#include "posting/ui/dictionary_pickers.h"
+#include "posting/ui/reposting_page.h"
+#include "shell/context.h"
 
 namespace qal {
 
@@ -6,6 +10,11 @@ void wire_posting(Desk& desk)
 {
     desk.plugs.open_station = [&desk](int station) { desk.stations.claim(station); };
     desk.plugs.station_is_open = [&desk](int station) { return desk.stations.holds(station); };
+    desk.plugs.reposting_rules = make_reposting_page;
+    desk.plugs.posting_categories = make_categories_page;
+    desk.plugs.pick_category = [&desk](const QString& type, const Account& account, const QString& code) {
+        return pick_category(desk.context.book(), type, account, code);
+    };
 
     desk.stations.plugs.tev_help = desk.shell.plugs().tev_help;
     desk.stations.plugs.show_main_window = [&desk] { desk.bring_forward(); };

@@ -10,6 +10,18 @@ std::vector<KsAut> reposting_rules(const Book& book, const Account& source)
     return book.rows(ks_aut).key(source).all();
 }
 
+void add_reposting_rule(Book& book, const KsAut& rule)
+{
+    Transaction transaction = book.write();
+    const auto twins = book.rows(ks_aut)
+                           .key(rule.konto_src)
+                           .where(&KsAut::konto_tmp, rule.konto_tmp)
+                           .where(&KsAut::konto_trg, rule.konto_trg);
+    if (!twins.exists())
+        book.insert(KS_AUT, rule);
+    transaction.commit();
+}
+
 std::vector<Dokum> reposted_lines(const Dokum& line, const KsAut& rule)
 {
     if (!adds_lines(rule))

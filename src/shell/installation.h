@@ -6,6 +6,7 @@
 
 namespace qal {
 
+class Paths;
 class SettingsMembers;
 
 /// A company's name and address as three lines.
@@ -23,6 +24,10 @@ struct Installation {
     QString line_www = "https://www.melvir.example/"; ///< the maker's site
     QString line_dysk_c;                              ///< the folder that stands for c:\; empty for ~/orvane/c
     QString line_dzwieki; ///< the address of the list of sounds; while it is empty they are not offered
+    QString line_wykaz_vat = "https://wl-api.mf.gov.pl"; ///< the ministry's register of VAT taxpayers
+
+    /// Lets drive c: stand for `line_dysk_c`, if that is set.
+    void place_drive_c(Paths& paths, const QString& launch_folder) const;
 
     void members(SettingsMembers& member);
 };

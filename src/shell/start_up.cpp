@@ -34,8 +34,7 @@ QString read_launch_folder(Context& context)
     const QString file = settings_path<Installation>(cur_dir);
     if (!restore_settings_file(file, context.installation) && file_exists(file))
         throw Error(ErrorKind::bad_format, "Plik ustawień instalacji zawiera błąd.", file);
-    if (const QString& drive = context.installation.line_dysk_c; !drive.isEmpty())
-        context.paths.set_drive('c', context.paths.resolve(drive, cur_dir));
+    context.installation.place_drive_c(context.paths, cur_dir);
     return load_settings<RootPointer>(cur_dir).sys_dir.trimmed();
 }
 

@@ -1,5 +1,6 @@
 #include "ledger/ui/options_page.h"
 
+#include "ledger/ui/central_ledger_group.h"
 #include "ledger/ui/main_window.h"
 #include "platform/ui/kit.h"
 #include "shell/context.h"
@@ -83,7 +84,7 @@ private:
 ui::Page* options_page(MainWindow& window)
 {
     ui::Items groups{ui::row({new FiscalYearGroup(window), ui::grow(new PrintDateGroup(window.context()))}),
-                     new GeneralGroup(window.context())};
+                     new GeneralGroup(window.context()), central_ledger_group(window)};
     for (const auto& make_group : window.plugs().options)
         groups.emplace_back(make_group(window));
     groups.push_back(ui::stretch());

@@ -1,6 +1,7 @@
 #include "posting/ui/line_controls.h"
 
 #include "posting/reposting.h"
+#include "posting/ui/dictionary_pickers.h"
 #include "shell/categories.h"
 #include "shell/context.h"
 
@@ -36,13 +37,16 @@ void CategoryField::offer_for(const Account& account)
 
 void CategoryField::pick()
 {
+    field->set_value(pick_category(context_.book(), type_, account_, field->value()));
     field->focus();
 }
 
 std::optional<KsAut> choose_reposting_rule(Context& context, const Account& account)
 {
     const std::vector<KsAut> rules = reposting_rules(context.book(), account);
-    return rules.size() == 1 ? std::optional(rules.front()) : std::nullopt;
+    if (rules.empty())
+        return std::nullopt;
+    return rules.size() == 1 ? rules.front() : get_ksa(context.book(), account, rules);
 }
 
 } // namespace qal

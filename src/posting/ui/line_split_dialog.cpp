@@ -1,19 +1,14 @@
 #include "posting/ui/line_split_dialog.h"
 
 #include "ledger/accounts.h"
-#include "platform/ui/grid.h"
 #include "posting/line_split.h"
 #include "posting/reposting.h"
+#include "posting/ui/chart_list.h"
 #include "posting/ui/line_controls.h"
 #include "shell/context.h"
 
 namespace qal {
 namespace {
-
-QString indented(const Konto& row, const QString& text)
-{
-    return QString(2 * (row.konto.level() - 1), ' ') + text;
-}
 
 /// The controls of one row.
 struct RowControls {
@@ -90,12 +85,6 @@ private:
 
     void prepare_chart()
     {
-        const auto description = [this](const Konto& row) {
-            return indented(row, def_ops(context_.book(), row, context_.glob_nazwy));
-        };
-        chart_->set_columns({{"Konto", 125, [](const Konto& row) { return indented(row, fun_ko(row.konto)); }},
-                             {"Opis konta", 190, description}});
-        chart_->row_style([](const Konto& row) { return QColor(level_colour(row.konto.level())); });
         chart_->set_query(context_.book().rows(konta));
         chart_->setFocusPolicy(Qt::NoFocus);
         chart_->setMinimumWidth(335);
@@ -181,7 +170,8 @@ private:
     PostingFile& file_;
     LineSplit split_;
     std::vector<RowControls> rows_;
-    ui::Grid<Konto>* chart_ = ui::grid<Konto>("grid_konta");
+    ui::Grid<Konto>* chart_ = chart_list(
+        "grid_konta", {{"Opis konta", 180, [this](const Konto& row) { return indented_description(context_, row); }}});
 };
 
 } // namespace

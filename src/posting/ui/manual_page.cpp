@@ -4,6 +4,7 @@
 #include "ledger/ui/voucher_print.h"
 #include "platform/ui/desktop.h"
 #include "posting/reposting.h"
+#include "posting/ui/balance_transfer_dialog.h"
 #include "posting/ui/clipboard_editor.h"
 #include "shell/context.h"
 #include "vat/registers.h"
@@ -83,6 +84,7 @@ ui::Item ManualPage::document_buttons()
                        station_.negate_amounts();
                        recalculate();
                    }),
+        ui::button("bt_aut", "przeks.aut.", [this] { transfer_balances(); }),
         ui::stretch(),
         copy_,
         paste_,
@@ -233,6 +235,15 @@ void ManualPage::edit_clipboard()
     if (context_.buf.empty())
         return refuse(nic_z_tego(empty_clipboard_text));
     buf_edit(context_.buf);
+    recalculate();
+}
+
+void ManualPage::transfer_balances()
+{
+    if (const std::vector<Dokum> added = pks_aut(context_); !added.empty()) {
+        append(added);
+        ui::play_sound(sound_file(context_.folder(), clipboard_sound));
+    }
     recalculate();
 }
 

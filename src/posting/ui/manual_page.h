@@ -60,6 +60,7 @@ private:
     void copy_to_clipboard();
     void paste_from_clipboard();
     void edit_clipboard();
+    void transfer_balances();
     void print();
     void post();
 

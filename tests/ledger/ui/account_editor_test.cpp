@@ -2,6 +2,8 @@
 #include "ledger/sibling_register.h"
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
+#include "support/loopback_server.h"
+#include "support/outside.h"
 
 #include <QFile>
 
@@ -217,6 +219,25 @@ TEST_F(AccountEditorTest, AsksTheCompanionAboutATaxNumber)
     click("Sprawdź NIP");
     expect_message("Status: czynny");
     EXPECT_EQ(text("pole_opis_an1") + text("pole_nazwa_1") + text("pole_nazwa_4"), "Żuraw SAŻuraw SAKrótka 3");
+}
+
+TEST_F(AccountEditorTest, FillsTheCardFromTheTaxpayerRegisterThroughTheRealCompanion)
+{
+    LoopbackServer server(200, R"({"result": {"subject": {"name": "ŻURAW SA", "nip": "1234563218",
+        "statusVat": "Czynny", "workingAddress": "KRÓTKA 3, 90-001 ŁÓDŹ", "accountNumbers": []}}})");
+    install([&](Installation& installation) {
+        installation.line_dysk_c = drive_c();
+        installation.line_wykaz_vat = server.address();
+    });
+    context().settings.general.std_ask_pth = built_program({});
+    edit("202-0002");
+    type_number("202", "0009");
+    fill("pole_nip", "123-456-32-18");
+    click("Sprawdź NIP");
+    expect_message("Status VAT na dzień 2025.03.14: Czynny");
+    click("Zapisz nowe konto");
+    EXPECT_EQ(name_line(card("202-0009-000000").value()), "ŻURAW SA  90-001 ŁÓDŹ KRÓTKA 3");
+    EXPECT_EQ(server.asked(), "/api/search/nip/1234563218?date=2025-03-14");
 }
 
 TEST_F(AccountEditorTest, ImportsOnlyWhatTheChartLacks)

@@ -1,0 +1,70 @@
+#include "posting/balance_transfer.h"
+#include "support/book_test.h"
+
+namespace qal {
+namespace {
+
+class BalanceTransferTest : public BookTest {
+protected:
+    BalanceTransferTest()
+    {
+        add("201-0000-000000", 105_zl, 30_zl);
+        add("201-0001-000000", 100_zl, 30_zl);
+        add("201-0001-000001", 100_zl, {});
+        add("201-0001-000002", {}, 30_zl);
+        add("201-0002-000000", 5_zl, {});
+        add("202-0000-000000", {}, {});
+    }
+
+    void add(const char* account, Amount wn, Amount ma)
+    {
+        book.insert(KONTA, {.konto = Account(account), .sal_new_wn = wn, .sal_new_ma = ma});
+    }
+
+    QString lines(const char* range, const char* target, int month = 4)
+    {
+        const auto prepared = transfer_lines(book, {range, Account(target), month});
+        if (!prepared)
+            return prepared.refusal().text;
+        QStringList texts;
+        for (const Dokum& line : *prepared)
+            texts << line.konto.text() + ' ' + line.strona + ' ' + line.kwota.text() +
+                         (line.ilosc.is_zero() ? "" : '/' + line.ilosc.text());
+        return texts.join("; ");
+    }
+};
+
+TEST_F(BalanceTransferTest, ReversesEachLeafAndCarriesItToTheTarget)
+{
+    EXPECT_EQ(lines("201-0000", "202-0000-000000"),
+              "201-0001-000001 MA 100.00; 201-0001-000002 WN 30.00; 201-0002-000000 MA 5.00; "
+              "202-0000-000000 MA 30.00; 202-0000-000000 WN 105.00");
+    EXPECT_EQ(lines("201-0001", "209-0007-??????"), "201-0001-000001 MA 100.00; 209-0007-000001 WN 100.00; "
+                                                    "201-0001-000002 WN 30.00; 209-0007-000002 MA 30.00");
+    EXPECT_EQ(lines("201-0002", "202-0000-000000"), "201-0002-000000 MA 5.00; 202-0000-000000 WN 5.00");
+    EXPECT_EQ(lines("201-0003", "202-0000-000000"), "Musisz dokładniej określić konta...");
+    EXPECT_EQ(lines("201-0000", "209-0000-000000"), "Musisz dokładniej określić konta...");
+}
+
+TEST_F(BalanceTransferTest, TakesALeafWhoseParentTheChartLacks)
+{
+    add("201-0003-000001", 7_zl, {});
+    add("201-0003-000002", 8_zl, {});
+    EXPECT_THAT(lines("201-0000", "202-0000-000000"), HasText("201-0003-000001 MA 7.00; 201-0003-000002 MA 8.00"));
+}
+
+TEST_F(BalanceTransferTest, AnyOtherMonthTakesTheClosedBalancesWithTheirQuantities)
+{
+    book.insert(CALY_ROK,
+                {.rok = 2025, .miesiac = 2, .konto = Account("201-0002-000000"), .saldo_wn = 9_zl, .sal_i_ma = 2_zl});
+    EXPECT_EQ(lines("201-0000", "202-0000-000000", 2), "201-0002-000000 MA 9.00; 201-0002-000000 WN 0.00/2.000; "
+                                                       "202-0000-000000 MA 0.00/2.000; 202-0000-000000 WN 9.00");
+    for (const int month : {0, 1, 3, 99})
+        EXPECT_EQ(lines("201-0000", "202-0000-000000", month), "");
+
+    book.set_active_month({2025, 12});
+    EXPECT_THAT(lines("201-0002", "202-0000-000000", 12), HasText("MA 5.00"));
+}
+
+} // namespace
+} // namespace qal

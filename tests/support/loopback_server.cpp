@@ -1,0 +1,63 @@
+#include "support/loopback_server.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace qal {
+namespace {
+
+/// Appends what comes next; false once the client has gone.
+bool receive(int connection, QByteArray& received)
+{
+    char piece[1024];
+    const ssize_t size = ::recv(connection, piece, sizeof piece, 0);
+    if (size > 0)
+        received.append(piece, size);
+    return size > 0;
+}
+
+QString serve(int listener, int status, const QByteArray& body)
+{
+    const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0)
+        return {};
+    QByteArray request;
+    while (!request.contains("\r\n\r\n") && receive(connection, request)) {
+    }
+    const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) +
+                             " -\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
+                             "\r\n\r\n" + body;
+    ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+    ::close(connection);
+    return QString::fromUtf8(request.split(' ').value(1));
+}
+
+} // namespace
+
+LoopbackServer::LoopbackServer(int status, const QByteArray& body)
+    : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+{
+    sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* any_place = reinterpret_cast<sockaddr*>(&place);
+    socklen_t size = sizeof place;
+    if (::bind(listener_, any_place, size) != 0 || ::listen(listener_, 1) != 0 ||
+        ::getsockname(listener_, any_place, &size) != 0)
+        throw std::system_error(errno, std::generic_category(), "loopback server");
+    address_ = "http://127.0.0.1:" + QString::number(ntohs(place.sin_port));
+    asked_ = std::async(std::launch::async, serve, listener_, status, body);
+}
+
+LoopbackServer::~LoopbackServer()
+{
+    asked();
+    ::close(listener_);
+}
+
+QString LoopbackServer::asked()
+{
+    ::shutdown(listener_, SHUT_RDWR);
+    return asked_.get();
+}
+
+} // namespace qal
