@@ -71,6 +71,25 @@ TEST_F(RegisterLink, SymbolOfARegisterProposesTheLinesAndPostingLinksTheEntry)
     EXPECT_THAT(links(), ElementsAre(std::array{4, 4, 1}));
 }
 
+TEST_F(RegisterLink, PostedPurchaseFromANewContractorShowsItsDocumentOnTheRegisterPage)
+{
+    pick_symbol("FZ");
+    fill("pole_rejestr", "2");
+    fill("pole_dokument", "F/18");
+    fill("pole_nip", "111-222-33-44");
+    fill("pole_nazwa_1", "Młyn Gdańsk");
+    fill("pole_brutto", "1230");
+    click("Zapisz");
+    click("GOTOWE - ZAKSIĘGUJ");
+    EXPECT_THAT(brief(journal()), ElementsAre("201-0001-000007 MA 1230.00", "221 WN 230.00", "401 WN 1000.00"));
+    EXPECT_EQ(book().rows(adr_knt2).key("1112223344").first().value().nazwa_1, "Młyn Gdańsk");
+
+    activate("main_qal");
+    click("Rejestry VAT");
+    click_row("grid_rej", 1);
+    EXPECT_THAT(current_row("grid_zap").mid(19, 4), ElementsAre("2025", "3", "4", "1"));
+}
+
 TEST_F(RegisterLink, OnlyTheLastEntryIsLinkedAndEachWindowUsesItsOwnKey)
 {
     enter_invoice();
