@@ -16,7 +16,7 @@ public:
         for (size_t place = 0; place < row_count; ++place) {
             const QString number = QString::number(place + 1);
             auto* button = ui::button("bt_k" + number, "?")->chars_wide(19)->enabled(place < rules.size());
-            auto* description = ui::text_field("pole_opis" + number, 70)->read_only();
+            auto* description = ui::text_field("pole_opis" + number, 190)->chars_wide(90)->read_only();
             if (place < rules.size()) {
                 const KsAut& rule = rules[place];
                 button->on_click([this, rule] { choose(rule); })->setText(rule.konto_trg.text());
