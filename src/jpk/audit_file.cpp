@@ -38,7 +38,7 @@ Result<AuditFile> pole_kr(const Book& book, const JpkJob& job, const QString& fo
     if (!document)
         return document.refusal();
 
-    const AuditFile file{path_in(folder, file_name(job)), document->xml.text(), document->summary};
+    AuditFile file{path_in(folder, file_name(job)), document->xml.text(), document->summary};
     const QByteArray bytes = marked_utf8(file.text);
     const QString archive = jpk_archive(book);
     try {

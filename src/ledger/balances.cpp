@@ -17,6 +17,21 @@ Sides add_netted(Sides& balance, Sides amount)
     return balance - before;
 }
 
+/// Only the figures: writing the number and the description too would redo both indexes of the chart for every row.
+void update_figures(Book& book, const Konto& row)
+{
+    using K = Konto;
+    book.update(KONTA, row, &K::bilans_wn, &K::bilans_ma, &K::rok_wn, &K::rok_ma, &K::miesiac_wn, &K::miesiac_ma,
+                &K::ms_new_wn, &K::ms_new_ma, &K::saldo_wn, &K::saldo_ma, &K::sal_new_wn, &K::sal_new_ma, &K::bil_i_wn,
+                &K::bil_i_ma, &K::rok_i_wn, &K::rok_i_ma, &K::mies_i_wn, &K::mies_i_ma, &K::msi_new_wn, &K::msi_new_ma,
+                &K::sal_i_wn, &K::sal_i_ma, &K::sli_new_wn, &K::sli_new_ma);
+}
+
+void update_figures(Book& book, const CalyRok& row)
+{
+    book.update(CALY_ROK, row);
+}
+
 } // namespace
 
 template <class Row, class Figures>
@@ -34,7 +49,7 @@ void Balances::Working<Row, Figures>::save(Book& book, const Table<Row>& table) 
     if (row.recno == 0)
         book.insert(table, changed);
     else if (changed != row)
-        book.update(table, changed);
+        update_figures(book, changed);
 }
 
 template <class Apply>

@@ -69,4 +69,9 @@ Result<> make_sample_book(const QString& folder, qint64 lines)
     return {};
 }
 
+QString sample_year_folder(const QString& folder)
+{
+    return path_in(path_in(folder, root_name), QString::number(sample_year));
+}
+
 } // namespace qal

@@ -14,4 +14,7 @@ inline constexpr const char* sample_login = "ANNA";
 /// so many lines over twelve months on 5,000 accounts. An existing working root is never touched.
 Result<> make_sample_book(const QString& folder, qint64 lines = 0);
 
+/// The folder of the book within a launch folder made by `make_sample_book`.
+QString sample_year_folder(const QString& folder);
+
 } // namespace qal

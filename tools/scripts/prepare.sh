@@ -19,3 +19,8 @@ configure() {
     install_missing_packages
     cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@"
 }
+
+# ./run and ./test share build/; with different options each would make the other compile everything again.
+configure_shared_build() {
+    configure build -DCMAKE_BUILD_TYPE=Debug -DQAL_WERROR=ON
+}

@@ -154,7 +154,7 @@ void JpkPage::pole_save()
 Result<> JpkPage::generate()
 {
     pole_save();
-    result_->set_value({});
+    document_.show({});
     if (!kind())
         return nic_z_tego("Musisz wskazać rodzaj pliku JPK, który chcesz wygenerować...", "opc_rodzaj");
 
@@ -169,7 +169,7 @@ Result<> JpkPage::generate()
     const auto file = pole_kr(context_.book(), *job, context_.resolve(job->company.foa_folder));
     if (!file)
         return file.refusal();
-    result_->set_value(file->text);
+    document_.show(file->text);
     summary_->set_value(file->summary);
     if (is_v7(job->kind) && context_.company.foa_email.isEmpty())
         context_.company.foa_email = placeholder_email;

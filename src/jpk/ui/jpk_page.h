@@ -2,6 +2,7 @@
 
 #include "jpk/job.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/long_text.h"
 
 namespace qal {
 
@@ -60,6 +61,7 @@ private:
     ui::Label* companion_state_ = ui::label("lab_qv_jpk");
 
     ui::TextBox* result_ = ui::text_view("p_info")->fixed_pitch();
+    ui::LongText document_{*result_};
     ui::TextBox* summary_ = ui::text_view("p_info2");
 };
 

@@ -92,7 +92,10 @@ void Connection::fail(int code) const
 
 std::string quoted(const QString& name)
 {
-    return '"' + QString(name).replace(u'"', "\"\"").toStdString() + '"';
+    std::string text(1, '"');
+    for (const char byte : name.toUtf8())
+        text.append(byte == '"' ? 2 : 1, byte);
+    return text += '"';
 }
 
 } // namespace qal

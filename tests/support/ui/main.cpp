@@ -1,29 +1,11 @@
 #include "platform/ui/application.h"
-
-#include <QTemporaryDir>
+#include "support/ui/off_screen.h"
 
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv)
 {
-    // Qt's dialogs remember their state and want a run-time folder; a test must touch neither of the user's.
-    const QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", settings.path().toLocal8Bit());
-
-    QFile screen(settings.filePath("screen.json"));
-    screen.open(QIODevice::WriteOnly);
-    screen.write(R"({"screens": [{"name": "test", "width": 1366, "height": 768}]})");
-    screen.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
-    // Qt's own event loop says when it is about to wait; GLib's says so at every turn.
-    qputenv("QT_NO_GLIB", "1");
-    static const QtMessageHandler usual =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.startsWith("This plugin does not support"))
-                usual(type, context, text);
-        });
-
+    const qal::test::OffScreen screen;
     testing::InitGoogleMock(&argc, argv);
     const qal::ui::Application application(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,82 @@
+#include "bench/scoreboard.h"
+#include "bench/workplace.h"
+#include "sample_book/sample_book.h"
+#include "support/ui/off_screen.h"
+
+#include <iostream>
+
+namespace qal::bench {
+namespace {
+
+/// One kind of work that must not grow with the book, timed on both.
+struct Comparison {
+    const char* name;
+    std::function<Duration(const BookCopy&)> work;
+    std::vector<Duration> small = {};
+    std::vector<Duration> large = {};
+};
+
+/// The books take turns, so that a busy spell of the machine slows both alike.
+void compare_books(Workplace& place, const BookCopy& small, const BookCopy& large, Scoreboard& board)
+{
+    constexpr int rounds = 9;
+    Comparison rows[] = {
+        {"open the book to the main window", [&](const BookCopy& copy) { return place.open_book(copy); }},
+        {"journal: change the order", [&](const BookCopy&) { return place.change_order(); }},
+        {"journal: jump to a month", [&](const BookCopy&) { return place.jump_to_month(); }},
+        {"journal: jump to the end", [&](const BookCopy&) { return place.jump_to_end(); }},
+        {"journal: page down", [&](const BookCopy&) { return place.page_down(); }},
+        {"post a document of 4 lines", [&](const BookCopy&) { return place.post_document(); }},
+    };
+    for (int round = 0; round < rounds; ++round) {
+        for (Comparison& row : rows)
+            row.small.push_back(row.work(small));
+        for (Comparison& row : rows)
+            row.large.push_back(row.work(large));
+    }
+    const Comparison& opening = rows[0];
+    board.faster(opening.name, median(opening.large), 20);
+    for (const Comparison& row : rows)
+        board.as_fast(row.name, median(row.large), median(row.small));
+}
+
+bool measure(const QString& small_book, const QString& large_book)
+{
+    const BookCopy small(small_book);
+    const BookCopy large(large_book);
+    Scoreboard board(run_peer(Book(sample_year_folder(large.path())), large.filePath("journal.ledger")));
+
+    Workplace place;
+    place.open_book(large);
+    board.faster("rebuild the ledger", place.rebuild(), 5);
+    // Before any posting that the peer has not seen.
+    board.balances(leaf_balances(place.book()));
+    board.faster("close a month", place.close_month(), 50);
+    board.faster("figures of the trial balance", place.trial_balance(), 50);
+    board.faster("an account's card", place.account_card(), 50);
+    compare_books(place, small, large, board);
+    board.faster("post a file of 10,000 lines", place.post_file(), 3);
+    board.peak_memory("peak memory of all the above");
+    board.faster("JPK_KR of one month", place.jpk_kr(), 3);
+    return board.all_ok();
+}
+
+} // namespace
+} // namespace qal::bench
+
+int main(int argc, char** argv)
+{
+    const qal::test::OffScreen screen;
+    const qal::ui::Application application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        std::cerr << "Usage: qal-bench SMALL LARGE, two launch folders made by sample-book\n";
+        return 2;
+    }
+    try {
+        return qal::bench::measure(arguments[1], arguments[2]) ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 2;
+    }
+}

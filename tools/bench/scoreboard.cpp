@@ -1,0 +1,78 @@
+#include "bench/scoreboard.h"
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace qal::bench {
+namespace {
+
+constexpr double most_growth = 1.5;
+constexpr double most_memory = 0.2;
+
+QString milliseconds(Duration time)
+{
+    return QString::number(time.count(), 'f', 1) + " ms";
+}
+
+QString megabytes(qint64 kilobytes)
+{
+    return QString::number(kilobytes / 1024) + " MB";
+}
+
+void print(const char* work, const QString& figure, const QString& ratio, const QString& target, const char* verdict)
+{
+    std::printf("%-38s %10s  %-29s %-10s  %s\n", work, qPrintable(figure), qPrintable(ratio), qPrintable(target),
+                verdict);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+Scoreboard::Scoreboard(PeerRun peer) : peer_(std::move(peer))
+{
+    std::printf("ledger bal: %s, %s\n\n", qPrintable(milliseconds(peer_.time)),
+                qPrintable(megabytes(peer_.peak_kilobytes)));
+    print("work on the large book", "median", "ratio", "must reach", "");
+}
+
+void Scoreboard::faster(const char* work, Duration time, int factor)
+{
+    const double ratio = peer_.time / time;
+    row(work, milliseconds(time), QString("%1 x faster than ledger").arg(ratio, 6, 'f', 1),
+        QString(">= %1").arg(factor), ratio >= factor);
+}
+
+void Scoreboard::as_fast(const char* work, Duration large, Duration small)
+{
+    const double ratio = large / small;
+    row(work, milliseconds(large), QString("%1 x the small book's").arg(ratio, 6, 'f', 2),
+        QString("<= %1").arg(most_growth), ratio <= most_growth);
+}
+
+void Scoreboard::peak_memory(const char* work)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double ratio = double(usage.ru_maxrss) / double(peer_.peak_kilobytes);
+    row(work, megabytes(usage.ru_maxrss), QString("%1 x ledger's").arg(ratio, 6, 'f', 2),
+        QString("<= %1").arg(most_memory), ratio <= most_memory);
+}
+
+void Scoreboard::balances(const LeafBalances& ours)
+{
+    const auto equal = std::ranges::count_if(ours, [&](const auto& balance) {
+        const auto theirs = peer_.balances.find(balance.first);
+        return theirs != peer_.balances.end() && theirs->second == balance.second;
+    });
+    row("leaf balances after the rebuild", QString::number(ours.size()),
+        QString("%1 of ledger's %2 equal").arg(equal, 6).arg(peer_.balances.size()), "all",
+        !ours.empty() && ours == peer_.balances);
+}
+
+void Scoreboard::row(const char* work, const QString& figure, const QString& ratio, const QString& target, bool ok)
+{
+    print(work, figure, ratio, target, ok ? "ok" : "short");
+    all_ok_ &= ok;
+}
+
+} // namespace qal::bench

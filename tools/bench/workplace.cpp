@@ -1,0 +1,246 @@
+#include "bench/workplace.h"
+
+#include "bench/invoices.h"
+#include "posting/post_document.h"
+#include "posting/post_file.h"
+#include "reports/account_selection.h"
+#include "reports/trial_balance.h"
+#include "sample_book/firm.h"
+#include "sample_book/sample_book.h"
+#include "shell/login.h"
+
+#include <QAbstractScrollArea>
+
+#include <filesystem>
+
+namespace qal::bench {
+namespace {
+
+constexpr int few_runs = 5;
+constexpr int many_runs = 11;
+
+constexpr auto password = "benchmark";
+constexpr auto journal_grid = "grid_zapisy";
+constexpr auto busiest_account = "221-0001-000000";
+const Month closed_month{sample_year, 6};
+const Date today(sample_year, 12, 31);
+
+/// Notes when a widget last got an event of one type.
+class Witness : public QObject {
+public:
+    Witness(QWidget& widget, QEvent::Type type) : type_(type) { widget.installEventFilter(this); }
+
+    /// Throws when the event never came: the time would be that of work not done.
+    Stopwatch::time_point moment() const
+    {
+        if (!moment_)
+            throw std::runtime_error("the window did not do what was timed");
+        return *moment_;
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            moment_ = Stopwatch::now();
+        return false;
+    }
+
+    const QEvent::Type type_;
+    std::optional<Stopwatch::time_point> moment_;
+};
+
+} // namespace
+
+BookCopy::BookCopy(const QString& launch_folder)
+    : QTemporaryDir(QFileInfo(launch_folder).absoluteFilePath() + "-XXXXXX")
+{
+    std::filesystem::copy(launch_folder.toStdString(), path().toStdString(), std::filesystem::copy_options::recursive);
+    make_folder(filePath("drives/c"));
+    Book copy(sample_year_folder(path()));
+    // The first login chooses the password.
+    qal::log_in(copy, Clock(), {sample_login, password, password});
+}
+
+Workplace::~Workplace()
+{
+    stop();
+}
+
+void Workplace::stop()
+{
+    close_dialogs();
+    run([this] { program_.reset(); });
+}
+
+/// The time after the dialog has gone; checking a password is slow on purpose.
+Duration Workplace::log_in()
+{
+    expect_window("get_user");
+    const Witness gone(window(), QEvent::Hide);
+    fill("pole_ident", sample_login);
+    fill("pole_haslo", password);
+    click("Zatwierdź...");
+    expect_window("main_qal");
+    return Stopwatch::now() - gone.moment();
+}
+
+void Workplace::show_page(const QString& group, const QString& page)
+{
+    click(group);
+    click(page);
+}
+
+Duration Workplace::repainted(const QString& control, const std::function<void()>& action)
+{
+    const Witness painted(*find<QAbstractScrollArea>(control).viewport(), QEvent::Paint);
+    const Duration time = timed(action);
+    painted.moment();
+    return time;
+}
+
+Duration Workplace::mean_click(const QString& button, int first, int last)
+{
+    Duration total{};
+    for (int number = first; number <= last; ++number)
+        total += repainted(journal_grid, [&] { click(button.arg(number)); });
+    return total / (last - first + 1);
+}
+
+Duration Workplace::open_book(const BookCopy& copy)
+{
+    stop();
+    run([&] {
+        program_.emplace(Surroundings{.launch_folder = copy.path(),
+                                      .paths = Paths(copy.filePath("drives")),
+                                      .clock = Clock(DateTime(today, 12))});
+        program_->start();
+    });
+    const Duration until_login = timed([this] { run([this] { program_->shell().main_qal(sample_year); }); });
+    return until_login + log_in();
+}
+
+Duration Workplace::change_order()
+{
+    show_page("Kartoteka", "Dziennik zapisów");
+    click("bt_mies6");
+    return mean_click("bt_ord%1", 0, 6);
+}
+
+Duration Workplace::jump_to_month()
+{
+    click("bt_ord1");
+    return mean_click("bt_mies%1", 1, 12);
+}
+
+Duration Workplace::jump_to_end()
+{
+    return median_of(many_runs, [this] {
+        click("bt_top");
+        return repainted(journal_grid, [this] { click("bt_bottom"); });
+    });
+}
+
+Duration Workplace::page_down()
+{
+    click("bt_mies6");
+    return median_of(many_runs, [this] { return repainted(journal_grid, [this] { press(Qt::Key_PageDown); }); });
+}
+
+Duration Workplace::post_document()
+{
+    Context& state = context();
+    const auto station = Station::claim(book(), 1, state.clock.now());
+    Invoices invoices(book(), today);
+    return median_of(many_runs, [&] {
+        const std::vector<Dekret> invoice = invoices.take(1);
+        std::vector<Dokum> lines;
+        for (const Dekret& line : invoice)
+            lines.push_back(copy_by_name<Dokum>(line));
+        station->append(lines);
+        const DocumentHeader header{today, invoice[0].symbol, invoice[0].dokument, today, {}, state.clock.now()};
+        return timed([&] {
+            sample::accepted(qal::post_document(book(), state.fiscal_year, state.user, state.clock, *station, header,
+                                                state.glob_data));
+        });
+    });
+}
+
+Duration Workplace::post_file()
+{
+    constexpr int lines = 10'000;
+    Context& state = context();
+    const QString path = book().file("FAKTURY.QAL");
+    Invoices invoices(book(), today);
+    return median_of(few_runs, [&] {
+        write_posting_table(path, invoices.take(lines / Invoices::lines_each));
+        return timed([&] {
+            PostingFile file = sample::accepted(PostingFile::read(path, PostingFormat::table));
+            file.check(book(), state.clock.now());
+            if (const auto refusal =
+                    qal::post_file(book(), state.fiscal_year, state.user, state.clock, file, {today, 2}))
+                sample::throw_refused(*refusal);
+        });
+    });
+}
+
+Duration Workplace::rebuild_once()
+{
+    show_page("Kartoteka", "Dziennik zapisów");
+    click("Odtwórz księgę");
+    const Duration time = timed([this] { answer_yes("odtwarzania księgi"); });
+    expect_window("main_qal");
+    return time;
+}
+
+Duration Workplace::rebuild()
+{
+    return median_of(few_runs, [this] { return rebuild_once(); });
+}
+
+Duration Workplace::close_month()
+{
+    return median_of(few_runs, [this] {
+        click("Dziennik zapisów");
+        click("bt_zamknij");
+        const Duration time = timed([this] { answer_yes("zamknąć poprzedni miesiąc"); });
+        expect_message("Miesiąc został zamknięty");
+        rebuild_once();
+        return time;
+    });
+}
+
+Duration Workplace::trial_balance()
+{
+    return median_of(many_runs, [this] {
+        return timed([this] { qal::trial_balance(book(), {.deepest_level = 3}, {closed_month}); });
+    });
+}
+
+Duration Workplace::account_card()
+{
+    show_page("Kartoteka", "Konta");
+    fill("pole_seek", QString(busiest_account).remove(3, 1));
+    return median_of(many_runs, [this] {
+        const Duration time = timed([this] { click("bt_pok_zap"); });
+        expect_window("pok_konto");
+        if (text("pole_konto") != busiest_account || current_row("grid_zaps").isEmpty())
+            fail("the card does not show the account's lines");
+        close_window();
+        return time;
+    });
+}
+
+Duration Workplace::jpk_kr()
+{
+    show_page("Analizy, raporty, rozliczenia", "JPK");
+    click("JPK-KR (1) (księgi rachunk)");
+    fill("p_mod", QString::number(closed_month.month));
+    return median_of(few_runs, [this] {
+        const Duration time = repainted("p_info", [this] { click("Generuj JPK"); });
+        expect_window("main_qal");
+        return time;
+    });
+}
+
+} // namespace qal::bench

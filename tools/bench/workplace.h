@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/program.h"
+#include "bench/timing.h"
+#include "support/ui/driver.h"
+
+#include <QTemporaryDir>
+
+namespace qal::bench {
+
+/// A throwaway copy of a generated launch folder. It lies beside the original, and so on the same disk.
+class BookCopy : public QTemporaryDir {
+public:
+    explicit BookCopy(const QString& launch_folder);
+};
+
+/// The real program, worked with real keys and clicks. Each piece of work returns its median time, which lasts until
+/// the program has painted the outcome and waits for the user again.
+class Workplace : private test::Driver {
+public:
+    ~Workplace() override;
+
+    /// The program's book; open once `open_book` has run, which comes before all the other work.
+    Book& book() { return context().book(); }
+
+    /// Starts the program anew, once: the time from choosing the year to the main window, less the login dialog.
+    Duration open_book(const BookCopy& copy);
+
+    /// The journal's movements. The first two are means over all seven orders and all twelve months.
+    Duration change_order();
+    Duration jump_to_month();
+    Duration jump_to_end();
+    Duration page_down();
+
+    /// Posts a station's document of four lines.
+    Duration post_document();
+    /// Reads, checks and posts a file of 10,000 lines.
+    Duration post_file();
+
+    /// "Odtwórz księgę".
+    Duration rebuild();
+    /// Closes November. A rebuild opens it again each time.
+    Duration close_month();
+    /// The figures of all accounts in a closed month.
+    Duration trial_balance();
+    /// Opens the card of the account with the most lines.
+    Duration account_card();
+    /// Writes June's JPK_KR from its page.
+    Duration jpk_kr();
+
+private:
+    Context& context() { return program_->context(); }
+    void stop();
+    Duration log_in();
+    void show_page(const QString& group, const QString& page);
+    Duration repainted(const QString& control, const std::function<void()>& action);
+    Duration mean_click(const QString& button, int first, int last);
+    Duration rebuild_once();
+
+    std::optional<Program> program_;
+};
+
+} // namespace qal::bench
