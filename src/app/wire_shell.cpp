@@ -1,9 +1,9 @@
 #include "app/desk.h"
 #include "shell/context.h"
+#include "shell/ui/console_procedures.h"
 #include "shell/ui/fiscal_year_dialog.h"
 #include "shell/ui/login_dialog.h"
 #include "shell/ui/maintenance.h"
-#include "shell/ui/spare_dialogs.h"
 
 namespace qal {
 namespace {
@@ -36,7 +36,7 @@ void wire_shell(Desk& desk)
     desk.plugs.open_console = [&desk] { open_console(desk); };
     desk.plugs.end_work = [&desk] { desk.shell.koniec_pracy(); };
     desk.plugs.closed = [&desk] { desk.shell.main_window_closed(); };
-    desk.procedures["blokada"] = blokada;
+    add_shell_procedures(desk.procedures, desk.context);
 }
 
 } // namespace qal

@@ -81,4 +81,9 @@ QString slownie_short(Amount amount, const QString& currency)
     return text + " * " + digits.right(2) + " /100 " + currency;
 }
 
+QString wortlich(Amount)
+{
+    return {};
+}
+
 } // namespace qal

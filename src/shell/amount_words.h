@@ -20,5 +20,7 @@ NumberWords slowo(int number);
 QString slownie(Amount amount, const QString& currency = "ZL ");
 /// The short form, a word for each digit: "jed * dwa *  * 50 /100 ZL ".
 QString slownie_short(Amount amount, const QString& currency = "ZL ");
+/// The place of the German wording, which the family's library does not have: always empty.
+QString wortlich(Amount amount);
 
 } // namespace qal

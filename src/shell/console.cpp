@@ -34,15 +34,24 @@ QString run_sql(Book& book, const QString& line)
     return lines.join('\n');
 }
 
+QString names_of(const ConsoleProcedures& procedures)
+{
+    QStringList names;
+    for (const auto& [name, procedure] : procedures)
+        names << name;
+    return names.join('\n');
+}
+
 } // namespace
 
 QString run_console_line(Book& book, const ConsoleProcedures& procedures, const QString& line)
 {
     try {
-        if (const auto procedure = procedures.find(line.trimmed().toLower()); procedure != procedures.end()) {
-            procedure->second();
-            return {};
-        }
+        const QString name = line.trimmed().section(u' ', 0, 0).toLower();
+        if (name == "?")
+            return names_of(procedures);
+        if (const auto procedure = procedures.find(name); procedure != procedures.end())
+            return procedure->second(line.trimmed().mid(name.size()).trimmed());
         const QString result = run_sql(book, line);
         // Left open between two lines, a transaction would hold every other copy up.
         if (book.undo_stray_transaction())

@@ -2,7 +2,9 @@
 
 #include "platform/files/files.h"
 #include "platform/values/error.h"
+#include "platform/values/text.h"
 #include "shell/context.h"
+#include "shell/sealed_phrase.h"
 
 namespace qal {
 namespace {
@@ -20,6 +22,26 @@ std::vector<int> years_in(const WorkingRoot& root)
     return years;
 }
 
+/// Replaces the passwords that the administrator typed into the file with their digests. The defaults are no secret.
+void seal_passwords(Installation& installation, const QString& cur_dir)
+try {
+    const Installation defaults;
+    const auto is_exposed = [&](QString Installation::*secret) {
+        const QString& kept = installation.*secret;
+        return !kept.isEmpty() && kept != defaults.*secret && !is_sealed(kept);
+    };
+    const bool general = is_exposed(&Installation::line_haslo);
+    const bool console = is_exposed(&Installation::line_kons_haslo);
+    if (general)
+        installation.line_haslo = seal_phrase(installation.line_haslo);
+    if (console)
+        installation.line_kons_haslo = seal_phrase(upper(installation.line_kons_haslo));
+    if (general || console)
+        save_settings(cur_dir, installation);
+} catch (const Error&) {
+    // An ordinary user may not write to the launch folder; the administrator's next start will.
+}
+
 } // namespace
 
 void RootPointer::members(SettingsMembers& member)
@@ -34,6 +56,7 @@ QString read_launch_folder(Context& context)
     const QString file = settings_path<Installation>(cur_dir);
     if (!restore_settings_file(file, context.installation) && file_exists(file))
         throw Error(ErrorKind::bad_format, "Plik ustawień instalacji zawiera błąd.", file);
+    seal_passwords(context.installation, cur_dir);
     context.installation.place_drive_c(context.paths, cur_dir);
     return load_settings<RootPointer>(cur_dir).sys_dir.trimmed();
 }

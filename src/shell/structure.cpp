@@ -88,6 +88,14 @@ void inde_dbf(Book& book, Indexing mode, const Progress& progress)
     transaction.commit();
 }
 
+void rebuild_tag(Book& book, const AnyTag& tag)
+{
+    Transaction transaction = book.write();
+    drop_index(book, tag);
+    create_index(book, tag);
+    transaction.commit();
+}
+
 void build_structure(Book& book, const Progress& progress)
 {
     Transaction transaction = book.write();
@@ -138,10 +146,8 @@ Result<> reindex(const QString& folder, const Progress& progress)
             if (!has_table(book, table.name))
                 return Refusal{advice, title};
             for (const AnyTag& tag : def_tagi())
-                if (qstrcmp(tag.table.name, table.name) == 0) {
-                    drop_index(book, tag);
-                    create_index(book, tag);
-                }
+                if (qstrcmp(tag.table.name, table.name) == 0)
+                    rebuild_tag(book, tag);
         }
         transaction.commit();
         return {};

@@ -6,12 +6,16 @@
 namespace qal {
 
 class Book;
+struct AnyTag;
 
 /// What `inde_dbf` does with the tags.
 enum class Indexing { drop, build };
 
 /// Drops all index tags of a book, or builds those that it lacks, in their fixed order.
 void inde_dbf(Book& book, Indexing mode, const Progress& progress = {});
+
+/// Builds one tag anew, in one transaction.
+void rebuild_tag(Book& book, const AnyTag& tag);
 
 /// Gives a book, in one transaction, every table of the catalogue in its defined structure and all tags anew.
 /// A table that the book lacks takes its rows from a DBF file of its name in the year folder, if there is one.

@@ -3,6 +3,7 @@
 #include "shell/context.h"
 #include "shell/month_file.h"
 #include "shell/seeds.h"
+#include "shell/settings/family_settings.h"
 #include "shell/start_up.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
@@ -147,6 +148,11 @@ TEST_F(BookOpening, AOneShotTransferFileSetsOnlyItsFamilyAndLeavesNoPasswordInCl
     open();
     EXPECT_EQ(transfer.trans_serwer, "first");
     EXPECT_FALSE(file_exists(book.file("transfer.mem")));
+
+    write_settings_values(book.file("TRNS.MEM"), {{"trans_haslo", QString("jawne")}});
+    open();
+    EXPECT_EQ(decrypt_wis(context.secrets, transfer.trans_haslo), "jawne");
+    EXPECT_FALSE(read_file(book.file("TRNS.MEM")).contains("jawne"));
 }
 
 TEST_F(BookOpening, OnlyThisSeriesOfVersionsMayOpenABook)

@@ -4,6 +4,7 @@
 #include "shell/categories.h"
 #include "shell/check_sums.h"
 #include "shell/dates.h"
+#include "shell/imported_contractors.h"
 #include "shell/numbers.h"
 #include "shell/polish_letters.h"
 #include "shell/tables/documents.h"
@@ -138,6 +139,17 @@ TEST(Functions, ComputeCheckSums)
     replace_file(file, "TYTUL\r\n1 A  \r\n     1 C_SUM=146\r\n");
     EXPECT_TRUE(check_c_sum(file));
     EXPECT_FALSE(check_c_sum(file, CheckedLines::labelled));
+}
+
+TEST(Functions, NameTheContractorOfAnImportedEntry)
+{
+    const TmpAdr contractors{{{1, 7, "2025.03.04"_date}, {"Młyn ", "", "Żytnia 2", "Łódź"}}};
+    const DateTime registered = ctot1("20250304101500");
+    expect_all({
+        {fun_ktr_imp(&contractors, 1, 7, registered), "Młyn \rŻytnia 2 Łódź"},
+        {fun_ktr_imp(&contractors, 1, 8, registered), ""},
+        {fun_ktr_imp(nullptr, 1, 7, registered), "brak..."},
+    });
 }
 
 using Categories = BookTest;

@@ -2,7 +2,7 @@
 
 #include "platform/files/files.h"
 #include "platform/files/settings.h"
-#include "platform/system/secrets.h"
+#include "shell/settings/family_settings.h"
 
 namespace qal {
 
@@ -43,9 +43,8 @@ TransferSettings TransferSettings::load(const QString& year_folder, const Fiscal
     const QString one_shot = path_in(year_folder, "transfer.mem");
     restore_settings_file(one_shot, settings);
     const bool stored = restore_settings_file(settings_path<TransferSettings>(year_folder), settings);
-    if (!UserSecrets::is_protected(settings.trans_haslo))
-        settings.trans_haslo = secrets.protect(settings.trans_haslo);
-    if (!stored)
+    const QString as_found = std::exchange(settings.trans_haslo, crypt_wis(secrets, settings.trans_haslo));
+    if (!stored || as_found != settings.trans_haslo)
         save_settings(year_folder, settings);
     remove_file(one_shot);
     return settings;

@@ -7,9 +7,12 @@
 #include "shell/new_year.h"
 #include "shell/repair.h"
 #include "shell/structure.h"
+#include "shell/tables/catalogue.h"
 
 namespace qal {
 namespace {
+
+constexpr auto book_in_use = "Błąd: Księga jest używana przez inną kopię programu.";
 
 Result<> run_maintenance(Maintenance mode, const QString& folder)
 {
@@ -53,6 +56,7 @@ bool check_sys(Context& context, Maintenance mode, QString folder)
     const auto forced = take_forced_year(context.root, context.clock.today().year());
     if (forced && ui::ask("Wymuszono rok: " + QString::number(*forced), "Jesteś pewien?"))
         folder = context.root.year_folder(*forced);
+    context.root.sys_dir = folder;
     if (mode != Maintenance::reindex &&
         !ui::ask("Weryfikacja struktury bazy danych (rok księgi - " + folder.right(4) + "), mogę rozpocząć?",
                  folder + '/', {.seconds = 10}))
@@ -64,6 +68,36 @@ bool check_sys(Context& context, Maintenance mode, QString folder)
     }
     ui::message("Operacja zakończona, uruchom program ponownie...", "Gotowe...", 10);
     return true;
+}
+
+QString offer_packing(Book& book)
+{
+    if (!ui::ask("Jesteś gotów? To nie potrwa zbyt długo i chyba jest bezpieczne. :)", "Pytanie..."))
+        return {};
+    const auto alone = book.take_alone();
+    if (!alone)
+        return book_in_use;
+    const ui::WaitLine wait("Poczekaj chwilę, bo jeśli nikt inny nie korzysta z programu to zrobię trochę porządku");
+    pack_dat(book);
+    return "Wykonano";
+}
+
+QString one_sort(Book& book, const QString& table)
+{
+    const AnyTable* found = find_table(table);
+    if (!found)
+        return "Błąd: Nie ma takiej tabeli: " + table;
+    const auto alone = book.take_alone();
+    if (!alone)
+        return book_in_use;
+    for (const AnyTag& tag : def_tagi()) {
+        if (qstrcmp(tag.table.name, found->name) != 0)
+            continue;
+        ui::message(QString("sortuję %1 wg %2").arg(found->name, tag.name), "Indeksowanie");
+        const ui::WaitLine wait("Testowanie systemu... C Z E K A J...");
+        rebuild_tag(book, tag);
+    }
+    return "Wykonano";
 }
 
 void napraw(const Context& context, const Error& damage)

@@ -4,6 +4,7 @@
 
 namespace qal {
 
+class Book;
 class Error;
 struct Context;
 
@@ -29,7 +30,15 @@ void imp_wqal(Context& context);
 /// Offers to repair the book that a `damaged` error names, which this copy must have closed.
 void napraw(const Context& context, const Error& damage);
 
+/// Asks, then runs `pack_dat` on the open book. Returns the console's answer.
+QString offer_packing(Book& book);
+
+/// Builds the tags of one table of the open book anew, announcing each. Returns the console's answer.
+QString one_sort(Book& book, const QString& table);
+
 /// The command console on the open book, behind its pass phrase.
 void com_line(Context& context, const ConsoleProcedures& procedures);
+/// The console's first form, which keeps no list of the lines run.
+void comm_line(Context& context, const ConsoleProcedures& procedures);
 
 } // namespace qal

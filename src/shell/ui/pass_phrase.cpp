@@ -2,6 +2,7 @@
 
 #include "platform/ui/kit.h"
 #include "platform/values/text.h"
+#include "shell/sealed_phrase.h"
 
 namespace qal {
 namespace {
@@ -12,7 +13,7 @@ public:
     {
         auto* entry = ui::password_field("pole_haslo", 200)->stretchy();
         const auto confirm = [=, this] {
-            if (upper(entry->text()).startsWith(upper(phrase)))
+            if (begins_with_phrase(upper(entry->text()), is_sealed(phrase) ? phrase : upper(phrase)))
                 accept();
         };
         set_content(ui::column({

@@ -9,6 +9,7 @@
 #include "shell/ui/root_folder_dialog.h"
 #include "shell/ui/splash.h"
 #include "shell/ui/start_menu.h"
+#include "shell/version.h"
 
 #include <QDialog>
 #include <QScopedValueRollback>
@@ -84,7 +85,7 @@ void Shell::show_frame()
 {
     frame_ = std::make_unique<ApplicationFrame>(context_, load_settings<FrameGeometry>(context_.root.p_main));
     sys_menu(*frame_, *this);
-    splash_ = std::make_unique<Starter>();
+    splash_ = std::make_unique<Starter>(load_settings<BookVersion>(context_.root.p_main));
     splash_->show();
     frame_->open();
 }

@@ -1,6 +1,9 @@
 #include "shell/ui/spare_dialogs.h"
 
+#include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
+#include "shell/context.h"
+#include "shell/tables/chart.h"
 
 namespace qal {
 namespace {
@@ -18,6 +21,25 @@ public:
 private:
     ui::Timer time_out_{[this] { reject(); }};
 };
+
+class GridDialog : public ui::Dialog {
+public:
+    GridDialog(const QString& name, const QString& title, QWidget* grid, int width) : Dialog(name, title)
+    {
+        grid->setMinimumSize(width, 300);
+        set_content(ui::column({ui::grow(grid)}));
+    }
+};
+
+void list_suppliers(const Context& context, const QString& name, ui::Grid<AdrKnt>* grid, int width)
+{
+    const QString synthetic = context.settings.general.std_cent_dst.left(3);
+    grid->set_rows(context.book()
+                       .rows(adr_knt1)
+                       .filter([&](const AdrKnt& card) { return card.konto.synthetic() == synthetic; })
+                       .all());
+    GridDialog(name, "Dostawcy", grid, width).run();
+}
 
 QString failure_text(int number, const QString& message)
 {
@@ -43,6 +65,29 @@ void short_info(const QString& text)
 void err_fix(int number, const QString& message)
 {
     ui::message(failure_text(number, message), "Error!", 0, ui::Icon::warning);
+}
+
+void hist_zam()
+{
+    GridDialog("hist_zam", "...", ui::grid<QString>("grid1", {{"", 400, [](const QString& row) { return row; }}}), 440)
+        .run();
+}
+
+void dostawcy(const Context& context)
+{
+    list_suppliers(context, "dostawcy",
+                   ui::grid<AdrKnt>("grid1", {{"Konto", 130, &AdrKnt::konto},
+                                              {"Nazwa", 260, &AdrKnt::nazwa_1},
+                                              {"Adres", 180, &AdrKnt::nazwa_3},
+                                              {"Miejscowość", 180, &AdrKnt::nazwa_4},
+                                              {"NIP", 120, &AdrKnt::nip}}),
+                   900);
+}
+
+void show_short_dst(const Context& context)
+{
+    list_suppliers(context, "show_short_dst",
+                   ui::grid<AdrKnt>("grid1", {{"Konto", 130, &AdrKnt::konto}, {"Nazwa", 260, &AdrKnt::nazwa_1}}), 420);
 }
 
 } // namespace qal

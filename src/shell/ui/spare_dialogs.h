@@ -2,9 +2,11 @@
 
 #include <QString>
 
-// Messages of the program family's common library that no menu or button of this program opens.
+// Windows of the program family's common library, which only the console opens.
 
 namespace qal {
+
+struct Context;
 
 /// Says that an option is not available for the moment.
 void blokada();
@@ -14,5 +16,13 @@ void short_info(const QString& text);
 
 /// Reports a failure by the family's error number, in English.
 void err_fix(int number, const QString& message);
+
+/// The history of orders: a bare grid, since a book keeps no orders.
+void hist_zam();
+
+/// Lists the suppliers' cards, with their addresses.
+void dostawcy(const Context& context);
+/// Lists the suppliers' accounts and names alone.
+void show_short_dst(const Context& context);
 
 } // namespace qal

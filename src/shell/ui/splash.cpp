@@ -1,6 +1,6 @@
 #include "shell/ui/splash.h"
 
-#include "shell/identity.h"
+#include "shell/version.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -9,17 +9,18 @@ namespace qal {
 
 using namespace std::chrono_literals;
 
-Starter::Starter() : QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+Starter::Starter(const BookVersion& version)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName("starter");
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(520, 320);
     move(screen()->availableGeometry().center() - rect().center());
 
-    system_ = caption("lab_sys", glob_sys, 20, 50);
-    description_ = caption("lab_opis", ap_opis, 14, 100);
-    caption("lab_nr", ap_ver, 11, 250);
-    caption("lab_dat", ap_ver_data, 11, 274);
+    system_ = caption("lab_sys", version.ver_sys, 20, 50);
+    description_ = caption("lab_opis", version.ver_opis, 14, 100);
+    caption("lab_nr", version.ver_nr, 11, 250);
+    caption("lab_dat", version.ver_dat, 11, 274);
 
     rearrange_.once(5s);
     time_out_.once(7s);

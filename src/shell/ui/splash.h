@@ -5,10 +5,12 @@
 
 namespace qal {
 
+struct BookVersion;
+
 /// `starter`: names the program for seven seconds, without ever taking the keyboard.
 class Starter : public QWidget {
 public:
-    Starter();
+    explicit Starter(const BookVersion& version);
 
 private:
     /// A text drawn by two labels, the darker one as its shadow.

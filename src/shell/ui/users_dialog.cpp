@@ -6,6 +6,7 @@
 #include "platform/values/text.h"
 #include "shell/context.h"
 #include "shell/login.h"
+#include "shell/sealed_phrase.h"
 #include "shell/ui/user_form.h"
 #include "shell/ui/users_print.h"
 #include "shell/user_list.h"
@@ -66,7 +67,7 @@ private:
     {
         if (list_->isVisible())
             return;
-        if (!general_password_->value().trimmed().startsWith(context_.installation.line_haslo))
+        if (!begins_with_phrase(general_password_->value().trimmed(), context_.installation.line_haslo))
             return reject();
 
         drop_nameless_user(book_);

@@ -34,6 +34,21 @@ protected:
         return content;
     }
 
+    void open_console()
+    {
+        save_settings(year_path(), GeneralSettings{.std_kons_id = login});
+        open_main_window();
+        click("Opcje dodatkowe");
+        right_click("zmień / blokuj");
+        type("TUP REL\n\n");
+    }
+
+    void execute(const QString& line)
+    {
+        fill("pole_line", line);
+        click("Wykonaj");
+    }
+
     void expect_end_after_damage()
     {
         expect_message_titled("Zamykanie po awarii...");
@@ -109,25 +124,92 @@ TEST_F(MaintenanceWindows, TheConsoleOpensOnlyForItsUserAndClosesTheBook)
     right_click("zmień / blokuj");
     expect_window("main_qal");
 
-    save_settings(year_path(), GeneralSettings{.std_kons_id = login});
-    open_main_window();
-    click("Opcje dodatkowe");
-    right_click("zmień / blokuj");
-    type("TUP REL\n\n");
-    for (const char* line : {"UPDATE SYMBOLE SET numer=7 WHERE symbol='PK'", "SELECT nazwisko FROM KODY", "bzdura"}) {
-        fill("pole_line", line);
-        click("Wykonaj");
-    }
+    open_console();
+    for (const char* line : {"UPDATE SYMBOLE SET numer=7 WHERE symbol='PK'", "SELECT nazwisko FROM KODY", "bzdura"})
+        execute(line);
     EXPECT_THAT(text("line_old"), HasText("Nowak"));
     screenshot("com_line");
-    fill("pole_line", "blokada");
-    click("Wykonaj");
+    execute("blokada");
     expect_message_titled("OPCJA CHWILOWO NIEDOSTĘPNA !!!");
     click("Koniec");
 
     expect_window("sys_menu");
     EXPECT_FALSE(context().open_book);
     EXPECT_EQ(book().rows(symbole).key("PK").first()->numer, 7);
+}
+
+TEST_F(MaintenanceWindows, TheConsolePacksAndSortsOnlyABookThatItHasAlone)
+{
+    book().remove(KONTA, book().insert(KONTA, {.konto = Account("100-0000-000000")}));
+    open_console();
+    {
+        const Book another_copy(year_path());
+        execute("pack_dat");
+        answer_yes("Jesteś gotów?");
+        EXPECT_THAT(text("line_old"), HasText("używana przez inną kopię"));
+    }
+    execute("pack_dat");
+    answer_no("Jesteś gotów?");
+    EXPECT_EQ(book().rows(KONTA).with_deleted().count(), 1);
+    execute("pack_dat");
+    answer_yes("Jesteś gotów?");
+    EXPECT_EQ(book().rows(KONTA).with_deleted().count(), 0);
+
+    execute("DROP INDEX ix_konta2");
+    execute("one_sort konta");
+    expect_message("sortuję KONTA wg konta");
+    expect_message("sortuję KONTA wg konta2");
+    execute("SELECT 'indeksy:' || count(*) FROM sqlite_schema WHERE name LIKE 'ix_konta%'");
+    EXPECT_THAT(text("line_old"), HasText("indeksy:2"));
+    click("Koniec");
+}
+
+TEST_F(MaintenanceWindows, TheConsoleReachesTheFamilysLibrary)
+{
+    book().insert(ADR_KNT, {.konto = Account("201-0000-000001"), .nazwa_1 = "Odbiorca"});
+    book().insert(ADR_KNT, {.konto = Account("202-0000-000001"), .nazwa_1 = "Młyn S.A."});
+    write_settings_values(root_path("KONTO.MEM"), {{"kk_regon", QString("123")}});
+    write_settings_values(year_path("FONTY.MEM"), {{"men_font_2", QString("Serif")}});
+    make_folder(drive_c());
+    write_settings_values(drive_c("VEK.MEM"), {{"has_status", QString("X")}});
+    open_console();
+    const std::pair<QString, QString> answers[]{
+        {"?", "rej_jpk"},
+        {"slownie 21000", "dwadzieściajeden tysięcy"},
+        {"check_kolor 12", "0,128,128"},
+        {"init_kolor", "0,0,0 | 255,255,0 | 0,0,0 | 255,0,0 | 255,255,255 | 0,255,0"},
+        {"init_font", R"("Arial",14 | "Serif",18)"},
+        {"konto_mem", "kk_regon = 123"},
+        {"user_mem", "has_status = X"},
+        {"one_sort nic", "Nie ma takiej tabeli"},
+    };
+    for (const auto& [line, answer] : answers) {
+        execute(line);
+        EXPECT_THAT(text("line_old"), HasText(answer));
+    }
+    EXPECT_TRUE(context().user.is_administrator());
+
+    execute("err_fix 109");
+    expect_message("Record cannot be locked.");
+    execute("short_info Zapisano");
+    EXPECT_EQ(text("pole_info"), "Zapisano");
+    screenshot("short_info");
+    advance(6s);
+    for (const char* list : {"hist_zam", "dostawcy", "show_short_dst"}) {
+        execute(list);
+        expect_window(list);
+        screenshot(list);
+        close_window();
+    }
+
+    execute("comm_line");
+    type("tup rel\n\n");
+    expect_window("comm_line");
+    execute("sum_16 A");
+    EXPECT_EQ(text("line_old"), "sum_16 A\n58E5");
+    screenshot("comm_line");
+    click("Koniec");
+    click("Koniec");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "platform/files/files.h"
+#include "shell/sealed_phrase.h"
 #include "shell/start_up.h"
 #include "support/ui/program_test.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 
 namespace qal {
@@ -72,6 +75,20 @@ TEST_F(StartUp, ASlipInTheInstallationFileDoesNotBringTheDefaultPasswordsBack)
     EXPECT_TRUE(has_ended());
 }
 
+TEST_F(StartUp, ChosenPasswordsDoNotStayInClear)
+{
+    save_settings(launch_path(), Installation{.line_haslo = "A-B!", .line_kons_haslo = "żaba druga"});
+    start();
+    start();
+    const QByteArray file = read_file(launch_path("INSTALL.MEM"));
+    EXPECT_FALSE(file.contains("A-B!") || file.toLower().contains("ba druga"));
+    const Installation& installation = context().installation;
+    EXPECT_TRUE(begins_with_phrase("A-B!", installation.line_haslo));
+    EXPECT_TRUE(begins_with_phrase("ŻABA DRUGA I TRZECIA", installation.line_kons_haslo));
+    for (const QString& wrong : {QString("ŻABA DRUG"), QString(), installation.line_kons_haslo})
+        EXPECT_FALSE(begins_with_phrase(wrong, installation.line_kons_haslo));
+}
+
 TEST_F(StartUp, ListsTheKnownYearsNewestFirst)
 {
     for (const char* year : {"1989", "1995", "2040", "2041"})
@@ -88,7 +105,14 @@ TEST_F(StartUp, ListsTheKnownYearsNewestFirst)
 
 TEST_F(StartUp, TheSplashGoesByItselfAndTheFrameCannotBeClosed)
 {
+    write_settings_values(root_path("VERSION.MEM"), {{"ver_nr", QString("v.1.71y")}});
     start();
+    run([] {
+        for (const QWidget* splash : QApplication::topLevelWidgets())
+            if (splash->objectName() == "starter") {
+                EXPECT_EQ(splash->findChild<QLabel*>("lab_nr")->text(), "v.1.71y");
+            }
+    });
     advance(6s);
     EXPECT_TRUE(is_open("starter"));
     advance(1s);

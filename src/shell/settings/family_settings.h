@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/files/settings.h"
+
+// What the family's other programs keep in folders that they share with this one. Nothing here depends on these
+// values, so they are read only when the console asks for them.
+
+namespace qal {
+
+class UserSecrets;
+
+/// The own company's numbers and bank accounts, in the working root.
+struct CompanyNumbers {
+    static constexpr auto file_name = "KONTO.MEM";
+
+    QString kk_numer;
+    QString kk_regon;
+    QString kk_pesel;
+    std::array<QString, 3> kk_konto;
+
+    void members(SettingsMembers& member);
+};
+
+/// The values of FISK.MEM, VEK.MEM and LOGO.MEM in a user's folder; a later file wins. Anybody can write there, so
+/// they stay apart from the program's own state whatever their names.
+std::map<QString, Value> read_user_files(const QString& folder);
+
+/// The password of an outside service as a settings file keeps it.
+QString crypt_wis(const UserSecrets& secrets, const QString& password);
+/// That password again; nothing when it was kept for another user of the computer.
+std::optional<QString> decrypt_wis(const UserSecrets& secrets, const QString& kept);
+
+} // namespace qal
