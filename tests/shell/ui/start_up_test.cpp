@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 #include "shell/sealed_phrase.h"
 #include "shell/start_up.h"
+#include "support/outside.h"
 #include "support/ui/program_test.h"
 
 #include <QApplication>
@@ -108,9 +109,10 @@ TEST_F(StartUp, TheSplashGoesByItselfAndTheFrameCannotBeClosed)
     write_settings_values(root_path("VERSION.MEM"), {{"ver_nr", QString("v.1.71y")}});
     start();
     run([] {
-        for (const QWidget* splash : QApplication::topLevelWidgets())
+        for (QWidget* splash : QApplication::topLevelWidgets())
             if (splash->objectName() == "starter") {
                 EXPECT_EQ(splash->findChild<QLabel*>("lab_nr")->text(), "v.1.71y");
+                splash->grab().save(artifact_path("starter.png"));
             }
     });
     advance(6s);
