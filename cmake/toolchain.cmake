@@ -11,6 +11,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Line tables are enough for a backtrace and cost far less than full debug information.
 set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${QAL_WERROR}>:-Werror>)
 add_compile_definitions(QT_NO_KEYWORDS)
