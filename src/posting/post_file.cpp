@@ -140,7 +140,7 @@ std::optional<FileRefusal> post_file(Book& book, const FiscalYear& year, const U
         return refusal;
 
     // A table is read again, as its writer may have taken it back; a package is posted as it was reviewed.
-    const Result<PostingFile> source =
+    Result<PostingFile> source =
         file.format() == PostingFormat::table ? PostingFile::read(file.path(), file.format()) : file;
     if (!source)
         return try_again();
@@ -150,7 +150,7 @@ std::optional<FileRefusal> post_file(Book& book, const FiscalYear& year, const U
         if ((refusal = check_date(book, how.data)))
             return;
         leave_empty_copy(book, file);
-        std::vector<Dekret> rows = source->lines();
+        std::vector<Dekret> rows = source->take_lines();
         check_accounts(book, rows, clock.now());
         if (const QString fault = last_fault(rows); !fault.isEmpty())
             refusal = formal_fault(fault);

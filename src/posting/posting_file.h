@@ -39,6 +39,8 @@ public:
     PostingFormat format() const { return format_; }
 
     const std::vector<Dekret>& lines() const { return lines_; }
+    /// Gives the lines up, which spares a large file a copy.
+    std::vector<Dekret> take_lines() { return std::move(lines_); }
     const Dekret& line(RecordNo number) const { return lines_.at(number - 1); }
     /// The lines of one document.
     std::vector<Dekret> lines_of(const DocumentKey& document) const;

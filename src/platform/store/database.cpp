@@ -13,7 +13,7 @@ Database::Database(const QString& path, Mode mode)
         sql("PRAGMA writable_schema=1").run();
     // The file may lie on a network drive, where only the rollback journal with full syncs is safe.
     sql("PRAGMA synchronous=FULL").run();
-    sql("PRAGMA cache_size=-49152").run();
+    sql("PRAGMA cache_size=-32768").run();
     // Opened for writing all the same: a reader must be able to undo what a crashed writer left half done.
     if (mode == Mode::read_only || mode == Mode::salvage)
         sql("PRAGMA query_only=1").run();
