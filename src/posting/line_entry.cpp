@@ -3,7 +3,6 @@
 #include "ledger/accounts.h"
 #include "ledger/figures.h"
 #include "posting/post_document.h"
-#include "shell/categories.h"
 
 namespace qal {
 namespace {
@@ -25,7 +24,6 @@ AccountTerms account_terms(const Book& book, const Account& account)
 {
     const Transaction reading = book.read();
     AccountTerms terms;
-    terms.categories = {!get_kat(book, "1", account).isEmpty(), !get_kat(book, "2", account).isEmpty()};
     if (const std::optional<Konto> row = find_account(book, account)) {
         terms.parallel = has_parallel_entry(row->rodzaj);
         terms.material = row->rodzaj == u"M";

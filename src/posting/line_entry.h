@@ -16,10 +16,9 @@ QStringList tb_jm();
 
 /// What an account asks of the lines typed on it.
 struct AccountTerms {
-    bool parallel = false;            ///< it keeps quantities or currency amounts
-    bool material = false;            ///< it keeps quantities
-    Price price;                      ///< the average price of a material account's stock
-    std::array<bool, 2> categories{}; ///< it has categories of type "1", of type "2"
+    bool parallel = false; ///< it keeps quantities or currency amounts
+    bool material = false; ///< it keeps quantities
+    Price price;           ///< the average price of a material account's stock
 };
 
 /// The terms of an account; one that is missing from the chart asks for an amount alone.

@@ -5,7 +5,8 @@
 namespace qal {
 
 LineFields::LineFields(Context& context, const ui::DateField& document_date)
-    : context_(context), document_date_(document_date), account_(context, [this] { follow_account(); })
+    : context_(context), document_date_(document_date),
+      account_(context, [this] { follow_account(); }), categories_{{{context, "1"}, {context, "2"}}}
 {
     // The next level's field when it is shown; the quantity, or the side after it, when it is not.
     account_.picked = [this](int level) { account_.field(level)->move_on(); };
@@ -15,7 +16,6 @@ LineFields::LineFields(Context& context, const ui::DateField& document_date)
             description_->set_value(fixed);
     });
     key_date->set_value(context.glob_data);
-    handle_side_keys();
     handle_parallel_entry();
     follow_account();
 }
@@ -86,22 +86,6 @@ void LineFields::set_key(const SettlementKey& key)
     key_date->set_value(key.z_dnia);
 }
 
-LineFields::Category LineFields::make_category(const QString& type)
-{
-    auto* field = ui::text_field("pole_kat_" + type, 7)->upper_case();
-    const ui::Handler pick = [=, this] { pick_category(type, field); };
-    field->on_key(Qt::Key_F2, pick)->on_enter([=] { field->value().isEmpty() ? pick() : field->move_on(); });
-    return {field, ui::button("btk" + type, type, pick)->compact()->no_tab_stop()};
-}
-
-void LineFields::handle_side_keys()
-{
-    const auto set_side = [this](Side chosen) { return [=, this] { side->set_value(side_text(chosen)); }; };
-    side->on_key(Qt::Key_Minus, set_side(Side::wn))
-        ->on_key(Qt::Key_Plus, set_side(Side::ma))
-        ->on_key(Qt::SHIFT | Qt::Key_Plus, set_side(Side::ma));
-}
-
 void LineFields::handle_parallel_entry()
 {
     // Only on the way forward: going back to the account, or clicking elsewhere, must stay possible.
@@ -121,15 +105,10 @@ void LineFields::follow_account()
     composed_->set_value(account().text());
     account_names_->set_value(account_.descriptions());
 
-    const AccountTerms terms = account_terms(context_.book(), account());
-    for (std::size_t type = 0; type < categories_.size(); ++type) {
-        const auto& [field, button] = categories_[type];
-        field->setEnabled(terms.categories[type]);
-        button->setEnabled(terms.categories[type]);
-        if (!terms.categories[type])
-            field->set_value({});
-    }
+    for (CategoryField& category : categories_)
+        category.offer_for(account());
 
+    const AccountTerms terms = account_terms(context_.book(), account());
     for (QWidget* field : std::initializer_list<QWidget*>{quantity_, unit_, price_})
         field->setEnabled(terms.parallel || context_.glob_enabl);
     material_ = terms.material;
@@ -151,11 +130,6 @@ void LineFields::look_up_rate()
         price_caption_->setText("Kurs z dn." + rates->data.text());
     if (price_->hasFocus())
         price_->selectAll();
-}
-
-void LineFields::pick_category(const QString&, ui::TextField* field)
-{
-    field->focus();
 }
 
 } // namespace qal

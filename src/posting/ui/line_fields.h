@@ -4,6 +4,7 @@
 #include "platform/ui/kit.h"
 #include "posting/line_entry.h"
 #include "posting/settlement_pick.h"
+#include "posting/ui/line_controls.h"
 
 namespace qal {
 
@@ -27,7 +28,7 @@ public:
     /// Moves the focus to where a line begins.
     void focus_account() { account_.field(1)->focus(); }
 
-    ui::TextField* const side = ui::text_field("pole_strona", 2)->upper_case()->with("WN");
+    ui::TextField* const side = side_field()->with("WN");
     ui::AmountField* const amount = ui::amount_field("pole_kwota", "999999999999.99");
     ui::TextField* const second_description = ui::text_field("pole_opis_2", 25);
     ui::TextField* const key_symbol = ui::text_field("pole_symbol_k", 2)->upper_case();
@@ -35,18 +36,9 @@ public:
     ui::DateField* const key_date = ui::date_field("pole_z_dnia_k");
 
 private:
-    /// A category field with the button of its picker.
-    struct Category {
-        ui::TextField* field;
-        ui::Button* button;
-    };
-
-    Category make_category(const QString& type);
-    void handle_side_keys();
     void handle_parallel_entry();
     void follow_account();
     void look_up_rate();
-    void pick_category(const QString& type, ui::TextField* field);
 
     Context& context_;
     const ui::DateField& document_date_;
@@ -61,7 +53,7 @@ private:
     ui::DecimalField<Price::places>* price_ = ui::decimal_field<Price::places>("pole_cena", "99.999999");
     ui::Label* price_unit_ = ui::label("lab_kurs")->chars_wide(7);
     ui::TextField* description_ = ui::text_field("pole_opis", 25);
-    std::array<Category, 2> categories_{make_category("1"), make_category("2")};
+    std::array<CategoryField, 2> categories_;
 };
 
 } // namespace qal

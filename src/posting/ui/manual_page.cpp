@@ -152,17 +152,11 @@ void ManualPage::add_line()
 
     if (const std::optional<Dokum> line = checked_line()) {
         std::vector<Dokum> added{*line};
-        if (const std::optional<KsAut> rule = reposting_rule(line->konto); rule && adds_lines(*rule))
+        if (const std::optional<KsAut> rule = choose_reposting_rule(context_, line->konto); rule && adds_lines(*rule))
             std::ranges::copy(reposted_lines(*line, *rule), std::back_inserter(added));
         append(added);
     }
     begin_next_line();
-}
-
-std::optional<KsAut> ManualPage::reposting_rule(const Account& account)
-{
-    const std::vector<KsAut> rules = reposting_rules(context_.book(), account);
-    return rules.size() == 1 ? std::optional(rules.front()) : std::nullopt;
 }
 
 void ManualPage::append(const std::vector<Dokum>& added)

@@ -37,7 +37,6 @@ private:
     void mark_chosen(int rekord);
     std::optional<Dokum> checked_line();
     void add_line();
-    std::optional<KsAut> reposting_rule(const Account& account);
     void append(const std::vector<Dokum>& added);
     void correct_line();
     void delete_line();

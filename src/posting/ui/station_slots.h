@@ -14,6 +14,10 @@ struct StationSlots {
     std::function<void()> show_main_window;
     /// "Załóż konto": runs the account editor on a new account.
     std::function<void()> create_account;
+    /// "pliki z banku": opens the bank-statement window and returns at once.
+    std::function<void()> bank_plik;
+    /// "importuj dane": runs the converter of outside sources, which writes posting files into this folder.
+    std::function<void(const QString& folder)> deks_rob;
 };
 
 } // namespace qal

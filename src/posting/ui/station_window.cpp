@@ -2,6 +2,7 @@
 
 #include "posting/ui/clipboard_editor.h"
 #include "posting/ui/manual_page.h"
+#include "posting/ui/posting_file_page.h"
 #include "shell/context.h"
 #include "shell/dates.h"
 
@@ -30,6 +31,7 @@ NewDok::NewDok(Context& context, std::unique_ptr<Station> station, const Station
     clipboard_sign_->on_hover(
         [this] { clipboard_sign_->tip(context_.buf.empty() ? empty_clipboard_text : first_lines_text(context_.buf)); });
     pages_->add("Wprowadzanie ręczne", manual_);
+    pages_->add("Pliki z dekretami", new PostingFilePage(context, plugs));
 
     const Month active = context.book().active_month();
     set_content(ui::column({
