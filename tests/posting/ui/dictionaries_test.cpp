@@ -48,6 +48,24 @@ TEST_F(Dictionaries, RulesAreTypedBesideTheChartSavedOnceAndDeleted)
     EXPECT_EQ(grid_column({}, "na konto"), QStringList{"550"});
 }
 
+TEST_F(Dictionaries, TheStationAsksWhichOfSeveralRulesApplies)
+{
+    for (const char* target : {"550-0000-000000", "201-0001-000007"})
+        book().insert(KS_AUT, {Account("401-0000-000000"), Account("490-0000-000000"), Account(target)});
+    open_station(1);
+    type_header("PK", "1");
+    add_line("401", "WN", "10");
+    expect_window("Opcje przeksięgowania konta: 401-0000-000000");
+    EXPECT_EQ(text("pole_opis2"), "Rozrachunki - Krajowe - Żubr s.c.");
+    EXPECT_FALSE(is_enabled("bt_k3"));
+    screenshot("get_ksa");
+    type("\t\n");
+    add_line("401", "WN", "20");
+    close_window();
+    EXPECT_EQ(brief(station_lines(1)),
+              QStringList({"401 WN 10.00", "490 MA 10.00", "201-0001-000007 WN 10.00", "401 WN 20.00"}));
+}
+
 TEST_F(Dictionaries, CategoriesAreKeptByMask)
 {
     open_page("Kategorie dekretów");
@@ -88,6 +106,26 @@ TEST_F(Dictionaries, CategoriesAreKeptByMask)
     answer_yes(R"(typu 1 kod kategorii 'KRAJ' dla kont typu: '201-0001-??????')");
     EXPECT_EQ(grid_column("grid_kat1", "Kategoria"), QStringList{"OGOL"});
     EXPECT_EQ(grid_column("grid_kat2", "Kategoria"), QStringList{"KRAJ"});
+}
+
+TEST_F(Dictionaries, ThePickerStartsOnTheTypedCodeAndEscapeEmptiesTheField)
+{
+    for (const char* code : {"AUTO", "BIURO", "BUDOWA"})
+        book().insert(KATEGOR, {R"(4??-????-??????)", "1", code, "Koszty"});
+    open_station(1);
+    type_account("401");
+    fill("pole_kat_1", "bu");
+    press(Qt::Key_F2);
+    expect_window("Konto: 401-0000-000000  Kategorie typu: 1");
+    screenshot("get_kat");
+    type("\n");
+    EXPECT_EQ(text("pole_kat_1"), "BUDOWA");
+
+    fill("pole_kat_1", "zz");
+    press(Qt::Key_F2);
+    EXPECT_EQ(current_cell({}, "Kategoria"), "AUTO");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(text("pole_kat_1"), "");
 }
 
 TEST_F(Dictionaries, APostedLineTakesItsCategoryFromThePicker)
