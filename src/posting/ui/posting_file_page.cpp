@@ -18,12 +18,12 @@ constexpr QColor bad_line_colour{255, 64, 0};
 } // namespace
 
 PostingFilePage::PostingFilePage(Context& context, const StationSlots& plugs)
-    : Page("pliki"), context_(context), editor_(new FileLineEditor(context))
+    : Page("pliki"), context_(context), plugs_(plugs), editor_(new FileLineEditor(context))
 {
     handle_grids();
     handle_editor();
     set_content(ui::column({
-        folder_bar(plugs),
+        folder_bar(),
         ui::grow(ui::row({ui::grow(files_), ui::grow(documents_, 2)})),
         posting_bar(),
         ui::grow(lines_),
@@ -65,22 +65,22 @@ void PostingFilePage::handle_editor()
     editor_->account_picked = [this] { lines_->focus(); };
 }
 
-ui::Item PostingFilePage::folder_bar(const StationSlots& plugs)
+ui::Item PostingFilePage::folder_bar()
 {
     ui::Items buttons;
     for (int number = 1; number <= PostingFolders::capacity; ++number)
         buttons.push_back(folder_buttons_[number - 1] =
                               ui::button("btg_dek" + QString::number(number), {}, [=, this] { p_deks_rob(number); }));
-    if (plugs.deks_rob)
-        import_ = ui::button("bt_imp", "importuj dane", [this, convert = plugs.deks_rob] {
-            convert(folder_->value());
+    if (plugs_.deks_rob)
+        import_ = ui::button("bt_imp", "importuj dane", [this] {
+            plugs_.deks_rob(folder_->value());
             p_deks_rob(pole_num_);
         });
     packages_->on_change([this] { p_deks_rob(pole_num_); });
 
     const ui::Item tools = ui::row(
         {ui::button("Command2", "Foldery danych", [this] { edit_folders(); }),
-         plugs.bank_plik ? ui::button("Command1", "pliki z banku", plugs.bank_plik) : nullptr, import_, packages_});
+         plugs_.bank_plik ? ui::button("Command1", "pliki z banku", plugs_.bank_plik) : nullptr, import_, packages_});
     const auto captioned = [](const char* caption, QWidget* field) { return ui::column({caption, field}); };
     return ui::column({
         ui::row(buttons),
@@ -365,7 +365,8 @@ void PostingFilePage::make_register_entry()
                        .data = line.z_dnia,
                        .register_date = date_->value(),
                        .gross = line.kwota,
-                       .time_rej = context_.clock.now()});
+                       .time_rej = context_.clock.now(),
+                       .tev_help = plugs_.tev_help});
 }
 
 PostingFormat PostingFilePage::format() const

@@ -19,7 +19,7 @@ public:
 private:
     void handle_grids();
     void handle_editor();
-    ui::Item folder_bar(const StationSlots& plugs);
+    ui::Item folder_bar();
     ui::Item posting_bar();
     ui::Item line_bar();
 
@@ -64,6 +64,7 @@ private:
     RecordNo current_line_number() const;
 
     Context& context_;
+    StationSlots plugs_;
     int pole_num_ = 0;
     std::optional<PostingFile> file_;
     DocumentKey document_;

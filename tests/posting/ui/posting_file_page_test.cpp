@@ -8,6 +8,7 @@
 #include "shell/tables/documents.h"
 #include "shell/tables/journal.h"
 #include "support/ui/program_test.h"
+#include "vat/registers.h"
 
 namespace qal {
 namespace {
@@ -172,6 +173,26 @@ TEST_F(FilePage, APickedSettlementKeyIsStoredAtOnce)
     press(Qt::Key_Return);
     click("zapisz po zmianach");
     EXPECT_EQ(on_disk()[0].dokument_k, QString(30, '9'));
+}
+
+TEST_F(FilePage, APickedAccountAndCategoryReachTheLineAndTheRegisterFormStartsFromIt)
+{
+    book().insert(KATEGOR, {R"(401-????-??????)", "1", "PRAD", "Prąd"});
+    book().insert(SYMBOLE, {.symbol = "FV", .typ_rej = "S"});
+    ASSERT_TRUE(create_register(book(), {4, RegisterKind::sales, "Sprzedaż"}));
+    open_table(two_documents);
+    EXPECT_FALSE(is_enabled("pole_kat_1"));
+    double_click_row("grid_dk3", 1);
+    fill("pole_syn", "401");
+    click("Gotowe");
+    click("btk1");
+    click("OK");
+    click("zapisz po zmianach");
+    EXPECT_EQ(std::tuple(on_disk()[1].konto, on_disk()[1].kat_1), std::tuple(fill_knt("401"), "PRAD"));
+
+    click("rejestr VAT");
+    EXPECT_THAT(QStringList({text("pole_rejestr"), text("pole_dokument"), text("pole_brutto")}),
+                ElementsAre("4", "1", "100.00"));
 }
 
 TEST_F(FilePage, RefusalsLeaveTheJournalAlone)
