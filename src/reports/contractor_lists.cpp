@@ -1,9 +1,9 @@
 #include "reports/contractor_lists.h"
 
+#include "ledger/account_helpers.h"
 #include "ledger/accounts.h"
 #include "platform/files/xml_table.h"
 #include "platform/values/error.h"
-#include "platform/values/text.h"
 #include "reports/copies.h"
 #include "shell/book.h"
 #include "shell/polish_letters.h"
@@ -22,13 +22,6 @@ QString row_name(ContractorList list)
 CopyFile list_file(const QString& folder, ContractorList list)
 {
     return chart_copy(folder, row_name(list).toUpper(), CopyFormat::xml);
-}
-
-/// A prefix that ends in "0000" names a whole synthetic account.
-bool begins_like(const Account& account, const QString& typed_prefix)
-{
-    const QString prefix = pad_right(typed_prefix, 8);
-    return account.text().startsWith(prefix.endsWith("0000") ? prefix.left(3) : prefix);
 }
 
 ListedContractor listed(const Book& book, const Konto& account)
@@ -75,9 +68,9 @@ Result<> gen_ktrx(const Book& book, const GeneralSettings& settings, const QStri
     book.rows(konta).for_each([&](const Konto& account) {
         if (account.konto.level() == 1)
             return;
-        if (begins_like(account.konto, settings.std_cent_odb))
+        if (is_in_group(account.konto, settings.std_cent_odb))
             customers.push_back(listed(book, account));
-        else if (begins_like(account.konto, settings.std_cent_dst))
+        else if (is_in_group(account.konto, settings.std_cent_dst))
             suppliers.push_back(listed(book, account));
     });
     reading.commit();

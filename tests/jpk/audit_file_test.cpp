@@ -81,6 +81,7 @@ TEST_F(AuditFiles, RefusesWhatCouldGiveNoValidFile)
         {{JpkKind::vat, march}, "Masz błędny NIP (526104082O)", &C::foa_nip, "526104082O"},
         {{JpkKind::vat7k, march, 0}, "Cel złożenia"},
         {{JpkKind::kr, march, 2}, "Cel złożenia"},
+        {{JpkKind::vat, march, -1}, "Cel złożenia"},
         {{JpkKind::vat7m, march}, "Kod urz.skarbow.", &C::foa_urzad},
         {{JpkKind::kr, march}, "Poczta", &C::foa_poczta},
         {{JpkKind::kr, march}, "nie ma zapisów"},
@@ -99,6 +100,11 @@ TEST_F(AuditFiles, RefusesWhatCouldGiveNoValidFile)
     EXPECT_EQ(attempt({JpkKind::vat7m, march}).refusal().focus, "p_nazwisko");
 
     company = complete_company();
+    add_line(1, "100-0000-000000", "WN", 0_zl);
+    EXPECT_THAT(refusal_text(attempt({JpkKind::kr, march})), HasText("nie ma zapisów"));
+    add_line(2, "100-0000-000000", "WN", 1_zl);
+    EXPECT_THAT(refusal_text(attempt({JpkKind::kr, march})), HasText("Plan kont jest pusty"));
+
     store_entry(book, R_ZAKUP, march, {.rejestr = 2, .dokument = "FZ 7"});
     EXPECT_THAT(refusal_text(attempt({JpkKind::vat7m, march})), HasText("rejestr 2, pozycja 1, dokument FZ 7"));
     EXPECT_THAT(list_files(root.path()), IsEmpty());
