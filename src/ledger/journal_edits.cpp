@@ -34,6 +34,13 @@ auto document_heading(const Zapis& line)
     return std::tie(line.symbol, line.dokument, line.z_dnia, line.data);
 }
 
+/// Only what the user has changed: the rest of the line may have been moved, renumbered or corrected meanwhile.
+template <class... Members>
+void take_changes(Zapis& stored, const Zapis& opened, const Zapis& corrected, Members... members)
+{
+    ((stored.*members = corrected.*members == opened.*members ? stored.*members : corrected.*members), ...);
+}
+
 } // namespace
 
 void copy_line(Book& book, RecordNo recno, const User& user, DateTime now)
@@ -69,13 +76,15 @@ Result<> correct_line(Book& book, const Zapis& opened, const Zapis& corrected, b
                        same_month ? "pole_strona" : "pole_data"};
 
     Transaction transaction = book.write();
-    if (const auto line = still_there(book, opened); !line)
-        return line.refusal();
-    Zapis written = corrected;
-    written.recno = opened.recno;
-    book.update(ZAPISY, written, &Zapis::zapis, &Zapis::data, &Zapis::konto, &Zapis::kwota, &Zapis::strona,
-                &Zapis::opis, &Zapis::opis_2, &Zapis::data_plat, &Zapis::ext_id, &Zapis::kat_1, &Zapis::kat_2,
-                &Zapis::ilosc, &Zapis::waluta, &Zapis::symbol_k, &Zapis::dokument_k, &Zapis::z_dnia_k);
+    const auto stored = still_there(book, opened);
+    if (!stored)
+        return stored.refusal();
+    Zapis written = *stored;
+    take_changes(written, opened, corrected, &Zapis::zapis, &Zapis::data, &Zapis::symbol, &Zapis::dokument,
+                 &Zapis::z_dnia, &Zapis::konto, &Zapis::kwota, &Zapis::strona, &Zapis::opis, &Zapis::opis_2,
+                 &Zapis::data_plat, &Zapis::ext_id, &Zapis::kat_1, &Zapis::kat_2, &Zapis::ilosc, &Zapis::waluta,
+                 &Zapis::symbol_k, &Zapis::dokument_k, &Zapis::z_dnia_k);
+    book.update(ZAPISY, written);
     if (document_heading(corrected) != document_heading(opened)) {
         for (const Zapis& line : lines_beside(book, opened, with_deleted).all()) {
             written.recno = line.recno;

@@ -18,8 +18,8 @@ void delete_line(Book& book, RecordNo recno, const User& user, DateTime now);
 /// Sets or clears the marker of an invoice paid in instalments.
 void mark_instalment(Book& book, RecordNo recno, bool instalment);
 
-/// Writes the correctable fields of `corrected` into the line that was read as `opened`. When the symbol, the number
-/// or a date of the document has changed, every line of the document takes them, with the outside identifier.
+/// Writes into the line that was read as `opened` the correctable fields in which `corrected` differs from it. When the
+/// symbol, the number or a date of the document has changed, every line of it takes them, with the outside identifier.
 Result<> correct_line(Book& book, const Zapis& opened, const Zapis& corrected, bool with_deleted);
 
 /// The turnover of the document that a line belongs to.

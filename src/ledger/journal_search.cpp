@@ -108,12 +108,11 @@ std::vector<RecordNo> scan_journal(const Book& book, JournalOrder order, bool wi
     const QString capital_text = upper(filter.text.trimmed());
     const QString doing = "czekaj...";
     std::vector<RecordNo> found;
-    qint64 read = 0;
     // In record order, with only the finds sorted: walking an index would jump about the file for every line.
     narrowed(journal_in(book, JournalOrder::record, with_deleted), filter)
         .only(&Zapis::rok, &Zapis::miesiac, &Zapis::opis, &Zapis::opis_2, &Zapis::kat_1, &Zapis::kat_2)
         .for_each([&](const Zapis& line) {
-            progress(doing, ++read, records);
+            progress(doing, line.recno, records);
             if (meets_the_rest(line, filter, capital_text))
                 found.push_back(line.recno);
         });

@@ -116,7 +116,7 @@ private:
         log_->clear();
         const auto clear_labels = qScopeGuard([this] { progress_->clear(); });
         return build_central_ledger(
-            context_.book(), context_.fiscal_year, components(), context_.clock.today(),
+            context_.book(), context_.restore(context_.fiscal_year), components(), context_.clock.today(),
             [this](const QString& text) { log(text); }, progress_->progress());
     }
 

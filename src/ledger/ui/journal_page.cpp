@@ -38,8 +38,8 @@ JournalPage::JournalPage(MainWindow& window) : Page("dziennik"), window_(window)
     });
     set_content(ui::column({
         ui::grow(grid_),
-        ui::row({"Porządek:", order_buttons(), ui::stretch(), close_month_}),
-        ui::row({"Miesiąc:", jump_buttons(), ui::space(), find, ui::stretch(), progress_, rebuild_}),
+        ui::form({{"Porządek:", order_buttons(), ui::stretch(), close_month_->chars_wide(24)},
+                  {"Miesiąc:", jump_buttons(), ui::space(), find, ui::stretch(), progress_, rebuild_->chars_wide(24)}}),
     }));
     set_up();
 }
@@ -266,7 +266,7 @@ void JournalPage::open_entry(const Zapis& line)
 {
     window_.view().seek_knt.clear();
     dek_obj_.destroy();
-    // The grid's copy may be minutes old, and the view writes back what it was given.
+    // The grid's copy may be minutes old.
     dek_obj_.open(
         context_, context_.book().record(ZAPISY, line.recno).value_or(line),
         PokDek::Surroundings{window_.view().show_deleted, window_.plugs().pick_category, [this] { grid_->refresh(); }});
@@ -321,7 +321,8 @@ void JournalPage::rebuild()
     const std::optional<RebuildFault> fault = [this] {
         const ui::WaitLine wait("Odtwarzanie księgi na podstawie dziennika zapisów, czekaj...");
         const auto clear_labels = qScopeGuard([this] { progress_->clear(); });
-        return rebuild_ledger(context_.book(), context_.fiscal_year, progress_->progress());
+        // The rebuild saves the year, which another copy may have changed or locked since this one read it.
+        return rebuild_ledger(context_.book(), context_.restore(context_.fiscal_year), progress_->progress());
     }();
     window_.rewind();
     if (!fault)

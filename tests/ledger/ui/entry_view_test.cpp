@@ -50,6 +50,22 @@ TEST_F(EntryViewTest, ACorrectedAmountChangesNothingElseNotEvenTheThirdDecimalOf
     EXPECT_EQ(current_cell(journal, "Kwota WN"), "99.50");
 }
 
+TEST_F(EntryViewTest, ACorrectionKeepsWhatWasChangedWhileTheViewWasOpen)
+{
+    open_entry(0);
+    book().change(ZAPISY, 1, [](Zapis& line) {
+        line.konto = Account("402-0000-000000");
+        line.zapis = 3;
+    });
+    Zapis expected = stored(1);
+    click("Popraw");
+    fill("pole_opis", "Koks");
+    click("Zapisz");
+
+    expected.opis = "Koks";
+    EXPECT_EQ(stored(1), expected);
+}
+
 TEST_F(EntryViewTest, RefusesBadFieldsAndGivesANewHeadingToTheWholeDocument)
 {
     open_entry(0);

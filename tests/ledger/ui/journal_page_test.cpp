@@ -155,6 +155,15 @@ TEST_F(JournalPageTest, RebuildsTheLedgerThenClosesAMonth)
     expect_message("zanim on sie naprawde skonczy");
 }
 
+TEST_F(JournalPageTest, TheRebuildKeepsTheBoundsAndTheLockThatAnotherCopyHasSet)
+{
+    open_journal();
+    const FiscalYear changed{{2025, 1}, {2026, 6}, true};
+    save_settings(year_path(), changed);
+    rebuild();
+    EXPECT_EQ(load_settings<FiscalYear>(year_path()), changed);
+}
+
 TEST_F(JournalPageTest, AMonthThatAnotherCopyHasClosedIsNotClosedAgain)
 {
     book().set_active_month({2025, 1});
