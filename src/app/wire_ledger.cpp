@@ -1,6 +1,8 @@
 #include "app/desk.h"
+#include "ledger/recoding.h"
 #include "ledger/ui/account_editor.h"
 #include "ledger/ui/accounts_page.h"
+#include "shell/context.h"
 
 namespace qal {
 
@@ -8,6 +10,9 @@ void wire_ledger(Desk& desk)
 {
     desk.plugs.accounts = [](MainWindow& window) { return new AccountsPage(window); };
     desk.plugs.edit_account = [&desk](const Account& account) { nowe_konto(desk.context, account); };
+    desk.procedures["cnv_bazy_pl"] = [&desk](const QString& letters) {
+        return recode_book(desk.context.book(), letters);
+    };
 }
 
 } // namespace qal

@@ -23,7 +23,7 @@ struct Recoder {
         for (auto batch = rows.all(); !batch.empty(); batch = rows.after(batch.back()).all()) {
             for (const Row& row : batch) {
                 Row recoded = row;
-                ((recoded.*members = cnv_pl(row.*members, from, to)), ...);
+                ((recoded.*members = to ? cnv_pl(row.*members, from, *to) : cnv_pl_plain(row.*members, from)), ...);
                 if (recoded != row)
                     book.update(table, recoded, members...);
             }
@@ -32,12 +32,21 @@ struct Recoder {
 
     Book& book;
     CodePage from;
-    CodePage to;
+    std::optional<CodePage> to;
 };
+
+std::optional<CodePage> code_page_of(const QString& letter)
+{
+    if (letter == u"M")
+        return CodePage::mazovia;
+    if (letter == u"L")
+        return CodePage::latin_852;
+    return letter == u"W" ? std::optional(CodePage::windows_1250) : std::nullopt;
+}
 
 } // namespace
 
-void cnv_bazy_pl(Book& book, CodePage from, CodePage to)
+void cnv_bazy_pl(Book& book, CodePage from, std::optional<CodePage> to)
 {
     Transaction transaction = book.write();
     const Recoder recode{book, from, to};
@@ -54,6 +63,21 @@ void cnv_bazy_pl(Book& book, CodePage from, CodePage to)
     recode(ALT_KNT, &AltKnt::opis);
     recode(KONTA, &Konto::opis);
     transaction.commit();
+}
+
+QString recode_book(Book& book, const QString& letters)
+{
+    const QStringList words = letters.toUpper().split(u' ', Qt::SkipEmptyParts);
+    const auto from = code_page_of(words.value(0));
+    const auto to = code_page_of(words.value(1));
+    // Plain letters cannot be turned back, so a slip of the finger must not choose them.
+    if (words.size() != 2 || !from || (!to && words[1] != u"-"))
+        return "Błąd: Podaj stronę kodową źródłową (M, L, W) i docelową (M, L, W albo -).";
+    const auto alone = book.take_alone();
+    if (!alone)
+        return "Błąd: Księga jest używana przez inną kopię programu.";
+    cnv_bazy_pl(book, *from, to);
+    return "Wykonano";
 }
 
 bool cmp_knt(const Account& account, const Account& pattern)

@@ -3,12 +3,18 @@
 #include "platform/values/code_page.h"
 #include "shell/account.h"
 
+#include <optional>
+
 namespace qal {
 
 class Book;
 
 /// Recodes the Polish letters of every descriptive text of a book that was loaded under the wrong code page.
-void cnv_bazy_pl(Book& book, CodePage from, CodePage to);
+/// Without a target they become plain letters.
+void cnv_bazy_pl(Book& book, CodePage from, std::optional<CodePage> to);
+
+/// The same for the console, with the code pages as two letters ("M W"); returns the line for its log.
+QString recode_book(Book& book, const QString& letters);
 
 /// Whether the account is the pattern or, at the pattern's level, lies below it.
 bool cmp_knt(const Account& account, const Account& pattern);

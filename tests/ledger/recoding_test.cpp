@@ -24,6 +24,20 @@ TEST_F(Recoding, RecodesTheDescriptionsOfLiveRowsAndNothingElse)
     EXPECT_EQ(book.record(ZAPISY, 2)->opis, misread);
 }
 
+TEST_F(Recoding, TheConsoleNeedsBothCodePagesAndTheBookForItself)
+{
+    book.insert(KONTA, {.opis = "Łódź"});
+    for (const char* letters : {"", "W", "W Q", "Q W", "W - W"})
+        EXPECT_THAT(recode_book(book, letters), HasText("Podaj stronę kodową")) << letters;
+    {
+        const Book other_copy(book.folder());
+        EXPECT_THAT(recode_book(book, "W -"), HasText("inną kopię"));
+    }
+    EXPECT_EQ(book.record(KONTA, 1)->opis, "Łódź");
+    recode_book(book, "w  -");
+    EXPECT_EQ(book.record(KONTA, 1)->opis, "Lodz");
+}
+
 TEST(AccountPattern, ComparesAsFarAsThePatternsLevel)
 {
     const Account account("201-0001-000007");

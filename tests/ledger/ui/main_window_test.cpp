@@ -7,6 +7,7 @@
 #include "platform/files/files.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/users.h"
+#include "support/loopback_server.h"
 
 namespace qal {
 namespace {
@@ -221,6 +222,32 @@ TEST_F(MainWindowTest, OffersMissingSoundsOnceAndOnlyWhenItKnowsWhereTheyAre)
     open_main_window();
     advance(2s);
     EXPECT_FALSE(has_message());
+}
+
+TEST_F(MainWindowTest, FetchesTheSoundsIntoTheYearFolder)
+{
+    LoopbackServer site(200, "<l><p><n>1</n><t>UklGRgAB</t></p><p><n>4</n><t>dzwon</t></p></l>");
+    install([&](Installation& installation) { installation.line_dzwieki = site.address() + "/sounds/snd.xml"; });
+    open_main_window();
+    advance(2s);
+    answer_yes("Czy mam je pobrać");
+    expect_window("main_qal");
+    EXPECT_EQ(site.asked(), "/sounds/snd.xml");
+    EXPECT_EQ(read_file(sound_file(year_path(), 1)), QByteArray("RIFF\0\1", 6));
+    EXPECT_EQ(read_file(sound_file(year_path(), 4)), "dzwon");
+}
+
+TEST_F(MainWindowTest, TheConsoleRecodesTheBook)
+{
+    save_settings(year_path(), GeneralSettings{.std_kons_id = login});
+    open_main_window();
+    click("Opcje dodatkowe");
+    right_click("zmień / blokuj");
+    type("TUP REL\n\n");
+    fill("pole_line", "cnv_bazy_pl W -");
+    click("Wykonaj");
+    click("Koniec");
+    EXPECT_EQ(stored(1).opis, "Wegiel");
 }
 
 } // namespace
