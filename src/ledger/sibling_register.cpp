@@ -70,6 +70,11 @@ bool has_sibling_container(const QString& folder)
     return holds_any(folder, {"HOB.DBC", "TEV.DBC", "JOX.DBC"});
 }
 
+bool has_sibling_register(const QString& folder, SiblingTable table)
+{
+    return holds_system(folder, table) && file_exists(table_path(folder, table));
+}
+
 std::vector<SiblingCard> read_sibling_cards(const QString& folder, SiblingTable table)
 {
     const DbfTable stored = read_dbf(table_path(folder, table));

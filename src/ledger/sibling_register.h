@@ -26,6 +26,8 @@ enum class SiblingTable { customers, suppliers, employees };
 
 /// Whether the folder holds the database of one of the systems that keep customers and suppliers.
 bool has_sibling_container(const QString& folder);
+/// Whether the folder holds a whole sibling system with that register.
+bool has_sibling_register(const QString& folder, SiblingTable table);
 
 /// All cards of a register, as stored. An employee's surname, first name, postcode with town and street come as the
 /// four name lines. Throws when the register cannot be read.

@@ -2,6 +2,7 @@
 
 #include "ledger/ui/central_ledger_group.h"
 #include "ledger/ui/main_window.h"
+#include "ledger/ui/sibling_register_group.h"
 #include "platform/ui/kit.h"
 #include "shell/context.h"
 
@@ -84,7 +85,8 @@ private:
 ui::Page* options_page(MainWindow& window)
 {
     ui::Items groups{ui::row({new FiscalYearGroup(window), ui::grow(new PrintDateGroup(window.context()))}),
-                     new GeneralGroup(window.context()), central_ledger_group(window)};
+                     new GeneralGroup(window.context()), sibling_register_group(window.context()),
+                     central_ledger_group(window)};
     for (const auto& make_group : window.plugs().options)
         groups.emplace_back(make_group(window));
     groups.push_back(ui::stretch());

@@ -102,6 +102,33 @@ TEST_F(CentralLedgerWindows, AFaultOfTheMergedJournalIsToldBeforeTheEnd)
     EXPECT_TRUE(has_ended());
 }
 
+TEST_F(CentralLedgerWindows, TheSiblingRegistersAreSavedOnlyByTheirOwnButton)
+{
+    make_folder(drive_c("wud"));
+    for (const char* file : {"wud/WUD.DBC", "wud/PRAC.DBF"})
+        replace_file(drive_c(file), {});
+    open_options();
+    click("bt_cent");
+    fill("pole_pth_cent", "c:\\porzucony");
+    click("Kartoteka");
+    click("Opcje dodatkowe");
+
+    click("bt_cent");
+    fill("pole_pth_cent2", "c:\\wud");
+    fill("pole_odb2", "20");
+    click("zapisz");
+    expect_message("Podaj całą grupę kont");
+    fill("pole_odb2", "2030001");
+    EXPECT_EQ(text("lab_ok"), "brak");
+    EXPECT_EQ(text("lab_ok2"), "ok");
+    click("zapisz");
+    click("Kartoteka");
+    const auto saved = load_settings<GeneralSettings>(year_path());
+    EXPECT_EQ(saved.std_cent_pth, "");
+    EXPECT_EQ(saved.std_cent_pth2, "c:\\wud");
+    EXPECT_EQ(saved.std_cent_odb2, "203-0001");
+}
+
 TEST_F(CentralLedgerWindows, ListsAndExportsTheContractorsThatDiffer)
 {
     for (const auto& [account, name] : {std::pair{"202-0001-000000", "ABC"}, {"202-0002-000000", "Żubr"}}) {

@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, FetchesTheSoundsIntoTheYearFolder)
     open_main_window();
     advance(2s);
     answer_yes("Czy mam je pobrać");
-    expect_window("main_qal");
+    wait_until([&] { return file_exists(sound_file(year_path(), 4)); });
     EXPECT_EQ(site.asked(), "/sounds/snd.xml");
     EXPECT_EQ(read_file(sound_file(year_path(), 1)), QByteArray("RIFF\0\1", 6));
     EXPECT_EQ(read_file(sound_file(year_path(), 4)), "dzwon");

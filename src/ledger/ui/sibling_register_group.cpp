@@ -1,0 +1,111 @@
+#include "ledger/ui/sibling_register_group.h"
+
+#include "ledger/sibling_register.h"
+#include "platform/ui/kit.h"
+#include "shell/context.h"
+
+namespace qal {
+namespace {
+
+ui::TextField* folder_field(const QString& name)
+{
+    return ui::text_field(name, 200)->chars_wide(60);
+}
+
+ui::MaskedField* group_field(const QString& name)
+{
+    return ui::masked_field(name, "999-!!!!");
+}
+
+class SiblingRegisterGroup : public OptionsGroup {
+public:
+    explicit SiblingRegisterGroup(Context& context) : OptionsGroup("grp_cent"), context_(context)
+    {
+        for (ui::TextField* folder : {contractors_folder_, employees_folder_})
+            folder->on_typed([this] { show_status(); });
+        const ui::Item folders = ui::form({{"kat.kontrah.", contractors_folder_, contractors_status_},
+                                           {"kat.pracow.", employees_folder_, employees_status_},
+                                           {"DE_RAR_ERU.EXE", companions_folder_}});
+        const ui::Item groups =
+            ui::form({{"odbiorcy", customers_, customers_2_}, {"dostawcy", suppliers_}, {"pracown.", employees_}});
+        set_group("Centralna kartoteka kontrahentów (JOX, HOB, TEV, WUD)",
+                  ui::row({folders, ui::space(), groups, ui::space(), change_, ui::stretch()}));
+    }
+
+    void load() override
+    {
+        const GeneralSettings& general = context_.restore(context_.settings.general);
+        for_each_field(general, [](auto* field, const QString& setting) { field->set_value(setting); });
+        set_editing(false);
+        show_status();
+    }
+
+private:
+    void for_each_field(auto& general, const auto& visit)
+    {
+        visit(contractors_folder_, general.std_cent_pth);
+        visit(employees_folder_, general.std_cent_pth2);
+        visit(companions_folder_, general.std_ask_pth);
+        visit(customers_, general.std_cent_odb);
+        visit(customers_2_, general.std_cent_odb2);
+        visit(suppliers_, general.std_cent_dst);
+        visit(employees_, general.std_cent_prc);
+    }
+
+    void set_editing(bool on)
+    {
+        editing_ = on;
+        for_each_field(context_.settings.general, [on](auto* field, const QString&) { field->read_only(!on); });
+        change_->setText(on ? "zapisz" : "zmień");
+    }
+
+    QString status(const ui::TextField* folder, SiblingTable table) const
+    {
+        const QString typed = folder->value().trimmed();
+        return !typed.isEmpty() && has_sibling_register(context_.resolve(typed), table) ? "ok" : "brak";
+    }
+
+    void show_status()
+    {
+        contractors_status_->setText(status(contractors_folder_, SiblingTable::customers));
+        employees_status_->setText(status(employees_folder_, SiblingTable::employees));
+    }
+
+    void change_or_store()
+    {
+        if (!editing_) {
+            set_editing(true);
+            contractors_folder_->focus();
+            return;
+        }
+        for (const ui::MaskedField* group : {customers_, customers_2_, suppliers_, employees_})
+            if (group->value().remove(u' ').size() != 8)
+                return refuse(nic_z_tego("Podaj całą grupę kont, a dla nieużywanej 000-0000...", group->objectName()));
+        GeneralSettings typed = context_.restore(context_.settings.general);
+        for_each_field(typed, [](const auto* field, QString& setting) { setting = field->value(); });
+        context_.save(typed);
+        load();
+    }
+
+    Context& context_;
+    bool editing_ = false;
+    ui::TextField* contractors_folder_ = folder_field("pole_pth_cent");
+    ui::TextField* employees_folder_ = folder_field("pole_pth_cent2");
+    ui::TextField* companions_folder_ = folder_field("pole_ask_pth");
+    ui::Label* contractors_status_ = ui::label("lab_ok")->chars_wide(6);
+    ui::Label* employees_status_ = ui::label("lab_ok2")->chars_wide(6);
+    ui::MaskedField* customers_ = group_field("pole_odb");
+    ui::MaskedField* customers_2_ = group_field("pole_odb2");
+    ui::MaskedField* suppliers_ = group_field("pole_dst");
+    ui::MaskedField* employees_ = group_field("pole_prc");
+    ui::Button* change_ = ui::button("bt_cent", "zmień", [this] { change_or_store(); });
+};
+
+} // namespace
+
+OptionsGroup* sibling_register_group(Context& context)
+{
+    return new SiblingRegisterGroup(context);
+}
+
+} // namespace qal
