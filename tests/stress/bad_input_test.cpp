@@ -1,0 +1,239 @@
+#include "ledger/formula.h"
+#include "ledger/sound_files.h"
+#include "platform/files/bytes.h"
+#include "platform/files/dbf.h"
+#include "platform/values/error.h"
+#include "posting/document_package.h"
+#include "posting/file_samples.h"
+#include "reports/contractor_lists.h"
+#include "sample_book/firm.h"
+#include "shell/book_opening.h"
+#include "shell/month_file.h"
+#include "shell/start_up.h"
+#include "shell/version.h"
+#include "stress/mutator.h"
+#include "stress/office.h"
+
+#include <QTemporaryDir>
+#include <sys/time.h>
+
+namespace qal::stress {
+namespace {
+
+/// Ends the process with SIGPROF after so many seconds of its own work, which a busy machine does not shorten.
+void allow_seconds(int seconds)
+{
+    const itimerval limit{.it_value = {seconds, 0}};
+    setitimer(ITIMER_PROF, &limit, nullptr);
+}
+
+/// Without the sync of `replace_file`, which would take most of the time.
+void overwrite(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+}
+
+/// A table of version 0x30 with every type of field, null flags and a memo, none of which we write ourselves.
+void write_foreign_table(const QString& path, const QString& memo_path)
+{
+    const std::tuple<const char*, char, QByteArray> fields[] = {
+        {"OPIS", 'C', "Faktura "},
+        {"KWOTA", 'N', "  1234.50"},
+        {"ILOSC", 'F', "   -12.25"},
+        {"Z_DNIA", 'D', "20250314"},
+        {"ROZLICZ", 'L', "T"},
+        {"NUMER", 'I', Bytes().u32(77).data()},
+        {"CENA", 'Y', Bytes().u64(123'400).data()},
+        {"KURS", 'B', Bytes().f64(4.25).data()},
+        {"DATA", 'T', Bytes().u32(2'460'749).u32(36'000'000).data()},
+        {"OPIS_2", 'M', Bytes().u32(1).data()},
+        {"_NullFlags", '0', Bytes().u8(0x10).data()}};
+    Bytes descriptors;
+    QByteArray record = " ";
+    for (const auto& [name, type, value] : fields) {
+        descriptors.raw(QByteArray(name).leftJustified(11, '\0')).u8(type).u32(record.size()).u8(value.size());
+        descriptors.u8(QByteArray("NFB").contains(type) ? 2 : 0).u8(type == '0' ? 0x05 : 0x02).align(32);
+        record += value;
+    }
+    descriptors.u8(0x0D);
+    const int count = 4;
+    Bytes table = Bytes().u32(0x30).u32(count).u16(32 + descriptors.size()).u16(record.size()).align(32);
+    replace_file(path, table.raw(descriptors.data()).raw(record.repeated(count)).data());
+    replace_file(memo_path, QByteArray::fromHex("00000002 0000 0010 0000000000000000 00000001 00000007") + "notatka");
+}
+
+class BadInput : public testing::Test {
+protected:
+    BadInput()
+    {
+        open_year(context);
+        book().insert(KONTA, {.konto = fill_knt("201-0009"), .opis = "Źródło & <syn>"});
+    }
+
+    Book& book() const { return context.book(); }
+
+    /// Spoils the files in turn and has `use` take each. It may accept (true), refuse or throw an error that names
+    /// the input as the culprit, and nothing else. What it writes to the book is undone.
+    void feed(const QStringList& paths, const std::function<bool(const QString& path)>& use)
+    {
+        // A crash skips the clean-up, so the input that caused it is still there.
+        std::cout << "working in " << qPrintable(root.path()) << std::endl;
+        const int inputs = rounds("QAL_STRESS_INPUTS", 300);
+        int accepted = 0;
+        for (int done = 0; done < inputs && !HasFailure(); ++done) {
+            const QString& path = paths[done % paths.size()];
+            const QByteArray sound = read_file(path);
+            if (done < paths.size()) {
+                const Transaction undone = book().write();
+                ASSERT_TRUE(use(path)) << "even before it was spoilt: " << qPrintable(path);
+            }
+            const QByteArray input = mutated(sound, dice);
+            overwrite(path, input);
+            allow_seconds(20);
+            try {
+                const Transaction undone = book().write();
+                accepted += use(path);
+            } catch (const std::exception& failure) {
+                EXPECT_TRUE(blames_input(failure)) << failure.what() << "\ninput: " << input.toPercentEncoding().data();
+            }
+            allow_seconds(0);
+            overwrite(path, sound);
+        }
+        std::cout << testing::UnitTest::GetInstance()->current_test_info()->name() << ": " << inputs << " inputs, "
+                  << accepted << " accepted\n";
+    }
+
+    static bool blames_input(const std::exception& failure)
+    {
+        const auto* error = dynamic_cast<const Error*>(&failure);
+        return error && error->kind() != ErrorKind::internal && error->kind() != ErrorKind::damaged;
+    }
+
+    /// Reviews a posting file and, now and then as it is slow, posts it. What is posted must balance.
+    bool review_and_post(const QString& path, PostingFormat format)
+    {
+        const auto file = PostingFile::read(path, format);
+        if (!file)
+            return false;
+        file->documents();
+        if (dice.below(8) == 0) {
+            const bool refused =
+                post_file(book(), office_year, {}, context.clock, *file, {"2025.01.31"_date, 1}).has_value();
+            const std::vector<Zapis> journal = book().rows(ZAPISY).all();
+            EXPECT_EQ(journal.size(), refused ? 0 : file->lines().size());
+            EXPECT_EQ(totals(journal).difference(), 0_zl);
+        }
+        return true;
+    }
+
+    static std::vector<Dekret> invoice()
+    {
+        Dekret customer = with_contractor(file_line("7/25", "201-0007", "WN", 123.45_zl, "Sprzedaż"));
+        customer.ilosc = 28.5_qty;
+        customer.waluta = "EUR";
+        customer.data_plat = customer.z_dnia_k = "2025.03.28"_date;
+        customer.dokument_k = "7/25";
+        customer.num_ewid = 12;
+        return {customer, file_line("7/25", "700", "MA", 123.45_zl)};
+    }
+
+    Dice dice;
+    QTemporaryDir root;
+    const QString folder = make_office(root.path());
+    Context context = office_context(root.path());
+};
+
+TEST_F(BadInput, PostingTables)
+{
+    const QString table = root.filePath("FV250131.QAL");
+    write_posting_table(table, invoice());
+    feed({table}, [&](const QString&) { return review_and_post(table, PostingFormat::table); });
+}
+
+TEST_F(BadInput, Packages)
+{
+    const QString package = root.filePath("FV250131.cQAL");
+    gen_cQAL(invoice(), package);
+    feed({package}, [&](const QString&) { return review_and_post(package, PostingFormat::package); });
+}
+
+TEST_F(BadInput, ForeignTables)
+{
+    const QString tables = root.filePath("tables");
+    make_folder(tables);
+    const QString table = tables + "/OBCE.DBF";
+    const QString memos = tables + "/OBCE.FPT";
+    write_foreign_table(table, memos);
+    feed({table, table, table, memos}, [&](const QString&) {
+        const DbfTable read = read_dbf(table);
+        for (const std::vector<Value>& row : read.rows)
+            book().insert_by_name(ZAPISY, read.fields, row);
+        return read.as<Dekret>().size() == read.rows.size();
+    });
+}
+
+TEST_F(BadInput, SettingsFiles)
+{
+    save_settings(root.path(), context.company);
+    QStringList files;
+    for (const QString& place : {root.path(), folder})
+        for (const FileEntry& file : list_files(place, "*.MEM"))
+            files << file.path;
+
+    feed(files, [&](const QString& path) {
+        if (!read_settings_values(path))
+            return false;
+        // Each opening reads all the files, so only some of the readable ones are taken so far.
+        if (dice.below(8) != 0)
+            return true;
+        comm_ini(context);
+        const bool entered = enter_year_folder(context, folder) && check_ver(folder);
+        settle_active_month(book());
+        load_year_state(context);
+        return entered && !context.fiscal_year.text().isEmpty();
+    });
+}
+
+TEST_F(BadInput, Formulas)
+{
+    QStringList files;
+    for (const char* formula : {"(@201-???1!SA!WN@-@4?1!OR!MA@)*@P01@/100", "@001@+5*@002@-@W01@+@O01@+@130!BO!WN@",
+                                "IIF(@001@>=0 AND NOT .F., ROUND(2**0.5, 3), MOD(-7, 2))",
+                                "MAX(1, ABS(-2.5), INT(SQRT(17)))<>SIGN(3) OR 1=1"}) {
+        files << root.filePath(QString("formula%1.txt").arg(files.size()));
+        replace_file(files.back(), formula);
+    }
+    feed(files, [&](const QString& path) {
+        const QString formula = QString::fromUtf8(read_file(path));
+        test_form(formula, 3);
+        cnv_la(formula, 1, dice.below(2) ? RowChange::inserted : RowChange::removed);
+        Calculation calculation{.rows = {{1250, 2}, {-3, 0}}, .parameters = {{23, 0}}, .results = results_in(book())};
+        const Result<double> value = oblicz(book(), calculation, formula, office_year.first);
+        EXPECT_TRUE(!value || std::isfinite(*value)) << qPrintable(formula);
+        return bool(value);
+    });
+}
+
+TEST_F(BadInput, XmlLists)
+{
+    GeneralSettings prefixes;
+    prefixes.std_cent_odb = "201-0000";
+    sample::accepted(gen_ktrx(book(), prefixes, root.path()));
+    book().zap(KONTA);
+    const QString contractors = contractor_list_path(root.path(), ContractorList::customers);
+    const QString sounds = root.filePath("sounds.xml");
+    replace_file(sounds, "<?xml version=\"1.0\"?>\n<lista>\n<p><a>1</a><b>UklGRgAB</b></p>\n"
+                         "<p><a>2</a><b>tekst &amp; <![CDATA[x]]></b></p>\n</lista>\n");
+
+    feed({contractors, contractors, sounds}, [&](const QString& path) {
+        if (path == sounds)
+            return read_sound_list(read_file(sounds)).has_value();
+        const bool imported = bool(import_contractors(book(), root.path(), ContractorList::customers));
+        EXPECT_TRUE(imported || !book().rows(KONTA).exists());
+        return imported;
+    });
+}
+
+} // namespace
+} // namespace qal::stress

@@ -1,0 +1,345 @@
+#include "ledger/month_close.h"
+#include "ledger/rebuild.h"
+#include "platform/files/files.h"
+#include "platform/values/error.h"
+#include "sample_book/firm.h"
+#include "shell/structure.h"
+#include "stress/child.h"
+#include "stress/office.h"
+#include "support/ledger_test.h"
+
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <csignal>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// Each action is first done undisturbed. Whatever then befalls it, the book must equal, row for row, the one from
+// before the action or the one from after it.
+
+namespace qal::stress {
+namespace {
+
+using sample::accepted;
+using testing::AnyOf;
+
+constexpr int station_number = 3;
+constexpr Month february{2025, 2};
+constexpr auto posting_file = "PK250215.QAL";
+
+/// Something that a user asks of the program. It may close the book, as maintenance does.
+struct Action {
+    const char* name;
+    Result<> (*run)(Context& context);
+    const char* neglect = nullptr; ///< SQL that gives the action something to put right
+
+    friend void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+};
+
+Result<> post_a_document(Context& context)
+{
+    const auto station = Station::claim(context.book(), station_number, context.clock.now());
+    const auto posted = post_typed(context.book(), *station, "typed", february);
+    return posted ? Result<>() : posted.refusal();
+}
+
+Result<> post_a_file(Context& context)
+{
+    return post_table(context.book(), path_in(context.root.sys_dir, posting_file), station_number, february);
+}
+
+Result<> close_the_month(Context& context)
+{
+    return kon_m(context.book(), office_year, february) ? Result<>() : Refusal{"closed already"};
+}
+
+Result<> rebuild(Context& context)
+{
+    const auto fault = rebuild_ledger(context.book(), context.fiscal_year);
+    return fault ? fault->message : Result<>();
+}
+
+Result<> verify(Context& context)
+{
+    context.open_book.reset();
+    wer_struc(context.root.sys_dir, Validation::on);
+    return {};
+}
+
+const Action actions[] = {{"Posting", post_a_document},
+                          {"PostingAFile", post_a_file},
+                          {"MonthClose", close_the_month},
+                          {"Rebuild", rebuild, "UPDATE KONTA SET saldo_wn = 1"},
+                          {"Verification", verify, "ALTER TABLE ZAPISY ADD COLUMN obsolete"}};
+
+/// Counts SQLite's writes to its files while it lives, and kills the process in place of the one numbered `fatal`.
+class WriteCounter {
+public:
+    explicit WriteCounter(int fatal = 0)
+    {
+        count_ = 0;
+        fatal_ = fatal;
+        replace(reinterpret_cast<sqlite3_syscall_ptr>(write));
+    }
+    ~WriteCounter() { replace(nullptr); }
+
+    int count() const { return count_; }
+
+private:
+    static void replace(sqlite3_syscall_ptr call)
+    {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        for (const char* name : {"pwrite", "pwrite64"})
+            if (files->xGetSystemCall(files, name))
+                files->xSetSystemCall(files, name, call);
+    }
+
+    static ssize_t write(int file, const void* bytes, size_t size, off_t offset)
+    {
+        if (++count_ == fatal_)
+            raise(SIGKILL);
+        return pwrite(file, bytes, size, offset);
+    }
+
+    static inline int count_ = 0;
+    static inline int fatal_ = 0;
+};
+
+/// Has the kernel send this process SIGKILL after so long.
+void die_after(qint64 microseconds)
+{
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    const itimerspec moment{.it_value = {microseconds / 1'000'000, microseconds % 1'000'000 * 1000 + 1}};
+    timer_t timer;
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &moment, nullptr) != 0)
+        throw std::runtime_error("cannot set a timer");
+}
+
+/// Until the result goes out of scope, no file can be written beyond so many bytes.
+auto disk_of(rlim_t bytes)
+{
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{bytes, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    return qScopeGuard([usual] { setrlimit(RLIMIT_FSIZE, &usual); });
+}
+
+void set_modes(const QString& root, bool writable)
+{
+    using std::filesystem::perms;
+    const perms mode = perms::all & ~(perms::group_write | perms::others_write) & ~perms(writable ? 0 : 0200);
+    std::filesystem::permissions(root.toStdString(), mode);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.toStdString()))
+        std::filesystem::permissions(entry, mode);
+}
+
+/// Until the result goes out of scope, nothing under `root` can be written. Root ignores modes, and so steps down.
+auto read_only(const QString& root)
+{
+    constexpr uid_t nobody = 65534;
+    const bool is_root = getuid() == 0;
+    set_modes(root, false);
+    EXPECT_TRUE(!is_root || setresuid(nobody, nobody, 0) == 0);
+    return qScopeGuard([=] {
+        EXPECT_TRUE(!is_root || setresuid(0, 0, 0) == 0);
+        set_modes(root, true);
+    });
+}
+
+class Interrupted : public testing::TestWithParam<Action> {
+protected:
+    void SetUp() override
+    {
+        fill_book();
+        std::filesystem::copy(folder.toStdString(), spare.path().toStdString(),
+                              std::filesystem::copy_options::recursive);
+        before = reopened();
+
+        {
+            Context context = opened();
+            const WriteCounter counter;
+            QElapsedTimer timer;
+            timer.start();
+            ASSERT_EQ(attempt(context), "");
+            microseconds = timer.nsecsElapsed() / 1000;
+            writes = counter.count();
+        }
+        after = reopened();
+        ASSERT_NE(after, before);
+        ASSERT_GT(writes, 0);
+        expect_plain_sums(Book(folder));
+    }
+
+    /// Three months of documents with the first one closed, a file that waits and a document typed at the station.
+    void fill_book()
+    {
+        Book book(folder);
+        const QString file = book.file(posting_file);
+        const auto write_file = [&](int serial) {
+            std::vector<Dekret> rows;
+            for (int document = 0; document < 20; ++document)
+                std::ranges::copy(random_document(dice, QString("%1/%2").arg(serial).arg(document)),
+                                  std::back_inserter(rows));
+            write_posting_table(file, rows);
+        };
+
+        Transaction transaction = book.write();
+        for (const Month month : {february.previous(), february, february.next()}) {
+            if (month > february)
+                kon_m(book, office_year, office_year.first);
+            write_file(month.month);
+            accepted(post_table(book, file, 1, month));
+        }
+        write_file(0);
+        type_document(*Station::claim(book, station_number, {}), random_document(dice, "typed"));
+        if (GetParam().neglect)
+            book.sql(GetParam().neglect).run();
+        transaction.commit();
+    }
+
+    /// Puts the year folder back as it was before the action.
+    void start_over() const
+    {
+        QDir(folder).removeRecursively();
+        std::filesystem::copy(spare.path().toStdString(), folder.toStdString(),
+                              std::filesystem::copy_options::recursive);
+    }
+
+    Context opened() const
+    {
+        Context context = office_context(root.path());
+        open_year(context);
+        return context;
+    }
+
+    /// Opens the year as the program does, expects it whole and returns its fingerprint.
+    QByteArray reopened() const
+    {
+        const Context context = opened();
+        expect_whole(context.book());
+        EXPECT_EQ(context.fiscal_year, office_year);
+        return fingerprint(context.book());
+    }
+
+    /// What the user is told of the action's failure; nothing when it is reported as done.
+    QString attempt(Context& context) const
+    {
+        try {
+            return refusal_text(GetParam().run(context));
+        } catch (const Error& error) {
+            EXPECT_THAT(error.kind(), AnyOf(ErrorKind::io, ErrorKind::read_only, ErrorKind::denied)) << error.what();
+            EXPECT_THAT(error.text(), HasText(folder));
+            return error.text();
+        }
+    }
+
+    /// Runs the action in a process that is killed; true when it had been reported as done by then.
+    bool kill_during_action(bool at_a_write)
+    {
+        // The clock finds the time around the commit as well; the count of writes always hits the commit itself.
+        const int moment = dice.below(at_a_write ? writes : microseconds * 5 / 4);
+        Child child([&](const Child::Report& report) {
+            Context context = opened();
+            const WriteCounter counter(at_a_write ? 1 + moment : 0);
+            if (!at_a_write)
+                die_after(moment);
+            accepted(GetParam().run(context));
+            report("done");
+            if (!at_a_write)
+                pause();
+        });
+        EXPECT_EQ(child.wait(), Child::End::killed);
+        return child.reports().contains("done");
+    }
+
+    Dice dice;
+    QTemporaryDir root;
+    QTemporaryDir spare;
+    const QString folder = make_office(root.path());
+    QByteArray before;
+    QByteArray after;
+    qint64 microseconds = 0;
+    int writes = 0;
+};
+
+TEST_P(Interrupted, ByAKillItIsWhollyThereOrWhollyAbsent)
+{
+    const int kills = rounds("QAL_STRESS_KILLS", 8);
+    int there = 0;
+    int mid_transaction = 0;
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(kill);
+        start_over();
+        const bool reported = kill_during_action(kill % 2 == 0);
+        mid_transaction += file_exists(Book::file_in(folder) + "-journal");
+        const QByteArray found = reopened();
+        EXPECT_THAT(found, AnyOf(after, reported ? after : before));
+        there += found == after;
+    }
+    EXPECT_GT(mid_transaction, 0);
+    std::cout << GetParam().name << ": " << kills << " kills, " << mid_transaction << " inside the transaction, "
+              << there << " wholly there, " << kills - there << " wholly absent\n";
+}
+
+TEST_P(Interrupted, ByAFullDiskItSaysSoAndWorksOnceThereIsRoom)
+{
+    // From no room at all, through room for the rollback journal alone, to room for the book as long as it is.
+    const qint64 size = QFileInfo(Book::file_in(spare.path())).size();
+    for (const qint64 room : {0LL, 600LL, 1LL + dice.below(size / 16), size / 2 + dice.below(size / 2), size}) {
+        SCOPED_TRACE(room);
+        start_over();
+        Context context = opened();
+        QString message;
+        {
+            const auto full = disk_of(room);
+            message = attempt(context);
+        }
+        EXPECT_TRUE(room > 600 || !message.isEmpty());
+        if (!message.isEmpty()) {
+            EXPECT_EQ(fingerprint(Book(folder)), before) << qPrintable(message);
+            EXPECT_EQ(attempt(context), "");
+        }
+        context.open_book.reset();
+        EXPECT_EQ(reopened(), after);
+    }
+}
+
+TEST_P(Interrupted, ByAReadOnlyFolderItSaysSoAndChangesNothing)
+{
+    start_over();
+    {
+        Context context = opened();
+        const auto no_writing = read_only(root.path());
+        EXPECT_NE(attempt(context), "") << "with the book open already";
+
+        context.open_book.reset();
+        context.open_book = std::make_unique<Book>(folder);
+        EXPECT_EQ(fingerprint(context.book()), before);
+        EXPECT_NE(attempt(context), "") << "with the book opened there";
+    }
+    EXPECT_EQ(reopened(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, Interrupted, testing::ValuesIn(actions), testing::PrintToStringParamName());
+
+TEST(FileWithoutRoom, KeepsItsOldContentAndLeavesNothingBehind)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("ROK.MEM");
+    replace_file(path, "old");
+    // The short one fails only when its buffer is flushed.
+    for (const int size : {200, 200'000}) {
+        const auto full = disk_of(100);
+        EXPECT_THROW(replace_file(path, QByteArray(size, 'x')), Error);
+    }
+    EXPECT_EQ(read_file(path), "old");
+    EXPECT_THAT(list_files(folder.path()), testing::SizeIs(1));
+}
+
+} // namespace
+} // namespace qal::stress
