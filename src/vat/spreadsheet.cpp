@@ -38,12 +38,13 @@ QAL_ROW(ExportedEntry, EXPORTED_ENTRY_FIELDS);
 
 std::vector<ExportedEntry> exported_entries(const Book& book, const VatRegister& exported)
 {
+    const int name_width = field_of(&ExportedEntry::opis_kontr).width;
     Transaction reading = book.read();
     std::vector<ExportedEntry> entries;
     with_entry_table(exported.kind, [&]<class Row>(EntryTable<Row> table) {
         book.rows(table.by_period).key(exported.number).for_each([&](const Row& row) {
             ExportedEntry& entry = entries.emplace_back(copy_by_name<ExportedEntry>(row));
-            entry.opis_kontr = rej_kli(book, RegisterKey::of(row), ContractorPart::names);
+            entry.opis_kontr = rej_kli(book, RegisterKey::of(row), ContractorPart::names).left(name_width);
             entry.nip = rej_kli(book, RegisterKey::of(row), ContractorPart::nip);
         });
     });

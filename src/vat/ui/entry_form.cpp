@@ -4,6 +4,7 @@
 #include "vat/rate_switches.h"
 #include "vat/ui/pickers.h"
 #include "vat/ui/rates_dialog.h"
+#include "vat/ui/typed_dates.h"
 
 #include <QLayout>
 
@@ -32,8 +33,8 @@ void EntryForm::compose(const Particulars& own, const HelpSlot& tev_help)
     const ui::Item header = ui::column({
         ui::row({"REJESTR", register_, own.beside_register, kind_, name_}),
         ui::row({"Dokument:", document_}),
-        ui::table({{"Data dokumentu:", own.register_date_caption, "Termin płatności"},
-                   {date_, register_date_, payment_date_}}),
+        ui::table({{"Data dokumentu:", ui::space(), own.register_date_caption, ui::space(), "Termin płatności"},
+                   {date_, {}, register_date_, {}, payment_date_}}),
         ui::row({own.period_caption, month_, year_}),
     });
     const ui::Item amounts = ui::column(
@@ -103,8 +104,6 @@ void EntryForm::show_kind(std::optional<RegisterKind> kind)
 
 void EntryForm::pick_contractor()
 {
-    if (register_->value() == 0)
-        return refuse({"Najpierw określ numer rejestru...", "Powolutku...", "pole_rejestr", 4});
     if (const auto card = get_kli(context_, register_kind().value_or(RegisterKind::purchases)))
         contractor_.take(*card);
 }
@@ -119,6 +118,13 @@ void EntryForm::flip_rate(Rate rate)
 {
     flip_typing(context_.settings.vat, rate);
     context_.save(context_.settings.vat);
+}
+
+void EntryForm::submit()
+{
+    if (const auto checked = check_typed_dates({payment_date_}); !checked)
+        return refuse(checked.refusal());
+    save();
 }
 
 void EntryForm::show_period(Month period)

@@ -43,10 +43,10 @@ protected:
     std::optional<RegisterKind> register_kind() const { return parse_register_kind(kind_->text()); }
     /// Shows the markers of a kind and gives the window the width for them.
     void show_kind(std::optional<RegisterKind> kind);
-    /// Runs the contractor picker.
-    void pick_contractor();
 
-    /// "Zapisz".
+    /// Runs the contractor picker.
+    virtual void pick_contractor();
+    /// Checks and stores the entry.
     virtual void save() = 0;
     /// The right button on "Zapisz": offers to cut the amounts to 3 %.
     virtual void offer_scaling();
@@ -64,9 +64,10 @@ protected:
     ContractorFields contractor_;
     AmountBoxes amounts_;
     MarkerBoxes markers_;
-    ui::Button* save_ = ui::button("bt_zapisz", "Zapisz", [this] { save(); });
+    ui::Button* save_ = ui::button("bt_zapisz", "Zapisz", [this] { submit(); });
 
 private:
+    void submit();
     void show_period(Month period);
 
     ui::Label* kind_ = ui::label("lab_typ")->bold()->chars_wide(1);

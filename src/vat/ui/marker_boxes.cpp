@@ -55,7 +55,7 @@ QWidget* MarkerBoxes::make_sales_panel()
 
     const ui::Item codes = ui::column(lines);
     codes.layout->setSpacing(2);
-    return ui::panel("pn_sprzedaz", codes);
+    return ui::panel("pn_sprzedaz", ui::row({ui::space(), codes}));
 }
 
 ui::Item MarkerBoxes::layout() const

@@ -47,7 +47,7 @@ private:
 
     void connect_controls()
     {
-        register_->on_typed([this] { follow_register(); })->on_key(Qt::Key_F2, [this] { pick_register(); });
+        register_->on_typed([this] { follow_register(); });
         date_->on_typed([this] {
             payment_date_->set_value(date_->value());
             preset_vehicle_rate();
@@ -71,6 +71,13 @@ private:
             register_->set_value(number);
             follow_register();
         }
+    }
+
+    void pick_contractor() override
+    {
+        if (register_->value() == 0)
+            return refuse({"Najpierw określ numer rejestru...", "Powolutku...", "pole_rejestr", 4});
+        EntryForm::pick_contractor();
     }
 
     void follow_register()

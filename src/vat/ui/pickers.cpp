@@ -54,7 +54,7 @@ public:
         sought_->on_typed([this] { seek_nip(); });
 
         set_content(ui::column({
-            ui::row({sought_, ui::button("bt_szukaj", "szukaj", [this] { search(); })}),
+            ui::row({"NIP lub fragment nazwy:", sought_, ui::button("bt_szukaj", "szukaj", [this] { search(); })}),
             ui::grow(list_),
             ui::table({{"Nazwa", names_[0], "Konto:", account_},
                        {{}, names_[1], "NIP:", nip_},

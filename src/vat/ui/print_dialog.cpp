@@ -1,6 +1,7 @@
 #include "vat/ui/print_dialog.h"
 
 #include "shell/numbers.h"
+#include "shell/texts.h"
 #include "vat/ui/printouts.h"
 #include "vat/ui/selection_dialog.h"
 
@@ -19,7 +20,7 @@ public:
         }
         set_content(ui::column({
             register_line(),
-            ui::row({ui::group("Rejestry", registers_), ui::group("Postać", form_)}),
+            ui::row({ui::grow(ui::group("Rejestry", registers_)), ui::grow(ui::group("Postać", form_))}),
             ui::group("Okres", ui::form({{one_month_, month_, year_}, {all_months_, ui::table(half_years)}})),
             date_ranges(),
             ui::row({by_nip_, nip_}),
@@ -71,12 +72,12 @@ private:
             return refuse(nic_z_tego("Nieznany typ rejestru..."));
 
         EntrySelection selection = typed_selection();
-        selection.nip = nip_->value();
+        selection.nip = cnv_nip(nip_->value());
         if (all_months_->value()) {
             selection.month.reset();
             std::erase_if(selection.months, [this](int month) { return !months_[month - 1]->value(); });
         }
-        if (const auto checked = check_selection(selection); !checked)
+        if (const auto checked = check(selection); !checked)
             return refuse(checked.refusal());
 
         drk_rejestr(context_, *register_, selection,

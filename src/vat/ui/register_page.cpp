@@ -75,7 +75,7 @@ public:
                  ui::stretch(), ui::button("bt_del", "del", [this] { remove_period(); })->enabled(may_delete_periods)}),
             ui::row({"Aktualny rejestr wyślij do:", folder_, "(format XLS)", export_, import_controls()}),
         });
-        set_content(ui::row({registers_.layout(), ui::grow(entries)}));
+        set_content(ui::row({registers_.layout(), ui::space(6), ui::grow(entries)}));
 
         entries_->row_style([this](const ListedEntry& entry) {
             return QColor(

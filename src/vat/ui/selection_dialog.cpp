@@ -1,6 +1,7 @@
 #include "vat/ui/selection_dialog.h"
 
 #include "shell/context.h"
+#include "vat/ui/typed_dates.h"
 
 namespace qal {
 
@@ -45,6 +46,13 @@ EntrySelection SelectionDialog::typed_selection() const
     return {.month = Month{year_->value(), month_->value()},
             .document_dates = {document_from_->value(), document_to_->value()},
             .register_dates = {register_from_->value(), register_to_->value()}};
+}
+
+Result<> SelectionDialog::check(const EntrySelection& selection) const
+{
+    if (const auto checked = check_selection(selection); !checked)
+        return checked;
+    return check_typed_dates({document_from_, document_to_, register_from_, register_to_});
 }
 
 } // namespace qal

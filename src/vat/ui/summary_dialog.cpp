@@ -65,7 +65,7 @@ private:
         if (!register_)
             return refuse(nic_z_tego("Nieznany typ rejestru... (0-)"));
         const EntrySelection selection = typed_selection();
-        if (const auto checked = check_selection(selection); !checked)
+        if (const auto checked = check(selection); !checked)
             return refuse(checked.refusal());
         show_sums(sum_entries(context_.book(), *register_, selection));
     }

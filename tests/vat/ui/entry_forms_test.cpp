@@ -55,6 +55,7 @@ TEST_F(NewEntryForm, SavesAPurchaseFromANewContractorAndProposesItsLines)
     expect_message("Niekompletne dane (numer rejestru)");
     click("bt_rejestr");
     EXPECT_THAT(grid_column({}, "Num."), ElementsAre("1", "2", "3"));
+    screenshot("get_rej");
     double_click_row({}, 1);
 
     fill("pole_data2", "2025.04.02");
@@ -221,6 +222,38 @@ TEST_F(CorrectionForm, StaysLockedUntilAskedAndKeepsAnImportsLetter)
     const VatEntry stored = find_entry(book(), key).value();
     EXPECT_EQ(stored.amounts, at_one_rate(246.00_zl, Rate::p23));
     EXPECT_EQ(stored.markers.status, "I");
+}
+
+TEST_F(CorrectionForm, RefusesAMistypedPaymentTermRatherThanReplacingIt)
+{
+    open_form(sample_entry(1, "FV 1", 123.00_zl));
+    click("Popraw");
+    fill("pole_data3", "2025.04.31");
+    click("Zapisz");
+    expect_message("Daty muszą mieć sens...");
+    EXPECT_EQ(focused(), "pole_data3");
+
+    fill("pole_data3", "2025.04.30");
+    click("Zapisz");
+    EXPECT_EQ(find_entry(book(), key).value().data_zapl, Date(2025, 4, 30));
+}
+
+TEST_F(CorrectionForm, NeverCompletesItsNipToACardMatchedInAnEarlierWindow)
+{
+    VatEntry entry = sample_entry(1, "FV 1", 123.00_zl);
+    entry.contractor = {.nip = "1112223344", .nazwa_1 = "Młyn Gdańsk"};
+    open_form(entry);
+    click("Popraw");
+    fill("pole_nip", "525");
+    press(Qt::Key_Escape);
+
+    run([this] { pok_rej(context(), key, {}); });
+    click("Popraw");
+    focus("pole_nip");
+    press(Qt::Key_Tab);
+    click("Zapisz");
+    EXPECT_EQ(find_entry(book(), key).value().contractor.nip, "1112223344");
+    EXPECT_EQ(card_by_nip_prefix(book(), "525").value().nazwa_1, "Żuraw sp. z o.o.");
 }
 
 TEST_F(CorrectionForm, SaysSoWhenTheEntryWentMeanwhile)

@@ -87,6 +87,20 @@ TEST_F(RegisterPage, ActsOnTheStoredRegisterWhateverIsTypedOrWasListed)
     EXPECT_THAT(grid_column("grid_rej", "Num."), ElementsAre("1", "2", "3", "5"));
 }
 
+TEST_F(RegisterPage, BearsEveryButtonInABookWithoutRegisters)
+{
+    book().remove(book().rows(REJESTRY));
+    open_page();
+    for (const char* button :
+         {"wydruki rejestrów", "Generuj", "usuń", "korekta opisu", "pokaż szczegóły", "usuń zapis"})
+        EXPECT_FALSE(is_enabled(button)) << button;
+    for (const char* button : {"nowy zapis", "del", "bt_m3", "bt_gora", "bt_dol", "info"})
+        click(button);
+    expect_message("Musisz najpierw wskazać jakiś rejestr...");
+    click("przelicz");
+    expect_message("Nieznany typ rejestru... (0-)");
+}
+
 TEST_F(RegisterPage, ListsWhatAnImportBrought)
 {
     open_main_window();
@@ -146,6 +160,10 @@ TEST_F(RegisterPage, SumsAndPrintsTotalsThatAgreeWithTheEntries)
     fill("pole_miesiac", "13");
     click("przelicz");
     expect_message_titled("Nie będzie wydruku");
+    fill("pole_miesiac", "2");
+    fill("pole_od", "2025.02.30");
+    click("przelicz");
+    expect_message("Daty muszą mieć sens...");
     click("rezygnacja");
 
     click("wydruki rejestrów");
@@ -173,7 +191,9 @@ TEST_F(RegisterPage, SumsAndPrintsTotalsThatAgreeWithTheEntries)
 
 TEST_F(RegisterPage, ExportsAWorkbookAndReportsOneThatItCannotWrite)
 {
-    add(5, "FS 1", 1230.00_zl);
+    VatEntry sale = sample_entry(5, "FS 1", 1230.00_zl);
+    sale.contractor.nazwa_2 = sale.contractor.nazwa_4 = QString(50, 'x');
+    add_sample(book(), sale);
     add(1, "obcy");
     open_page();
     select_register(5);
@@ -182,9 +202,10 @@ TEST_F(RegisterPage, ExportsAWorkbookAndReportsOneThatItCannotWrite)
     const QString workbook = drive_c("raporty/REJ_S_05.XLS");
     EXPECT_THAT(run_python("import sys, xlrd\n"
                            "sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
-                           "print(sheet.nrows, sheet.ncols, *sheet.row_values(1)[8:11], sheet.cell_value(1, 15))",
+                           "row = sheet.row_values(1)\n"
+                           "print(sheet.nrows, sheet.ncols, len(row[7]), *row[8:11], row[15])",
                            {workbook}),
-                HasText("2 23 525-000-22-22 1230.0 1000.0 230.0"));
+                HasText("2 23 100 525-000-22-22 1230.0 1000.0 230.0"));
 
     remove_file(workbook);
     make_folder(workbook);
