@@ -3,6 +3,7 @@
 #include "ledger/accounts.h"
 #include "platform/values/text.h"
 #include "shell/polish_letters.h"
+#include "shell/tables/journal.h"
 #include "shell/texts.h"
 
 namespace qal {
@@ -12,6 +13,14 @@ namespace {
 bool names_the_account(const Dekret& row)
 {
     return !is_blank(row.nazwa) && !is_blank(name_line(row) + row.nip);
+}
+
+/// Whether the account would be the first beneath one that has lines of its own, on which the rebuild would then stop.
+bool would_strand_lines(const Book& book, const Account& account)
+{
+    return std::ranges::any_of(account.parents(), [&](const Account& parent) {
+        return !has_sub_accounts(book, parent) && book.rows(zapisy3).key(parent).only(&Zapis::konto).exists();
+    });
 }
 
 /// Gives the account a card from the row unless it has one, and the card a bank account if it lacks one.
@@ -66,7 +75,7 @@ bool test_er(Book& book, const Dekret& row, DateTime now)
     if (!row.konto.is_well_formed() || has_sub_accounts(book, row.konto))
         return true;
     if (!find_account(book, row.konto)) {
-        if (row.konto.is_none() || !names_the_account(row))
+        if (row.konto.is_none() || !names_the_account(row) || would_strand_lines(book, row.konto))
             return true;
         create_account(book, row, now);
     }

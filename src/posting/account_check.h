@@ -10,7 +10,8 @@ namespace qal {
 bool test_er(Book& book, const Account& account);
 
 /// The same for a row of a posting file, whose names can bring a missing account, with its contractor card, into
-/// the chart. The names are taken as they are; see `recode_names`.
+/// the chart, though not beneath an account that takes lines and has some. The names are taken as they are; see
+/// `recode_names`.
 bool test_er(Book& book, const Dekret& row, DateTime now);
 
 /// Recodes a row's names from Latin-2, in which files that do not declare their code page have them.

@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/values/code_page.h"
+#include "platform/values/error.h"
 #include "platform/values/text.h"
 #include "posting/file_documents.h"
 
@@ -202,6 +203,14 @@ private:
 
 } // namespace
 
+void copy_document_values(const Dekret& from, Dekret& to)
+{
+    to.data_plat = from.data_plat;
+    to.dok_id = from.dok_id;
+    to.system = from.system;
+    to.num_ewid = from.num_ewid;
+}
+
 QString dto_(Date date)
 {
     return date.is_empty() ? "0000-00-00" : date.iso();
@@ -219,8 +228,13 @@ void gen_cQAL(const std::vector<Dekret>& lines, const QString& path)
 
 std::vector<Dekret> read_package(const QString& path)
 {
+    const QString text = decode(read_file(path), CodePage::windows_1250);
+    // Taken for an empty package, such a file would be reported as posted and then deleted.
+    if (!text.trimmed().isEmpty() && !text.contains("<#PAKIET-") && !text.contains("<#DOKUMENT-START"))
+        throw Error(ErrorKind::bad_format, "To nie jest pakiet dokumentów.", path);
+
     PackageReader reader;
-    for (const QString& stored : decode(read_file(path), CodePage::windows_1250).split(u'\n')) {
+    for (const QString& stored : text.split(u'\n')) {
         const QString line = stored.left(longest_line).trimmed();
         if (line.startsWith("<#PAKIET-STOP"))
             break;

@@ -6,6 +6,9 @@
 
 namespace qal {
 
+/// Copies what a package keeps once for a whole document, and takes from its first line, beyond the document's key.
+void copy_document_values(const Dekret& from, Dekret& to);
+
 /// The date as a package has it: "2025-03-14", or "0000-00-00" for none.
 QString dto_(Date date);
 
@@ -13,7 +16,7 @@ QString dto_(Date date);
 /// The rows of a document must be neighbours.
 void gen_cQAL(const std::vector<Dekret>& lines, const QString& path);
 
-/// The lines of all documents of a package. Throws when a number is too wide for its field.
+/// The lines of all documents of a package. Throws when the file is no package or a number is too wide for its field.
 std::vector<Dekret> read_package(const QString& path);
 
 } // namespace qal

@@ -123,12 +123,24 @@ bool PostingFile::has_bad_account() const
 
 void PostingFile::replace(const Dekret& line)
 {
-    lines_.at(line.recno - 1) = line;
+    Dekret& stored = lines_.at(line.recno - 1);
+    // A package has one due date for a document, so one typed on a later line alone would not be saved.
+    if (format_ == PostingFormat::package && line.data_plat != stored.data_plat) {
+        for (Dekret& other : lines_)
+            if (DocumentKey::of(other) == DocumentKey::of(line))
+                other.data_plat = line.data_plat;
+    }
+    stored = line;
     glob_pop_ = true;
 }
 
-void PostingFile::insert_after(RecordNo number, const std::vector<Dekret>& added)
+void PostingFile::insert_after(RecordNo number, std::vector<Dekret> added)
 {
+    // Any of them may yet become the document's first line.
+    if (format_ == PostingFormat::package) {
+        for (Dekret& new_line : added)
+            copy_document_values(line(number), new_line);
+    }
     lines_.insert(lines_.begin() + number, added.begin(), added.end());
     renumber();
     glob_pop_ = true;
@@ -174,6 +186,8 @@ void PostingFile::load()
 
 void PostingFile::store(const std::vector<Dekret>& lines)
 {
+    if (FileLock::is_held(path_, 0))
+        throw Error(ErrorKind::busy, "Plik jest otwarty w innym programie.", path_);
     if (format_ == PostingFormat::package)
         gen_cQAL(lines, path_);
     else

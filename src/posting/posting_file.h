@@ -56,10 +56,10 @@ public:
     /// Whether a line has failed the account check.
     bool has_bad_account() const;
 
-    /// Writes a line over the one of its number.
+    /// Writes a line over the one of its number. In a package a new due date goes to the whole document.
     void replace(const Dekret& line);
     /// Puts lines directly after the one of this number.
-    void insert_after(RecordNo number, const std::vector<Dekret>& added);
+    void insert_after(RecordNo number, std::vector<Dekret> added);
     /// Deletes a line.
     void remove(RecordNo number);
     /// Gives all lines of a document another header. Unlike the changes above, this one does not raise `glob_pop`.

@@ -132,6 +132,47 @@ TEST_F(PostingFiles, ReadsAForeignPackageLeniently)
                                                    Dekret{.symbol = "FV", .system = "S", .dok_id = "B"}));
 }
 
+TEST_F(PostingFiles, ALineBreakInAValueCannotAddKeysToAPackage)
+{
+    gen_cQAL({file_line("1", "130", "WN", 1_zl, "a\r\n<#kwota=5\n<#PAKIET-STOP")}, package);
+    EXPECT_THAT(read_package(package), ElementsAre(file_line("1", "130", "WN", 1_zl, "a  <#kwota=5 <#PAKIET-STOP")));
+}
+
+TEST_F(PostingFiles, AFileThatIsNoPackageIsRefusedButAnEmptyPackageIsNot)
+{
+    write_posting_table(package, sale);
+    EXPECT_THAT(refusal_text(PostingFile::read(package, PostingFormat::package)), HasText("nie jest pakiet"));
+    gen_cQAL({}, package);
+    EXPECT_TRUE(PostingFile::read(package, PostingFormat::package));
+}
+
+TEST_F(PostingFiles, APackagesDocumentValuesSurviveWhicheverLineIsEditedOrDeleted)
+{
+    std::vector<Dekret> lines = sale;
+    lines[0].dok_id = "X1";
+    lines.push_back(file_line("2", "130", "WN", 0_zl));
+    gen_cQAL(lines, package);
+    PostingFile file = *PostingFile::read(package, PostingFormat::package);
+
+    Dekret second = file.line(2);
+    second.data_plat = "2025.04.30"_date;
+    file.replace(second);
+    file.insert_after(1, {sale[0]});
+    file.remove(1);
+    file.save();
+
+    EXPECT_EQ(std::tie(file.line(2).data_plat, file.line(2).dok_id), std::tuple("2025.04.30"_date, "X1"));
+    EXPECT_EQ(file.line(3).data_plat, Date());
+}
+
+TEST_F(PostingFiles, ANamedAccountIsNotCreatedBeneathOneThatHasLines)
+{
+    ASSERT_EQ(post(table_of(sale)), "");
+    EXPECT_EQ(post(table_of({with_contractor(file_line("2", "130-0007", "WN", 0_zl))})),
+              "Plik zawiera błędy formalne typu: KONTO");
+    EXPECT_TRUE(is_leaf_account(book, fill_knt("130")));
+}
+
 TEST_F(PostingFiles, RecodesNamesOnlyFromAnUnmarkedTable)
 {
     const std::vector<Dekret> lines{with_contractor(sale[0])};

@@ -8,6 +8,16 @@
 #include "shell/context.h"
 
 namespace qal {
+namespace {
+
+/// A mistyped date reads as an empty one, and the mouse can leave it so; it must not wipe the stored date.
+bool is_mistyped(const QWidget* field)
+{
+    const auto* date = dynamic_cast<const ui::DateField*>(field);
+    return date && !date->blank() && date->value().is_empty();
+}
+
+} // namespace
 
 FileLineEditor::FileLineEditor(Context& context)
     : Page("edycja_dekretu"), context_(context), segments_(context, [this] { show_account(segments_.value()); }),
@@ -35,7 +45,7 @@ void FileLineEditor::bind(Field* field, Member Dekret::*member)
     field->on_leave([=, this] {
         Dekret changed = line_;
         changed.*member = field->value();
-        if (field->isEnabled())
+        if (field->isEnabled() && !is_mistyped(field))
             store(changed);
     });
 }
@@ -110,7 +120,7 @@ void FileLineEditor::store(const Dekret& changed)
 void FileLineEditor::store_header()
 {
     const DocumentKey typed{symbol_->value(), document_->value(), date_->value()};
-    if (line_.recno != 0 && typed != DocumentKey::of(line_))
+    if (line_.recno != 0 && !is_mistyped(date_) && typed != DocumentKey::of(line_))
         header_changed(DocumentKey::of(line_), typed);
 }
 

@@ -40,14 +40,14 @@ private:
     Account account_; ///< the one in `pole_konto`, which the line may not have taken yet
     std::vector<ui::Handler> loaders_;
 
-    ui::TextField* symbol_ = ui::text_field("pole_sym", 2)->upper_case();
+    ui::TextField* symbol_ = ui::text_field("pole_sym", 2);
     ui::TextField* document_ = ui::text_field("pole_dok", 30)->chars_wide(24);
     ui::DateField* date_ = ui::date_field("pole_dat");
     ui::TextField* description_ = ui::text_field("pole_opis_1", 50)->stretchy();
     ui::Label* description_length_ = ui::label("lab_opis_1")->chars_wide(2);
     ui::TextField* second_description_ = ui::text_field("pole_opis_2", 50)->stretchy();
     ui::Label* second_description_length_ = ui::label("lab_opis_2")->chars_wide(2);
-    ui::TextField* key_symbol_ = ui::text_field("pole_sym_kor", 2)->upper_case();
+    ui::TextField* key_symbol_ = ui::text_field("pole_sym_kor", 2);
     ui::TextField* key_document_ = ui::text_field("pole_dok_kor", 30)->chars_wide(24);
     ui::DateField* key_date_ = ui::date_field("pole_dat_kor");
     ui::DateField* due_date_ = ui::date_field("pole_dat_pl");

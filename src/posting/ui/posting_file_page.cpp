@@ -1,6 +1,7 @@
 #include "posting/ui/posting_file_page.h"
 
 #include "ledger/ui/voucher_print.h"
+#include "platform/values/picture.h"
 #include "posting/post_file.h"
 #include "posting/ui/file_line_editor.h"
 #include "posting/ui/line_split_dialog.h"
@@ -14,6 +15,12 @@ namespace qal {
 namespace {
 
 constexpr QColor bad_line_colour{255, 64, 0};
+
+/// "1 234 567.80"
+QString turnover_text(Amount amount)
+{
+    return grouped(amount).replace(u',', u' ');
+}
 
 } // namespace
 
@@ -56,8 +63,10 @@ void PostingFilePage::handle_editor()
 {
     editor_->line_changed = [this](const Dekret& line) {
         file_->replace(line);
+        // The change may have reached the document's other lines too.
         std::vector<Dekret> shown = lines_->rows();
-        std::ranges::replace(shown, line.recno, line, &Dekret::recno);
+        for (Dekret& row : shown)
+            row = file_->line(row.recno);
         lines_->set_rows(std::move(shown), ui::Place::keep);
         pole_sum();
     };
@@ -92,6 +101,8 @@ ui::Item PostingFilePage::folder_bar()
 
 ui::Item PostingFilePage::posting_bar()
 {
+    for (ui::TextField* field : {file_debit_, file_credit_})
+        field->setAlignment(Qt::AlignRight);
     return ui::row({post_, date_, storno_, ui::stretch(), "Plik - obroty WN", file_debit_, "obroty MA", file_credit_});
 }
 
@@ -107,7 +118,7 @@ ui::Item PostingFilePage::line_bar()
         [this] { print_voucher(context_, make_voucher(file_->lines_of(document_), context_.user.has_user)); });
     return ui::row({add_, remove_, split_, save_, ui::space(), print_,
                     ui::button("bt_rej", "rejestr VAT", [this] { make_register_entry(); })->no_tab_stop(),
-                    ui::stretch(), "Dokument - WN", debit_, "MA", credit_});
+                    ui::stretch(), "Dokument - WN", debit_, ui::space(), ui::space(), "MA", credit_});
 }
 
 void PostingFilePage::show_folder_buttons()
@@ -209,19 +220,25 @@ void PostingFilePage::show_documents(FileView view)
 {
     post_->back_colour(file_->has_bad_account() ? ui::colour::red : ui::colour::green);
     const Sides turnover = totals(file_->lines());
-    file_debit_->set_value(turnover.wn);
-    file_credit_->set_value(turnover.ma);
+    file_debit_->set_value(turnover_text(turnover.wn));
+    file_credit_->set_value(turnover_text(turnover.ma));
     documents_->set_columns(file_document_columns(view));
     documents_->set_rows(view == FileView::as_read ? file_->documents() : documents_of(file_->lines()));
     lines_->set_columns(file_line_columns(context_.book(), view));
 }
 
+void PostingFilePage::go_to_document(const DocumentKey& wanted)
+{
+    documents_->go_to_first([&](const FileDocument& document) { return document.key == wanted; });
+    document_ = documents_->current().value_or(FileDocument()).key;
+}
+
 void PostingFilePage::p_czyt_dk_deks(const DocumentKey& document)
 {
     const RecordNo p_rekord = current_line_number();
-    document_ = document;
     if (file_->glob_pop())
         p_zap_dplik();
+    go_to_document(document);
     file_->check(context_.book(), document_, context_.clock.now());
     lines_->set_columns(file_line_columns(context_.book(), FileView::as_read));
     show_lines(p_rekord);
@@ -261,13 +278,13 @@ void PostingFilePage::pole_grid(const QWidget* active)
 
 void PostingFilePage::change_header(const DocumentKey& from, const DocumentKey& to)
 {
-    const RecordNo p_rekord = current_line_number();
     file_->rename(from, to);
     document_ = to;
-    show_lines(p_rekord);
-    if (ui::ask("Czy mam zaaktualizować plik źródłowy?", "Powinieneś zapisać zmiany"))
-        file_->write();
     p_ref_dk23();
+    if (ui::ask("Czy mam zaaktualizować plik źródłowy?", "Powinieneś zapisać zmiany")) {
+        file_->write();
+        p_ref_dk23();
+    }
 }
 
 void PostingFilePage::change_current_line(const std::function<void(const Dekret&)>& change)
@@ -297,8 +314,7 @@ void PostingFilePage::p_ref_dk23()
     const RecordNo p_rekord = current_line_number();
     file_->check(context_.book(), context_.clock.now());
     show_documents(FileView::rewritten);
-    documents_->go_to_first([this](const FileDocument& document) { return document.key == document_; });
-    document_ = documents_->current().value_or(FileDocument()).key;
+    go_to_document(document_);
     show_lines(p_rekord);
 }
 

@@ -36,7 +36,9 @@ private:
 
     // Documents and lines
     void show_documents(FileView view);
-    /// Makes a document the current one, checks it and shows its lines.
+    /// Makes a document the current one, unless the list has lost it: then the one that the list stands on.
+    void go_to_document(const DocumentKey& wanted);
+    /// Saves pending changes, then goes to a document, checks it and shows its lines.
     void p_czyt_dk_deks(const DocumentKey& document);
     /// Shows the current document's lines, standing on the line of this number when it is among them.
     void show_lines(RecordNo current = 0);
@@ -83,8 +85,8 @@ private:
     ui::Button* post_ = ui::button("bt_ks", "Zaksięguj pod datą:", [this] { post(); })->bold();
     ui::DateField* date_ = ui::date_field("pole_data");
     ui::CheckBox* storno_ = ui::check_box("ch_storno", "zaksięguj z minusem, jako storno");
-    ui::AmountField* file_debit_ = ui::amount_field("obr_WN", "999 999 999 999.99")->read_only();
-    ui::AmountField* file_credit_ = ui::amount_field("obr_MA", "999 999 999 999.99")->read_only();
+    ui::TextField* file_debit_ = ui::text_field("obr_WN", 18)->chars_wide(16)->read_only();
+    ui::TextField* file_credit_ = ui::text_field("obr_MA", 18)->chars_wide(16)->read_only();
 
     ui::Button* add_ = ui::button("bt_add", "dodaj");
     ui::Button* remove_ = ui::button("bt_del", "usuń");

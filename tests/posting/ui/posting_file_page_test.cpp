@@ -72,8 +72,12 @@ TEST_F(FilePage, APackageIsCorrectedSplitSavedAndPostedAndTheRebuildAgrees)
     EXPECT_EQ(text("lab_konto"), "niezdefiniowane (499-0000-000000)");
     EXPECT_EQ(colour("bt_ks"), ui::colour::red);
     EXPECT_FALSE(is_enabled("rozpisz"));
+    EXPECT_EQ(text("obr_WN"), "1 000.00");
     screenshot("posting_file_page");
 
+    click_row("grid_dk3", 1);
+    fill("pole_dat_pl", "2025.04.30");
+    click_row("grid_dk3", 0);
     focus("pole_syn");
     type("401\n");
     EXPECT_EQ(focused(), "pole_konto");
@@ -107,6 +111,7 @@ TEST_F(FilePage, APackageIsCorrectedSplitSavedAndPostedAndTheRebuildAgrees)
     EXPECT_THAT(journal(), ElementsAre("7/03 401 WN 699.50", "7/03 402 WN 300.50", "7/03 490 MA 300.50",
                                        "7/03 550 WN 300.50", "7/03 202-0007 MA 1000.00"));
     EXPECT_EQ(book().rows(zapisy1).first()->stanowisko, 3);
+    EXPECT_EQ(book().rows(zapisy1).last()->data_plat, "2025.04.30"_date);
 
     const std::vector<Konto> posted = book().rows(konta).all();
     EXPECT_EQ(find_account(book(), fill_knt("202"))->saldo_ma, 1000_zl);
@@ -158,6 +163,42 @@ TEST_F(FilePage, AddedAndDeletedLinesSurviveChoosingAnotherDocumentWhoseOwnLineI
     click_row("grid_dk1", 0);
     EXPECT_THAT(grid_column("grid_dk2", "Obroty MA"), ElementsAre("100.00", "41.50"));
     EXPECT_TRUE(is_enabled("bt_ks"));
+}
+
+TEST_F(FilePage, OnlyWhatWasTypedWellChangesALineAndAHeaderIsWrittenOnRequest)
+{
+    std::vector<Dekret> lines = two_documents;
+    lines[0].symbol = lines[1].symbol = lines[0].symbol_k = "Fv";
+    lines[0].data_plat = "2025.03.28"_date;
+    open_table(lines);
+    click_row("grid_dk2", row_with("grid_dk2", "Fv"));
+    focus("pole_sym");
+    type(QString(12, '\n'));
+    fill("pole_dat", "2025.02.30");
+    fill("pole_dat_pl", "2025.13.01");
+    click_row("grid_dk3", 0);
+    EXPECT_NE(colour("bt_zap"), ui::colour::green);
+
+    fill("pole_dat", "2025.03.10\n");
+    answer_yes("Czy mam zaaktualizować plik źródłowy?");
+    EXPECT_EQ(current_cell("grid_dk2", "Z dnia"), "2025.03.10");
+    EXPECT_EQ(std::tuple(on_disk()[1].symbol, on_disk()[1].z_dnia), std::tuple("Fv", "2025.03.10"_date));
+}
+
+TEST_F(FilePage, ChangesWaitWhileAnotherProgramHoldsTheFile)
+{
+    open_table(two_documents);
+    click_row("grid_dk3", 1);
+    click("dodaj");
+    auto held = FileLock::take(table, 0, FileLock::Mode::shared);
+    click_row("grid_dk2", 1);
+    expect_message("spróbuj ponownie");
+    held.reset();
+    EXPECT_EQ(on_disk().size(), 4u);
+
+    click("zapisz po zmianach");
+    EXPECT_EQ(on_disk().size(), 5u);
+    EXPECT_EQ(current_cell("grid_dk2", "Doument"), "1");
 }
 
 TEST_F(FilePage, APickedSettlementKeyIsStoredAtOnce)
