@@ -239,10 +239,12 @@ protected:
     }
 
     /// Runs the action in a process that is killed; true when it had been reported as done by then.
-    bool kill_during_action(bool at_a_write)
+    bool kill_during_action(int round)
     {
         // The clock finds the time around the commit as well; the count of writes always hits the commit itself.
-        const int moment = dice.below(at_a_write ? writes : microseconds * 5 / 4);
+        // The last write goes first, as it gives away any action that commits twice.
+        const bool at_a_write = round % 2 == 0;
+        const int moment = round == 0 ? writes - 1 : dice.below(at_a_write ? writes : microseconds * 5 / 4);
         Child child([&](const Child::Report& report) {
             Context context = opened();
             const WriteCounter counter(at_a_write ? 1 + moment : 0);
@@ -275,7 +277,7 @@ TEST_P(Interrupted, ByAKillItIsWhollyThereOrWhollyAbsent)
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(kill);
         start_over();
-        const bool reported = kill_during_action(kill % 2 == 0);
+        const bool reported = kill_during_action(kill);
         mid_transaction += file_exists(Book::file_in(folder) + "-journal");
         const QByteArray found = reopened();
         EXPECT_THAT(found, AnyOf(after, reported ? after : before));
