@@ -99,4 +99,18 @@ inline QString file_text(const QString& path)
     return QString::fromUtf8(read_file(path)).remove(QChar::ByteOrderMark);
 }
 
+/// The folder of the ministry's schemas; empty when the tests were not told of one.
+inline QString jpk_schemas()
+{
+    return qEnvironmentVariable("QAL_JPK_SCHEMAS");
+}
+
+/// Has xmllint judge an audit file by the schema that its header names.
+inline void expect_valid_jpk(const QString& path)
+{
+    const auto form = QRegularExpression(R"(kodSystemowy="(JPK_\w+) \((\d)\))").match(file_text(path));
+    run_tool("env", {"XML_CATALOG_FILES=" + jpk_schemas() + "/catalog.xml", "xmllint", "--nonet", "--noout", "--schema",
+                     QString("%1/%2_%3.xsd").arg(jpk_schemas(), form.captured(1), form.captured(2)), path});
+}
+
 } // namespace qal

@@ -1,66 +1,23 @@
-#include "platform/files/files.h"
 #include "platform/store/schema.h"
+#include "scenarios/empty_folder_test.h"
 #include "shell/tables/catalogue.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
-#include "support/ui/program_test.h"
 
 namespace qal {
 namespace {
 
 /// From an empty launch folder to the book of a second year.
-class FirstBook : public ProgramTest {
-protected:
-    FirstBook()
-    {
-        QDir(root_path()).removeRecursively();
-        remove_file(launch_path("WIN_QAL.MEM"));
-    }
-
-    void choose_verification()
-    {
-        menu({"Narzędzia pomocnicze", "Weryfikacja struktury programu", "Struktura baz danych", "1 - QAL 2025"});
-    }
-
-    void confirm_verification_and_restart(int year)
-    {
-        answer_yes(QString("(rok księgi - %1), mogę rozpocząć?").arg(year));
-        expect_message("Operacja zakończona, uruchom program ponownie...");
-        ASSERT_TRUE(has_ended());
-        start();
-    }
-};
+using FirstBook = EmptyFolderTest;
 
 TEST_F(FirstBook, IsBuiltOpenedSharedAndHandedOnToTheNextYear)
 {
-    start();
-    click("Gotowe");
-    expect_message("Teraz uruchom program ponownie...");
-
-    start();
-    choose_year();
-    expect_message("Zakres zmian wymaga weryfikacji");
-    choose_verification();
-    confirm_verification_and_restart(2025);
+    build_first_book();
     EXPECT_EQ(std::ranges::count_if(def_bazy(), [&](const AnyTable& table) { return has_table(book(), table.name); }),
               74);
     EXPECT_EQ(std::ranges::count_if(def_tagi(), [&](const AnyTag& tag) { return has_index(book(), tag); }), 81);
 
-    start();
-    menu({"Narzędzia pomocnicze", "Kody dostępu"});
-    type("^^^^\n");
-    click("Dopisz nowego");
-    type("ewa\nEwa\nLis\n\nA,D");
-    click("Zapisz do bazy");
-    click("Zakończ");
-
-    choose_year();
-    expect_window("imp_wqal");
-    click("Rezygnacja");
-    type("ewa\nklucz\n\nklucz\n\n");
-    expect_window("def_rbl");
-    click("Gotowe");
-    expect_window("main_qal");
+    add_user_and_log_in();
     book().insert(KONTA, {.konto = Account("100-0000-000000"), .saldo_wn = 50_zl});
 
     activate("sys_menu");

@@ -182,8 +182,7 @@ void add_untidy_journal(Book& book)
 
 TEST_F(JpkWindows, EveryKindPassesItsSchemaEvenFromUntidyData)
 {
-    const QString schemas = qEnvironmentVariable("QAL_JPK_SCHEMAS");
-    if (schemas.isEmpty())
+    if (jpk_schemas().isEmpty())
         GTEST_SKIP() << "QAL_JPK_SCHEMAS does not name the folder of the ministry's schemas";
 
     add_untidy_journal(book());
@@ -212,9 +211,7 @@ TEST_F(JpkWindows, EveryKindPassesItsSchemaEvenFromUntidyData)
     const auto files = list_files(folder, "*.xml");
     EXPECT_THAT(files, SizeIs(2 * (3 + 2 * (5 + 3))));
     for (const FileEntry& file : files) {
-        const auto form = QRegularExpression(R"(kodSystemowy="(JPK_\w+) \((\d)\))").match(file_text(file.path));
-        run_tool("env", {"XML_CATALOG_FILES=" + schemas + "/catalog.xml", "xmllint", "--nonet", "--noout", "--schema",
-                         QString("%1/%2_%3.xsd").arg(schemas, form.captured(1), form.captured(2)), file.path});
+        expect_valid_jpk(file.path);
         copy_file(file.path, artifact_path("jpk/" + file.name));
     }
 }

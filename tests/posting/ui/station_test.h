@@ -3,23 +3,14 @@
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
 #include "shell/tables/journal.h"
-#include "support/ui/program_test.h"
+#include "support/ui/bookkeeper_test.h"
 
 namespace qal {
 
-/// The program with a small chart of accounts, and the steps of typing a document.
-class StationTest : public ProgramTest {
+/// The program with a small chart of accounts.
+class StationTest : public BookkeeperTest {
 protected:
     StationTest();
-
-    /// Opens a station's window from the main window, which it opens first when need be.
-    void open_station(int station);
-    /// Types the symbol and the number of the document.
-    void type_header(const QString& symbol, const QString& number);
-    /// Types an account, its segments separated by "-".
-    void type_account(const QString& account);
-    /// Types a line and presses "dopisz do listy".
-    void add_line(const QString& account, const QString& side, const QString& amount);
 
     /// The stored lines of a station.
     std::vector<Dokum> station_lines(int station) { return book().rows(station_table(station)).all(); }
