@@ -226,8 +226,8 @@ protected:
                     ElementsAre(opening, opening, turnover, turnover, turnover, turnover, balances, balances));
 
         const std::pair<const char*, Amount> debit_balances[] = {
-            {"Rachunek bieżący", 20830.17_zl}, {"Odbiorcy", 540.54_zl},           {"Dostawcy", -460.99_zl},
-            {"VAT należny", -output_vat},      {"VAT naliczony", input_vat},      {"Zużycie materiałów", net_purchases},
+            {"Rachunek bieżący", 20830.17_zl}, {"Odbiorcy", 540.54_zl},          {"Dostawcy", -460.99_zl},
+            {"VAT należny", -output_vat},      {"VAT naliczony", input_vat},     {"Zużycie materiałów", net_purchases},
             {"Usługi obce", 15.50_zl},         {"Sprzedaż wyrobów", -net_sales}, {"Kapitał", -opening}};
         for (const auto& [account, balance] : debit_balances)
             EXPECT_EQ(sheet.amounts(account).at(6) - sheet.amounts(account).at(7), balance) << account;
@@ -308,6 +308,9 @@ protected:
 TEST_F(OneMonth, EveryOutputShowsTheFiguresWorkedOutByHand)
 {
     build_first_book();
+    install([](Installation& installation) {
+        installation.line_adr = {"Żuraw Sp. z o.o.", "ul. Polna 7", "80-827 Gdańsk"};
+    });
     add_user_and_log_in();
     add_chart();
     add_registers();

@@ -96,21 +96,20 @@ private:
 
 TEST_F(RealDisplay, KeystrokesLeadFromTheStartToTheMainWindowAndOut)
 {
-    constexpr auto start_menu = R"(^\(Orvane-QAL)";
     ASSERT_TRUE(make_sample_book(home.path()));
     Child program;
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     start(program, built_program("orvane-qal"));
 
-    ASSERT_TRUE(gets_keyboard(start_menu));
+    ASSERT_TRUE(gets_keyboard("^.Orvane-QAL"));
     xdotool({"key", "alt+s", "Return"});
     ASSERT_TRUE(gets_keyboard("Logowanie użytkownika"));
     // xdotool sends Enter for a carriage return, and another key for a line feed.
     xdotool({"type", QString(sample_login) + "\rklucz\r\rklucz\r\r"});
-    ASSERT_TRUE(gets_keyboard("SYSTEM FINANSOWO-KSIĘGOWY"));
+    ASSERT_TRUE(gets_keyboard("MAJ +2025.*SYSTEM FINANSOWO-KSIĘGOWY"));
 
     xdotool({"key", "alt+F4"});
-    ASSERT_TRUE(gets_keyboard(start_menu));
+    ASSERT_TRUE(gets_keyboard("^SYSTEM FINANSOWO-KSIĘGOWY"));
     xdotool({"key", "alt+k", "Return"});
     ASSERT_TRUE(program.waitForFinished(patience.count()));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
