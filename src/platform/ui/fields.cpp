@@ -32,6 +32,41 @@ private:
     QRegularExpression pattern_;
 };
 
+/// A point typed before the one that is there starts the fraction anew. Refusing it would let the digits meant for
+/// the fraction join the whole part.
+class NumberFilter : public Filter {
+public:
+    NumberFilter(QObject* owner, const QString& pattern)
+        : Filter(
+              owner, [](QString text) { return text.replace(',', '.').remove(' '); }, pattern)
+    {
+    }
+
+    State validate(QString& text, int& cursor) const override
+    {
+        const QString typed = text.left(cursor);
+        if ((typed.endsWith('.') || typed.endsWith(',')) && text.indexOf('.', cursor) >= 0)
+            text = typed;
+        return Filter::validate(text, cursor);
+    }
+};
+
+/// Selects a field's zero when it is clicked: typed beside the zero, an amount would come out ten times too large.
+class ZeroSelector : public QObject {
+public:
+    explicit ZeroSelector(QLineEdit* field) : QObject(field), field_(field) {}
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && !field_->isReadOnly() && field_->text().toDouble() == 0)
+            field_->selectAll();
+        return false;
+    }
+
+    QLineEdit* field_;
+};
+
 // Capitals are wider than the digits that widths are counted in.
 int room_for_letters(int width)
 {
@@ -192,6 +227,7 @@ NumberEditor::NumberEditor(const QString& picture, int scale) : scale_(scale)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     set_picture(picture);
+    installEventFilter(new ZeroSelector(this));
 }
 
 void NumberEditor::set_picture(const QString& picture)
@@ -202,9 +238,7 @@ void NumberEditor::set_picture(const QString& picture)
     const QString fraction = decimals_ > 0 ? QString("(\\.[0-9]{0,%1})?").arg(decimals_) : QString();
 
     delete validator();
-    setValidator(new Filter(
-        this, [](QString text) { return text.replace(',', '.').remove(' '); },
-        QString("-?[0-9]{0,%1}").arg(digits) + fraction));
+    setValidator(new NumberFilter(this, QString("-?[0-9]{0,%1}").arg(digits) + fraction));
     setFixedWidth(text_width(this, digits + decimals_ + 1) + 10);
     tidy();
 }

@@ -92,11 +92,12 @@ void EntryForm::show_register(std::optional<RegisterKind> only, const QString& u
 
 void EntryForm::show_kind(std::optional<RegisterKind> kind)
 {
+    // Taken first, as the window grows the moment that the markers are shown.
+    const int old_width = width();
     markers_.show_kind(kind);
     if (!kind || !isVisible())
         return;
 
-    const int old_width = width();
     layout()->activate();
     adjustSize();
     move(std::max(0, x() - (width() - old_width) / 2), y());

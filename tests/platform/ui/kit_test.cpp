@@ -111,6 +111,18 @@ TEST_F(Kit, NumberFieldTakesOnlyWhatItsPictureHolds)
     }
 }
 
+TEST_F(Kit, NumberTypedIntoAClickedFieldKeepsItsMagnitude)
+{
+    click("amount");
+    type("12");
+    EXPECT_EQ(sample->amount->value().units(), 1200);
+
+    fill("amount", "7,25");
+    press(Qt::Key_Home);
+    type("3,5");
+    EXPECT_EQ(sample->amount->value().units(), 350);
+}
+
 TEST_F(Kit, ImpossibleDateReadsAsEmptyAndHoldsTheFocus)
 {
     fill("date", "20250230\n");

@@ -178,6 +178,7 @@ TEST_F(NewEntryForm, DropsAVehicleSplitWhenTheRegisterBecomesOneOfSales)
     EXPECT_FALSE(is_visible("ch_50") || is_visible("dok.MK"));
     click("ch_12");
     screenshot("new_rej_sales");
+    EXPECT_NEAR(window().geometry().center().x(), 1366 / 2, 10);
     fill("pole_rejestr", "1");
     EXPECT_EQ(window().width(), narrow);
     fill("pole_rejestr", "5");
