@@ -37,7 +37,7 @@ void wire_vat(Desk& desk);
 void wire_jpk(Desk& desk);
 /// The current reports and the chart printouts.
 void wire_reports(Desk& desk);
-/// The station windows; after the ledger, whose account editor they borrow.
+/// The station windows and the dictionaries of posting.
 void wire_posting(Desk& desk);
 
 } // namespace qal

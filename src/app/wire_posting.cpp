@@ -18,8 +18,6 @@ void wire_posting(Desk& desk)
 
     desk.stations.plugs.tev_help = desk.shell.plugs().tev_help;
     desk.stations.plugs.show_main_window = [&desk] { desk.bring_forward(); };
-    if (desk.plugs.edit_account)
-        desk.stations.plugs.create_account = [&desk] { desk.plugs.edit_account({}); };
 }
 
 } // namespace qal

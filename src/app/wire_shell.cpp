@@ -14,6 +14,7 @@ void change_user(Desk& desk)
     // A station left open would let anybody post in nobody's name. Its lines wait in the book.
     if (!desk.context.user.logged_in())
         desk.shell.close_windows(desk.main_window.get());
+    desk.stations.close_forbidden();
 }
 
 void open_console(Desk& desk)
@@ -32,7 +33,10 @@ void open_console(Desk& desk)
 void wire_shell(Desk& desk)
 {
     desk.plugs.log_in = [&desk] { change_user(desk); };
-    desk.plugs.edit_fiscal_year = [&desk] { edit_fiscal_year(desk.context); };
+    desk.plugs.edit_fiscal_year = [&desk] {
+        edit_fiscal_year(desk.context);
+        desk.stations.close_forbidden();
+    };
     desk.plugs.open_console = [&desk] { open_console(desk); };
     desk.plugs.end_work = [&desk] { desk.shell.koniec_pracy(); };
     desk.plugs.closed = [&desk] { desk.shell.main_window_closed(); };

@@ -98,16 +98,15 @@ Dokum corrected(const Dokum& old, Dokum typed)
     return typed;
 }
 
-qint64 count_document_lines(const Book& book, const QString& beginning)
+QString document_lines_text(const Book& book, const QString& beginning)
 {
     if (beginning.size() <= 2)
-        return 0;
-    // The index alone gives the count at once, but leaving deleted lines out means reading every row: a second for
-    // a beginning such as "FV/" in a large book, on a keystroke, for a figure that only says "very many".
-    constexpr qint64 most_to_read = 10'000;
-    const Query<Zapis> lines = book.rows(zapisy6).prefix(beginning);
-    const qint64 indexed = lines.with_deleted().count();
-    return indexed > most_to_read ? indexed : lines.count();
+        return {};
+    const qint64 count = book.rows(zapisy6).prefix(beginning).only(&Zapis::zapis).limit(most_lines_counted + 1).count();
+    if (count == 0)
+        return {};
+    return "Dokument: [" + beginning + "] ilość dekretów: " +
+           (count > most_lines_counted ? "ponad " + QString::number(most_lines_counted) : QString::number(count));
 }
 
 } // namespace qal

@@ -45,8 +45,10 @@ std::vector<Refusal> line_faults(const Book& book, const Dokum& line);
 /// The line `old` with everything that can be typed taken from `typed`.
 Dokum corrected(const Dokum& old, Dokum typed);
 
-/// How many journal lines have a document number that begins so; 0 for a beginning too short to tell anything.
-/// A count of many thousands includes the deleted ones.
-qint64 count_document_lines(const Book& book, const QString& beginning);
+/// The most journal lines that a keystroke in the document number counts, so that none waits on the size of the book.
+inline constexpr qint64 most_lines_counted = 1000;
+/// Says how many journal lines have a document number that begins so; empty when none has, or when the beginning is
+/// too short to tell anything.
+QString document_lines_text(const Book& book, const QString& beginning);
 
 } // namespace qal

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QThreadPool>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +38,8 @@ QString artifact_path(const QString& name)
 
 OtherProcess::OtherProcess(const std::function<void(const std::function<void()>&)>& work)
 {
+    // No thread survives a fork, so the copy must not believe that it has idle ones to paint with.
+    QThreadPool::globalInstance()->waitForDone();
     int ready[2];
     if (pipe(ready) != 0 || (pid_ = fork()) < 0)
         throw std::runtime_error("cannot start a second process");

@@ -17,7 +17,7 @@ std::vector<ui::Column<Zapis>> entry_columns()
         {"Strona", 50, &Zapis::strona},
         {"Ilość", 85, &Zapis::ilosc},
         {"Termin", 90, &Zapis::data_plat},
-        {"Opis", 220, [](const Zapis& entry) { return entry.opis + "  " + entry.opis_2; }},
+        {"Opis", 190, [](const Zapis& entry) { return entry.opis + "  " + entry.opis_2; }},
     };
 }
 

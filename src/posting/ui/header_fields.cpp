@@ -10,7 +10,7 @@ namespace qal {
 HeaderFields::HeaderFields(Context& context, int station) : context_(context), station_(station)
 {
     posting_date->on_typed([this] { follow_posting_date(); })->on_leave([this] { follow_posting_date(); });
-    number->on_typed([this] { count_namesakes(); });
+    number->on_typed([this] { namesakes_->setText(document_lines_text(context_.book(), number->value())); });
     symbol->set_value(context.glob_sym);
     document_date->set_value(context.glob_data);
     start_document();
@@ -59,13 +59,6 @@ void HeaderFields::follow_posting_date()
     month_->text_colour(active ? ui::colour::blue : ui::colour::red)->setText(mies(date.month()));
     document_date->set_value(date);
     propose_key();
-}
-
-void HeaderFields::count_namesakes()
-{
-    const QString text = number->value();
-    const qint64 count = count_document_lines(context_.book(), text);
-    namesakes_->setText(count > 0 ? "Dokument: [" + text + "] ilość dekretów: " + QString::number(count) : QString());
 }
 
 } // namespace qal

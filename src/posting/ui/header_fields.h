@@ -32,7 +32,6 @@ public:
 
 private:
     void follow_posting_date();
-    void count_namesakes();
 
     Context& context_;
     int station_;

@@ -86,6 +86,12 @@ void LineFields::set_key(const SettlementKey& key)
     key_date->set_value(key.z_dnia);
 }
 
+void LineFields::look_account_up()
+{
+    const auto typed = [this](int level) { return account_.field(level)->value(); };
+    account_.set_value(Account::from_segments(typed(1), typed(2), typed(3)));
+}
+
 void LineFields::handle_parallel_entry()
 {
     // Only on the way forward: going back to the account, or clicking elsewhere, must stay possible.

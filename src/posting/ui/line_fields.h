@@ -25,6 +25,8 @@ public:
     void set_key(const SettlementKey& key);
     /// The composed account.
     Account account() const { return account_.value(); }
+    /// Looks the account up again as it stands in the fields.
+    void look_account_up();
     /// Moves the focus to where a line begins.
     void focus_account() { account_.field(1)->focus(); }
 

@@ -94,14 +94,25 @@ ui::Item ManualPage::document_buttons()
 
 void ManualPage::recalculate()
 {
+    if (isVisible())
+        header_.incomplete() ? focus_header() : line_.focus_account();
+    show_document();
+}
+
+void ManualPage::follow_chart()
+{
+    line_.look_account_up();
+    recalculate();
+}
+
+// Move the focus first: a button disabled while it has the focus would hand that to its neighbour.
+void ManualPage::show_document()
+{
     show_lines();
     const Balancing missing = balancing(totals(lines()));
     line_.amount->set_value(missing.kwota);
     line_.side->set_value(side_text(missing.side));
-    if (isVisible())
-        header_.incomplete() ? focus_header() : line_.focus_account();
 
-    // Only now: a button disabled while it has the focus would hand that to its neighbour.
     post_->setEnabled(missing.kwota.is_zero());
     print_->setEnabled(!lines().empty());
     copy_->setEnabled(!lines().empty());
@@ -200,8 +211,9 @@ void ManualPage::compact_lines()
 
 void ManualPage::begin_next_line()
 {
-    recalculate();
+    // Not by way of the posting date: leaving that field would write over the document date.
     line_.focus_account();
+    show_document();
     mark_chosen(0);
 }
 

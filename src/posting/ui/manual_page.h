@@ -19,6 +19,8 @@ public:
 
     /// Reads the lines again, proposes the one that would balance them and moves the focus to what is to be typed next.
     void recalculate();
+    /// The same after the chart has changed, so that an account typed before it existed counts now.
+    void follow_chart();
     /// Moves the focus to "GOTOWE - ZAKSIĘGUJ" when the document is balanced, else to the posting date.
     void focus_posting();
 
@@ -29,6 +31,7 @@ private:
     ui::Item document_buttons();
     const std::vector<Dokum>& lines() const { return list_->rows(); }
     void focus_header() { header_.posting_date->focus(); }
+    void show_document();
     void show_lines();
     void show_register_link();
 

@@ -10,10 +10,8 @@ namespace qal {
 struct StationSlots {
     /// Shows a help text.
     std::function<void(const QString& topic)> tev_help;
-    /// "QAL": brings the main window forward.
+    /// "QAL": brings the main window forward. Always filled.
     std::function<void()> show_main_window;
-    /// "Załóż konto": runs the account editor on a new account.
-    std::function<void()> create_account;
     /// "pliki z banku": opens the bank-statement window and returns at once.
     std::function<void()> bank_plik;
     /// "importuj dane": runs the converter of outside sources, which writes posting files into this folder.

@@ -1,5 +1,6 @@
 #include "posting/ui/station_window.h"
 
+#include "ledger/ui/account_editor.h"
 #include "posting/ui/clipboard_editor.h"
 #include "posting/ui/manual_page.h"
 #include "posting/ui/posting_file_page.h"
@@ -8,11 +9,6 @@
 
 namespace qal {
 namespace {
-
-ui::Button* slot_button(const QString& name, const QString& caption, const ui::Handler& slot)
-{
-    return slot ? ui::button(name, caption, slot) : nullptr;
-}
 
 QString leaving_question(const User& user)
 {
@@ -43,8 +39,8 @@ NewDok::NewDok(Context& context, std::unique_ptr<Station> station, const Station
             ui::space(),
             clipboard_sign_,
             ui::stretch(),
-            slot_button("bt_new_knt", "Załóż konto", plugs.create_account),
-            slot_button("bt_qal", "QAL", plugs.show_main_window),
+            ui::button("bt_new_knt", "Załóż konto", [this] { create_account(); }),
+            ui::button("bt_qal", "QAL", plugs.show_main_window),
             ui::button("bt_end", "Rezygnacja", [this] { cancel(); }),
         }),
     }));
@@ -56,6 +52,12 @@ NewDok::NewDok(Context& context, std::unique_ptr<Station> station, const Station
 void NewDok::activated()
 {
     manual_->recalculate();
+}
+
+void NewDok::create_account()
+{
+    nowe_konto(context_, {});
+    manual_->follow_chart();
 }
 
 void NewDok::cancel()
@@ -79,6 +81,13 @@ bool StationWindows::claim(int station)
     context_.akt_stan = station;
     windows_.at(station - 1).open(context_, std::move(claimed), plugs);
     return true;
+}
+
+void StationWindows::close_forbidden()
+{
+    for (int station = 1; station <= max_stan; ++station)
+        if (context_.fiscal_year.locked || !context_.user.may_use_station(station))
+            windows_.at(station - 1).close();
 }
 
 NewDok* StationWindows::first() const

@@ -20,6 +20,7 @@ private:
     void escape() override { cancel(); }
     void closed() override { station_.reset(); }
 
+    void create_account();
     /// `pole_end`: closes the window, after a question when the document has lines.
     void cancel();
 
@@ -41,6 +42,8 @@ public:
     bool holds(int station) const { return windows_.at(station - 1).get() != nullptr; }
     /// The open window of the lowest station, or null.
     NewDok* first() const;
+    /// Closes the windows of the stations that the user may not use, and all in a locked book. Their lines stay.
+    void close_forbidden();
 
     /// Filled by the application before the first claim.
     StationSlots plugs;

@@ -4,6 +4,7 @@
 #include "platform/ui/control.h"
 #include "posting/station.h"
 #include "posting/ui/station_test.h"
+#include "shell/tables/users.h"
 #include "support/outside.h"
 
 namespace qal {
@@ -65,22 +66,23 @@ TEST_F(StationWindow, DocumentGoesInByKeyboardSurvivesClosingPrintsAndPosts)
     EXPECT_EQ(text("lab_dok"), "Dokument: [7/0] ilość dekretów: 4");
 }
 
-TEST_F(StationWindow, StationOfAnotherProcessIsRedUntilThatDiesAndKeepsItsLines)
+TEST_F(StationWindow, StationOfAnotherCopyIsRedUntilThatIsKilledAndItsTypedDocumentSurvives)
 {
-    open_main_window();
+    book().insert(KS_AUT, {Account("401-0000-000000"), Account("490-0000-000000"), Account("550-0000-000000")});
     OtherProcess other([this](const auto& stand_still) {
-        Book own(year_path());
-        const auto station = Station::claim(own, 5, now);
-        station->append({{.konto = Account("130-0000-000000"), .strona = "WN", .kwota = 80.00_zl}});
+        open_station(5);
+        add_line("401", "WN", "80");
+        add_line("130", "MA", "80");
         stand_still();
     });
+    open_main_window();
     click("cmd05");
     expect_window("main_qal");
     EXPECT_EQ(colour("cmd05"), ui::colour::red);
 
     other.kill();
     open_station(5);
-    EXPECT_EQ(text("lab_wn"), "80.00");
+    EXPECT_EQ(text("lab_wn"), "160.00");
     const QWidget* first = &window();
     click("QAL");
     EXPECT_EQ(colour("cmd05"), ui::colour::green);
@@ -90,7 +92,54 @@ TEST_F(StationWindow, StationOfAnotherProcessIsRedUntilThatDiesAndKeepsItsLines)
 
     close_window();
     EXPECT_FALSE(book().station_is_held(5));
-    EXPECT_THAT(brief(station_lines(5)), ElementsAre("130 WN 80.00"));
+    open_station(5);
+    type_header("PK", "1");
+    click("GOTOWE - ZAKSIĘGUJ");
+    EXPECT_THAT(brief(journal()), ElementsAre("401 WN 80.00", "490 MA 80.00", "550 WN 80.00", "130 MA 80.00"));
+}
+
+TEST_F(StationWindow, StationClosesForAUserWithoutTheRightToItAndInALockedBook)
+{
+    open_station(1);
+    add_line("130", "WN", "5");
+    open_station(2);
+    book().set(book().rows(kody).key(login), &Kod::katalog, "02");
+    activate("main_qal");
+    click("Wyloguj użytkownika");
+    log_in();
+    EXPECT_FALSE(book().station_is_held(1));
+    EXPECT_EQ(colour("cmd02"), ui::colour::green);
+    EXPECT_EQ(station_lines(1).size(), 1u);
+
+    click("Opcje dodatkowe");
+    click("zmień / blokuj");
+    click("zablokuj księgę");
+    click("Gotowe");
+    EXPECT_FALSE(is_open("new_dok"));
+}
+
+TEST_F(StationWindow, AccountTypedBeforeItIsCreatedTakesTheLine)
+{
+    open_station(1);
+    type_header("PK", "1");
+    type_account("402");
+    click("Załóż konto");
+    fill("pole_syn", "402");
+    fill("pole_opis_syn", "Usługi obce");
+    click("wynikowe");
+    click("Zapisz nowe konto");
+    expect_window("new_dok");
+    EXPECT_EQ(focused(), "pole_syn");
+    add_line("402", "WN", "5");
+    EXPECT_THAT(brief(station_lines(1)), ElementsAre("402 WN 5.00"));
+}
+
+TEST_F(StationWindow, AddingALineUnderAnUnfinishedHeaderKeepsTheDocumentDate)
+{
+    open_station(1);
+    fill("pole_z_dnia", "20250228");
+    add_line("130", "WN", "5");
+    EXPECT_EQ(text("pole_z_dnia"), "2025.02.28");
 }
 
 TEST_F(StationWindow, PostingDateLeadsTheMonthTheDocumentDateAndTheNumber)
@@ -167,6 +216,18 @@ TEST_F(StationWindow, CurrencyLineTakesTheRateOfTheDayBeforeAndLosesItsQuantityO
     EXPECT_FALSE(is_enabled("pole_ilosc"));
     right_click("<>");
     EXPECT_TRUE(is_enabled("pole_ilosc"));
+}
+
+TEST_F(StationWindow, QuantityAloneMakesALineOnlyWhereTheAccountKeepsIt)
+{
+    open_station(1);
+    type_account("310");
+    fill("pole_ilosc", "2");
+    add_line("310", "WN", "0");
+    add_line("130", "WN", "0");
+    expect_message("Zer nie będę księgował");
+    EXPECT_EQ(text("pole_ilosc"), "2.000");
+    EXPECT_THAT(station_lines(1), ElementsAre(testing::Field(&Dokum::ilosc, 2_qty)));
 }
 
 TEST_F(StationWindow, MaterialLineIsValuedAtTheAveragePrice)
