@@ -1,5 +1,6 @@
 #include "support/outside.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThreadPool>
@@ -47,6 +48,8 @@ OtherProcess::OtherProcess(const std::function<void(const std::function<void()>&
     if (pid_ == 0) {
         try {
             work([&] {
+                // The two event loops share one wake-up signal: give back any that this one took from the other.
+                QAbstractEventDispatcher::instance()->wakeUp();
                 while (write(ready[1], &byte, 1) == 1)
                     pause();
             });
