@@ -1,4 +1,5 @@
 #include "app/desk.h"
+#include "ledger/console_procedures.h"
 #include "ledger/recoding.h"
 #include "ledger/ui/account_editor.h"
 #include "ledger/ui/accounts_page.h"
@@ -13,6 +14,7 @@ void wire_ledger(Desk& desk)
     desk.procedures["cnv_bazy_pl"] = [&desk](const QString& letters) {
         return recode_book(desk.context.book(), letters);
     };
+    add_ledger_procedures(desk.procedures, desk.context);
 }
 
 } // namespace qal

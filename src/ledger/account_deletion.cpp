@@ -1,6 +1,7 @@
 #include "ledger/account_deletion.h"
 
 #include "ledger/account_helpers.h"
+#include "ledger/accounts.h"
 #include "platform/values/text.h"
 
 namespace qal {
@@ -49,8 +50,7 @@ Result<> remove_idle_sub_accounts(Book& book, const Account& parent, bool delete
         return Refusal{"Ale śmieszne...", "To konto nie ma analityki...", {}, 4};
 
     Transaction transaction = book.write();
-    const auto beneath = book.rows(konta).prefix(parent.short_form()).where(&Konto::konto, Is::above, parent);
-    for (const Konto& row : beneath.only(&Konto::konto).all()) {
+    for (const Konto& row : glebiej(book, parent).only(&Konto::konto).all()) {
         if (carries_lines(book, row.konto, deleted_lines_count))
             continue;
         book.remove(KONTA, row.recno);

@@ -17,13 +17,17 @@ std::optional<Konto> find_account(const Book& book, const Account& account)
     return book.rows(konta).key(account).first();
 }
 
+Query<Konto> glebiej(const Book& book, const Account& account)
+{
+    // A number that was cut short counts as of the last level, and must not pass for the beginning of others.
+    const auto chart = book.rows(konta);
+    return (account.level() < 3 ? chart.prefix(account.short_form()) : chart.key(account))
+        .where(&Konto::konto, Is::above, account);
+}
+
 bool has_sub_accounts(const Book& book, const Account& account)
 {
-    return account.level() < 3 && book.rows(konta)
-                                      .prefix(account.short_form())
-                                      .where(&Konto::konto, Is::above, account)
-                                      .only(&Konto::konto)
-                                      .exists();
+    return account.level() < 3 && glebiej(book, account).only(&Konto::konto).exists();
 }
 
 bool is_leaf_account(const Book& book, const Account& account)

@@ -7,6 +7,8 @@ namespace qal {
 
 /// The account's row of the chart.
 std::optional<Konto> find_account(const Book& book, const Account& account);
+/// The accounts beneath this one, at any depth, in the order of the chart.
+Query<Konto> glebiej(const Book& book, const Account& account);
 /// Whether the chart holds an account beneath this one, which then takes no lines itself.
 bool has_sub_accounts(const Book& book, const Account& account);
 /// Whether the account is in the chart and has no sub-accounts.

@@ -19,11 +19,12 @@ bool follows_source(const Account& target)
     return target.second_analytic() == u"??????";
 }
 
-/// `glebiej2`: the accounts of a branch that have none beneath them. A parent stands just before its sub-accounts.
+/// The accounts of a branch that have none beneath them. A parent stands just before its sub-accounts.
 std::vector<Konto> leaves_of(const Book& book, const QString& range)
 {
-    std::vector<Konto> leaves;
-    book.rows(konta).prefix(Account(range + "-000000").short_form()).for_each([&](const Konto& row) {
+    const Account top(range + "-000000");
+    std::vector<Konto> leaves = book.rows(konta).key(top).limit(1).all();
+    glebiej(book, top).for_each([&](const Konto& row) {
         if (!leaves.empty() && leaves.back().konto.is_parent_of(row.konto))
             leaves.pop_back();
         leaves.push_back(row);

@@ -36,7 +36,8 @@ AccountsPage::AccountsPage(MainWindow& window)
     : ChartPage("konta"), window_(window), context_(window.context()),
       strips_(new AccountStrips(
           window.view().tb_syn,
-          [this](const QString& synthetic) { jump(chart(ChartOrder::number).prefix(synthetic).first()); },
+          // The nearest account, so that a segment deleted since the window opened does not jam the strip.
+          [this](const QString& synthetic) { jump(chart(ChartOrder::number).from(synthetic).first()); },
           [this](const QString& first) {
               jump(chart(ChartOrder::number).key(Account::from_segments(current_account().synthetic(), first)).first());
           }))

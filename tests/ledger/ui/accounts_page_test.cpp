@@ -91,6 +91,10 @@ TEST_F(AccountsPageTest, MovesByTheStripsTheSearchFieldAndThePicker)
     click(">>>");
     double_click_row("grid1", 1);
     EXPECT_EQ(current(), "202-0002");
+
+    book().remove(KONTA, account("401-0000-000000").recno);
+    click("bt_next");
+    EXPECT_EQ(current(), "501");
 }
 
 TEST_F(AccountsPageTest, KeepsRestrictedAmountsOutOfSight)
@@ -238,6 +242,20 @@ TEST_F(AccountsPageTest, AddressCorrectionMakesTheCardAndKeepsALongDescription)
     EXPECT_EQ(account("202-0004-000000").opis, sixty);
     EXPECT_EQ(card("202-0004-000000").value().nip_0, "5260250274");
     EXPECT_EQ(current_cell(chart, "Uwagi"), "Beta SA ,    00-950 Warszawa, Prosta 2");
+}
+
+TEST_F(AccountsPageTest, AddressCorrectionRefusesAnAccountDeletedMeanwhile)
+{
+    open_main_window();
+    choose_from_menu("202-0002", "Skoryguj dane adresowe");
+    type("Papirus SA");
+    book().remove(KONTA, account("202-0002-000000").recno);
+    click("Zapisz");
+    expect_message("Tego konta nie ma już w planie kont...");
+    click("Rezygnacja");
+
+    EXPECT_FALSE(card("202-0002-000000"));
+    EXPECT_THAT(numbers(), Not(Contains("202-0002")));
 }
 
 } // namespace

@@ -169,6 +169,15 @@ TEST_F(Kit, QuestionLeftUnansweredIsNeverYes)
     EXPECT_THAT(answers, ElementsAre(false, false, true));
 }
 
+TEST_F(Kit, QtsOwnDialogsSpeakPolish)
+{
+    sample->action = [] { ui::pick_folder("Folder", {}); };
+    click("act");
+    expect_window("file_picker");
+    click("Anuluj");
+    EXPECT_FALSE(is_open("file_picker"));
+}
+
 TEST_F(Kit, RefusalTurnsToThePageOfTheControlThatItNames)
 {
     sample->action = [this] { sample->refuse(nic_z_tego("Popraw...", "far")); };
