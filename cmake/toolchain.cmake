@@ -26,9 +26,10 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.
+# Relative paths let several checkouts share one cache. Precompiled headers need the sloppiness, and without the inode
+# cache their 150 MB would be hashed anew for every source file.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()

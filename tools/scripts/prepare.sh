@@ -22,5 +22,5 @@ configure() {
 
 # ./run and ./test share build/; with different options each would make the other compile everything again.
 configure_shared_build() {
-    configure build -DCMAKE_BUILD_TYPE=Debug -DQAL_WERROR=ON
+    configure build -DCMAKE_BUILD_TYPE=Release -DQAL_WERROR=ON
 }
