@@ -56,17 +56,18 @@ Zażółć "GĘŚLĄ", jaźń|-123456789012.34|2025-03-14|7|True|2025-03-15|ŚŹ
 TEST_F(TableFiles, ReadsTheTablesOfAnOutsideWriter)
 {
     python(R"(
-def make(name, kind, page, fields, *rows):
+def make(name, version, page, fields, *rows):
+    kind = next(k for k, t in dbf.table_types.items() if dbf.version_map[version].lower().startswith(t._version.lower()))
     table = dbf.Table(name, fields, dbf_type=kind, codepage=page)
     table.open(dbf.READ_WRITE)
     for row in rows: table.append(row)
     dbf.delete(table[0])
     table.close()
 day = datetime.date(2025, 3, 14)
-make('plain.dbf', 'db3', 'cp852', 'jest L; obce C(3); z_dnia D; kwota N(10,3); opis C(30)',
+make('plain.dbf', 0x03, 'cp852', 'jest L; obce C(3); z_dnia D; kwota N(10,3); opis C(30)',
      (), (True, 'x', day, -1.235, 'Zażółć gęślą jaźń - do ucięcia'))
-make('memo.dbf', 'fp', 'cp1250', 'uwagi M; kwota F(10,2)', (), ('Żółw\r\n' * 50, 2.5), ('', 0))
-make('rich.dbf', 'vfp', 'cp1250', 'opis C(5) null; numer I null; kwota Y; time_rej T; uwagi M; z_dnia D null', (),
+make('memo.dbf', 0xF5, 'cp1250', 'uwagi M; kwota F(10,2)', (), ('Żółw\r\n' * 50, 2.5), ('', 0))
+make('rich.dbf', 0x30, 'cp1250', 'opis C(5) null; numer I null; kwota Y; time_rej T; uwagi M; z_dnia D null', (),
      ('Łódź', -7, decimal.Decimal('12.34'), datetime.datetime(2025, 3, 15, 23, 59, 59), 'ŚŹ', day),
      (dbf.Null, dbf.Null, 0, None, '', dbf.Null)))");
 
