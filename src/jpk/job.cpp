@@ -12,6 +12,7 @@ struct Mandatory {
     QString value;
     QString caption;
     QString control;
+    QString where = {}; ///< where it is typed, when not on the page
 };
 
 std::vector<Mandatory> mandatory_values(const JpkJob& job)
@@ -22,7 +23,11 @@ std::vector<Mandatory> mandatory_values(const JpkJob& job)
         values.push_back({company.foa_imie, "Imię i nazwisko", "p_imie"});
         values.push_back({company.foa_nazwisko, "Imię i nazwisko", "p_nazwisko"});
     } else
-        values.push_back({company.foa_adr[0], "Nazwa firmy", {}});
+        values.push_back(
+            {company.foa_adr[0],
+             "Nazwa firmy",
+             {},
+             "\nNazwę podaje się w pliku INSTALL.MEM (line_adr1), a w biurze rachunkowym w opcji 'Adres firmy obsługiwanej'."});
 
     if (job.kind != JpkKind::vat)
         values.push_back({company.foa_urzad, "Kod urz.skarbow.", "p_urzad"});
@@ -98,7 +103,8 @@ Result<JpkJob> plan_jpk(const JpkRequest& request, const ServedCompany& company,
 
     for (const Mandatory& field : mandatory_values(job)) {
         if (is_blank(field.value))
-            return nic_z_tego("Pole \"" + field.caption + "\" nie może być puste - uzupełnij...", field.control);
+            return nic_z_tego("Pole \"" + field.caption + "\" nie może być puste - uzupełnij..." + field.where,
+                              field.control);
     }
     return job;
 }
