@@ -42,6 +42,14 @@ CellStyle overlaid(CellStyle under, const CellStyle& over)
     return under;
 }
 
+/// Row colours are settings, and some are too dark for black letters.
+QColor legible_text(const CellStyle& style)
+{
+    constexpr int dark = 100;
+    const bool lost = style.text == Qt::black && qGray(style.background.rgb()) < dark;
+    return lost ? QColor(Qt::white) : style.text;
+}
+
 } // namespace
 
 GridView::GridView(const QString& name, QWidget* parent)
@@ -374,7 +382,7 @@ void GridView::paint_line(QPainter& painter, int line, const GridRows::Entry& en
             continue;
         const QRect inside = cell.adjusted(cell_padding, 0, -cell_padding, 0);
         painter.setFont(styled(font(), style));
-        painter.setPen(isEnabled() ? style.text : QColor(Qt::darkGray));
+        painter.setPen(isEnabled() ? legible_text(style) : QColor(Qt::darkGray));
         // The dots show that something is missing: an amount cut without them would read as another amount.
         const Align align = columns_[column].align;
         const QString text = align == Align::left ? entry.texts[column] : entry.texts[column].trimmed();
