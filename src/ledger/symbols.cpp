@@ -4,6 +4,11 @@
 
 namespace qal {
 
+std::optional<Symbol> find_symbol(const Book& book, const QString& symbol)
+{
+    return book.rows(symbole).key(symbol).first();
+}
+
 bool is_register_kind(const QString& typ_rej)
 {
     return typ_rej == "S" || typ_rej == "Z";
@@ -22,7 +27,7 @@ void remove_twin_symbols(Book& book)
 Result<Symbol> save_symbol(Book& book, const Symbol& typed, const std::optional<Symbol>& edited)
 {
     Transaction transaction = book.write();
-    const auto stored = book.rows(symbole).key(typed.symbol).first();
+    const auto stored = find_symbol(book, typed.symbol);
     const bool taken = stored && (!edited || edited->symbol != typed.symbol);
     if (typed.symbol == "BO" || typed.symbol.size() < 2 || typed.symbol.contains(' ') || taken)
         return nic_z_tego("Jakiś marny ten symbol dokumentu, wymyśl lepszy...", "pole_symbol");

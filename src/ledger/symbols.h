@@ -7,6 +7,9 @@ namespace qal {
 
 class Book;
 
+/// The row of a document symbol; nothing when the dictionary lacks it.
+std::optional<Symbol> find_symbol(const Book& book, const QString& symbol);
+
 /// Whether a symbol's kind ties it to a VAT register, and so gives it default accounts.
 bool is_register_kind(const QString& typ_rej);
 

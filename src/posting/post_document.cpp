@@ -1,6 +1,7 @@
 #include "posting/post_document.h"
 
 #include "ledger/figures.h"
+#include "ledger/symbols.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 #include "posting/account_check.h"
@@ -44,7 +45,7 @@ Result<> check_lines(Book& book, const std::vector<Dokum>& lines)
 
 Result<> check_header(const Book& book, const DocumentHeader& header)
 {
-    if (!book.rows(symbole).key(trim_right(header.symbol)).exists())
+    if (!find_symbol(book, header.symbol))
         return Refusal{"Niewłaściwy symbol dokumentu - popraw...", "Błędne dane", "pole_symbol", message_seconds};
     if (is_blank(header.dokument))
         return Refusal{"Niezdefiniowany dokument źródłowy...", "Błędne dane", "pole_dokument", message_seconds};
@@ -65,7 +66,7 @@ Result<> check_document(Book& book, const FiscalYear& year, const DocumentHeader
 /// Raises the symbol's counter and returns its new value.
 int next_number(Book& book, const QString& symbol)
 {
-    Symbol row = book.rows(symbole).key(trim_right(symbol)).first().value();
+    Symbol row = find_symbol(book, symbol).value();
     ++row.numer;
     book.update(SYMBOLE, row, &Symbol::numer);
     return row.numer;

@@ -1,5 +1,6 @@
 #include "vat/proposed_lines.h"
 
+#include "ledger/symbols.h"
 #include "shell/book.h"
 #include "shell/tables/documents.h"
 
@@ -8,7 +9,7 @@ namespace qal {
 std::vector<ProposedLine> propose_lines(const Book& book, const QString& symbol, const VatEntry& entry,
                                         const Account& contractor_account, const std::optional<VehicleCosts>& vehicle)
 {
-    const Symbol accounts = book.rows(symbole).key(symbol).first().value_or(Symbol());
+    const Symbol accounts = find_symbol(book, symbol).value_or(Symbol());
     const bool sale = entry.key.kind == RegisterKind::sales;
     const QString description = (sale ? "Sprz." : "Zak.") + entry.dokument;
     const Side gross_side = sale ? Side::wn : Side::ma;

@@ -1,5 +1,6 @@
 // The manual page's way into the VAT registers: by a register's symbol, or by the button.
 
+#include "ledger/symbols.h"
 #include "ledger/ui/pickers.h"
 #include "posting/ui/manual_page.h"
 #include "posting/ui/station_slots.h"
@@ -11,7 +12,7 @@ namespace {
 
 Symbol symbol_row(const Book& book, const QString& symbol)
 {
-    return book.rows(symbole).key(symbol).first().value_or(Symbol());
+    return find_symbol(book, symbol).value_or(Symbol());
 }
 
 Dokum station_line(const ProposedLine& proposed)

@@ -1,5 +1,6 @@
 #include "posting/ui/posting_file_page.h"
 
+#include "ledger/symbols.h"
 #include "ledger/ui/voucher_print.h"
 #include "platform/values/picture.h"
 #include "posting/post_file.h"
@@ -371,7 +372,7 @@ void PostingFilePage::post()
 void PostingFilePage::make_register_entry()
 {
     const Dekret line = lines_->current().value_or(Dekret());
-    const auto symbol = context_.book().rows(symbole).key(line.symbol).first();
+    const auto symbol = find_symbol(context_.book(), line.symbol);
     const auto kind = symbol ? parse_register_kind(symbol->typ_rej) : std::nullopt;
     new_rej(context_, {.kind = kind,
                        .only_this_kind = kind.has_value(),
