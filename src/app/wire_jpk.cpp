@@ -7,7 +7,7 @@ namespace qal {
 void wire_jpk(Desk& desk)
 {
     desk.plugs.jpk = [](Context& context) { return new JpkPage(context); };
-    desk.procedures["rej_jpk"] = [&desk] { RejJpk(desk.context).run(); };
+    desk.procedures.add("rej_jpk", [&desk] { RejJpk(desk.context).run(); });
 }
 
 } // namespace qal

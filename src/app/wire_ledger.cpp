@@ -11,9 +11,8 @@ void wire_ledger(Desk& desk)
 {
     desk.plugs.accounts = [](MainWindow& window) { return new AccountsPage(window); };
     desk.plugs.edit_account = [&desk](const Account& account) { nowe_konto(desk.context, account); };
-    desk.procedures["cnv_bazy_pl"] = [&desk](const QString& letters) {
-        return recode_book(desk.context.book(), letters);
-    };
+    desk.procedures.add("cnv_bazy_pl",
+                        [&desk](const QString& letters) { return recode_book(desk.context.book(), letters); });
     add_ledger_procedures(desk.procedures, desk.context);
 }
 

@@ -112,13 +112,13 @@ QString service_tables(const QString& folder)
 
 void add_ledger_procedures(ConsoleProcedures& procedures, const Context& context)
 {
-    procedures["oblicz"] = [&context](const QString& line) { return formula_value(context, Words(line)); };
-    procedures["test_form"] = [](const QString& line) { return checked_formula(Words(line)); };
-    procedures["cnv_la"] = [](const QString& line) { return renumbered_formula(Words(line)); };
-    procedures["pok_sal"] = [&context](const QString& line) { return balance(context.book(), Words(line)); };
-    procedures["dat_ksp"] = [](const QString& line) { return nearest_day(Words(line)); };
-    procedures["ask_pc"] = [&context](const QString& line) { return counter_accounts(context.book(), Words(line)); };
-    procedures["open_muv"] = [&context](const QString& folder) { return service_tables(context.resolve(folder)); };
+    procedures.add("oblicz", [&context](const QString& line) { return formula_value(context, Words(line)); });
+    procedures.add("test_form", [](const QString& line) { return checked_formula(Words(line)); });
+    procedures.add("cnv_la", [](const QString& line) { return renumbered_formula(Words(line)); });
+    procedures.add("pok_sal", [&context](const QString& line) { return balance(context.book(), Words(line)); });
+    procedures.add("dat_ksp", [](const QString& line) { return nearest_day(Words(line)); });
+    procedures.add("ask_pc", [&context](const QString& line) { return counter_accounts(context.book(), Words(line)); });
+    procedures.add("open_muv", [&context](const QString& folder) { return service_tables(context.resolve(folder)); });
 }
 
 } // namespace qal

@@ -34,24 +34,42 @@ QString run_sql(Book& book, const QString& line)
     return lines.join('\n');
 }
 
-QString names_of(const ConsoleProcedures& procedures)
+} // namespace
+
+ConsoleProcedures::ConsoleProcedures(std::initializer_list<std::pair<QString, ConsoleProcedure>> procedures)
 {
-    QStringList names;
     for (const auto& [name, procedure] : procedures)
-        names << name;
-    return names.join('\n');
+        add(name, procedure);
 }
 
-} // namespace
+void ConsoleProcedures::add(const QString& name, ConsoleProcedure procedure)
+{
+    if (!by_name_.try_emplace(name, std::move(procedure)).second)
+        throw Error(ErrorKind::internal, "Procedura konsoli \"" + name + "\" jest zgłoszona dwa razy.");
+}
+
+const ConsoleProcedure* ConsoleProcedures::find(const QString& name) const
+{
+    const auto found = by_name_.find(name);
+    return found == by_name_.end() ? nullptr : &found->second;
+}
+
+QStringList ConsoleProcedures::names() const
+{
+    QStringList names;
+    for (const auto& [name, procedure] : by_name_)
+        names << name;
+    return names;
+}
 
 QString run_console_line(Book& book, const ConsoleProcedures& procedures, const QString& line)
 {
     try {
         const QString name = line.trimmed().section(u' ', 0, 0).toLower();
         if (name == "?")
-            return names_of(procedures);
-        if (const auto procedure = procedures.find(name); procedure != procedures.end())
-            return procedure->second(line.trimmed().mid(name.size()).trimmed());
+            return procedures.names().join('\n');
+        if (const ConsoleProcedure* procedure = procedures.find(name))
+            return (*procedure)(line.trimmed().mid(name.size()).trimmed());
         const QString result = run_sql(book, line);
         // Left open between two lines, a transaction would hold every other copy up.
         if (book.undo_stray_transaction())

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace qal {
@@ -35,8 +38,23 @@ private:
     std::function<QString(const QString&)> call_;
 };
 
-/// The console's procedures under their names, in small letters.
-using ConsoleProcedures = std::map<QString, ConsoleProcedure>;
+/// The console's procedures under their names, in small letters. Each subsystem adds its own at start, and a name
+/// added twice is a fault of the wiring: it stops the start rather than let the later procedure hide the earlier one.
+class ConsoleProcedures {
+public:
+    ConsoleProcedures() = default;
+    ConsoleProcedures(std::initializer_list<std::pair<QString, ConsoleProcedure>> procedures);
+
+    /// Adds one; throws an internal `Error` when the name is taken.
+    void add(const QString& name, ConsoleProcedure procedure);
+    /// The procedure of that name, or null.
+    const ConsoleProcedure* find(const QString& name) const;
+    /// All names, in order.
+    QStringList names() const;
+
+private:
+    std::map<QString, ConsoleProcedure> by_name_;
+};
 
 /// Runs one console line and returns what to show for it: a procedure's name with its argument after a blank, "?" for
 /// the list of names, or else an SQL statement. A line that fails returns the reason.

@@ -179,5 +179,16 @@ TEST_F(Console, RunsSqlAndProceduresAndReportsAFaultyLine)
     EXPECT_EQ(book.rows(NAZWY).count(), 3);
 }
 
+TEST_F(Console, RefusesASecondProcedureUnderOneNameAndKeepsTheFirst)
+{
+    int first = 0;
+    ConsoleProcedures procedures{{"count", [&] { ++first; }}};
+    EXPECT_THROW(procedures.add("count", [] {}), Error);
+    EXPECT_THROW((ConsoleProcedures{{"twice", [] {}}, {"twice", [] {}}}), Error);
+    run_console_line(book, procedures, "count");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(run_console_line(book, procedures, "?"), "count");
+}
+
 } // namespace
 } // namespace qal

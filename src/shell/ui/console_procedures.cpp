@@ -28,65 +28,65 @@ QString listed(const auto& values)
 
 void add_windows(ConsoleProcedures& procedures, Context& context)
 {
-    procedures["comm_line"] = [&] { comm_line(context, procedures); };
-    procedures["blokada"] = blokada;
-    procedures["hist_zam"] = hist_zam;
-    procedures["dostawcy"] = [&context] { dostawcy(context); };
-    procedures["show_short_dst"] = [&context] { show_short_dst(context); };
-    procedures["short_info"] = [](const QString& text) {
+    procedures.add("comm_line", [&] { comm_line(context, procedures); });
+    procedures.add("blokada", blokada);
+    procedures.add("hist_zam", hist_zam);
+    procedures.add("dostawcy", [&context] { dostawcy(context); });
+    procedures.add("show_short_dst", [&context] { show_short_dst(context); });
+    procedures.add("short_info", [](const QString& text) {
         short_info(text);
         return QString();
-    };
-    procedures["err_fix"] = [](const QString& failure) {
+    });
+    procedures.add("err_fix", [](const QString& failure) {
         err_fix(leading_int(failure), failure.section(u' ', 1));
         return QString();
-    };
+    });
 }
 
 void add_functions(ConsoleProcedures& procedures, const Context& context)
 {
-    procedures["slownie"] = [&context](const QString& typed) {
+    procedures.add("slownie", [&context](const QString& typed) {
         const Amount amount = Amount::from_text(typed);
         return file_exists(context.book().file("LANG.GER")) ? slownie_short(amount) : slownie(amount);
-    };
-    procedures["wortlich"] = [](const QString& typed) { return wortlich(Amount::from_text(typed)); };
-    procedures["sum_16"] = [](const QString& text) { return sum_16(text); };
-    procedures["check_c_sum"] = [&context](const QString& file) {
+    });
+    procedures.add("wortlich", [](const QString& typed) { return wortlich(Amount::from_text(typed)); });
+    procedures.add("sum_16", [](const QString& text) { return sum_16(text); });
+    procedures.add("check_c_sum", [&context](const QString& file) {
         return QString(check_c_sum(context.resolve(file)) ? "tak" : "nie");
-    };
-    procedures["sdate"] = [&context](const QString&) { return context.glob_dzis.text(); };
-    procedures["firm_header"] = [&context](const QString&) { return firm_header(context.installation); };
+    });
+    procedures.add("sdate", [&context](const QString&) { return context.glob_dzis.text(); });
+    procedures.add("firm_header", [&context](const QString&) { return firm_header(context.installation); });
 }
 
 void add_settings(ConsoleProcedures& procedures, const Context& context)
 {
-    procedures["check_kolor"] = [](const QString& number) { return colour_text(check_kolor(leading_int(number))); };
-    procedures["init_kolor"] = [&context](const QString&) {
+    procedures.add("check_kolor", [](const QString& number) { return colour_text(check_kolor(leading_int(number))); });
+    procedures.add("init_kolor", [&context](const QString&) {
         QStringList colours;
         for (const Rgb colour : init_kolor(context.folder()))
             colours << colour_text(colour);
         return colours.join(" | ");
-    };
-    procedures["init_font"] = [&context](const QString&) {
+    });
+    procedures.add("init_font", [&context](const QString&) {
         const auto [first, second] = init_font(context.folder());
         return QString(first + " | " + second);
-    };
-    procedures["konto_mem"] = [&context](const QString&) {
+    });
+    procedures.add("konto_mem", [&context](const QString&) {
         SettingsMembers numbers;
         load_settings<CompanyNumbers>(context.root.p_main).members(numbers);
         return listed(numbers.collected());
-    };
-    procedures["user_mem"] = [&context](const QString&) {
+    });
+    procedures.add("user_mem", [&context](const QString&) {
         return listed(read_user_files(context.resolve(context.user.has_folder)));
-    };
+    });
 }
 
 } // namespace
 
 void add_shell_procedures(ConsoleProcedures& procedures, Context& context)
 {
-    procedures["pack_dat"] = [&context](const QString&) { return offer_packing(context.book()); };
-    procedures["one_sort"] = [&context](const QString& table) { return one_sort(context.book(), table); };
+    procedures.add("pack_dat", [&context](const QString&) { return offer_packing(context.book()); });
+    procedures.add("one_sort", [&context](const QString& table) { return one_sort(context.book(), table); });
     add_windows(procedures, context);
     add_functions(procedures, context);
     add_settings(procedures, context);
