@@ -189,7 +189,8 @@ private:
         if (const auto valid = check_account_number(draft.konto); !valid)
             return refuse(valid.refusal());
         if (find_account(context_.book(), draft.konto) &&
-            !ui::ask("Konto: " + draft.konto.text() + " jest już w planie kont, zapisać zmiany?", "Czy na pewno?"))
+            !ui::ask("Konto: " + draft.konto.text() + " jest już w planie kont, zapisać zmiany?", "Czy na pewno?",
+                     {.default_no = true}))
             return;
         save_account(context_.book(), draft, context_.clock.now());
         accept();

@@ -358,11 +358,11 @@ void AccountsPage::remove_current()
         return;
     Book& book = context_.book();
     const bool deleted_lines_count = window_.view().show_deleted;
-    if (has_blank(row->konto) && ui::ask("Też tak myślę ale wciśnij 'TAK'", "Skasować?")) {
+    if (has_blank(row->konto) && ui::ask("Też tak myślę ale wciśnij 'TAK'", "Skasować?", {.default_no = true})) {
         book.remove(KONTA, row->recno);
     } else {
         Result<> outcome = check_account_removable(book, row->konto, deleted_lines_count);
-        if (outcome && ui::ask("Jesteś pewien?!", "Mogę usunąć..."))
+        if (outcome && ui::ask("Jesteś pewien?!", "Mogę usunąć...", {.default_no = true}))
             outcome = remove_account(book, *row, deleted_lines_count);
         if (!outcome)
             refuse(outcome.refusal());
@@ -373,7 +373,7 @@ void AccountsPage::remove_current()
 void AccountsPage::remove_idle(const Account& parent)
 {
     if (!ui::ask("Czy rzeczywiście chcesz usunąć z tego konta analityki nie posiadające zapisów?",
-                 "Konto: " + parent.text()))
+                 "Konto: " + parent.text(), {.default_no = true}))
         return;
     if (const auto removed = remove_idle_sub_accounts(context_.book(), parent, window_.view().show_deleted); !removed)
         return refuse(removed.refusal());

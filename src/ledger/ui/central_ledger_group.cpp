@@ -123,7 +123,7 @@ private:
     void merge()
     {
         if (!ui::ask("Czy rzeczywiście mam skasować bieżącą księgę i ponownie wczytać księgi składowe?",
-                     "Gotów do utworzenia księgi zbiorczej?"))
+                     "Gotów do utworzenia księgi zbiorczej?", {.default_no = true}))
             return;
         const auto merged = build();
         if (!merged)

@@ -192,7 +192,8 @@ void PokDek::delete_or_restore()
     const QString which = " cały dokument, z którego pochodzi ten dekret?! (" + strzero(line_.rok, 4) + '/' +
                           reference_in_year(line_) + ')';
     if (!(restore ? ui::ask("Czy chcesz przywrócić" + which, "Mówiłem żeby nie usuwać....")
-                  : ui::ask("Jesteś pewien?! Chcesz usunąć" + which, "Nie powinno się niczego usuwać ale....")))
+                  : ui::ask("Jesteś pewien?! Chcesz usunąć" + which, "Nie powinno się niczego usuwać ale....",
+                            {.default_no = true})))
         return;
     if (const auto marked = mark_document(context_.book(), line_, !restore); !marked)
         return refuse(marked.refusal());

@@ -288,8 +288,9 @@ void JournalPage::copy_current()
 void JournalPage::delete_current()
 {
     const auto line = grid_->current();
-    if (!line || !context_.user.may_delete_lines() || !ui::ask("Czy mam usunąć rekord?", "Jesteś pewien?") ||
-        !ui::ask("Czy rzeczywiście tego chcesz?!", "OPERACJA JEST NIEODWRACALNA"))
+    if (!line || !context_.user.may_delete_lines() ||
+        !ui::ask("Czy mam usunąć rekord?", "Jesteś pewien?", {.default_no = true}) ||
+        !ui::ask("Czy rzeczywiście tego chcesz?!", "OPERACJA JEST NIEODWRACALNA", {.default_no = true}))
         return;
     delete_line(context_.book(), line->recno, context_.user, context_.clock.now());
     grid_->move_by(-1);
@@ -315,7 +316,7 @@ void JournalPage::rebuild()
 {
     if (window_.has_open_station())
         return refuse(nic_z_tego("Pozamykaj inne okna programu QAL i spróbuj ponownie (w tym okna stanowisk)"));
-    if (!ui::ask("Czy na pewno chcesz wykonać operację odtwarzania księgi?!", "TO CHWILĘ POTRWA"))
+    if (!ui::ask("Czy na pewno chcesz wykonać operację odtwarzania księgi?!", "TO CHWILĘ POTRWA", {.default_no = true}))
         return;
 
     const std::optional<RebuildFault> fault = [this] {

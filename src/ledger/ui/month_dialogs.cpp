@@ -24,8 +24,8 @@ public:
 private:
     void save()
     {
-        if (chosen_->value() == active_->value() ||
-            !ui::ask("Czy rzeczywiście chcesz zmienić aktywny miesiąc?", "Operacja bezsensowna..."))
+        if (chosen_->value() == active_->value() || !ui::ask("Czy rzeczywiście chcesz zmienić aktywny miesiąc?",
+                                                             "Operacja bezsensowna...", {.default_no = true}))
             return;
         if (const auto changed = set_month_by_hand(book_, chosen_->value()); !changed)
             return refuse(changed.refusal());
@@ -49,7 +49,7 @@ void ask_to_close_month(Context& context, Month month)
 {
     if (const auto allowed = check_month_close(month, context.fiscal_year, context.clock.today()); !allowed)
         return ui::message(allowed.refusal());
-    if (!ui::ask("Jesteś pewien, że chcesz zamknąć poprzedni miesiąc?!", "UWAGA..."))
+    if (!ui::ask("Jesteś pewien, że chcesz zamknąć poprzedni miesiąc?!", "UWAGA...", {.default_no = true}))
         return;
     if (close_month(context, month))
         ui::message("Miesiąc został zamknięty, wciśnij Enter...", "Gotowe...", 4);

@@ -108,7 +108,8 @@ private:
         const Symbol symbol = *list_->current();
         if (const auto removable = check_symbol_removable(symbol); !removable)
             return refuse(removable.refusal());
-        if (!ui::ask("Czy rzeczywiście chcesz usunąć symbol " + symbol.symbol + " z listy?!", "Na pewno?"))
+        if (!ui::ask("Czy rzeczywiście chcesz usunąć symbol " + symbol.symbol + " z listy?!", "Na pewno?",
+                     {.default_no = true}))
             return;
         book_.remove(SYMBOLE, symbol.recno);
         list_->go_to(book_.rows(symbole).before(symbol).last().value_or(symbol));

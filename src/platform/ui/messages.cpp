@@ -1,6 +1,7 @@
 #include "platform/ui/messages.h"
 
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "platform/ui/controls.h"
@@ -30,10 +31,40 @@ Label* message_text(QString text)
     return words;
 }
 
+const QString box_name = "message_box";
+
+/// Swallows, for a moment after a message has closed itself, the keys that would have answered it. The user who was
+/// pressing Enter on the message would otherwise press the button behind it, which may close the next month.
+class LateAnswer : public QObject {
+public:
+    explicit LateAnswer(QWidget* behind) : QObject(behind)
+    {
+        qApp->installEventFilter(this);
+        time_out_.once(std::chrono::milliseconds(1500));
+    }
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        // A message that came up meanwhile takes its answer.
+        if (const auto* widget = qobject_cast<QWidget*>(receiver); widget && widget->window()->objectName() == box_name)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    }
+
+    Timer time_out_{[this] {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }};
+};
+
 class MessageBox : public Dialog {
 public:
     MessageBox(const QString& text, const QString& title, const QStringList& captions, const Asking& how)
-        : Dialog("message_box", title)
+        : Dialog(box_name, title)
     {
         Items buttons{stretch()};
         for (int index = 0; index < captions.size(); ++index) {
@@ -49,6 +80,7 @@ public:
     }
 
     std::optional<int> choice() const { return choice_; }
+    bool closed_itself() const { return closed_itself_; }
 
 private:
     void pick(int index)
@@ -58,7 +90,11 @@ private:
     }
 
     std::optional<int> choice_;
-    Timer time_out_{[this] { reject(); }};
+    bool closed_itself_ = false;
+    Timer time_out_{[this] {
+        closed_itself_ = true;
+        reject();
+    }};
 };
 
 const QString notice_name = "notice";
@@ -129,6 +165,8 @@ std::optional<int> choose(const QString& text, const QString& title, const QStri
 {
     MessageBox box(text, title, captions, how);
     box.run();
+    if (QWidget* behind = front_window(); behind && box.closed_itself())
+        new LateAnswer(behind);
     return box.choice();
 }
 

@@ -138,7 +138,8 @@ private:
         if (const auto checked = check_category(typed); !checked)
             return refuse(checked.refusal());
         if (category_exists(context_.book(), typed) &&
-            !ui::ask("Taki kod już istnieje w kategoriach typu: " + typed.typ + ". Mam zmienić opis?", "Uwaga..."))
+            !ui::ask("Taki kod już istnieje w kategoriach typu: " + typed.typ + ". Mam zmienić opis?", "Uwaga...",
+                     {.default_no = true}))
             return code_->focus();
         save_category(context_.book(), typed);
         show_change();
@@ -148,7 +149,8 @@ private:
     {
         const QString question =
             "Czy rzeczywiście mam usunąć w słowniku kategorii typu %1 kod kategorii '%2' dla kont typu: '%3'?";
-        if (!ui::ask(question.arg(category.typ, category.kategoria, category.konto), "Jesteś pewien?"))
+        if (!ui::ask(question.arg(category.typ, category.kategoria, category.konto), "Jesteś pewien?",
+                     {.default_no = true}))
             return;
         remove_category(context_.book(), category);
         show_change();

@@ -194,7 +194,7 @@ void ManualPage::delete_line()
 
 void ManualPage::delete_all_lines()
 {
-    if (!lines().empty() && ui::ask("Jesteś pewien, że tego chcesz?", "KASOWANIE ZAPISU"))
+    if (!lines().empty() && ui::ask("Jesteś pewien, że tego chcesz?", "KASOWANIE ZAPISU", {.default_no = true}))
         station_.clear();
     begin_next_line();
 }

@@ -178,7 +178,8 @@ void PostingFilePage::choose_file(const FileEntry& entry)
 
 void PostingFilePage::delete_file(const FileEntry& entry)
 {
-    if (!ui::ask("Czy mam usunąć plik: " + fun_pth(folder_->value()) + entry.name, "Jesteś pewien?!"))
+    if (!ui::ask("Czy mam usunąć plik: " + fun_pth(folder_->value()) + entry.name, "Jesteś pewien?!",
+                 {.default_no = true}))
         return;
     remove_file(entry.path);
     p_deks_rob(pole_num_);

@@ -116,7 +116,8 @@ private:
         const std::optional<KsAut> rule = rules_->current();
         const KsAut named = rule.value_or(KsAut());
         if (!ui::ask("Jesteś pewien, że chcesz usunąć tę definicję?",
-                     "z konta: " + named.konto_src.text() + "  na konto: " + named.konto_trg.text()))
+                     "z konta: " + named.konto_src.text() + "  na konto: " + named.konto_trg.text(),
+                     {.default_no = true}))
             return;
         if (rule)
             context_.book().remove(KS_AUT, rule->recno);

@@ -26,7 +26,8 @@ public:
 private:
     void remove()
     {
-        if (!ui::ask("Jesteś pewien i nie masz żadnych wątpliwości co do słuszności tego kroku?!", "Na pewno?!"))
+        if (!ui::ask("Jesteś pewien i nie masz żadnych wątpliwości co do słuszności tego kroku?!", "Na pewno?!",
+                     {.default_no = true}))
             return;
         ui::WaitLine wait;
         delete_entries(book_, register_, {from_year_->value(), from_month_->value()},

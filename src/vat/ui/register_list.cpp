@@ -107,7 +107,7 @@ void RegisterList::remove()
 {
     const QString title = "Rejestr nr: " + str(current_->number, 2) +
                           " Typ rejestru: " + (current_->kind == RegisterKind::purchases ? "zakupy" : "sprzedaż");
-    if (!ui::ask("Czy rzeczywiście chcesz usunąć ten rejestr?", title))
+    if (!ui::ask("Czy rzeczywiście chcesz usunąć ten rejestr?", title, {.default_no = true}))
         return;
     if (const auto deleted = delete_register(book_, current_->number))
         list_->set_query(register_rows(book_));

@@ -196,7 +196,7 @@ private:
         const auto entry = entries_->current();
         if (!entry)
             return ui::notice("Nic z tego...");
-        if (!ui::ask("Czy na pewno, tego się nie da cofnąć", "Ostrożnie!!!") ||
+        if (!ui::ask("Czy na pewno, tego się nie da cofnąć", "Ostrożnie!!!", {.default_no = true}) ||
             !tak_nie("Kasowanie dokumentu", context_.settings.vat.vtst_haslo))
             return;
         delete_entry(context_.book(), entry->key);

@@ -6,6 +6,7 @@
 namespace qal {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 class JournalPageTest : public JournalFixture {
@@ -162,6 +163,24 @@ TEST_F(JournalPageTest, TheRebuildKeepsTheBoundsAndTheLockThatAnotherCopyHasSet)
     save_settings(year_path(), changed);
     rebuild();
     EXPECT_EQ(load_settings<FiscalYear>(year_path()), changed);
+}
+
+TEST_F(JournalPageTest, NoStrayEnterClosesAMonth)
+{
+    book().set_active_month({2025, 1});
+    open_journal();
+    click("Zamknij STYCZEŃ");
+    press(Qt::Key_Return);
+    EXPECT_EQ(book().active_month(), (Month{2025, 1}));
+
+    click("Zamknij STYCZEŃ");
+    answer_yes("UWAGA...");
+    EXPECT_THAT(message().text, HasText("wciśnij Enter"));
+    advance(4s);
+    // Meant for the message, which has just closed itself; the focus is on "Zamknij LUTY" by now.
+    type("\n");
+    EXPECT_FALSE(has_message());
+    EXPECT_EQ(book().active_month(), (Month{2025, 2}));
 }
 
 TEST_F(JournalPageTest, AMonthThatAnotherCopyHasClosedIsNotClosedAgain)

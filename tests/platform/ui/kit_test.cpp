@@ -169,6 +169,24 @@ TEST_F(Kit, QuestionLeftUnansweredIsNeverYes)
     EXPECT_THAT(answers, ElementsAre(false, false, true));
 }
 
+TEST_F(Kit, EnterMeantForAMessageThatClosedItselfPressesNothingBehindIt)
+{
+    int shown = 0;
+    sample->action = [&] {
+        ++shown;
+        ui::message("Gotowe, wciśnij Enter...", "Gotowe...", 4);
+    };
+    click("act");
+    advance(4s);
+    type("\n");
+    EXPECT_EQ(shown, 1);
+    advance(2s);
+    type("\n");
+    EXPECT_EQ(shown, 2);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(has_message());
+}
+
 TEST_F(Kit, QtsOwnDialogsSpeakPolish)
 {
     sample->action = [] { ui::pick_folder("Folder", {}); };
