@@ -44,6 +44,20 @@ Result<> remove_account(Book& book, const Konto& row, bool deleted_lines_count)
     return {};
 }
 
+Result<> remove_blank_account(Book& book, const Konto& row)
+{
+    Transaction transaction = book.write();
+    // The number as stored now: the one on the screen may have been corrected by another copy since.
+    const auto stored = book.record(KONTA, row.recno);
+    if (!stored || stored->deleted)
+        return {};
+    if (!has_blank(stored->konto))
+        return cannot("Numer tego konta został w międzyczasie poprawiony...");
+    book.remove(KONTA, row.recno);
+    transaction.commit();
+    return {};
+}
+
 Result<> remove_idle_sub_accounts(Book& book, const Account& parent, bool deleted_lines_count)
 {
     if (parent.level() == 3)

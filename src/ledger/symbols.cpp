@@ -57,4 +57,14 @@ Result<> check_symbol_removable(const Symbol& symbol)
     return {};
 }
 
+Result<> remove_symbol(Book& book, const Symbol& symbol)
+{
+    Transaction transaction = book.write();
+    if (const auto removable = check_symbol_removable(symbol); !removable)
+        return removable;
+    book.remove(SYMBOLE, symbol.recno);
+    transaction.commit();
+    return {};
+}
+
 } // namespace qal

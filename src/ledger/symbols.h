@@ -22,5 +22,7 @@ Result<Symbol> save_symbol(Book& book, const Symbol& typed, const std::optional<
 
 /// Refuses the symbol that must always exist.
 Result<> check_symbol_removable(const Symbol& symbol);
+/// Deletes a symbol's row unless it is the one that must always exist; journal lines that use it stay as they are.
+Result<> remove_symbol(Book& book, const Symbol& symbol);
 
 } // namespace qal

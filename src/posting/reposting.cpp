@@ -22,6 +22,13 @@ void add_reposting_rule(Book& book, const KsAut& rule)
     transaction.commit();
 }
 
+void remove_reposting_rule(Book& book, const KsAut& rule)
+{
+    Transaction transaction = book.write();
+    book.remove(KS_AUT, rule.recno);
+    transaction.commit();
+}
+
 std::vector<Dokum> reposted_lines(const Dokum& line, const KsAut& rule)
 {
     if (!adds_lines(rule))

@@ -11,6 +11,8 @@ std::vector<KsAut> reposting_rules(const Book& book, const Account& source);
 
 /// Stores a rule, unless the same one is there already.
 void add_reposting_rule(Book& book, const KsAut& rule);
+/// Deletes a stored rule.
+void remove_reposting_rule(Book& book, const KsAut& rule);
 
 /// Whether the rule adds lines at all; one that leads through no account stands for "do not re-post".
 inline bool adds_lines(const KsAut& rule)

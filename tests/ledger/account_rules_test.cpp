@@ -1,6 +1,8 @@
 #include "ledger/account_card.h"
+#include "ledger/account_deletion.h"
 #include "ledger/account_helpers.h"
 #include "ledger/contractor_link.h"
+#include "ledger/symbols.h"
 #include "platform/files/dbf.h"
 #include "shell/account_mask.h"
 #include "shell/settings/general_settings.h"
@@ -106,6 +108,32 @@ TEST_F(AccountRules, AccountsAndCentralCardsAnswerToEachOtherByTheGroups)
 
     EXPECT_EQ(*account_of_card(settings, {suppliers, 12345}, Account::none()), Account("202-0003-012345"));
     EXPECT_FALSE(account_of_card(settings, {customers, 12345}, Account::none()));
+}
+
+TEST_F(AccountRules, OnlyANumberThatStillHasABlankIsDeletedWhateverHangsOnIt)
+{
+    const RecordNo damaged = book.insert(KONTA, {.konto = Account("401-00 1-000000")});
+    book.insert(ZAPISY, {.konto = Account("401-00 1-000000")});
+    const Konto shown = *book.record(KONTA, damaged);
+    book.change(KONTA, damaged, [](Konto& row) { row.konto = Account("401-0001-000000"); });
+    EXPECT_FALSE(remove_blank_account(book, shown));
+    EXPECT_FALSE(book.record(KONTA, damaged)->deleted);
+
+    book.change(KONTA, damaged, [](Konto& row) { row.konto = Account("401-00 1-000000"); });
+    EXPECT_TRUE(remove_blank_account(book, shown));
+    EXPECT_TRUE(book.record(KONTA, damaged)->deleted);
+}
+
+TEST_F(AccountRules, SymbolBOIsNeverDeleted)
+{
+    book.insert(SYMBOLE, {.symbol = "BO"});
+    book.insert(SYMBOLE, {.symbol = "PK"});
+    const auto bo = find_symbol(book, "BO").value();
+    const auto pk = find_symbol(book, "PK").value();
+    EXPECT_FALSE(remove_symbol(book, bo));
+    EXPECT_TRUE(remove_symbol(book, pk));
+    EXPECT_TRUE(find_symbol(book, "BO"));
+    EXPECT_FALSE(find_symbol(book, "PK"));
 }
 
 TEST_F(AccountRules, ServiceSystemNeedsBothItsTables)

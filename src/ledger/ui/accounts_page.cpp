@@ -2,6 +2,7 @@
 
 #include "ledger/account_composer.h"
 #include "ledger/account_deletion.h"
+#include "ledger/account_editing.h"
 #include "ledger/account_helpers.h"
 #include "ledger/accounts.h"
 #include "ledger/ui/account_card_window.h"
@@ -326,7 +327,8 @@ std::optional<Konto> AccountsPage::step(const Konto& from, bool forwards)
 void AccountsPage::set_dictionary_flag(const QString& flag)
 {
     if (const auto row = grid_->current())
-        context_.book().change(KONTA, row->recno, [&](Konto& stored) { stored.slownik = flag; });
+        if (const auto set = qal::set_dictionary_flag(context_.book(), row->recno, flag); !set)
+            refuse(set.refusal());
     grid_->refresh();
 }
 
@@ -359,7 +361,8 @@ void AccountsPage::remove_current()
     Book& book = context_.book();
     const bool deleted_lines_count = window_.view().show_deleted;
     if (has_blank(row->konto) && ui::ask("Też tak myślę ale wciśnij 'TAK'", "Skasować?", {.default_no = true})) {
-        book.remove(KONTA, row->recno);
+        if (const auto removed = remove_blank_account(book, *row); !removed)
+            refuse(removed.refusal());
     } else {
         Result<> outcome = check_account_removable(book, row->konto, deleted_lines_count);
         if (outcome && ui::ask("Jesteś pewien?!", "Mogę usunąć...", {.default_no = true}))

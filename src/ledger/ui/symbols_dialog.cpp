@@ -111,7 +111,8 @@ private:
         if (!ui::ask("Czy rzeczywiście chcesz usunąć symbol " + symbol.symbol + " z listy?!", "Na pewno?",
                      {.default_no = true}))
             return;
-        book_.remove(SYMBOLE, symbol.recno);
+        if (const auto removed = remove_symbol(book_, symbol); !removed)
+            return refuse(removed.refusal());
         list_->go_to(book_.rows(symbole).before(symbol).last().value_or(symbol));
         list_->focus();
     }

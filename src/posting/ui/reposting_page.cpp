@@ -120,7 +120,7 @@ private:
                      {.default_no = true}))
             return;
         if (rule)
-            context_.book().remove(KS_AUT, rule->recno);
+            remove_reposting_rule(context_.book(), *rule);
         pole_ref();
     }
 

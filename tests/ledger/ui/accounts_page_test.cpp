@@ -212,6 +212,17 @@ TEST_F(AccountsPageTest, DeletesOnlyAccountsThatNothingHangsOn)
     EXPECT_THAT(numbers(), Contains("202-0003-000001"));
 }
 
+TEST_F(AccountsPageTest, TheDictionaryFlagRefusesAnAccountDeletedMeanwhile)
+{
+    open_main_window();
+    choose_account("202-0002");
+    const RecordNo row = account("202-0002-000000").recno;
+    book().remove(KONTA, row);
+    type("n");
+    expect_message("Tego konta nie ma już w planie kont...");
+    EXPECT_EQ(book().record(KONTA, row)->slownik, "");
+}
+
 TEST_F(AccountsPageTest, BulkDeletionKeepsTheParentsOfAccountsWithLines)
 {
     add_account("202-0003-000002", "Alfa, hurt");
