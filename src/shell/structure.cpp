@@ -53,7 +53,7 @@ void validate_and_build(Book& book, Validation validation, const Progress& progr
     build_structure(book, progress);
     // New tags cure a fault that lay in a tag; any other calls for the repair.
     if (validation == Validation::on && !faults.isEmpty() && !integrity_faults(book).isEmpty())
-        throw Error(ErrorKind::damaged, "Baza danych jest uszkodzona (" + faults.front() + ")", book.path());
+        throw Error(ErrorKind::damaged, "Baza danych jest uszkodzona.", book.path(), faults.front());
     transaction.commit();
 }
 

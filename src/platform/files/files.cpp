@@ -70,6 +70,13 @@ void replace_file(const QString& path, const QByteArray& content)
         throw write_failure("Nie mogę zapisać pliku", path);
 }
 
+void append_to_file(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(content) != content.size() || !file.flush())
+        throw write_failure("Nie mogę dopisać do pliku", path);
+}
+
 void copy_file(const QString& from, const QString& to)
 {
     replace_file(to, read_file(from));

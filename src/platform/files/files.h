@@ -31,6 +31,9 @@ QByteArray read_file(const QString& path);
 /// Creates or replaces a file in an existing folder; after a failure or a crash the old content is still whole.
 void replace_file(const QString& path, const QByteArray& content);
 
+/// Adds to the end of a file, which is made when missing: for a log, whose earlier lines must survive any crash.
+void append_to_file(const QString& path, const QByteArray& content);
+
 /// Creates or replaces `to` with the content of `from`.
 void copy_file(const QString& from, const QString& to);
 

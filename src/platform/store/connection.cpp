@@ -23,34 +23,43 @@ int wait_while_busy(void*, int attempts)
     return 1;
 }
 
+/// The user reads the Polish words of the kind; SQLite's own English goes to the error log.
 Error error_for(int code, const QString& detail, const QString& path)
 {
-    const auto error = [&](ErrorKind kind, const QString& text) {
-        return Error(kind, text + " (" + detail + ")", path);
-    };
+    const auto error = [&](ErrorKind kind, const QString& text) { return Error(kind, text, path, detail); };
     switch (code & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return error(ErrorKind::busy, "Baza danych jest zajęta przez innego użytkownika");
+        return error(ErrorKind::busy, "Baza danych jest zajęta przez innego użytkownika.");
     case SQLITE_CORRUPT:
+        return error(ErrorKind::damaged, "Baza danych jest uszkodzona.");
     case SQLITE_NOTADB:
-        return error(ErrorKind::damaged, "Baza danych jest uszkodzona");
+        return error(ErrorKind::damaged, "Plik nie jest bazą danych albo jest uszkodzony.");
     case SQLITE_READONLY:
-        return error(ErrorKind::read_only, "Baza danych jest tylko do odczytu");
+        return error(ErrorKind::read_only, "Baza danych jest tylko do odczytu.");
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-        return QFileInfo::exists(path) ? error(ErrorKind::denied, "Brak dostępu do bazy danych")
-                                       : error(ErrorKind::missing, "Brak pliku bazy danych");
+    case SQLITE_AUTH:
+        return QFileInfo::exists(path) ? error(ErrorKind::denied, "Brak dostępu do bazy danych.")
+                                       : error(ErrorKind::missing, "Brak pliku bazy danych.");
     case SQLITE_FULL:
-        return error(ErrorKind::io, "Brak miejsca na dysku");
+        return error(ErrorKind::io, "Brak miejsca na dysku.");
     case SQLITE_IOERR:
-        return error(ErrorKind::io, "Błąd odczytu lub zapisu na dysku");
+        return error(ErrorKind::io, "Błąd odczytu lub zapisu na dysku.");
+    case SQLITE_PROTOCOL:
+        return error(ErrorKind::io, "Nie udało się zablokować pliku bazy danych - sprawdź połączenie z dyskiem.");
+    case SQLITE_NOMEM:
+        return error(ErrorKind::io, "Brak wolnej pamięci.");
+    case SQLITE_TOOBIG:
+        return error(ErrorKind::overflow, "Wartość jest za duża, by ją zapisać w bazie danych.");
+    case SQLITE_CONSTRAINT:
+        return error(ErrorKind::internal, "Zapis naruszyłby spójność bazy danych.");
     }
     if (detail.startsWith("no such ") || detail.contains("has no column named"))
-        return error(ErrorKind::missing, "W bazie danych brakuje tabeli, pola lub indeksu");
+        return error(ErrorKind::missing, "W bazie danych brakuje tabeli, pola lub indeksu.");
     if (detail == "integer overflow")
-        return error(ErrorKind::overflow, "Przekroczony zakres liczby");
-    return error(ErrorKind::internal, "Błąd bazy danych");
+        return error(ErrorKind::overflow, "Przekroczony zakres liczby.");
+    return error(ErrorKind::internal, "Błąd bazy danych.");
 }
 
 } // namespace

@@ -12,11 +12,34 @@ Database::Database(const QString& path, Mode mode)
     if (mode == Mode::salvage)
         sql("PRAGMA writable_schema=1").run();
     // The file may lie on a network drive, where only the rollback journal with full syncs is safe.
+    if (mode != Mode::salvage)
+        keep_rollback_journal();
     sql("PRAGMA synchronous=FULL").run();
     sql("PRAGMA cache_size=-32768").run();
     // Opened for writing all the same: a reader must be able to undo what a crashed writer left half done.
     if (mode == Mode::read_only || mode == Mode::salvage)
         sql("PRAGMA query_only=1").run();
+}
+
+void Database::keep_rollback_journal()
+{
+    const auto journal_mode = [this](const std::string& pragma) {
+        Statement journal = sql(pragma);
+        return journal.next() ? journal.get<QString>(0) : QString();
+    };
+    // Another program may have switched the file to WAL; while that one keeps it open, it cannot be switched back.
+    QString mode;
+    try {
+        mode = journal_mode("PRAGMA journal_mode=DELETE");
+    } catch (const Error& error) {
+        if (error.kind() != ErrorKind::busy || journal_mode("PRAGMA journal_mode") != "wal")
+            throw;
+    }
+    if (mode != "delete")
+        throw Error(ErrorKind::bad_format,
+                    "Baza danych pracuje w trybie WAL, który nie jest bezpieczny na dysku sieciowym. Zamknij program, "
+                    "który ją w tym trybie otworzył, i spróbuj ponownie.",
+                    path());
 }
 
 void Database::pack(const AnyTable& table)

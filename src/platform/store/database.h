@@ -122,6 +122,8 @@ public:
     Connection& connection() const { return *connection_; }
 
 private:
+    /// Sets the rollback journal and checks that it took; throws `bad_format` for a file that stays in WAL.
+    void keep_rollback_journal();
     bool load(const AnyTable& table, RecordNo recno, void* row) const;
     Statement insertion(const AnyTable& table, bool deleted);
     RecordNo insert_row(const AnyTable& table, const void* row);

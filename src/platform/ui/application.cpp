@@ -55,7 +55,7 @@ bool run_reporting(const Action& action)
     } catch (const Error& error) {
         report(error);
     } catch (const std::exception& exception) {
-        report(Error(ErrorKind::internal, exception.what()));
+        report(Error(ErrorKind::internal, "Błąd programu.", {}, exception.what()));
     }
     return false;
 }

@@ -2,8 +2,9 @@
 
 namespace qal {
 
-Error::Error(ErrorKind kind, QString message, QString path, std::source_location place)
-    : kind_(kind), message_(std::move(message)), path_(std::move(path)), place_(place), what_(text().toUtf8())
+Error::Error(ErrorKind kind, QString message, QString path, QString detail, std::source_location place)
+    : kind_(kind), message_(std::move(message)), path_(std::move(path)), detail_(std::move(detail)), place_(place),
+      what_(text().toUtf8())
 {
 }
 

@@ -24,7 +24,7 @@ enum class ErrorKind {
 /// A failure of the store, a file or the system. Thrown, so that the open transaction rolls back on the way out.
 class Error : public std::exception {
 public:
-    Error(ErrorKind kind, QString message, QString path = {},
+    Error(ErrorKind kind, QString message, QString path = {}, QString detail = {},
           std::source_location place = std::source_location::current());
 
     ErrorKind kind() const { return kind_; }
@@ -32,6 +32,8 @@ public:
     const QString& message() const { return message_; }
     /// The file concerned, or nothing.
     const QString& path() const { return path_; }
+    /// What a library said, in its own words: for the error log, never for the user.
+    const QString& detail() const { return detail_; }
     /// The reason and the file together, fit to be shown.
     QString text() const;
     /// Where it was thrown.
@@ -42,6 +44,7 @@ private:
     ErrorKind kind_;
     QString message_;
     QString path_;
+    QString detail_;
     std::source_location place_;
     QByteArray what_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/kit.h"
 #include "shell/context.h"
+#include "shell/error_log.h"
 #include "shell/start_up.h"
 #include "shell/ui/application_frame.h"
 #include "shell/ui/error_messages.h"
@@ -177,6 +178,7 @@ void Shell::handle_error(const Error& error)
         return;
     if (Database::any_open())
         return defer([this, error] { handle_error(error); });
+    log_error(error_log_in(context_.root.p_main), error, context_.clock.now());
     if (error.kind() == ErrorKind::damaged) {
         return end([this, error] {
             napraw(context_, error);

@@ -27,11 +27,8 @@ void Shell::main_qal(int year)
     }
     if (const auto verified = check_ver(context_.root.sys_dir); !verified)
         return ui::message(verified.refusal());
-    if (!open_book()) {
-        if (!ending_)
-            ui::message("Uruchom program ponownie...", "Błąd otwarcia danych...", 0, ui::Icon::stop);
+    if (!open_book())
         return;
-    }
 
     if (is_empty_book(context_.book()))
         imp_wqal(context_);
@@ -49,18 +46,34 @@ void Shell::main_qal(int year)
 
 bool Shell::open_book()
 {
-    Result<> opened;
-    try {
-        const ui::WaitLine wait("Inicjowanie systemu QAL, czekaj...");
-        opened = open_all(context_);
-    } catch (const Error& error) {
-        if (error.kind() != ErrorKind::busy)
-            handle_error(error);
+    const auto failed = [this] {
+        if (!ending_)
+            ui::message("Uruchom program ponownie...", "Błąd otwarcia danych...", 0, ui::Icon::stop);
         return false;
+    };
+    for (;;) {
+        Result<> opened;
+        try {
+            const ui::WaitLine wait("Inicjowanie systemu QAL, czekaj...");
+            opened = open_all(context_);
+        } catch (const Error& error) {
+            if (error.kind() != ErrorKind::busy) {
+                handle_error(error);
+                return failed();
+            }
+            // A copy that holds the book in the middle of a long action lets go of it in the end.
+            if (ui::ask("Inna kopia programu używa teraz tej księgi i może być zajęta, na przykład długą "
+                        "operacją.\nCzy spróbować ponownie?",
+                        "Błąd otwarcia danych...", {.icon = ui::Icon::warning}))
+                continue;
+            return false;
+        }
+        if (!opened) {
+            ui::message(opened.refusal());
+            return failed();
+        }
+        return true;
     }
-    if (!opened)
-        ui::message(opened.refusal());
-    return bool(opened);
 }
 
 bool Shell::start_new_book(int year)

@@ -175,12 +175,53 @@ TEST_F(Store, FailuresAreSortedIntoKinds)
               ErrorKind::damaged);
 }
 
+TEST_F(Store, TheUserReadsPolishWordsAndTheLibrarysOwnGoOnlyToTheDetail)
+{
+    QFile junk(folder.filePath("junk"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly) && junk.write(QByteArray(4096, 'x')) && junk.flush());
+    try {
+        Database(junk.fileName(), Database::Mode::read_write).zap(ITEMS);
+        ADD_FAILURE() << "junk was read";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), "Plik nie jest bazą danych albo jest uszkodzony.");
+        EXPECT_EQ(error.detail(), "file is not a database");
+        EXPECT_FALSE(error.text().contains("database"));
+    }
+}
+
 TEST_F(Store, TheStockShellReadsChecksAndChangesTheFile)
 {
     EXPECT_EQ(run_tool("sqlite3", {path, "INSERT INTO ITEMS(kind, name) VALUES('NEW', 'źdźbło');"
                                          "SELECT day, price FROM ITEMS WHERE rowid = 1; PRAGMA integrity_check"}),
               "2025-03-02|100\nok\n");
     EXPECT_THAT(numbers(db.rows(by_name).key("N", "ŹDŹBŁO")), ElementsAre(6));
+}
+
+TEST_F(Store, EveryOpeningPutsTheFileBackOnTheRollbackJournalOrRefusesIt)
+{
+    const auto journal_mode = [](const Database& database) {
+        Statement mode = database.sql("PRAGMA journal_mode");
+        mode.next();
+        return mode.get<QString>(0);
+    };
+    EXPECT_EQ(run_tool("sqlite3", {path, "PRAGMA journal_mode=WAL"}), "wal\n");
+    EXPECT_EQ(journal_mode(Database(path, Database::Mode::read_write)), "delete");
+
+    // While another program keeps it open in WAL, the mode cannot be changed, and the file is not used.
+    run_tool("sqlite3", {path, "PRAGMA journal_mode=WAL"});
+    OtherProcess shell([&](const auto& stand_still) {
+        sqlite3* handle = nullptr;
+        sqlite3_open(path.toUtf8(), &handle);
+        sqlite3_exec(handle, "SELECT count(*) FROM ITEMS", nullptr, nullptr, nullptr);
+        stand_still();
+    });
+    try {
+        const Database refused(path, Database::Mode::read_only);
+        ADD_FAILURE() << "a book in WAL was opened";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::bad_format);
+        EXPECT_THAT(error.message().toStdString(), testing::HasSubstr("WAL"));
+    }
 }
 
 #define NEWER_FIELDS(FIELD) FIELD(price, N<7, 3>) FIELD(name, C<3>) FIELD(added, N<2>)

@@ -2,6 +2,7 @@
 #include "platform/ui/messages.h"
 #include "shell/month_file.h"
 #include "shell/tables/chart.h"
+#include "support/outside.h"
 #include "support/ui/program_test.h"
 
 namespace qal {
@@ -66,7 +67,9 @@ TEST_F(YearOpening, ABookThatCannotBeHadLeavesTheMenuWorking)
     {
         const Book maintained(year_path(), Book::Use::exclusive);
         choose_year();
-        expect_failure();
+        answer_no("Inna kopia programu używa teraz tej księgi");
+        EXPECT_FALSE(has_message());
+        EXPECT_FALSE(context().open_book);
     }
 
     Book(year_path()).sql("DROP TABLE NAZWY").run();
@@ -82,6 +85,26 @@ TEST_F(YearOpening, ABookThatCannotBeHadLeavesTheMenuWorking)
     remove_file(year_path("VERSION.MEM"));
     choose_year();
     expect_message_titled("NOWA WERSJA PROGRAMU Orvane-QAL");
+}
+
+TEST_F(YearOpening, ACopyHungInItsActionIsNamedAndTheOpeningTriedAgain)
+{
+    start();
+    OtherProcess hung([&](const auto& stand_still) {
+        Book other(year_path());
+        // A small cache spills the changes into the file, which then keeps out every reader too.
+        other.sql("PRAGMA cache_size=2").run();
+        const Transaction transaction = other.write();
+        for (int account = 200; account < 999; ++account)
+            other.insert(KONTA, {.konto = Account(QString::number(account) + "-0000-000000")});
+        stand_still();
+    });
+    choose_year();
+    EXPECT_THAT(message().text, HasText("może być zajęta"));
+    hung.kill();
+    answer_yes("Czy spróbować ponownie?");
+    log_in();
+    expect_window("main_qal");
 }
 
 TEST_F(YearOpening, EndsWithoutATemporaryFolder)
@@ -211,6 +234,20 @@ TEST_F(YearOpening, AFailedOperationSaysSoAndTheWorkGoesOn)
     }
     throw_in_handler(Error(ErrorKind::denied, "Powód.", "QAL.DBC"));
     EXPECT_EQ(notices().last(), "Nie mogę otworzyć tabeli: [QAL.DBC]");
+}
+
+TEST_F(YearOpening, TheLibrarysOwnWordsGoToTheErrorLogAndNotIntoTheMessage)
+{
+    open_main_window();
+    throw_in_handler(Error(ErrorKind::io, "Brak miejsca na dysku.", "QAL.DBC", "database or disk is full"));
+    EXPECT_FALSE(expect_message("Brak miejsca na dysku.").text.contains("disk is full"));
+    throw_in_handler(Error(ErrorKind::busy, "Baza danych jest zajęta.", "QAL.DBC", "database is locked"));
+    expect_message("spróbuj ponownie");
+
+    const QStringList lines = QString::fromUtf8(read_file(root_path("BLEDY.LOG"))).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_THAT(lines[0], HasText("Brak miejsca na dysku. | QAL.DBC | database or disk is full"));
+    EXPECT_THAT(lines[1], HasText("database is locked"));
 }
 
 TEST_F(YearOpening, AFaultOfTheProgramEndsItEvenFromWithinDialogs)
