@@ -18,8 +18,9 @@ void log_error(const QString& log, const Error& error, DateTime now)
     if (log.isEmpty())
         return;
     const std::source_location& place = error.place();
-    QStringList fields{now.text(), QString("%1 %2").arg(ap_name, ap_ver), error.message(), error.path(),
-                       error.detail(), QFileInfo(place.file_name()).fileName() + ':' + QString::number(place.line())};
+    QStringList fields{now.text(),      QString("%1 %2").arg(ap_name, ap_ver),
+                       error.message(), error.path(),
+                       error.detail(),  QFileInfo(place.file_name()).fileName() + ':' + QString::number(place.line())};
     for (QString& field : fields)
         field.replace(u'\n', u' ');
     try {
