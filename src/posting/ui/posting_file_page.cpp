@@ -17,6 +17,9 @@ namespace {
 
 constexpr QColor bad_line_colour{255, 64, 0};
 
+const QString save_question = "Czy mam zaaktualizować plik źródłowy?";
+const QString save_title = "Powinieneś zapisać zmiany";
+
 /// "1 234 567.80"
 QString turnover_text(Amount amount)
 {
@@ -40,6 +43,24 @@ PostingFilePage::PostingFilePage(Context& context, const StationSlots& plugs)
     }));
     show_folder_buttons();
     p_deks_rob(0);
+}
+
+bool PostingFilePage::leave()
+{
+    if (!has_pending_changes())
+        return true;
+    switch (ui::ask_or_cancel(save_question, save_title)) {
+    case ui::Answer::yes:
+        p_zap_dplik();
+        return true;
+    case ui::Answer::no:
+        close_file();
+        return true;
+    case ui::Answer::cancel:
+        lines_->focus();
+        return false;
+    }
+    return false;
 }
 
 void PostingFilePage::handle_grids()
@@ -283,7 +304,7 @@ void PostingFilePage::change_header(const DocumentKey& from, const DocumentKey& 
     file_->rename(from, to);
     document_ = to;
     p_ref_dk23();
-    if (ui::ask("Czy mam zaaktualizować plik źródłowy?", "Powinieneś zapisać zmiany")) {
+    if (ui::ask(save_question, save_title)) {
         file_->write();
         p_ref_dk23();
     }

@@ -16,6 +16,11 @@ class PostingFilePage : public ui::Page {
 public:
     PostingFilePage(Context& context, const StationSlots& plugs);
 
+    /// Whether the lines have changes that the file lacks.
+    bool has_pending_changes() const { return file_ && file_->glob_pop(); }
+    /// Before the window closes: asks whether to save the pending changes, or to stay. False to stay.
+    bool leave();
+
 private:
     void handle_grids();
     void handle_editor();

@@ -22,12 +22,12 @@ QString leaving_question(const User& user)
 NewDok::NewDok(Context& context, std::unique_ptr<Station> station, const StationSlots& plugs)
     : Window("new_dok", "Wprowadzanie nowego dokumentu - stanowisko nr " + QString::number(station->number())),
       context_(context), station_(std::move(station)),
-      manual_(new ManualPage(context, *station_, plugs, *clipboard_sign_))
+      manual_(new ManualPage(context, *station_, plugs, *clipboard_sign_)), files_(new PostingFilePage(context, plugs))
 {
     clipboard_sign_->on_hover(
         [this] { clipboard_sign_->tip(context_.buf.empty() ? empty_clipboard_text : first_lines_text(context_.buf)); });
     pages_->add("Wprowadzanie ręczne", manual_);
-    pages_->add("Pliki z dekretami", new PostingFilePage(context, plugs));
+    pages_->add("Pliki z dekretami", files_);
 
     const Month active = context.book().active_month();
     set_content(ui::column({
@@ -67,7 +67,26 @@ void NewDok::cancel()
         if (!ui::ask(leaving_question(context_.user), "REZYGNACJA ?!", {.icon = ui::Icon::stop, .default_no = true}))
             return manual_->focus_posting();
     }
+    if (!leave_file())
+        return;
+    leaving_ = true;
     close();
+}
+
+bool NewDok::leave_file()
+{
+    if (!files_->has_pending_changes())
+        return true;
+    pages_->setCurrentWidget(files_);
+    return files_->leave();
+}
+
+void NewDok::closeEvent(QCloseEvent* event)
+{
+    // The close box leaves the station's lines where they are, but a posting file's edits would be lost.
+    if (event->spontaneous() && !leaving_ && !leave_file())
+        return event->ignore();
+    Window::closeEvent(event);
 }
 
 bool StationWindows::claim(int station)

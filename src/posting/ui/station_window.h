@@ -8,6 +8,7 @@
 namespace qal {
 
 class ManualPage;
+class PostingFilePage;
 struct Context;
 
 /// `new_dok`, the window of one station, which it holds until it closes.
@@ -19,16 +20,21 @@ private:
     void activated() override;
     void escape() override { cancel(); }
     void closed() override { station_.reset(); }
+    void closeEvent(QCloseEvent* event) override;
 
     void create_account();
     /// `pole_end`: closes the window, after a question when the document has lines.
     void cancel();
+    /// Settles the posting file's pending changes; false when the user stays.
+    bool leave_file();
 
     Context& context_;
     std::unique_ptr<Station> station_;
     ui::Label* clipboard_sign_ = ui::label("lab_buf", "bufor aktywny")->bold()->text_colour(ui::colour::red);
     ui::PageFrame* pages_ = ui::page_frame("pg_dok");
     ManualPage* manual_;
+    PostingFilePage* files_;
+    bool leaving_ = false; ///< cancel has asked its questions
 };
 
 /// The station windows of this copy of the program, at most one for each station. They close with it.

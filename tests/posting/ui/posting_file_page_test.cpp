@@ -185,6 +185,33 @@ TEST_F(FilePage, OnlyWhatWasTypedWellChangesALineAndAHeaderIsWrittenOnRequest)
     EXPECT_EQ(std::tuple(on_disk()[1].symbol, on_disk()[1].z_dnia), std::tuple("Fv", "2025.03.10"_date));
 }
 
+TEST_F(FilePage, ClosingTheWindowAsksToSaveThePendingChanges)
+{
+    const auto edit = [&](const QString& amount) {
+        click_row("grid_dk3", 0);
+        fill("pole_kwota", amount);
+        type("\n");
+    };
+    open_table(two_documents);
+    edit("150");
+    click("Rezygnacja");
+    answer("Czy mam zaaktualizować plik źródłowy?", "Anuluj");
+    expect_window("new_dok");
+    press(Qt::Key_Escape);
+    answer_yes("Powinieneś zapisać zmiany");
+    EXPECT_FALSE(is_open("new_dok"));
+    EXPECT_EQ(on_disk()[0].kwota, 150_zl);
+
+    activate("main_qal");
+    for (const char* control : {"03", "Pliki z dekretami", "Faktury", "pliki cQAL"})
+        click(control);
+    edit("160");
+    close_window();
+    answer_no("Powinieneś zapisać zmiany");
+    EXPECT_FALSE(is_open("new_dok"));
+    EXPECT_EQ(on_disk()[0].kwota, 150_zl);
+}
+
 TEST_F(FilePage, ChangesWaitWhileAnotherProgramHoldsTheFile)
 {
     open_table(two_documents);

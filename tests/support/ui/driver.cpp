@@ -199,7 +199,12 @@ void Driver::activate(const QString& name)
 
 void Driver::close_window()
 {
-    run([closing = &window_without_message()] { closing->close(); });
+    // The way of the window system: a spontaneous event, which the window may refuse.
+    run([closing = &window_without_message()] {
+        QCloseEvent event;
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::sendEvent(closing->windowHandle(), &event);
+    });
 }
 
 Target Driver::target(const QString& name)
