@@ -106,7 +106,7 @@ void pole_dziennik(const Query<Zapis>& lines, JpkDocument& document)
             end_document();
             first_line = line;
         }
-        if (counted_side(line.strona) == Side::wn)
+        if (line.strona.counted() == Side::wn)
             debit += line.kwota;
     });
     end_document();
@@ -126,7 +126,7 @@ struct Half {
 
 void write_half(XmlText& xml, const Half& half, const Zapis& line)
 {
-    if (counted_side(line.strona) != half.side) {
+    if (line.strona.counted() != half.side) {
         xml.element(half.account, {});
         xml.element(half.amount, "0.00");
         xml.element(half.description, no_description);
@@ -160,7 +160,7 @@ void pole_zapisy(const Query<Zapis>& lines, JpkDocument& document)
         write_half(xml, debit, line);
         write_half(xml, credit, line);
         xml.close();
-        total += Sides::on(counted_side(line.strona), line.kwota);
+        total += Sides::on(line.strona.counted(), line.kwota);
     });
 
     xml.open("KontoZapisCtrl");

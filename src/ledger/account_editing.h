@@ -23,7 +23,7 @@ struct AccountDraft {
     QString rodzaj_2;
     QString konto_bis;
     QString alt_konto;
-    QString alt_strona;
+    Side alt_strona;
     AdrKnt card; ///< its names, tax number and bank account count
 };
 

@@ -61,7 +61,7 @@ QString pok_sal(const Book& book, const Account& account, Month month)
     const Amount balance = period_figures(book, booked_period(book, month), row).zsz.wn;
     const Side side = balance < Amount() ? Side::ma : Side::wn;
     return "SALDO: " + format_picture(side == Side::wn ? balance : -balance, u"99,999,999,999.99") + " zł  " +
-           side_text(side);
+           side.text();
 }
 
 int dat_ksp(Month month, Date date)

@@ -30,9 +30,9 @@ struct Sides {
 };
 
 /// The side on which a line counts in a total: any text but "WN" is credit.
-inline Side counted_side(const QString& strona)
+inline Side counted_side(Side strona)
 {
-    return strona == u"WN" ? Side::wn : Side::ma;
+    return strona.counted();
 }
 
 /// The debit and credit totals of lines of any kind.
@@ -41,7 +41,7 @@ Sides totals(const Lines& lines)
 {
     Sides sum;
     for (const auto& line : lines)
-        sum += Sides::on(counted_side(line.strona), line.kwota);
+        sum += Sides::on(Side(line.strona).counted(), line.kwota);
     return sum;
 }
 

@@ -88,7 +88,7 @@ std::optional<Number> reference_value(const Book& book, const Period& period, co
     if (const auto row = referenced_row(reference))
         return numbered(calculation.rows, *row);
     if (const auto match = match_account_reference(reference); match.hasMatch())
-        return account_figure(book, period, match.captured(1), match.captured(2), *parse_side(match.captured(3)));
+        return account_figure(book, period, match.captured(1), match.captured(2), Side(match.captured(3)));
     if (!is_named_reference(reference))
         return std::nullopt;
     if (reference.front() == u'P')

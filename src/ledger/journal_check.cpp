@@ -16,13 +16,6 @@ constexpr size_t lines_per_report = 8192;
 /// The last record number is only a guess at the count of lines.
 constexpr RecordNo most_lines_reserved = 10'000'000;
 
-std::optional<Side> side_of(std::string_view strona)
-{
-    if (strona == "WN")
-        return Side::wn;
-    return strona == "MA" ? std::optional(Side::ma) : std::nullopt;
-}
-
 bool is_possible(Month month)
 {
     return month.is_valid() && month.year >= earliest_book_year && month.year <= latest_book_year;
@@ -39,8 +32,8 @@ void mend_side(Book& book, Line& line)
     if (line.kwota.is_zero()) {
         book.remove(ZAPISY, line.recno);
     } else {
-        line.strona = Side::ma;
-        book.update(ZAPISY, Zapis{.strona = side_text(Side::ma), .recno = line.recno}, &Zapis::strona);
+        line.strona = line.strona.counted();
+        book.update(ZAPISY, Zapis{.strona = line.strona, .recno = line.recno}, &Zapis::strona);
     }
 }
 
@@ -50,9 +43,9 @@ std::optional<RebuildFault> check_document(Book& book, std::span<Line> lines, co
     Sides total;
     RecordNo last = 0;
     for (Line& line : lines) {
-        if (!line.strona)
+        if (!line.strona.is_known())
             mend_side(book, line);
-        if (!line.strona)
+        if (!line.strona.is_known())
             continue;
         if (!is_possible(line.document.month())) {
             return fault_at(line.recno, QString("Błędny rok lub miesiąc w dzienniku zapisów... %1-%2")
@@ -63,7 +56,7 @@ std::optional<RebuildFault> check_document(Book& book, std::span<Line> lines, co
             return fault_at(line.recno,
                             "Niewłaściwy poziom analityki w dzienniku zapisów... " + accounts[line.account].text());
         }
-        total += Sides::on(*line.strona, line.kwota);
+        total += Sides::on(line.strona, line.kwota);
         last = line.recno;
     }
     if (total.wn == total.ma)
@@ -116,7 +109,7 @@ JournalDigest read_journal(const Book& book, const Progress& progress)
                                  .kwota = rows.get<Amount>(5),
                                  .ilosc = rows.get<Quantity>(6),
                                  .account = place->second,
-                                 .strona = side_of(rows.bytes(8)),
+                                 .strona = Side::from_utf8(rows.bytes(8)),
                                  .opening_balance = rows.get<bool>(9)});
         if (journal.lines.size() % lines_per_report == 0)
             progress({}, journal.lines.back().recno, records);
@@ -138,7 +131,7 @@ std::optional<RebuildFault> check_journal(Book& book, JournalDigest& journal)
             return fault;
         first = end;
     }
-    std::erase_if(journal.lines, [](const Line& line) { return !line.strona; });
+    std::erase_if(journal.lines, [](const Line& line) { return !line.strona.is_known(); });
     return std::nullopt;
 }
 

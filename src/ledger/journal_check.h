@@ -25,7 +25,7 @@ struct JournalDigest {
         Amount kwota;
         Quantity ilosc;
         int account = 0; ///< a place in `accounts`
-        std::optional<Side> strona;
+        Side strona;     ///< as stored; the check mends a side that it does not know
         bool opening_balance = false;
     };
 

@@ -71,7 +71,7 @@ void mark_instalment(Book& book, RecordNo recno, bool instalment)
 Result<> correct_line(Book& book, const Zapis& opened, const Zapis& corrected, bool with_deleted)
 {
     const bool same_month = Month::of(corrected.data) == Month{opened.rok, opened.miesiac};
-    if (!same_month || !parse_side(corrected.strona))
+    if (!same_month || !corrected.strona.known())
         return Refusal{"Data zapisu może być modyfikowana tylko w obrębie tego samego miesiąca", "Nie da rady",
                        same_month ? "pole_strona" : "pole_data"};
 

@@ -39,7 +39,7 @@ void replay(Book& book, Balances& balances, const JournalDigest& journal, const 
         progress(strzero(month.year, 4) + u'-' + strzero(month.month, 2), line - journal.lines.begin(),
                  std::ssize(journal.lines));
         for (; line != journal.lines.end() && line->document.month() == month; ++line) {
-            balances.post({journal.accounts[line->account], *line->strona, line->kwota, line->ilosc}, month,
+            balances.post({journal.accounts[line->account], line->strona, line->kwota, line->ilosc}, month,
                           line->opening_balance);
         }
         if (month < last.previous()) {

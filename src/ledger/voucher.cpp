@@ -24,7 +24,7 @@ std::map<QString, Sides> Voucher::synthetic_sums() const
 {
     std::map<QString, Sides> sums;
     for (const Zapis& line : lines)
-        sums[line.konto.synthetic()] += Sides::on(counted_side(line.strona), line.kwota);
+        sums[line.konto.synthetic()] += Sides::on(line.strona.counted(), line.kwota);
     return sums;
 }
 

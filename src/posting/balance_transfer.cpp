@@ -51,7 +51,7 @@ void add_line(std::vector<Dokum>& lines, const Account& account, Side posted_on,
     if (balance.money[side].is_zero() && balance.parallel[side].is_zero())
         return;
     lines.push_back({.konto = account,
-                     .strona = side_text(posted_on),
+                     .strona = posted_on,
                      .ilosc = Quantity(balance.parallel[side]),
                      .kwota = balance.money[side],
                      .opis = "PRZEKSIĘGOWANIE"});

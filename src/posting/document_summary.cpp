@@ -13,7 +13,7 @@ std::vector<AccountTurnover> turnover_by_account(const std::vector<Dokum>& lines
 {
     std::map<Account, Sides> sums;
     for (const Dokum& line : lines)
-        sums[line.konto] += Sides::on(counted_side(line.strona), line.kwota);
+        sums[line.konto] += Sides::on(line.strona.counted(), line.kwota);
 
     std::vector<AccountTurnover> rows;
     for (const auto& [account, sum] : sums)

@@ -34,7 +34,7 @@ Sides strict_totals(std::span<const Dekret> lines)
 {
     Sides sums;
     for (const Dekret& line : lines)
-        if (const auto side = parse_side(line.strona))
+        if (const auto side = line.strona.known())
             sums += Sides::on(*side, line.kwota);
     return sums;
 }
@@ -48,7 +48,7 @@ std::vector<FileDocument> documents_of(const std::vector<Dekret>& lines)
         if (is_new)
             documents.push_back({place->first});
         FileDocument& document = documents[place->second];
-        document.turnover += Sides::on(counted_side(line.strona), line.kwota);
+        document.turnover += Sides::on(line.strona.counted(), line.kwota);
         document.bad_account |= line.wskaznik == bad_account_mark;
         document.pozycja = order_number(line).value_or(document.pozycja);
         document.system = line.system;

@@ -17,8 +17,8 @@ void append_to_journal(Book& book, const FiscalYear& year, const std::vector<Zap
     Transaction transaction = book.write();
     Balances balances(book, year);
     for (const Zapis& line : lines) {
-        balances.post({line.konto, parse_side(line.strona).value(), line.kwota, line.ilosc},
-                      JournalKey::of(line).month(), line.symbol == opening_balance_symbol);
+        balances.post({line.konto, line.strona.known().value(), line.kwota, line.ilosc}, JournalKey::of(line).month(),
+                      line.symbol == opening_balance_symbol);
         book.insert(ZAPISY, line);
     }
     balances.save();

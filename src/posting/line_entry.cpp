@@ -86,7 +86,7 @@ std::vector<Refusal> line_faults(const Book& book, const Dokum& line)
         faults.push_back({"Niewłaściwy określony poziom analityki - uzupełnij...", "Popraw konto"});
     if (line.kwota.is_zero() && line.ilosc.is_zero())
         faults.push_back({"Zer nie będę księgował, więc nie warto ich zapisywać...", "Popraw kwotę"});
-    if (!parse_side(line.strona))
+    if (!line.strona.known())
         faults.push_back(wrong_side());
     return faults;
 }

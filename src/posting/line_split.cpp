@@ -6,20 +6,19 @@ namespace qal {
 
 LineSplit::LineSplit(Dekret line) : line_(std::move(line))
 {
-    rows_.fill({.strona = counted_side(line_.strona)});
+    rows_.fill({.strona = line_.strona.counted()});
 }
 
 SplitRow LineSplit::row(int number) const
 {
-    return number > 0 ? rows_.at(number - 1)
-                      : SplitRow{line_.konto, counted_side(line_.strona), remainder(), line_.opis};
+    return number > 0 ? rows_.at(number - 1) : SplitRow{line_.konto, line_.strona.counted(), remainder(), line_.opis};
 }
 
 Amount LineSplit::remainder() const
 {
     Amount rest = line_.kwota;
     for (const SplitRow& row : rows_)
-        rest += row.strona == counted_side(line_.strona) ? -row.kwota : row.kwota;
+        rest += row.strona == line_.strona.counted() ? -row.kwota : row.kwota;
     return rest;
 }
 
@@ -49,7 +48,7 @@ Result<> LineSplit::apply(PostingFile& file) const
     for (const SplitRow& row : rows_) {
         if (row.kwota.is_zero())
             continue;
-        parts.push_back({.kwota = row.kwota, .konto = row.konto, .strona = side_text(row.strona), .opis = row.opis});
+        parts.push_back({.kwota = row.kwota, .konto = row.konto, .strona = row.strona, .opis = row.opis});
         DocumentKey::of(line_).place(parts.back());
     }
     file.replace(rest);

@@ -35,7 +35,7 @@ Result<> check_lines(Book& book, const std::vector<Dokum>& lines)
     for (const Dokum& line : lines) {
         if (test_er(book, line.konto))
             return nic_z_tego("Błędne konto: (" + line.konto.text() + ")  popraw...", "pole_syn");
-        if (!parse_side(line.strona))
+        if (!line.strona.known())
             return wrong_side();
     }
     if (!totals(lines).difference().is_zero())

@@ -53,7 +53,7 @@ QString last_fault(const std::vector<Dekret>& lines)
         for (const Dekret& line : document) {
             if (line.wskaznik == bad_account_mark)
                 fault = "KONTO";
-            if (!parse_side(line.strona))
+            if (!line.strona.known())
                 fault = "STRONA";
         }
         if (const Sides sums = strict_totals(document); sums.wn != sums.ma)

@@ -35,7 +35,7 @@ std::vector<Dokum> reposted_lines(const Dokum& line, const KsAut& rule)
         return {};
     Dokum through = line;
     through.konto = rule.konto_tmp;
-    through.strona = side_text(opposite(counted_side(line.strona)));
+    through.strona = opposite(line.strona);
     Dokum target = line;
     target.konto = rule.konto_trg;
     return {through, target};

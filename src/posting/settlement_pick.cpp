@@ -12,7 +12,7 @@ Settled settle(const Zapis& entry, std::optional<Side> side)
     SettlementKey key{entry.symbol_k, entry.dokument_k, entry.z_dnia_k};
     if (key.is_empty())
         key = {entry.symbol, entry.dokument, entry.z_dnia_k};
-    const std::optional<Side> entry_side = parse_side(entry.strona);
+    const std::optional<Side> entry_side = entry.strona.known();
     return {key, side && side == entry_side ? -entry.kwota : entry.kwota,
             side.value_or(entry_side == Side::wn ? Side::ma : Side::wn)};
 }

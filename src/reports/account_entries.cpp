@@ -58,7 +58,7 @@ Sides earlier_totals(const Book& book, const EntriesChoice& choice, const Progre
                            &Zapis::pozycja, &Zapis::zapis, &Zapis::strona, &Zapis::kwota),
                  progress, [&](const Zapis& line) {
                      if (posting_month(line) < choice.first)
-                         sum += Sides::on(counted_side(line.strona), line.kwota);
+                         sum += Sides::on(line.strona.counted(), line.kwota);
                  });
     return sum;
 }
@@ -106,7 +106,7 @@ std::vector<CashDay> split_into_days(const std::vector<Zapis>& lines, Amount ope
             days.push_back({line.data, days.empty() ? opening : days.back().stan_akt()});
         if (line.symbol != opening_balance_symbol) {
             days.back().lines.push_back(line);
-            days.back().obr += Sides::on(counted_side(line.strona), line.kwota);
+            days.back().obr += Sides::on(line.strona.counted(), line.kwota);
         }
     }
     return days;

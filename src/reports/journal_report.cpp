@@ -56,7 +56,7 @@ JournalReport journal_report(const Book& book, const JournalChoice& choice, cons
     walk_journal(chosen_lines(book, choice), progress, [&](const Zapis& line) {
         report.lines.push_back(line);
         if (line.symbol == opening_balance_symbol)
-            report.opening_balance += Sides::on(counted_side(line.strona), line.kwota);
+            report.opening_balance += Sides::on(line.strona.counted(), line.kwota);
     });
     return report;
 }

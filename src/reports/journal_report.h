@@ -34,7 +34,7 @@ QString journal_copy_name(const JournalChoice& choice);
     FIELD(dokument, C<20>)       \
     FIELD(z_dnia, D)             \
     FIELD(konto, C<15, Account>) \
-    FIELD(strona, C<2>)          \
+    FIELD(strona, C<2, Side>)    \
     FIELD(kwota, N<16, 2>)       \
     FIELD(opis, C<60>)           \
     FIELD(opis_2, C<60>)         \

@@ -20,7 +20,7 @@ constexpr auto no_contractor = "brak_konta";
 struct FedColumn {
     QString accounts;
     Amount KspRow::*amount;
-    const char* adding_side;
+    Side adding_side;
 };
 
 const QString& list_of(const RevenueLedgerAccounts& lists, int column)
@@ -38,13 +38,13 @@ bool is_listed(const QString& list, const QString& synthetic)
 class RowGatherer {
 public:
     explicit RowGatherer(const RevenueLedgerAccounts& lists)
-        : contractors_(lists.ksp_odb + '|' + lists.ksp_dst), columns_{{list_of(lists, 7), &KspRow::kwota_07, "MA"},
-                                                                      {list_of(lists, 8), &KspRow::kwota_08, "MA"},
-                                                                      {list_of(lists, 10), &KspRow::kwota_10, "WN"},
-                                                                      {list_of(lists, 11), &KspRow::kwota_11, "WN"},
-                                                                      {list_of(lists, 12), &KspRow::kwota_12, "WN"},
-                                                                      {list_of(lists, 13), &KspRow::kwota_13, "WN"},
-                                                                      {list_of(lists, 14), &KspRow::kwota_14, "WN"}}
+        : contractors_(lists.ksp_odb + '|' + lists.ksp_dst), columns_{{list_of(lists, 7), &KspRow::kwota_07, Side::ma},
+                                                                      {list_of(lists, 8), &KspRow::kwota_08, Side::ma},
+                                                                      {list_of(lists, 10), &KspRow::kwota_10, Side::wn},
+                                                                      {list_of(lists, 11), &KspRow::kwota_11, Side::wn},
+                                                                      {list_of(lists, 12), &KspRow::kwota_12, Side::wn},
+                                                                      {list_of(lists, 13), &KspRow::kwota_13, Side::wn},
+                                                                      {list_of(lists, 14), &KspRow::kwota_14, Side::wn}}
     {
     }
 

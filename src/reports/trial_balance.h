@@ -36,7 +36,7 @@ struct TrialFigures {
     FIELD(sa_wn, N<16, 2>) /* balance */          \
     FIELD(sa_ma, N<16, 2>)                        \
     FIELD(alt_konto, C<20>)                       \
-    FIELD(alt_strona, C<2>)
+    FIELD(alt_strona, C<2, Side>)
 /// An account in the file copy of the trial balance.
 QAL_ROW(TrialCopyRow, TRIAL_ROW_FIELDS);
 

@@ -111,18 +111,4 @@ size_t qHash(const Account& account, size_t seed) noexcept
     return qHash(account.text(), seed);
 }
 
-std::optional<Side> parse_side(const QString& text)
-{
-    if (text == u"WN")
-        return Side::wn;
-    if (text == u"MA")
-        return Side::ma;
-    return std::nullopt;
-}
-
-QString side_text(Side side)
-{
-    return side == Side::wn ? QStringLiteral("WN") : QStringLiteral("MA");
-}
-
 } // namespace qal

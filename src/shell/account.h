@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/values/code.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -75,18 +77,42 @@ inline int levelk(const Account& account)
 /// Lets an account be the key of a Qt hash.
 size_t qHash(const Account& account, size_t seed = 0) noexcept;
 
-/// The side of an account: debit ("WN") or credit ("MA").
-enum class Side { wn, ma };
+/// The side of a line: debit "WN" or credit "MA". A stored side keeps whatever its field holds, because a damaged one
+/// must be shown and mended; what it means is read by name, never by comparing letters.
+///
+///     if (!line.strona.is_known())
+///         return Refusal{"Błędna strona zapisu...", "pole_strona"};
+///     sums += Sides::on(line.strona, line.kwota);
+class Side : public Code<Side, 2> {
+public:
+    /// The two sides that a line is posted on: `Side::wn` and `Side::ma`.
+    enum Posted : unsigned char { wn, ma };
 
-/// The side that a `strona` field names; nothing unless it is exactly "WN" or "MA".
-std::optional<Side> parse_side(const QString& text);
-/// "WN" or "MA".
-QString side_text(Side side);
+    using Code::Code;
+    constexpr Side(Posted side) : Code(side == wn ? u"WN" : u"MA") {}
 
-/// The other side.
+    /// The one reading of a typed or stored side: "WN" or "MA" exactly, else nothing. Posting refuses a line without
+    /// one, and the rebuild mends it.
+    constexpr std::optional<Side> known() const
+    {
+        return *this == Side(wn) || *this == Side(ma) ? std::optional(*this) : std::nullopt;
+    }
+    constexpr bool is_known() const { return known().has_value(); }
+    /// The side on which a line counts in a total, whatever its text: any but "WN" is credit. The rebuild writes it
+    /// over a side that it does not know.
+    constexpr Side counted() const { return *this == Side(wn) ? wn : ma; }
+};
+
+/// The other side; for a side not known, the other side of where it counts.
 constexpr Side opposite(Side side)
 {
-    return side == Side::wn ? Side::ma : Side::wn;
+    return side.counted() == Side::wn ? Side::ma : Side::wn;
+}
+
+/// The side's text, to join to other text.
+inline QString side_text(Side side)
+{
+    return side.text();
 }
 
 } // namespace qal

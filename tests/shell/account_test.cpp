@@ -1,5 +1,7 @@
 #include "shell/account.h"
 
+#include "platform/values/value.h"
+
 #include <gmock/gmock.h>
 
 namespace qal {
@@ -38,6 +40,31 @@ TEST(Account, KeepsADamagedNumberButDoesNotCallItWellFormed)
     for (const char* number : {"", "201", "201-    -000000", "201-0001-00001", "201000010000001"})
         EXPECT_FALSE(Account(number).is_well_formed()) << number;
     EXPECT_TRUE(Account::from_segments("201", "AB12").is_well_formed());
+}
+
+TEST(Side, ReadsAnyStoredTextAndKnowsOnlyWnAndMa)
+{
+    const struct {
+        const char* stored;
+        const char* kept;
+        std::optional<Side> known;
+        Side counted;
+    } cases[] = {
+        {"WN", "WN", Side::wn, Side::wn}, {"MA", "MA", Side::ma, Side::ma}, {"WN ", "WN", Side::wn, Side::wn},
+        {"wn", "wn", {}, Side::ma},       {"Wn", "Wn", {}, Side::ma},       {" WN", " W", {}, Side::ma},
+        {"", "", {}, Side::ma},           {"X", "X", {}, Side::ma},         {"MAX", "MA", Side::ma, Side::ma},
+        {"ŻÓ", "ŻÓ", {}, Side::ma},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.stored);
+        const Side side(expected.stored);
+        EXPECT_EQ(side.text(), QString(expected.kept));
+        EXPECT_EQ(side.known(), expected.known);
+        EXPECT_EQ(side.counted(), expected.counted);
+        EXPECT_EQ(opposite(side), side.counted() == Side::wn ? Side::ma : Side::wn);
+        EXPECT_EQ(Side::from_utf8(expected.stored), side);
+        EXPECT_EQ(value_as<Side>(to_value(side)), side);
+    }
 }
 
 } // namespace

@@ -27,7 +27,7 @@ constexpr QColor bcol2{252, 245, 160};
 
 QColor side_colour(const Zapis& line)
 {
-    return counted_side(line.strona) == Side::wn ? bcol1 : bcol2;
+    return line.strona.counted() == Side::wn ? bcol1 : bcol2;
 }
 
 /// `leading`, then what both lists show of a line.

@@ -108,7 +108,7 @@ AccountsPage::Columns AccountsPage::figure_columns(const QString& header, Sides 
                 open_month_figures(context_.book(), row, window_.view().next_month, measure());
             return transzero((figures.*figure)[side], glob_mask).trimmed();
         };
-        pair.emplace_back(header + u' ' + side_text(side), 112, text, ui::Align::right);
+        pair.emplace_back(header + u' ' + side.text(), 112, text, ui::Align::right);
     }
     return pair;
 }

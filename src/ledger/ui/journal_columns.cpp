@@ -23,9 +23,9 @@ QString entry_number(const Zapis& line)
 ui::Column<Zapis> side_column(Side side)
 {
     const auto amount = [side](const Zapis& line) {
-        return parse_side(line.strona) == side ? transzero(line.kwota, u"999,999,999.99") : QString();
+        return line.strona.known() == side ? transzero(line.kwota, u"999,999,999.99") : QString();
     };
-    return {"Kwota " + side_text(side), 95, amount, ui::Align::right};
+    return {"Kwota " + side.text(), 95, amount, ui::Align::right};
 }
 
 std::vector<ui::Column<Zapis>> journal_columns()

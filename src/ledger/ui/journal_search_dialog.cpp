@@ -14,7 +14,9 @@ ZapSeek::ZapSeek(const Context& context, JournalOrder order, bool with_deleted,
     remove_close_box();
     results_->set_columns(journal_columns())
         ->back_colour(context.settings.general.std_bcol)
-        ->row_style([](const Zapis& line) { return line.strona == u"WN" ? ui::colour::yellow : QColor(0, 255, 255); })
+        ->row_style([](const Zapis& line) {
+            return line.strona.counted() == Side::wn ? ui::colour::yellow : QColor(0, 255, 255);
+        })
         ->on_pick([this](const Zapis& line) {
             found_ = line;
             accept();

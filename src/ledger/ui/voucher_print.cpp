@@ -17,7 +17,7 @@ print::Facts heading(const Voucher& voucher)
 print::Table lines_table(const Voucher& voucher)
 {
     const auto to_row = [](const Zapis& line, qint64 ordinal) {
-        const bool debit = counted_side(line.strona) == Side::wn;
+        const bool debit = line.strona.counted() == Side::wn;
         QStringList notes{(line.opis + ' ' + line.opis_2).trimmed()};
         if (!line.ilosc.is_zero())
             notes << (print::number_text(line.ilosc) + ' ' + line.waluta).trimmed();

@@ -24,14 +24,14 @@ struct FieldSpec {
 /// The content of a field whose type is known only at run time.
 using Value = std::variant<QString, Number, Date, DateTime, bool>;
 
-/// A type that is a text with a meaning, such as an account number.
+/// A type that is a text with a meaning, such as an account number or a side.
 template <class T>
 concept TextLike = requires(const T& value)
 {
     T(QString());
     {
         value.text()
-        } -> std::same_as<const QString&>;
+        } -> std::convertible_to<QString>;
 };
 
 inline Value to_value(Value value)

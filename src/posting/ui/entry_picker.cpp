@@ -54,7 +54,7 @@ private:
     ui::CellStyle style(const Zapis& entry) const
     {
         const bool marked = marked_.contains(entry.recno);
-        const bool other_side = side_ && parse_side(entry.strona) != side_;
+        const bool other_side = side_ && entry.strona.known() != side_;
         return {other_side ? ui::colour::yellow : ui::colour::light_grey, {}, marked, marked ? 11 : 9};
     }
 

@@ -153,7 +153,7 @@ bool FileLineEditor::pick_account()
 
 void FileLineEditor::pole_f2()
 {
-    const auto side = parse_side(side_->value());
+    const auto side = Side(side_->value()).known();
     if (!entries_of(context_.book(), account_).exists())
         return refuse({"Brak zapisów na wskazanym koncie...", "Konto: " + account_.text(), {}, 4});
     if (!side)

@@ -10,7 +10,7 @@ namespace qal {
 ui::TextField* side_field()
 {
     ui::TextField* field = ui::text_field("pole_strona", 2)->upper_case();
-    const auto set_side = [field](Side side) { return [=] { field->set_value(side_text(side)); }; };
+    const auto set_side = [field](Side side) { return [=] { field->set_value(side.text()); }; };
     return field->on_key(Qt::Key_Minus, set_side(Side::wn))
         ->on_key(Qt::Key_Plus, set_side(Side::ma))
         ->on_key(Qt::SHIFT | Qt::Key_Plus, set_side(Side::ma));

@@ -25,7 +25,7 @@ ui::Item LineFields::layout(ui::Button* pick_settled)
     auto* other_side = ui::button("bt_str", "<>")->compact()->no_tab_stop();
     other_side
         ->on_click([this] {
-            side->set_value(side->value() == u"WN" ? "MA" : "WN");
+            side->set_value(opposite(Side(side->value())).text());
             side->focus();
         })
         ->on_right_click([this] {

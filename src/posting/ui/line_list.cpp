@@ -25,7 +25,7 @@ QString unless_zero(Amount amount)
 ui::Column<Dokum> amount_column(const QString& header, Side side)
 {
     const auto cell = [side](const Dokum& line) {
-        return counted_side(line.strona) == side ? unless_zero(line.kwota) : QString();
+        return line.strona.counted() == side ? unless_zero(line.kwota) : QString();
     };
     return {header, amount_width, cell, ui::Align::right};
 }
@@ -33,7 +33,7 @@ ui::Column<Dokum> amount_column(const QString& header, Side side)
 ui::Column<AccountTurnover> sum_column(Side side)
 {
     const auto cell = [side](const AccountTurnover& row) { return unless_zero(row.kwota[side]); };
-    return {side_text(side), amount_width, cell, ui::Align::right};
+    return {side.text(), amount_width, cell, ui::Align::right};
 }
 
 } // namespace
@@ -54,7 +54,7 @@ ui::Grid<Dokum>* line_list(const Context& context)
     };
     return ui::grid<Dokum>("grid1", columns)
         ->back_colour(QColor(context.settings.general.std_bcol))
-        ->row_style([](const Dokum& line) { return QColor(counted_side(line.strona) == Side::wn ? kol_zi : kol_in); })
+        ->row_style([](const Dokum& line) { return QColor(line.strona.counted() == Side::wn ? kol_zi : kol_in); })
         ->no_tab_stop();
 }
 

@@ -145,7 +145,7 @@ private:
     void show_side(int number)
     {
         const Side side = split_.row(number).strona;
-        ui::TextField* field = rows_[number].side->with(side_text(side));
+        ui::TextField* field = rows_[number].side->with(side.text());
         field->text_colour(side == Side::wn ? ui::colour::black : ui::colour::red);
         field->setAlignment(side == Side::wn ? Qt::AlignLeft : Qt::AlignRight);
     }

@@ -111,7 +111,7 @@ void ManualPage::show_document()
     show_lines();
     const Balancing missing = balancing(totals(lines()));
     line_.amount->set_value(missing.kwota);
-    line_.side->set_value(side_text(missing.side));
+    line_.side->set_value(missing.side.text());
 
     post_->setEnabled(missing.kwota.is_zero());
     print_->setEnabled(!lines().empty());

@@ -20,7 +20,7 @@ Dokum station_line(const ProposedLine& proposed)
     Dokum line;
     line.konto = proposed.konto;
     line.kwota = proposed.kwota;
-    line.strona = side_text(proposed.side);
+    line.strona = proposed.side;
     line.opis = proposed.opis;
     return line;
 }

@@ -25,7 +25,7 @@ void ManualPage::pick_settled_entries()
     const Account account = line_.account();
     if (!entries_of(context_.book(), account).exists())
         return refuse({"Brak zapisów na wskazanym koncie...", "Konto: " + account.text(), {}, 4});
-    const std::optional<Side> side = parse_side(line_.side->value());
+    const std::optional<Side> side = Side(line_.side->value()).known();
     if (!side)
         return refuse(nic_z_tego("Wskaż najpierw konto i stronę zapisu...", "pole_syn"));
 
@@ -51,7 +51,7 @@ void ManualPage::add_settlements(const std::vector<Settled>& entries)
     for (const Settled& entry : entries) {
         line_.set_key(entry.key);
         line_.amount->set_value(entry.kwota);
-        line_.side->set_value(side_text(entry.strona));
+        line_.side->set_value(entry.strona.text());
         line_.second_description->set_value(second_description);
         add_line();
     }

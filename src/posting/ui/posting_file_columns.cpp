@@ -8,9 +8,9 @@ namespace {
 ui::Column<Dekret> amount_column(Side side)
 {
     const auto amount = [side](const Dekret& line) {
-        return parse_side(line.strona) == side ? ui::cell_text(Number(line.kwota)) : QString();
+        return line.strona.known() == side ? ui::cell_text(Number(line.kwota)) : QString();
     };
-    return {"Kwota " + side_text(side), 100, amount, ui::Align::right};
+    return {"Kwota " + side.text(), 100, amount, ui::Align::right};
 }
 
 QString settlement_key(const Dekret& line)

@@ -38,12 +38,12 @@ QString description(const Zapis& line)
 
 print::Cell debit(const Zapis& line)
 {
-    return print::only_if(counted_side(line.strona) == Side::wn, line.kwota);
+    return print::only_if(line.strona.counted() == Side::wn, line.kwota);
 }
 
 print::Cell credit(const Zapis& line)
 {
-    return print::only_if(counted_side(line.strona) == Side::ma, line.kwota);
+    return print::only_if(line.strona.counted() == Side::ma, line.kwota);
 }
 
 print::Signatures signatures(const print::Letterhead& letterhead)

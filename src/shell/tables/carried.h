@@ -57,7 +57,7 @@ inline constexpr Table<ListaFk> LISTA_PL{"LISTA_PL"};
 #define LISTA_NZ_FIELDS(FIELD)   \
     FIELD(zakres, C<1>)          \
     FIELD(konto, C<15, Account>) \
-    FIELD(strona, C<2>)          \
+    FIELD(strona, C<2, Side>)    \
     FIELD(status, C<1>)
 /// An account chosen for settlement.
 QAL_ROW(ListaNz, LISTA_NZ_FIELDS);
@@ -75,9 +75,9 @@ inline constexpr Tag<ListaNz> lista_nz{LISTA_NZ, "lista_nz", {by<&ListaNz::zakre
     FIELD(test, C<1>)             \
     FIELD(zakres, C<1>)           \
     FIELD(konto, C<15, Account>)  \
-    FIELD(strona, C<2>)           \
+    FIELD(strona, C<2, Side>)     \
     FIELD(status, C<1>)           \
-    FIELD(strona_odn, C<2>)       \
+    FIELD(strona_odn, C<2, Side>) \
     FIELD(rekord, N<6>)           \
     FIELD(days, N<6>)             \
     FIELD(days_2, N<6>)           \

@@ -23,7 +23,7 @@ namespace qal {
     PAIR_FIELDS(FIELD, sli_new)                                                         \
     FIELD(alt_konto, C<20>) /* code for special reports */                              \
     FIELD(alt_rodzaj, C<2>)                                                             \
-    FIELD(alt_strona, C<2>)                                                             \
+    FIELD(alt_strona, C<2, Side>)                                                       \
     FIELD(alt_ilosc, N<3>)                                                              \
     FIELD(alt_udzial, N<6, 2>)                                                          \
     FIELD(konto_bis, C<15>) /* second number, for printouts */                          \

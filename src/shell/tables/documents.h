@@ -7,7 +7,7 @@ namespace qal {
 #define DOKUM_FIELDS(FIELD)                                    \
     FIELD(rodzaj, C<1>)                                        \
     FIELD(konto, C<15, Account>)                               \
-    FIELD(strona, C<2>)                                        \
+    FIELD(strona, C<2, Side>)                                  \
     FIELD(ilosc, N<17, 3>)                                     \
     FIELD(waluta, C<3>)                                        \
     FIELD(cena, N<17, 3>)                                      \

@@ -18,7 +18,7 @@ namespace qal {
     FIELD(konto, C<15, Account>)                                            \
     FIELD(rodzaj, C<1>) /* the account's kind when the line was typed */    \
     FIELD(rodzaj_2, C<1>)                                                   \
-    FIELD(strona, C<2>)                                                     \
+    FIELD(strona, C<2, Side>)                                               \
     FIELD(opis, C<50>)                                                      \
     FIELD(opis_2, C<50>)                                                    \
     FIELD(data_rej, D)      /* the day of posting */                        \

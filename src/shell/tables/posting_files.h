@@ -15,7 +15,7 @@ namespace qal {
     FIELD(konto, C<15, Account>)                                                \
     FIELD(rodzaj, C<1>)                                                         \
     FIELD(rodzaj_2, C<1>)                                                       \
-    FIELD(strona, C<2>)                                                         \
+    FIELD(strona, C<2, Side>)                                                   \
     FIELD(opis, C<50>)                                                          \
     FIELD(opis_2, C<50>)                                                        \
     FIELD(system, C<3>) /* the program that wrote the file */                   \
