@@ -131,6 +131,7 @@ bool PokKonto::with_deleted() const
 
 void PokKonto::opened()
 {
+    entries_->fit_columns();
     entries_->empty() ? focus("bt_end") : entries_->focus();
 }
 
@@ -169,12 +170,14 @@ void PokKonto::list_by_month()
     entries_->set_pager(
         {.after = [lines](const Zapis* anchor, int count) { return lines.beside(anchor, count, true); },
          .before = [lines](const Zapis* anchor, int count) { return lines.beside(anchor, count, false); }});
+    entries_->fit_columns();
 }
 
 void PokKonto::list_by(QString Zapis::*text)
 {
     const Book& book = context_.book();
     entries_->set_pager(journal_pager(book, CardEntries(book, account_.konto, with_deleted()).sorted_by(text)));
+    entries_->fit_columns();
 }
 
 void PokKonto::show_entry()
@@ -187,6 +190,7 @@ void PokKonto::show_entry()
         document_->set_rows(document_lines(context_.book(), JournalKey::of(*entry)).with_deleted(with_deleted()).all());
     else
         document_->clear();
+    document_->fit_columns();
 }
 
 void PokKonto::step(bool forwards)

@@ -235,12 +235,19 @@ void NumberEditor::set_picture(const QString& picture)
     constexpr int most_digits = 18; // what 64 bits hold
     const int digits = std::min(static_cast<int>(picture.section('.', 0, 0).count('9')), most_digits - scale_);
     decimals_ = std::min(picture_decimals(picture), scale_);
+    grouped_ = picture.contains(',');
     const QString fraction = decimals_ > 0 ? QString("(\\.[0-9]{0,%1})?").arg(decimals_) : QString();
 
     delete validator();
     setValidator(new NumberFilter(this, QString("-?[0-9]{0,%1}").arg(digits) + fraction));
-    setFixedWidth(text_width(this, digits + decimals_ + 1) + 10);
+    const QString separators(grouped_ ? (digits - 1) / 3 : 0, ',');
+    setFixedWidth(text_width(this, digits + decimals_ + 1) + fontMetrics().horizontalAdvance(separators) + 10);
     tidy();
+}
+
+Number NumberEditor::number() const
+{
+    return leading_number(grouped_ ? QString(text()).remove(',') : text(), scale_);
 }
 
 // Decimals beyond the picture's are shown unless they are zeros: a value must come back as it was set.
@@ -248,7 +255,15 @@ void NumberEditor::show_number(Number number)
 {
     while (number.decimals > decimals_ && number.units % 10 == 0)
         number = number.rescaled(number.decimals - 1);
-    setText(number.text());
+    setText(grouped_ && !hasFocus() ? grouped(number) : number.text());
+}
+
+// The separators go while the number is typed in, or they would stand in the way of each keystroke.
+void NumberEditor::focusInEvent(QFocusEvent* event)
+{
+    if (grouped_)
+        show_number(number());
+    LineEditor::focusInEvent(event);
 }
 
 TextField::TextField(int width) : width_(width)

@@ -40,7 +40,8 @@ private:
     QString mask_;
 };
 
-/// Takes a number that fits a picture such as "9999999.99"; a typed comma is the decimal point.
+/// Takes a number that fits a picture such as "9999999.99"; a typed comma is the decimal point. A picture such as
+/// "99,999.99" shows the thousands apart while the field is not being typed in.
 class NumberEditor : public LineEditor {
 public:
     /// An editor of numbers held with `scale` decimals.
@@ -49,13 +50,15 @@ public:
     void set_picture(const QString& picture);
 
 protected:
-    Number number() const { return leading_number(text(), scale_); }
+    Number number() const;
     void show_number(Number number);
     void tidy() override { show_number(number()); }
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int scale_;
     int decimals_ = 0;
+    bool grouped_ = false;
 };
 
 /// What all fields add to a control.

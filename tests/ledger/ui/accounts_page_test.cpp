@@ -129,7 +129,7 @@ TEST_F(AccountsPageTest, CardShowsTheYearTheEntriesAndTheirDocuments)
     screenshot("pok_konto");
     EXPECT_EQ(title(), "Konto: 202-0001-000000   Żółw");
     EXPECT_EQ(text("pole_s03_MA"), "40.00");
-    EXPECT_EQ(text("pole_rok_MA"), "1300.00");
+    EXPECT_EQ(text("pole_rok_MA"), "1,300.00");
     EXPECT_EQ(colour("pole_o04_MA"), ui::colour::yellow);
     EXPECT_THAT(grid_column("grid_zaps", "Dokument"), ElementsAre("F-9", "W-1", "A-2"));
     click_header("grid_zaps", "Dokument");
@@ -157,6 +157,24 @@ TEST_F(AccountsPageTest, CardShowsTheYearTheEntriesAndTheirDocuments)
     EXPECT_FALSE(is_visible("grid_zaps"));
     EXPECT_FALSE(is_enabled("usuń konto"));
     EXPECT_LT(window().width(), 550);
+}
+
+TEST_F(AccountsPageTest, TheWidenedCardShowsAWholeDescription)
+{
+    const QString description = "Materiały biurowe na cały drugi kwartał, dostawa 3";
+    add_document({2025, 3, 1, 7},
+                 {.data = "2025.03.20"_date, .symbol = "PK", .dokument = "P-1", .kwota = 5_zl, .opis = description},
+                 "401-0000-000000", "202-0001-000000");
+    open_main_window();
+    open_card("202-0001");
+    run([&] { window().resize(1360, 700); });
+    screenshot("pok_konto_wide");
+
+    auto& entries = find<ui::GridView>("grid_zaps");
+    const QRect cell = entries.cell_rect(row_with("grid_zaps", "P-1"), entries.headers().indexOf("Opis podst."));
+    EXPECT_EQ(window().width(), 1360);
+    EXPECT_GE(cell.intersected(entries.viewport()->rect()).width(),
+              entries.fontMetrics().horizontalAdvance(description));
 }
 
 TEST_F(AccountsPageTest, CardMovesTheLinesAwayAndThenDeletesTheAccount)
