@@ -8,6 +8,8 @@
 #include "platform/files/keyed_lines.h"
 #include "platform/files/paths.h"
 
+#include <QFileInfo>
+
 namespace qal {
 
 namespace {
@@ -41,12 +43,17 @@ Result<AuditFile> pole_kr(const Book& book, const JpkJob& job, const QString& fo
     AuditFile file{path_in(folder, file_name(job)), document->xml.text(), document->summary};
     const QByteArray bytes = marked_utf8(file.text);
     const QString archive = jpk_archive(book);
+    const auto wrote = [&](const QString& path) { file.written << QFileInfo(path).absoluteFilePath(); };
     try {
         replace_file(file.path, bytes);
+        wrote(file.path);
         make_folder(archive);
         replace_file(path_in(archive, file_name(job)), bytes);
-        if (is_v7(job.kind) && job.with_return)
+        wrote(path_in(archive, file_name(job)));
+        if (is_v7(job.kind) && job.with_return) {
             pole_gen_config(path_in(folder, "JPK.CONFIG"), job.company, archive);
+            wrote(path_in(folder, "JPK.CONFIG"));
+        }
     } catch (const Error& error) {
         return write_failure(error);
     }

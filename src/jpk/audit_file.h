@@ -10,7 +10,8 @@ namespace qal {
 struct AuditFile {
     QString path;
     QString text;
-    QString summary; ///< counts, sums and warnings, a line each
+    QString summary;     ///< counts, sums and warnings, a line each
+    QStringList written; ///< every file written, with its full path: the file, its copy and the companion's settings
 };
 
 /// Builds the job's file from one state of the book and writes it into the real `folder` and the book's archive,

@@ -170,7 +170,7 @@ Result<> JpkPage::generate()
     if (!file)
         return file.refusal();
     document_.show(file->text);
-    summary_->set_value(file->summary);
+    summary_->set_value(file->summary + "\nZapisane pliki:\n" + file->written.join('\n'));
     if (is_v7(job->kind) && context_.company.foa_email.isEmpty())
         context_.company.foa_email = placeholder_email;
 

@@ -128,9 +128,15 @@ TEST_F(JpkWindows, AprilTakesUpTheOverpaymentOfMarch)
 
     open_page();
     generate(monthly, {2025, 3});
+    const QString written = list_files(folder, "*.xml").front().path;
+    const QString name = QFileInfo(written).fileName();
+    const QStringList paths{folder + '/' + name, book().file("pliki_jpk") + '/' + name, folder + "/JPK.CONFIG"};
     EXPECT_EQ(box("p_info2"), "Ilość faktur sprzedaży: 1\nWartość netto: 1000.00, kwota VAT: 230.00\n"
-                              "Ilość faktur zakupu: 1\nWartość netto: 2000.00, kwota VAT: 460.00\n");
-    EXPECT_EQ(box("p_info"), file_text(list_files(folder, "*.xml").front().path).remove(u'\r'));
+                              "Ilość faktur zakupu: 1\nWartość netto: 2000.00, kwota VAT: 460.00\n"
+                              "\nZapisane pliki:\n" +
+                                  paths.join('\n'));
+    EXPECT_EQ(box("p_info"), file_text(written).remove(u'\r'));
+    screenshot("jpk_wynik");
     generate(monthly, {2025, 4});
 
     const auto returns = book().rows(dec_vat).all();
