@@ -13,6 +13,7 @@ namespace qal {
 namespace {
 
 constexpr int longest_line = 250;
+constexpr CodePage package_page = CodePage::windows_1250;
 
 /// Builds a package's text, indented by the depth of its blocks.
 class PackageWriter {
@@ -223,25 +224,36 @@ void gen_cQAL(const std::vector<Dekret>& lines, const QString& path)
     // Its own spelling is kept, as the folder may also hold the same name in other letter case.
     const bool is_package = lower(given.suffix()) == "cqal";
     replace_file(is_package ? path : path_in(given.path(), name + ".cQAL"),
-                 encode(PackageWriter(lines, name).text(), CodePage::windows_1250));
+                 encode(PackageWriter(lines, name).text(), package_page));
+}
+
+Read<std::vector<Dekret>> read_package(const InputFile& source)
+{
+    const QString text = decode(source.bytes, package_page);
+    // Taken for an empty package, such a file would be reported as posted and then deleted.
+    if (!text.trimmed().isEmpty() && !text.contains("<#PAKIET-") && !text.contains("<#DOKUMENT-START"))
+        return Unreadable::at(source, FilePart::file, 0, "to nie jest pakiet dokumentów");
+
+    PackageReader reader;
+    for (const InputLine& stored : lines_of(source)) {
+        const QString line = decode(stored.bytes, package_page).left(longest_line).trimmed();
+        if (line.startsWith("<#PAKIET-STOP"))
+            break;
+        try {
+            if (line.startsWith("<#"))
+                reader.take(line.mid(2));
+        } catch (const Error& error) {
+            if (error.kind() != ErrorKind::overflow)
+                throw;
+            return Unreadable::at(source, FilePart::line, stored.number, error.message());
+        }
+    }
+    return std::move(reader.lines);
 }
 
 std::vector<Dekret> read_package(const QString& path)
 {
-    const QString text = decode(read_file(path), CodePage::windows_1250);
-    // Taken for an empty package, such a file would be reported as posted and then deleted.
-    if (!text.trimmed().isEmpty() && !text.contains("<#PAKIET-") && !text.contains("<#DOKUMENT-START"))
-        throw Error(ErrorKind::bad_format, "To nie jest pakiet dokumentów.", path);
-
-    PackageReader reader;
-    for (const QString& stored : text.split(u'\n')) {
-        const QString line = stored.left(longest_line).trimmed();
-        if (line.startsWith("<#PAKIET-STOP"))
-            break;
-        if (line.startsWith("<#"))
-            reader.take(line.mid(2));
-    }
-    return std::move(reader.lines);
+    return read_package(InputFile::read(path)).or_throw();
 }
 
 } // namespace qal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/reading.h"
 #include "shell/tables/posting_files.h"
 
 // A document package (.cQAL) is the content of a posting file as tagged text in code page 1250.
@@ -16,7 +17,9 @@ QString dto_(Date date);
 /// The rows of a document must be neighbours.
 void gen_cQAL(const std::vector<Dekret>& lines, const QString& path);
 
-/// The lines of all documents of a package. Throws when the file is no package or a number is too wide for its field.
+/// The lines of all documents of a package. Refuses a file that is no package, or a number too wide for its field.
+Read<std::vector<Dekret>> read_package(const InputFile& source);
+/// The same for a package that must be whole; its refusal is thrown.
 std::vector<Dekret> read_package(const QString& path);
 
 } // namespace qal

@@ -13,13 +13,22 @@
 namespace qal {
 namespace {
 
-std::vector<Dekret> read_posting_table(const QString& path)
+Read<std::vector<Dekret>> read_posting_table(const InputFile& source)
 {
-    const DbfTable table = read_dbf(path);
-    std::vector<Dekret> lines = table.as<Dekret>();
-    if (!table.mark)
+    const auto table = read_dbf(source);
+    if (!table)
+        return table.refusal();
+    std::vector<Dekret> lines = table->as<Dekret>();
+    if (!table->mark)
         std::ranges::for_each(lines, recode_names);
     return lines;
+}
+
+/// The lines in the file's order.
+Read<std::vector<Dekret>> read_lines(const QString& path, PostingFormat format)
+{
+    const InputFile source = InputFile::read(path);
+    return format == PostingFormat::package ? read_package(source) : read_posting_table(source);
 }
 
 Refusal unavailable(const QString& reason = {})
@@ -72,8 +81,12 @@ Result<PostingFile> PostingFile::read(const QString& path, PostingFormat format)
         return unavailable();
     PostingFile file(path, format);
     try {
-        if (format == PostingFormat::table || file_exists(path))
-            file.load();
+        if (format == PostingFormat::table || file_exists(path)) {
+            auto lines = read_lines(path, format);
+            if (!lines)
+                return unavailable(lines.refusal().text());
+            file.take(std::move(*lines));
+        }
     } catch (const Error& error) {
         return unavailable(error.message());
     }
@@ -173,14 +186,11 @@ void PostingFile::save()
     store(sorted);
 }
 
-void PostingFile::load()
+void PostingFile::take(std::vector<Dekret> lines)
 {
-    if (format_ == PostingFormat::package) {
-        lines_ = read_package(path_);
+    lines_ = std::move(lines);
+    if (format_ == PostingFormat::package)
         sort_by_document(lines_);
-    } else {
-        lines_ = read_posting_table(path_);
-    }
     renumber();
 }
 
@@ -194,7 +204,7 @@ void PostingFile::store(const std::vector<Dekret>& lines)
         write_posting_table(path_, lines);
     glob_pop_ = renamed_ = false;
     // A format may keep less than a line holds, and what is shown and posted must be what was saved.
-    load();
+    take(read_lines(path_, format_).or_throw());
 }
 
 void PostingFile::renumber()

@@ -78,7 +78,8 @@ public:
 private:
     PostingFile(QString path, PostingFormat format) : path_(std::move(path)), format_(format) {}
 
-    void load();
+    /// Takes the lines as read, a package's in the order of its documents.
+    void take(std::vector<Dekret> lines);
     void store(const std::vector<Dekret>& lines);
     void renumber();
 

@@ -3,12 +3,10 @@
 #include "platform/files/bytes.h"
 #include "platform/files/dbf_column.h"
 #include "platform/files/files.h"
-#include "platform/files/paths.h"
+#include "platform/files/reading.h"
 #include "platform/values/clock.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
-
-#include <QFileInfo>
 
 namespace qal {
 namespace {
@@ -32,9 +30,10 @@ constexpr Mark marks[] = {{0xC8, CodePage::windows_1250}, {0x69, CodePage::mazov
                           {0x1F, CodePage::latin_852},    {0x22, CodePage::latin_852}, {0x23, CodePage::latin_852},
                           {0x40, CodePage::latin_852},    {0x87, CodePage::latin_852}};
 
-Error malformed(const QString& reason, const QString& path)
+/// The reason ends a sentence that says what kind of file is wrong.
+Unreadable malformed(const InputFile& source, const QString& reason, qint64 record = 0)
 {
-    return {ErrorKind::bad_format, "Błędny plik DBF: " + reason + '.', path};
+    return {source.path, "Błędny plik DBF: " + reason + '.', record ? FilePart::record : FilePart::file, record};
 }
 
 /// A file's header, checked against its size.
@@ -67,10 +66,11 @@ std::vector<DbfColumn> read_columns(QByteArrayView header)
     return columns;
 }
 
-Layout read_layout(const QByteArray& file, const QString& path)
+Read<Layout> read_layout(const InputFile& source)
 {
+    const QByteArray& file = source.bytes;
     if (file.size() < block_size || std::ranges::count(known_versions, uchar(file[0])) == 0)
-        throw malformed("to nie jest tabela w znanym formacie", path);
+        return malformed(source, "to nie jest tabela w znanym formacie");
     Layout layout;
     layout.count = qFromLittleEndian<quint32>(file.data() + 4);
     layout.header_size = qFromLittleEndian<quint16>(file.data() + 8);
@@ -80,49 +80,51 @@ Layout read_layout(const QByteArray& file, const QString& path)
         if (byte == uchar(file[mark_at]))
             layout.mark = page;
     if (layout.header_size <= block_size || layout.offset_of(layout.count) > file.size())
-        throw malformed("plik jest niekompletny", path);
+        return malformed(source, "plik jest niekompletny");
 
     layout.columns = read_columns(QByteArrayView(file).first(layout.header_size));
     if (layout.columns.empty() || !std::ranges::all_of(layout.columns, &DbfColumn::has_valid_width) ||
         layout.columns.back().offset + layout.columns.back().width != layout.record_size)
-        throw malformed("opis pól jest uszkodzony", path);
+        return malformed(source, "opis pól jest uszkodzony");
     return layout;
 }
 
 /// Takes the values out of records, with their memos and null flags.
 class RecordReader {
 public:
-    RecordReader(const Layout& layout, const QString& path) : layout_(layout), path_(path)
+    RecordReader(const Layout& layout, const InputFile& source) : layout_(layout), source_(source)
     {
         for (const DbfColumn& column : layout.columns) {
             if (column.type == '0')
                 null_flags_ = &column;
-            if (column.type == 'M' && memos_.isEmpty())
-                load_memos();
+            if (column.type == 'M' && !memos_)
+                memos_ = source.beside("FPT").bytes;
         }
     }
 
-    Value read(QByteArrayView record, const DbfColumn& column, qint64 number) const
+    /// Refuses a file whose memos are too short to have a header.
+    std::optional<Unreadable> check() const
+    {
+        if (memos_ && memos_->size() < memo_header_size)
+            return damaged_memos(0);
+        return std::nullopt;
+    }
+
+    Read<Value> read(QByteArrayView record, const DbfColumn& column, qint64 number) const
     {
         const auto value = is_null(record, column)
                                ? column.read(column.blank(), layout_.page())
                                : column.read(record.sliced(column.offset, column.width), layout_.page());
         if (!value)
-            throw malformed(QString("błędna wartość pola %1 w rekordzie %2").arg(upper(column.name)).arg(number),
-                            path_);
-        return column.type == 'M' ? memo(std::get<Number>(*value).units) : *value;
+            return malformed(
+                source_, QString("błędna wartość pola %1 w rekordzie %2").arg(upper(column.name)).arg(number), number);
+        if (column.type != 'M')
+            return *value;
+        return memo(std::get<Number>(*value).units, number);
     }
 
 private:
     static constexpr int memo_header_size = 8;
-
-    void load_memos()
-    {
-        const QFileInfo table(path_);
-        memos_ = read_file(path_in(table.path(), table.completeBaseName() + ".FPT"));
-        if (memos_.size() < memo_header_size)
-            throw damaged_memos();
-    }
 
     bool is_null(QByteArrayView record, const DbfColumn& column) const
     {
@@ -130,25 +132,30 @@ private:
                (record[null_flags_->offset + column.null_bit / 8] >> column.null_bit % 8 & 1);
     }
 
-    QString memo(qint64 block) const
+    Read<Value> memo(qint64 block, qint64 record) const
     {
         if (block == 0)
-            return {};
-        const qint64 text_at = block * qFromBigEndian<quint16>(memos_.data() + 6) + memo_header_size;
-        if (text_at <= memo_header_size || text_at > memos_.size())
-            throw damaged_memos();
-        const qint64 length = qFromBigEndian<quint32>(memos_.data() + text_at - 4);
-        if (text_at + length > memos_.size())
-            throw damaged_memos();
-        return decode(QByteArrayView(memos_).sliced(text_at, length), layout_.page());
+            return Value(QString());
+        const QByteArray& memos = *memos_;
+        const qint64 text_at = block * qFromBigEndian<quint16>(memos.data() + 6) + memo_header_size;
+        if (text_at <= memo_header_size || text_at > memos.size())
+            return damaged_memos(record);
+        const qint64 length = qFromBigEndian<quint32>(memos.data() + text_at - 4);
+        if (text_at + length > memos.size())
+            return damaged_memos(record);
+        return Value(decode(QByteArrayView(memos).sliced(text_at, length), layout_.page()));
     }
 
-    Error damaged_memos() const { return malformed("plik notatek (FPT) jest uszkodzony", path_); }
+    Unreadable damaged_memos(qint64 record) const
+    {
+        const QString where = record ? QString(" w rekordzie %1").arg(record) : QString();
+        return malformed(source_, "plik notatek (FPT) jest uszkodzony" + where, record);
+    }
 
     const Layout& layout_;
-    const QString& path_;
+    const InputFile& source_;
     const DbfColumn* null_flags_ = nullptr;
-    QByteArray memos_;
+    std::optional<QByteArray> memos_;
 };
 
 /// Long names are cut; those that then collide end in a number.
@@ -211,31 +218,43 @@ void write_extended(const QString& path, QByteArray file, const std::vector<DbfC
 
 } // namespace
 
-DbfTable read_dbf(const QString& path)
+Read<DbfTable> read_dbf(const InputFile& source)
 {
-    const QByteArray file = read_file(path);
-    const Layout layout = read_layout(file, path);
-    const RecordReader reader(layout, path);
+    const auto layout = read_layout(source);
+    if (!layout)
+        return layout.refusal();
+    const RecordReader reader(*layout, source);
+    if (auto refusal = reader.check())
+        return *refusal;
 
     DbfTable table;
-    table.mark = layout.mark;
+    table.mark = layout->mark;
     std::vector<DbfColumn> columns;
-    for (const DbfColumn& column : layout.columns)
+    for (const DbfColumn& column : layout->columns)
         if (const auto field = column.field()) {
             table.fields.push_back(*field);
             columns.push_back(column);
         }
 
-    for (qint64 index = 0; index < layout.count; ++index) {
-        const QByteArrayView record(file.data() + layout.offset_of(index), layout.record_size);
+    for (qint64 index = 0; index < layout->count; ++index) {
+        const QByteArrayView record(source.bytes.data() + layout->offset_of(index), layout->record_size);
         if (record[0] == '*')
             continue;
         auto& row = table.rows.emplace_back();
         row.reserve(columns.size());
-        for (const DbfColumn& column : columns)
-            row.push_back(reader.read(record, column, index + 1));
+        for (const DbfColumn& column : columns) {
+            auto value = reader.read(record, column, index + 1);
+            if (!value)
+                return value.refusal();
+            row.push_back(std::move(*value));
+        }
     }
     return table;
+}
+
+DbfTable read_dbf(const QString& path)
+{
+    return read_dbf(InputFile::read(path)).or_throw();
 }
 
 void write_dbf(const QString& path, const TableView& table, DbfEncoding encoding)
@@ -247,16 +266,16 @@ void write_dbf(const QString& path, const TableView& table, DbfEncoding encoding
 
 bool dbf_names_index(const QString& path)
 {
-    return read_layout(read_file(path), path).indexed;
+    return read_layout(InputFile::read(path)).or_throw().indexed;
 }
 
 void append_to_dbf(const QString& path, const TableView& rows)
 {
-    const QByteArray file = read_file(path);
-    const Layout layout = read_layout(file, path);
+    const InputFile file = InputFile::read(path);
+    const Layout layout = read_layout(file).or_throw();
     if (layout.indexed)
         throw Error(ErrorKind::denied, "Nie mogę dopisać do tabeli, która ma plik indeksowy.", path);
-    write_extended(path, file.first(layout.offset_of(layout.count)), layout.columns, layout.page(), rows);
+    write_extended(path, file.bytes.first(layout.offset_of(layout.count)), layout.columns, layout.page(), rows);
 }
 
 } // namespace qal

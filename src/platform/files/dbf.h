@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/files/data_table.h"
+#include "platform/files/reading.h"
 #include "platform/values/code_page.h"
 
 #include <optional>
 
-// DBF tables of other programs. A truncated or malformed file throws an Error of the kind `bad_format`.
+// DBF tables of other programs. A truncated or malformed file is refused (see reading.h), or throws its refusal as an
+// Error of the kind `bad_format` where the table is read by its path.
 
 namespace qal {
 
@@ -24,7 +26,9 @@ struct DbfEncoding {
 /// Code page 1250, with a header that does not say so.
 inline constexpr DbfEncoding unmarked_dbf{CodePage::windows_1250, false};
 
-/// Reads a table of version 0x03, 0x30 or 0xF5 with its memo file: `read_dbf(path).as<Row>()`.
+/// Reads a table of version 0x03, 0x30 or 0xF5, with the memo file beside it.
+Read<DbfTable> read_dbf(const InputFile& source);
+/// The same for a table that must be whole: `read_dbf(path).as<Row>()`.
 DbfTable read_dbf(const QString& path);
 
 /// Creates or replaces a plain table (0x03), in which a date-time becomes a date and a memo a text of 254 characters.

@@ -2,7 +2,6 @@
 
 #include "platform/files/files.h"
 #include "platform/values/code_page.h"
-#include "platform/values/error.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -78,14 +77,14 @@ void write_xml_table(const QString& path, const QString& row_name, const TableVi
     replace_file(path, xml + "</dane>\r\n");
 }
 
-DataTable read_xml_table(const QString& path, const QString& row_name, const QStringList& field_names)
+Read<DataTable> read_xml_table(const InputFile& source, const QString& row_name, const QStringList& field_names)
 {
     DataTable table;
     for (const QString& name : field_names)
         table.fields.push_back({name, FieldType::memo});
 
     QXmlStreamReader reader;
-    load(reader, read_file(path));
+    load(reader, source.bytes);
     while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
         if (reader.isDTD())
             reader.raiseError();
@@ -101,9 +100,15 @@ DataTable read_xml_table(const QString& path, const QString& row_name, const QSt
     while (!reader.atEnd())
         reader.readNext();
     if (reader.hasError())
-        throw Error(ErrorKind::bad_format,
-                    QString("Plik XML jest uszkodzony lub ma inną budowę (wiersz %1)").arg(reader.lineNumber()), path);
+        return Unreadable{source.path,
+                          QString("Plik XML jest uszkodzony lub ma inną budowę (wiersz %1)").arg(reader.lineNumber()),
+                          FilePart::line, reader.lineNumber()};
     return table;
+}
+
+DataTable read_xml_table(const QString& path, const QString& row_name, const QStringList& field_names)
+{
+    return read_xml_table(InputFile::read(path), row_name, field_names).or_throw();
 }
 
 } // namespace qal

@@ -22,36 +22,45 @@ inline Refusal nic_z_tego(QString text, QString focus = {})
     return {std::move(text), "Nic z tego...", std::move(focus), 4};
 }
 
-/// A value, or the refusal that stands in its place.
-template <class T = void>
+/// A value, or the refusal that stands in its place. A refusal of another kind, such as a file's, may take its place
+/// too; one that can be thrown (`error()`) lets a caller that has no window take the value or throw.
+template <class T = void, class Why = Refusal>
 class [[nodiscard]] Result {
 public:
     Result(T value) : outcome_(std::move(value)) {}
-    Result(Refusal refusal) : outcome_(std::move(refusal)) {}
+    Result(Why refusal) : outcome_(std::move(refusal)) {}
 
     explicit operator bool() const { return outcome_.index() == 0; }
     T& operator*() { return std::get<0>(outcome_); }
     const T& operator*() const { return std::get<0>(outcome_); }
     T* operator->() { return &**this; }
     const T* operator->() const { return &**this; }
-    const Refusal& refusal() const { return std::get<1>(outcome_); }
+    const Why& refusal() const { return std::get<1>(outcome_); }
+
+    /// The value, or the refusal thrown as its error.
+    T or_throw() && requires requires(const Why& why) { why.error(); }
+    {
+        if (!*this)
+            throw refusal().error();
+        return std::move(**this);
+    }
 
 private:
-    std::variant<T, Refusal> outcome_;
+    std::variant<T, Why> outcome_;
 };
 
 /// Done (`return {};`) or refused.
-template <>
-class [[nodiscard]] Result<void> {
+template <class Why>
+class [[nodiscard]] Result<void, Why> {
 public:
     Result() = default;
-    Result(Refusal refusal) : refusal_(std::move(refusal)) {}
+    Result(Why refusal) : refusal_(std::move(refusal)) {}
 
     explicit operator bool() const { return !refusal_; }
-    const Refusal& refusal() const { return refusal_.value(); }
+    const Why& refusal() const { return refusal_.value(); }
 
 private:
-    std::optional<Refusal> refusal_;
+    std::optional<Why> refusal_;
 };
 
 } // namespace qal
