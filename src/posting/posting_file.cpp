@@ -18,9 +18,9 @@ Read<std::vector<Dekret>> read_posting_table(const InputFile& source)
     const auto table = read_dbf(source);
     if (!table)
         return table.refusal();
-    std::vector<Dekret> lines = table->as<Dekret>();
-    if (!table->mark)
-        std::ranges::for_each(lines, recode_names);
+    auto lines = table->as<Dekret>(source, FilePart::record);
+    if (lines && !table->mark)
+        std::ranges::for_each(*lines, recode_names);
     return lines;
 }
 

@@ -20,13 +20,27 @@ int DataTable::column_of(QStringView name) const
     return find_column(fields, name);
 }
 
-void DataTable::fill(const RowType& type, const std::function<void*(size_t)>& row_at) const
+std::optional<DataTable::Misfit> DataTable::fill(const RowType& type, const std::function<void*(size_t)>& row_at) const
 {
     for (const RowField& field : type.fields) {
         const int column = column_of(field.name);
-        for (size_t row = 0; column >= 0 && row < rows.size(); ++row)
-            field.set(row_at(row), fit_to_field(rows[row].at(column), field));
+        for (size_t row = 0; column >= 0 && row < rows.size(); ++row) {
+            try {
+                field.set(row_at(row), fit_to_field(rows[row].at(column), field));
+            } catch (const Error& error) {
+                if (error.kind() != ErrorKind::overflow)
+                    throw;
+                return Misfit{row, error};
+            }
+        }
     }
+    return std::nullopt;
+}
+
+Unreadable DataTable::refusal(const InputFile& file, FilePart part, const Misfit& misfit) const
+{
+    const qint64 place = misfit.row < places.size() ? places[misfit.row] : qint64(misfit.row) + 1;
+    return Unreadable::at(file, part, place, misfit.error.message());
 }
 
 TableView::TableView(const DataTable& table)

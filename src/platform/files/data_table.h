@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/reading.h"
 #include "platform/values/row.h"
 
 #include <QStringList>
@@ -13,6 +14,8 @@ namespace qal {
 struct DataTable {
     std::vector<FieldSpec> fields;
     std::vector<std::vector<Value>> rows;
+    /// The number of the line or record from which each row was read; none for rows made otherwise.
+    std::vector<qint64> places;
 
     /// The place of the field of this name in any letter case; -1 when there is none.
     int column_of(QStringView name) const;
@@ -22,12 +25,30 @@ struct DataTable {
     std::vector<Row> as() const
     {
         std::vector<Row> result(rows.size());
-        fill(Row::row_type(), [&](size_t index) -> void* { return &result[index]; });
+        if (auto fault = fill(Row::row_type(), [&](size_t index) -> void* { return &result[index]; }))
+            throw fault->error;
+        return result;
+    }
+
+    /// The same for rows read from `file`, which is refused at the first row with a number too wide.
+    template <DescribedRow Row>
+    Read<std::vector<Row>> as(const InputFile& file, FilePart part) const
+    {
+        std::vector<Row> result(rows.size());
+        if (auto fault = fill(Row::row_type(), [&](size_t index) -> void* { return &result[index]; }))
+            return refusal(file, part, *fault);
         return result;
     }
 
 private:
-    void fill(const RowType& type, const std::function<void*(size_t)>& row_at) const;
+    /// A value that does not fit its field, and the row that holds it.
+    struct Misfit {
+        size_t row;
+        Error error;
+    };
+
+    std::optional<Misfit> fill(const RowType& type, const std::function<void*(size_t)>& row_at) const;
+    Unreadable refusal(const InputFile& file, FilePart part, const Misfit& misfit) const;
 };
 
 /// What the file writers take: a DataTable or a vector of row structs, which must outlive the view.

@@ -240,6 +240,7 @@ Read<DbfTable> read_dbf(const InputFile& source)
         const QByteArrayView record(source.bytes.data() + layout->offset_of(index), layout->record_size);
         if (record[0] == '*')
             continue;
+        table.places.push_back(index + 1);
         auto& row = table.rows.emplace_back();
         row.reserve(columns.size());
         for (const DbfColumn& column : columns) {

@@ -90,9 +90,10 @@ Read<DataTable> read_xml_table(const InputFile& source, const QString& row_name,
             reader.raiseError();
     }
     while (reader.readNextStartElement()) {
-        if (reader.name().compare(row_name, Qt::CaseInsensitive) == 0)
+        if (reader.name().compare(row_name, Qt::CaseInsensitive) == 0) {
+            table.places.push_back(reader.lineNumber());
             table.rows.push_back(read_row(reader, table));
-        else if (reader.name() == u"schema")
+        } else if (reader.name() == u"schema")
             reader.skipCurrentElement();
         else
             reader.raiseError();

@@ -4,6 +4,8 @@
 #include "platform/files/reading.h"
 #include "platform/files/xml_table.h"
 
+#include <QtEndian>
+
 namespace qal {
 namespace {
 
@@ -15,6 +17,9 @@ using testing::Field;
     FIELD(opis, C<10>)     \
     FIELD(kwota, N<10, 2>)
 QAL_ROW(Item, ITEM_FIELDS);
+
+#define WIDE_FIELDS(FIELD) FIELD(kwota, N<20, 2>)
+QAL_ROW(Wide, WIDE_FIELDS);
 
 /// Matches a refusal of the file at `path` that points at this line or record and says so.
 auto Points(const QString& path, FilePart part, qint64 number, const QString& words)
@@ -89,6 +94,23 @@ TEST_F(Reading, ATruncatedOrMalformedFileIsRefusedRatherThanHalfRead)
         EXPECT_EQ(read.refusal().part, FilePart::line);
     }
     EXPECT_FALSE(read_customers(customers("<qal_dst><konto>1</konto></qal_dst>\n</dane>\n")));
+}
+
+TEST_F(Reading, ANumberTooWideForItsFieldIsRefusedAtItsRecord)
+{
+    write_dbf(at("POZYCJE.DBF"), std::vector<Wide>{{1_zl}, {2_zl}, {123456789_zl}});
+    InputFile file = InputFile::read(at("POZYCJE.DBF"));
+    file.bytes[qFromLittleEndian<quint16>(file.bytes.data() + 8)] = '*'; // deleted, yet counted
+
+    const auto table = read_dbf(file);
+    ASSERT_TRUE(table);
+    const auto rows = table->as<Item>(file, FilePart::record);
+    ASSERT_FALSE(rows);
+    EXPECT_THAT(rows.refusal(), Points(file.path, FilePart::record, 3,
+                                       "Błąd w rekordzie 3: liczba 123456789.00 nie mieści się w polu KWOTA."));
+    EXPECT_THAT([&] { table->as<Item>(); },
+                testing::Throws<Error>(testing::Property(&Error::kind, ErrorKind::overflow)));
+    EXPECT_THAT(*table->as<Wide>(file, FilePart::record), ElementsAre(Wide{2_zl}, Wide{123456789_zl}));
 }
 
 TEST_F(Reading, LinesAreNumberedAsAnEditorShowsThem)
