@@ -146,6 +146,17 @@ TEST_F(PostingFiles, AFileThatIsNoPackageIsRefusedButAnEmptyPackageIsNot)
     EXPECT_TRUE(PostingFile::read(package, PostingFormat::package));
 }
 
+TEST_F(PostingFiles, AnUnreadableTableIsRefusedWithItsPathAndRecord)
+{
+    write_posting_table(path, sale);
+    QByteArray bytes = read_file(path);
+    replace_file(path, bytes.replace(bytes.lastIndexOf("100.00"), 3, "1x0"));
+    const QString refusal = refusal_text(PostingFile::read(path, PostingFormat::table));
+    EXPECT_THAT(refusal, HasText("Nie mogę w tej chwili udostępnić danych z tego pliku...\nBłędny plik DBF: błędna "
+                                 "wartość pola KWOTA w rekordzie 2.\n" +
+                                 path));
+}
+
 TEST_F(PostingFiles, APackagesDocumentValuesSurviveWhicheverLineIsEditedOrDeleted)
 {
     std::vector<Dekret> lines = sale;

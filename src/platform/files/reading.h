@@ -12,13 +12,13 @@
 // or an `Unreadable` that names the file and the line or record at fault, never the rows before the fault. Half a
 // statement read is money missing from the books.
 //
-//     Read<std::vector<Payment>> read_payments(const InputFile& source)
+//     Read<std::vector<Payment>> read_payments(const InputFile& file)
 //     {
 //         std::vector<Payment> payments;
-//         for (const InputLine& line : lines_of(source)) {
+//         for (const InputLine& line : lines_of(file)) {
 //             const auto payment = parse_payment(decode(line.bytes, CodePage::windows_1250));
 //             if (!payment)
-//                 return Unreadable::at(source, FilePart::line, line.number, "kwota nie jest liczbą");
+//                 return Unreadable::at(file, FilePart::line, line.number, "kwota nie jest liczbą");
 //             payments.push_back(*payment);
 //         }
 //         return payments;
