@@ -96,7 +96,9 @@ Result<std::optional<RebuildFault>> build_central_ledger(Book& book, FiscalYear&
         return bounds.refusal();
     const auto alone = book.take_alone();
     if (!alone)
-        return Refusal{"Nie udało się odtworzyć księgi - nie otwarto tabel z danymi...", "Hm..."};
+        return Refusal{"Nie udało się odtworzyć księgi - księgę centralną " + book.folder() +
+                           " używa teraz inna kopia programu...",
+                       "Hm..."};
 
     log(QString("Tworzenie księgi centralnej") + line_end + line_end);
     const auto books = export_components(book, components, log);

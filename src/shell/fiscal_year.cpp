@@ -21,4 +21,9 @@ void FiscalYear::members(SettingsMembers& member)
     switch_member(member, "rb_blok", locked, "T", "N");
 }
 
+bool is_book_locked(const QString& folder)
+{
+    return load_settings<FiscalYear>(folder).locked;
+}
+
 } // namespace qal

@@ -26,4 +26,7 @@ struct FiscalYear {
     bool operator==(const FiscalYear&) const = default;
 };
 
+/// Whether the book of a year folder is locked just now: any copy of the program may lock it in the folder's file.
+bool is_book_locked(const QString& folder);
+
 } // namespace qal

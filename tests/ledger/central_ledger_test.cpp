@@ -64,7 +64,7 @@ TEST_F(CentralLedger, ChangesNothingWhenAComponentOrTheBookItselfCannotBeHad)
     const auto before = journal();
     {
         const Book other_copy(book.folder());
-        EXPECT_THAT(refusal_text(merge()), HasText("nie otwarto tabel"));
+        EXPECT_THAT(refusal_text(merge()), HasText("księgę centralną " + book.folder() + " używa teraz inna kopia"));
     }
     replace_file(Book::file_in(components[1].folder), QByteArray(4096, 'x'));
 

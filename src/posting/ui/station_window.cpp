@@ -6,6 +6,11 @@
 #include "posting/ui/posting_file_page.h"
 #include "shell/context.h"
 #include "shell/dates.h"
+#include "shell/fiscal_year.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace qal {
 namespace {
@@ -16,6 +21,35 @@ QString leaving_question(const User& user)
     return QString("Jesteś %1, że chcesz zakończyć?! Dokument nie został jeszcze zaksięgowany...")
         .arg(woman ? "pewna" : "pewien");
 }
+
+/// Hands every click and Enter of the program to a test before it reaches its control; true from the test eats it.
+class InputWatch : public QObject {
+public:
+    explicit InputWatch(std::function<bool(QObject*)> test) : test_(std::move(test)) { qApp->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (testing_ || !is_action(event))
+            return false;
+        const QScopedValueRollback guard(testing_, true);
+        return test_(receiver);
+    }
+
+    /// What moves a document on; typing within a field does not, and so does not read the lock file at every key.
+    static bool is_action(const QEvent* event)
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter || (key >= Qt::Key_F1 && key <= Qt::Key_F12);
+    }
+
+    std::function<bool(QObject*)> test_;
+    bool testing_ = false;
+};
 
 } // namespace
 
@@ -89,8 +123,38 @@ void NewDok::closeEvent(QCloseEvent* event)
     Window::closeEvent(event);
 }
 
+StationWindows::StationWindows(Context& context)
+    : context_(context), input_watch_(std::make_unique<InputWatch>([this](QObject* receiver) {
+          return is_in_a_station(receiver) && close_if_locked_elsewhere();
+      }))
+{
+}
+
+StationWindows::~StationWindows() = default;
+
+bool StationWindows::is_in_a_station(const QObject* object) const
+{
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    const QWidget* window = widget ? widget->window() : nullptr;
+    return window && std::ranges::any_of(windows_, [&](const auto& held) { return held.get() == window; });
+}
+
+bool StationWindows::close_if_locked_elsewhere()
+{
+    if (context_.fiscal_year.locked || !is_book_locked(context_.book().folder()))
+        return false;
+    context_.fiscal_year.locked = true;
+    close_forbidden();
+    ui::message("Księga została zablokowana w innej kopii programu - okna stanowisk zostały zamknięte.\n"
+                "Dekrety wprowadzone na stanowiskach czekają na nie.",
+                "Uwaga!", 0, ui::Icon::warning);
+    return true;
+}
+
 bool StationWindows::claim(int station)
 {
+    if (close_if_locked_elsewhere())
+        return false;
     std::unique_ptr<Station> claimed;
     if (!holds(station)) {
         claimed = Station::claim(context_.book(), station, context_.clock.now());

@@ -40,7 +40,8 @@ private:
 /// The station windows of this copy of the program, at most one for each station. They close with it.
 class StationWindows {
 public:
-    explicit StationWindows(Context& context) : context_(context) {}
+    explicit StationWindows(Context& context);
+    ~StationWindows();
 
     /// Claims a station and opens its window, or brings that forward. False when another copy holds the station.
     bool claim(int station);
@@ -55,8 +56,15 @@ public:
     StationSlots plugs;
 
 private:
+    /// Another copy may lock the book: a station that meets the lock at its next click or Enter closes, and so do
+    /// the other stations of this copy. True when it did.
+    bool close_if_locked_elsewhere();
+    /// Whether the object is, or lies in, one of the open station windows.
+    bool is_in_a_station(const QObject* object) const;
+
     Context& context_;
     std::array<ui::Single<NewDok>, max_stan> windows_;
+    std::unique_ptr<QObject> input_watch_;
 };
 
 } // namespace qal

@@ -4,6 +4,7 @@
 #include "platform/ui/control.h"
 #include "posting/station.h"
 #include "posting/ui/station_test.h"
+#include "shell/fiscal_year.h"
 #include "shell/tables/users.h"
 #include "support/outside.h"
 
@@ -116,6 +117,26 @@ TEST_F(StationWindow, StationClosesForAUserWithoutTheRightToItAndInALockedBook)
     click("zablokuj księgę");
     click("Gotowe");
     EXPECT_FALSE(is_open("new_dok"));
+}
+
+TEST_F(StationWindow, ABookLockedByAnotherCopyClosesTheStationsAtTheirNextClick)
+{
+    open_station(1);
+    add_line("130", "WN", "5");
+    open_station(2);
+    // What the fiscal-year dialog of another copy writes.
+    FiscalYear locked = context().fiscal_year;
+    locked.locked = true;
+    save_settings(year_path(), locked);
+
+    click("pole_opis");
+    expect_message("Księga została zablokowana w innej kopii programu");
+    EXPECT_FALSE(is_open("new_dok"));
+    EXPECT_FALSE(book().station_is_held(1));
+    EXPECT_FALSE(book().station_is_held(2));
+    EXPECT_EQ(station_lines(1).size(), 1u);
+    expect_window("main_qal");
+    EXPECT_FALSE(is_enabled("cmd01"));
 }
 
 TEST_F(StationWindow, AccountTypedBeforeItIsCreatedTakesTheLine)
