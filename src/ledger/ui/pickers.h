@@ -31,7 +31,7 @@ struct ComposedAccount {
 /// Lets the user compose a whole account beside its journal entries, of which those of `amount` stand out.
 std::optional<ComposedAccount> get_kntb(Context& context, const Account& start, Amount amount);
 
-/// The dictionary of document symbols; gives the one chosen.
-std::optional<QString> get_sym(Context& context);
+/// The dictionary of document symbols, standing on `current` when it has that symbol; gives the one chosen.
+std::optional<QString> get_sym(Context& context, const QString& current = {});
 
 } // namespace qal

@@ -9,7 +9,7 @@ namespace {
 
 class GetSym : public ui::Dialog {
 public:
-    explicit GetSym(Book& book) : Dialog("get_sym", "SYMBOLE DOKUMENTÓW"), book_(book)
+    GetSym(Book& book, const QString& current) : Dialog("get_sym", "SYMBOLE DOKUMENTÓW"), book_(book)
     {
         set_content(ui::column({
             ui::grow(list_),
@@ -33,6 +33,8 @@ public:
 
         remove_twin_symbols(book_);
         list_->set_query(book_.rows(symbole));
+        if (const auto typed = find_symbol(book_, current))
+            list_->go_to(*typed);
     }
 
     QString choice() const { return list_->current()->symbol; }
@@ -145,9 +147,9 @@ private:
 
 } // namespace
 
-std::optional<QString> get_sym(Context& context)
+std::optional<QString> get_sym(Context& context, const QString& current)
 {
-    GetSym dictionary(context.book());
+    GetSym dictionary(context.book(), current);
     return dictionary.run() ? std::optional(dictionary.choice()) : std::nullopt;
 }
 

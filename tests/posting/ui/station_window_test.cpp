@@ -67,6 +67,20 @@ TEST_F(StationWindow, DocumentGoesInByKeyboardSurvivesClosingPrintsAndPosts)
     EXPECT_EQ(text("lab_dok"), "Dokument: [7/0] ilość dekretów: 4");
 }
 
+TEST_F(StationWindow, TheSymbolListOpensOnTheTypedSymbol)
+{
+    open_station(1);
+    type("20250310\npk");
+    press(Qt::Key_F2);
+    expect_window("get_sym");
+    EXPECT_EQ(current_cell("grid1", "Symbol"), "PK");
+    EXPECT_EQ(text("pole_symbol"), "PK");
+    press(Qt::Key_Escape);
+    click("bt_sym");
+    EXPECT_EQ(current_cell("grid1", "Symbol"), "PK");
+    press(Qt::Key_Escape);
+}
+
 TEST_F(StationWindow, StationOfAnotherCopyIsRedUntilThatIsKilledAndItsTypedDocumentSurvives)
 {
     book().insert(KS_AUT, {Account("401-0000-000000"), Account("490-0000-000000"), Account("550-0000-000000")});
