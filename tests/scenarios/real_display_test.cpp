@@ -68,12 +68,18 @@ protected:
         EXPECT_TRUE(process.waitForStarted()) << "cannot start " << program.toStdString();
     }
 
-    QString xdotool(const QStringList& arguments)
+    QString output(const QString& program, const QStringList& arguments)
     {
         QProcess process;
-        start(process, "xdotool", arguments);
+        start(process, program, arguments);
         process.waitForFinished(patience.count());
         return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    QString xdotool(const QStringList& arguments) { return output("xdotool", arguments); }
+    /// The room that the window manager takes around the window with the keyboard, for its title bar and borders.
+    QString frame_of_focused_window()
+    {
+        return output("xprop", {"-id", xdotool({"getwindowfocus"}).trimmed(), "_NET_FRAME_EXTENTS"}).trimmed();
     }
 
     /// Waits until a window whose title matches has the keyboard.
@@ -104,6 +110,8 @@ TEST_F(RealDisplay, KeystrokesLeadFromTheStartToTheMainWindowAndOut)
     ASSERT_TRUE(gets_keyboard("^.Orvane-QAL"));
     xdotool({"key", "alt+s", "Return"});
     ASSERT_TRUE(gets_keyboard("Logowanie użytkownika"));
+    // No title bar, so none of the buttons that some window managers put on every one.
+    EXPECT_EQ(frame_of_focused_window(), "_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0");
     // xdotool sends Enter for a carriage return, and another key for a line feed.
     xdotool({"type", QString(sample_login) + "\rklucz\r\rklucz\r\r"});
     ASSERT_TRUE(gets_keyboard("MAJ +2025.*SYSTEM FINANSOWO-KSIĘGOWY"));

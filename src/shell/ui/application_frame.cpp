@@ -47,6 +47,11 @@ void ApplicationFrame::name_as_working()
     setWindowTitle("SYSTEM FINANSOWO-KSIĘGOWY (" + edition() + ") " + context_.main_adr);
 }
 
+void ApplicationFrame::step_aside()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
 FrameGeometry ApplicationFrame::placement() const
 {
     return {.scr_h = height(), .scr_w = width(), .scr_t = y(), .scr_l = x()};

@@ -21,6 +21,8 @@ public:
     ui::Menu* add_pad(const QString& caption, const QString& status);
     /// Takes the caption that the frame has once a book was opened.
     void name_as_working();
+    /// Goes down to the task bar while the main window is open, so that no strip of it shows behind that window.
+    void step_aside();
     /// Where the frame stands now.
     FrameGeometry placement() const;
 

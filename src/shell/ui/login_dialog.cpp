@@ -6,6 +6,8 @@
 #include "shell/identity.h"
 #include "shell/login.h"
 
+#include <QPainter>
+
 namespace qal {
 namespace {
 
@@ -26,9 +28,13 @@ public:
         : Dialog("get_user", QString("Logowanie użytkownika systemu ") + glob_sys), context_(context),
           daily_(context.paths, context.clock.today())
     {
-        remove_close_box();
+        // Some window managers give every window with a title bar its close, minimise and maximise buttons, none of
+        // which the login may have: the dialog has no bar, and carries its title itself.
+        setWindowFlags(windowType() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         login_->with(daily_.read())->on_leave([this] { look_up(); });
         set_content(ui::column({
+            ui::label("lab_tytul", windowTitle())->bold()->centred(),
+            ui::separator(),
             ui::form({{"Login", login_}, {"Hasło", password_}, {repeat_caption_, repeat_}}),
             name_,
             ui::row({ui::stretch(), ui::button("bt_ok", "Zatwierdź...", [this] { confirm(); }),
@@ -91,6 +97,8 @@ private:
         refuse(nic_z_tego("Twój identyfikator został zablokowany przez administratora..."));
         reject();
     }
+
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawRect(rect().adjusted(0, 0, -1, -1)); }
 
     Context& context_;
     const DailyLogin daily_;

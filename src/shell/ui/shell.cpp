@@ -127,6 +127,8 @@ void Shell::close_idle_book()
 
 void Shell::main_window_closed()
 {
+    if (frame_ && !ending_)
+        frame_->open();
     defer([this] {
         if (loop_level() == outermost_loop_)
             close_idle_book();

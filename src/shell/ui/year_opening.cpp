@@ -42,6 +42,7 @@ void Shell::main_qal(int year)
     frame_->name_as_working();
     windows_ = plugs_.book_windows();
     windows_->open_main_window();
+    frame_->step_aside();
 }
 
 bool Shell::open_book()

@@ -56,6 +56,21 @@ TEST_F(YearOpening, AnotherYearOnlyBringsTheOpenOneForward)
     EXPECT_TRUE(has_ended());
 }
 
+TEST_F(YearOpening, TheMenuStripStepsAsideWhileTheMainWindowIsOpen)
+{
+    const auto strip = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "sys_menu")
+                return window;
+        return static_cast<QWidget*>(nullptr);
+    };
+    open_main_window();
+    EXPECT_TRUE(strip()->isMinimized());
+    close_window();
+    expect_window("sys_menu");
+    EXPECT_FALSE(strip()->isMinimized());
+}
+
 TEST_F(YearOpening, ABookThatCannotBeHadLeavesTheMenuWorking)
 {
     const auto expect_failure = [&] {
