@@ -4,35 +4,36 @@
 
 namespace qal {
 
+// `foa_adr1` to `foa_adr3`; outside an accounting office, start-up puts the own company's lines there.
+#define FOA_MEMBERS(MEMBER, MEMBER_AS)                                                                        \
+    MEMBER(foa_adr, CompanyLines, "Firma Przykładowa Sp. z o.o.", "ul. Przykładowa 1", "00-001 Warszawa")     \
+    MEMBER(foa_nip, QString)                                                                                  \
+    MEMBER(foa_regon, QString)                                                                                \
+    MEMBER(foa_urzad, QString) /* code of the tax office */                                                   \
+    MEMBER(foa_wojew, QString) /* voivodeship */                                                              \
+    MEMBER(foa_powiat, QString)                                                                               \
+    MEMBER(foa_gmina, QString)                                                                                \
+    MEMBER(foa_ulica, QString)                                                                                \
+    MEMBER(foa_dom, QString)                                                                                  \
+    MEMBER(foa_lokal, QString)                                                                                \
+    MEMBER(foa_miasto, QString)                                                                               \
+    MEMBER(foa_kod_pocz, QString) /* postal code */                                                           \
+    MEMBER(foa_poczta, QString)                                                                               \
+    MEMBER(foa_email, QString)                                                                                \
+    MEMBER(foa_telefon, QString)                                                                              \
+    MEMBER(foa_podmiot, QString, "P") /* "F" for a natural person, "P" for a firm */                          \
+    MEMBER(foa_imie, QString, "Jan")                                                                          \
+    MEMBER(foa_nazwisko, QString, "Kowalski")                                                                 \
+    MEMBER(foa_data_ur, QString, "1900-01-01") /* a natural person's birth date */                            \
+    MEMBER(foa_folder, QString)                /* where audit files go, as typed */                           \
+    MEMBER(foa_lista, QString) /* the VAT registers of the audit files, separated by commas; empty for all */ \
+    MEMBER(foa_qv_jpk, QString, "c:\\orvane") /* folder of the companion program, as typed */
+
 /// The company whose books are kept, with its tax data. Its file lies in the working root.
 struct ServedCompany {
     static constexpr auto file_name = "FOA.MEM";
 
-    /// `foa_adr1` to `foa_adr3`; outside an accounting office, start-up puts the own company's lines here.
-    CompanyLines foa_adr{"Firma Przykładowa Sp. z o.o.", "ul. Przykładowa 1", "00-001 Warszawa"};
-    QString foa_nip;
-    QString foa_regon;
-    QString foa_urzad; ///< code of the tax office
-    QString foa_wojew; ///< voivodeship
-    QString foa_powiat;
-    QString foa_gmina;
-    QString foa_ulica;
-    QString foa_dom;
-    QString foa_lokal;
-    QString foa_miasto;
-    QString foa_kod_pocz; ///< postal code
-    QString foa_poczta;
-    QString foa_email;
-    QString foa_telefon;
-    QString foa_podmiot = "P"; ///< "F" for a natural person, "P" for a firm
-    QString foa_imie = "Jan";
-    QString foa_nazwisko = "Kowalski";
-    QString foa_data_ur = "1900-01-01"; ///< a natural person's birth date
-    QString foa_folder;                 ///< where audit files go, as typed
-    QString foa_lista;                  ///< the VAT registers of the audit files, separated by commas; empty for all
-    QString foa_qv_jpk = "c:\\orvane";  ///< folder of the companion program, as typed
-
-    void members(SettingsMembers& member);
+    QAL_SETTINGS(FOA_MEMBERS)
 };
 
 /// The lines that head letters: the served company's in an accounting office, otherwise the own ones.

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "platform/files/settings_family.h"
 #include "platform/values/date.h"
 
 namespace qal {
 
-class SettingsMembers;
+#define ROK_MEMBERS(MEMBER, MEMBER_AS)                  \
+    MEMBER_AS(first, month_of("rb_m1", "rb_r1"), Month) \
+    MEMBER_AS(last, month_of("rb_m2", "rb_r2"), Month)  \
+    MEMBER_AS(locked, switch_of("T", "N", "rb_blok"), bool, false) /* no document can be typed */
 
 /// The bounds of a book's balance year and the lock of the book.
 struct FiscalYear {
     static constexpr auto file_name = "ROK.MEM";
 
-    Month first;         ///< `rb_r1`, `rb_m1`
-    Month last;          ///< `rb_r2`, `rb_m2`
-    bool locked = false; ///< `rb_blok`: no document can be typed
+    QAL_SETTINGS(ROK_MEMBERS)
 
     /// January to December of one year.
     static FiscalYear calendar(int year) { return {{year, 1}, {year, 12}}; }
@@ -21,8 +23,6 @@ struct FiscalYear {
     bool contains(Month month) const { return first <= month && month <= last; }
     /// "2025-01 do: 2025-12"
     QString text() const;
-
-    void members(SettingsMembers& member);
     bool operator==(const FiscalYear&) const = default;
 };
 

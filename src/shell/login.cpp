@@ -29,10 +29,10 @@ User user_of(const Kod& row)
             .has_fol_prt = row.folder_prt};
 }
 
-struct DailyFile {
-    QString day_has_login;
+#define DAILY_MEMBERS(MEMBER, MEMBER_AS) MEMBER(day_has_login, QString)
 
-    void members(SettingsMembers& member) { member("day_has_login", day_has_login); }
+struct DailyFile {
+    QAL_SETTINGS(DAILY_MEMBERS)
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace qal {
 
-void MonthFile::members(SettingsMembers& member)
+void MonthFile::list_month(SettingsMembers& member, Month& month)
 {
     member("mm_miesiac", month.month);
     member("mm_rok", month.year);

@@ -44,11 +44,6 @@ try {
 
 } // namespace
 
-void RootPointer::members(SettingsMembers& member)
-{
-    member("sys_dir", sys_dir);
-}
-
 QString read_launch_folder(Context& context)
 {
     const QString& cur_dir = context.root.cur_dir;

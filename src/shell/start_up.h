@@ -1,19 +1,20 @@
 #pragma once
 
+#include "platform/files/settings_family.h"
 #include "platform/values/result.h"
 
 namespace qal {
 
-class SettingsMembers;
 struct Context;
+
+#define WIN_QAL_MEMBERS(MEMBER, MEMBER_AS) \
+    MEMBER(sys_dir, QString) /* as typed; relative: seen from the launch folder */
 
 /// The file of the launch folder that names the working root.
 struct RootPointer {
     static constexpr auto file_name = "WIN_QAL.MEM";
 
-    QString sys_dir; ///< as typed; a relative path is seen from the launch folder
-
-    void members(SettingsMembers& member);
+    QAL_SETTINGS(WIN_QAL_MEMBERS)
 };
 
 /// Reads the launch folder's installation settings and returns the working root as typed; empty on a first launch.

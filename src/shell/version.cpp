@@ -2,15 +2,9 @@
 
 #include "platform/files/settings.h"
 
-namespace qal {
+#include <QStringList>
 
-void BookVersion::members(SettingsMembers& member)
-{
-    member("ver_nr", ver_nr);
-    member("ver_dat", ver_dat);
-    member("ver_sys", ver_sys);
-    member("ver_opis", ver_opis);
-}
+namespace qal {
 
 void stamp_version(const QString& year_folder)
 {

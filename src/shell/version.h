@@ -1,22 +1,20 @@
 #pragma once
 
+#include "platform/files/settings_family.h"
 #include "platform/values/result.h"
 #include "shell/identity.h"
 
 namespace qal {
 
-class SettingsMembers;
+#define VERSION_MEMBERS(MEMBER, MEMBER_AS) \
+    MEMBER(ver_nr, QString, ap_ver)        \
+    MEMBER(ver_dat, QString, ap_ver_data) MEMBER(ver_sys, QString, glob_sys) MEMBER(ver_opis, QString, ap_opis)
 
 /// The version of the program that last verified a year's book. The default one is this program's.
 struct BookVersion {
     static constexpr auto file_name = "VERSION.MEM";
 
-    QString ver_nr = ap_ver;
-    QString ver_dat = ap_ver_data;
-    QString ver_sys = glob_sys;
-    QString ver_opis = ap_opis;
-
-    void members(SettingsMembers& member);
+    QAL_SETTINGS(VERSION_MEMBERS)
 };
 
 /// Marks a year folder as verified by this program.

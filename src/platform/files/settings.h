@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/files/paths.h"
+#include "platform/files/settings_family.h"
+#include "platform/values/date.h"
 #include "platform/values/value.h"
 
 #include <array>
@@ -8,23 +10,9 @@
 #include <optional>
 #include <vector>
 
-// A settings family is a struct with its defaults that lists its members once:
-//
-//     struct Dks {
-//         static constexpr auto file_name = "DEKS.MEM";
-//
-//         int ile = 1;
-//         std::array<QString, 17> n{"niezdefiniowany"};
-//
-//         void members(SettingsMembers& member)
-//         {
-//             member("dks_ile", ile);
-//             member.numbered("dks_n%1", n);
-//         }
-//     };
-//
-// Its file is UTF-8 text: a title line, then `name = value` for each member. The form of a value gives its type:
-// "text" (a quote doubled, everything else as it is), 12.25, 2025-03-14, 2025-03-14T09:05:00, true.
+// A settings family is a struct with its defaults whose members are declared once, with `QAL_SETTINGS` (see
+// settings_family.h). Its file is UTF-8 text: a title line, then `name = value` for each member. The form of a value
+// gives its type: "text" (a quote doubled, everything else as it is), 12.25, 2025-03-14, 2025-03-14T09:05:00, true.
 
 namespace qal {
 
@@ -36,6 +24,11 @@ std::optional<SettingsValues> read_settings_values(const QString& path);
 
 /// Replaces a settings file. One that we cannot read is first kept beside it as NAME.unreadable.
 void write_settings_values(const QString& path, const SettingsValues& values);
+
+template <class T>
+inline constexpr bool is_array = false;
+template <class T, size_t Count>
+inline constexpr bool is_array<std::array<T, Count>> = true;
 
 /// What a family lists its members to: it either sets them from a file's values or collects them for saving.
 class SettingsMembers {
@@ -53,12 +46,58 @@ public:
             member = value_as<T>(*value);
     }
 
-    /// Members numbered from 1. The number, padded with zeros to `digits`, takes the place of "%1" in `pattern`.
+    /// Members numbered from `first`. The number, padded with zeros to `digits`, takes the place of "%1" in `pattern`.
     template <class T, size_t Count>
-    void numbered(const QString& pattern, std::array<T, Count>& members, int digits = 1)
+    void numbered(const QString& pattern, std::array<T, Count>& members, int digits = 1, int first = 1)
     {
         for (size_t index = 0; index < Count; ++index)
-            (*this)(pattern.arg(index + 1, digits, 10, QChar('0')), members[index]);
+            (*this)(pattern.arg(first + int(index), digits, 10, QChar('0')), members[index]);
+    }
+
+    /// A switch kept as one of two texts.
+    void switched(const QString& name, bool& value, const char* on, const char* off)
+    {
+        QString text = value ? on : off;
+        (*this)(name, text);
+        value = text == on;
+    }
+
+    // What `QAL_SETTINGS` lists each member with: its name, the member and, for `MEMBER_AS`, the form of its entries.
+
+    template <class T>
+    void list(const char* name, T& value)
+    {
+        if constexpr (is_array<T>)
+            numbered(QString(name) + "%1", value);
+        else
+            (*this)(name, value);
+    }
+    template <class T>
+    void list(const char*, T& value, const char* key)
+    {
+        if constexpr (is_array<T>)
+            numbered(key, value);
+        else
+            (*this)(key, value);
+    }
+    template <class T, size_t Count>
+    void list(const char*, std::array<T, Count>& value, const NumberedKeys& keys)
+    {
+        numbered(keys.pattern, value, keys.digits, keys.first);
+    }
+    void list(const char* name, bool& value, const SwitchTexts& texts)
+    {
+        switched(texts.key ? texts.key : name, value, texts.on, texts.off);
+    }
+    void list(const char*, Month& value, const MonthKeys& keys)
+    {
+        (*this)(keys.month, value.month);
+        (*this)(keys.year, value.year);
+    }
+    template <class T, std::invocable<SettingsMembers&, T&> Form>
+    void list(const char*, T& value, const Form& form)
+    {
+        form(*this, value);
     }
 
     /// The members listed so far, when collecting.

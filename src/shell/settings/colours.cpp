@@ -5,7 +5,7 @@
 
 namespace qal {
 
-void MonthColours::members(SettingsMembers& member)
+void MonthColours::list_components(SettingsMembers& member, Colours& kol)
 {
     for (int month = 1; month <= 12; ++month) {
         Rgb& colour = kol[month - 1];

@@ -4,14 +4,6 @@
 
 namespace qal {
 
-void CompanyNumbers::members(SettingsMembers& member)
-{
-    member("kk_numer", kk_numer);
-    member("kk_regon", kk_regon);
-    member("kk_pesel", kk_pesel);
-    member.numbered("kk_konto_%1", kk_konto);
-}
-
 std::map<QString, Value> read_user_files(const QString& folder)
 {
     std::map<QString, Value> values;

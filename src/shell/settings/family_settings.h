@@ -9,16 +9,15 @@ namespace qal {
 
 class UserSecrets;
 
+#define KONTO_MEMBERS(MEMBER, MEMBER_AS) \
+    MEMBER(kk_numer, QString)            \
+    MEMBER(kk_regon, QString) MEMBER(kk_pesel, QString) MEMBER_AS(kk_konto, "kk_konto_%1", Texts<3>)
+
 /// The own company's numbers and bank accounts, in the working root.
 struct CompanyNumbers {
     static constexpr auto file_name = "KONTO.MEM";
 
-    QString kk_numer;
-    QString kk_regon;
-    QString kk_pesel;
-    std::array<QString, 3> kk_konto;
-
-    void members(SettingsMembers& member);
+    QAL_SETTINGS(KONTO_MEMBERS)
 };
 
 /// The values of FISK.MEM, VEK.MEM and LOGO.MEM in a user's folder; a later file wins. Anybody can write there, so

@@ -33,26 +33,12 @@ SettlementSettings::SettlementSettings()
                       ", sprawa zostanie skierowana do sądu bez ponownego wezwania."};
 }
 
-void SettlementSettings::members(SettingsMembers& member)
+void SettlementSettings::list_demands(SettingsMembers& member, Demands& demands)
 {
-    member.numbered("nal_n%1", nal_n);
-    member.numbered("nal_z%1", nal_z);
-    member.numbered("nal_fs%1", nal_fs);
-    member.numbered("nal_zs%1", nal_zs);
-    member("nal_dat", nal_dat);
-    member("nal_wal", nal_wal);
-    member.numbered("nal_w%1", nal_w);
-    member.numbered("nal_si%1", nal_si);
-    member("nal_sta", nal_sta);
-    member("nal_nspec", nal_nspec);
-    member("nal_rozl", nal_rozl);
     for (size_t index = 0; index < demands.size(); ++index) {
         member(QString("nal_w%1a").arg(index + 1), demands[index].a);
         member(QString("nal_w%1b").arg(index + 1), demands[index].b);
     }
-    member("nal_top", nal_top);
-    member("nal_left", nal_left);
-    member("nal_muv", nal_muv);
 }
 
 InterestSettings::InterestSettings()
@@ -78,7 +64,7 @@ InterestSettings::InterestSettings()
     }
 }
 
-void InterestSettings::members(SettingsMembers& member)
+void InterestSettings::list_periods(SettingsMembers& member, Periods& periods)
 {
     for (size_t index = 0; index < periods.size(); ++index) {
         const QString number = QString::number(index + 1);
@@ -86,9 +72,6 @@ void InterestSettings::members(SettingsMembers& member)
         member("ods_do_" + number, periods[index].ods_do);
         member("ods_pr_" + number, periods[index].ods_pr);
     }
-    member("ods_ngl", ods_ngl);
-    member("ods_stp", ods_stp);
-    member("ods_adr", ods_adr);
 }
 
 } // namespace qal

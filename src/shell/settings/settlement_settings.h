@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/settings_family.h"
 #include "platform/values/date.h"
 #include "platform/values/decimal.h"
 #include "shell/settings/filled.h"
@@ -7,6 +8,23 @@
 namespace qal {
 
 class SettingsMembers;
+
+#define NAL_MEMBERS(MEMBER, MEMBER_AS)                                                                             \
+    MEMBER(nal_n, Texts<9>, filled<9>({"201"}, "000"))               /* synthetic accounts of receivables */       \
+    MEMBER(nal_z, Texts<9>, filled<9>({"202"}, "000"))               /* synthetic accounts of payables */          \
+    MEMBER(nal_fs, Texts<5>, "FV", "FR", "FZ")                       /* symbols of charges */                      \
+    MEMBER(nal_zs, Texts<5>, "RK", "WB")                             /* symbols of payments */                     \
+    MEMBER(nal_dat, int, 1)                                          /* 1: the settlement key includes the date */ \
+    MEMBER(nal_wal, int, 0)                                          /* 1: each currency is settled apart */       \
+    MEMBER(nal_w, Texts<7>, filled<7>({"PLN", "EUR", "USD"}, "   ")) /* currencies of the lists */                 \
+    MEMBER(nal_si, Texts<2>)                                         /* the texts of a balance confirmation */     \
+    MEMBER(nal_sta, int, 1)                                          /* 1: the confirmation has part A only */     \
+    MEMBER(nal_nspec, int, 0)                                        /* 1: with a specification */                 \
+    MEMBER(nal_rozl, int, 0)                                         /* 1: with settled items */                   \
+    MEMBER_AS(demands, list_demands, Demands)                        /* `nal_w1a` to `nal_w3b` */                  \
+    MEMBER(nal_top, int, 10)                                         /* print offsets of letters */                \
+    MEMBER(nal_left, int, 100)                                                                                     \
+    MEMBER(nal_muv, QString, "..\\..\\..\\win_muv\\dane") /* data folder of the service system */
 
 /// What counts as a receivable or a payable, and the letters about them.
 struct SettlementSettings {
@@ -17,28 +35,21 @@ struct SettlementSettings {
         QString a;
         QString b;
     };
+    using Demands = std::array<Demand, 3>;
 
     SettlementSettings();
 
-    std::array<QString, 9> nal_n = filled<9>({"201"}, "000");               ///< synthetic accounts of receivables
-    std::array<QString, 9> nal_z = filled<9>({"202"}, "000");               ///< synthetic accounts of payables
-    std::array<QString, 5> nal_fs{"FV", "FR", "FZ"};                        ///< symbols of charges
-    std::array<QString, 5> nal_zs{"RK", "WB"};                              ///< symbols of payments
-    int nal_dat = 1;                                                        ///< 1: the settlement key includes the date
-    int nal_wal = 0;                                                        ///< 1: each currency is settled apart
-    std::array<QString, 7> nal_w = filled<7>({"PLN", "EUR", "USD"}, "   "); ///< currencies of the lists
+    QAL_SETTINGS(NAL_MEMBERS)
 
-    std::array<QString, 2> nal_si; ///< the texts of a balance confirmation
-    int nal_sta = 1;               ///< 1: the confirmation has part A only
-    int nal_nspec = 0;             ///< 1: with a specification
-    int nal_rozl = 0;              ///< 1: with settled items
-    std::array<Demand, 3> demands; ///< `nal_w1a` to `nal_w3b`
-    int nal_top = 10;              ///< print offsets of letters
-    int nal_left = 100;
-    QString nal_muv = "..\\..\\..\\win_muv\\dane"; ///< data folder of the service system
-
-    void members(SettingsMembers& member);
+private:
+    static void list_demands(SettingsMembers& member, Demands& demands);
 };
+
+#define ODS_STW_MEMBERS(MEMBER, MEMBER_AS)                                                \
+    MEMBER_AS(periods, list_periods, Periods) /* `ods_od_1`, `ods_do_1`, `ods_pr_1`... */ \
+    MEMBER(ods_ngl, QString)                  /* the note's heading */                    \
+    MEMBER(ods_stp, QString)                  /* the note's footer */                     \
+    MEMBER(ods_adr, QString)                  /* a further address line */
 
 /// The statutory interest rates and the texts of an interest note.
 struct InterestSettings {
@@ -50,15 +61,14 @@ struct InterestSettings {
         Date ods_do;
         Decimal<2> ods_pr;
     };
+    using Periods = std::array<Period, 9>;
 
     InterestSettings();
 
-    std::array<Period, 9> periods;
-    QString ods_ngl; ///< the note's heading
-    QString ods_stp; ///< the note's footer
-    QString ods_adr; ///< a further address line
+    QAL_SETTINGS(ODS_STW_MEMBERS)
 
-    void members(SettingsMembers& member);
+private:
+    static void list_periods(SettingsMembers& member, Periods& periods);
 };
 
 } // namespace qal

@@ -15,22 +15,11 @@ Rgb check_kolor(int number)
     return colours[number >= 1 && number <= 16 ? number - 1 : 0];
 }
 
-void ColourPairs::members(SettingsMembers& member)
-{
-    member.numbered("kolor_%1", kolor);
-}
-
 std::array<Rgb, 6> init_kolor(const QString& folder)
 {
     std::array<Rgb, 6> colours{};
     std::ranges::transform(load_settings<ColourPairs>(folder).kolor, colours.begin(), check_kolor);
     return colours;
-}
-
-void MenuFonts::members(SettingsMembers& member)
-{
-    member.numbered("men_font_%1", men_font);
-    member.numbered("men_size_%1", men_size);
 }
 
 std::array<QString, 2> init_font(const QString& folder)

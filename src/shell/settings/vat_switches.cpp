@@ -1,7 +1,7 @@
 #include "shell/settings/vat_switches.h"
 
+#include "platform/files/settings.h"
 #include "platform/values/error.h"
-#include "shell/settings/switch.h"
 
 namespace qal {
 
@@ -13,21 +13,20 @@ size_t VatSwitches::index_of(const QString& key)
     return size_t(found - keys.begin());
 }
 
-std::array<bool, 16> VatSwitches::only(std::initializer_list<const char*> switched_on)
+VatSwitches::Switches VatSwitches::only(std::initializer_list<const char*> switched_on)
 {
-    std::array<bool, 16> switches{};
+    Switches switches{};
     for (const char* key : switched_on)
         switches[index_of(key)] = true;
     return switches;
 }
 
-void VatSwitches::members(SettingsMembers& member)
+void VatSwitches::by_rate::operator()(SettingsMembers& member, Switches& typed) const
 {
     for (size_t index = 0; index < keys.size(); ++index) {
-        switch_member(member, QString("vtst_") + keys[index], vtst[index], "1", "0");
-        switch_member(member, QString("vtst_v") + keys[index], vtst_v[index], "1", "0");
+        member.switched(QString("vtst_") + keys[index], typed[index], "1", "0");
+        member.switched(QString("vtst_v") + keys[index], displayed[index], "1", "0");
     }
-    member("vtst_haslo", vtst_haslo);
 }
 
 } // namespace qal
