@@ -380,7 +380,7 @@ void PostingFilePage::post()
         return post_file(context_.book(), context_.fiscal_year, context_.user, context_.clock, *file_, how);
     }();
     if (!refusal) {
-        if (ui::ask("Czy usunąć plik źródłowy?", "Dane zostały zaksięgowane"))
+        if (ui::ask("Czy usunąć plik źródłowy?", "Dane zostały zaksięgowane", {.default_no = true}))
             remove_file(file_->path());
         return p_deks_rob(pole_num_);
     }

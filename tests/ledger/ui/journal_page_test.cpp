@@ -183,6 +183,14 @@ TEST_F(JournalPageTest, NoStrayEnterClosesAMonth)
     EXPECT_EQ(book().active_month(), (Month{2025, 2}));
 }
 
+TEST_F(JournalPageTest, AnEnterRebuildsNothing)
+{
+    open_journal();
+    click("Odtwórz księgę");
+    press(Qt::Key_Return);
+    EXPECT_EQ(book().active_month(), (Month{2025, 3}));
+}
+
 TEST_F(JournalPageTest, AMonthThatAnotherCopyHasClosedIsNotClosedAgain)
 {
     book().set_active_month({2025, 1});
