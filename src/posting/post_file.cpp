@@ -2,6 +2,7 @@
 
 #include "platform/files/paths.h"
 #include "posting/journal_append.h"
+#include "posting/posted_files.h"
 #include "posting/posting_lock.h"
 #include "shell/dates.h"
 
@@ -154,8 +155,10 @@ std::optional<FileRefusal> post_file(Book& book, const FiscalYear& year, const U
         check_accounts(book, rows, clock.now());
         if (const QString fault = last_fault(rows); !fault.isEmpty())
             refusal = formal_fault(fault);
-        else
+        else {
             ks_aut2(book, year, user, clock.now(), std::move(rows), how);
+            record_posting(book, FileMark::of(file.path()), user, how.stanowisko, clock.now());
+        }
     });
     return had_lock ? refusal : try_again();
 }

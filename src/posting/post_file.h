@@ -20,7 +20,8 @@ struct FileRefusal : Refusal {
 };
 
 /// `ks_aut`: posts a whole file, which must have no unsaved changes, as one transaction; nothing when it is posted.
-/// The accounts that its rows name are created even when it is refused.
+/// The accounts that its rows name are created even when it is refused. The book records the file's mark with the
+/// lines (see `earlier_posting`).
 std::optional<FileRefusal> post_file(Book& book, const FiscalYear& year, const User& user, const Clock& clock,
                                      const PostingFile& file, const FilePosting& how);
 

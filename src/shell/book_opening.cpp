@@ -6,6 +6,7 @@
 #include "shell/context.h"
 #include "shell/month_file.h"
 #include "shell/seeds.h"
+#include "shell/structure.h"
 #include "shell/tables/catalogue.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
@@ -91,6 +92,7 @@ Result<> open_all(Context& context)
                        .title = "Problem z dostępem do danych...",
                        .seconds = 5};
     auto book = std::make_unique<Book>(folder);
+    add_later_tables(*book);
     if (const AnyTable* table = first_missing_table(*book))
         return Refusal{.text = QString("Brak pliku: ") + table->name, .title = "Błąd wywołania...", .seconds = 1};
     seed_book(*book);

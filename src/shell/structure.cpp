@@ -106,6 +106,23 @@ void build_structure(Book& book, const Progress& progress)
     transaction.commit();
 }
 
+void add_later_tables(Book& book)
+{
+    // Tables of the program's own, which the stock shell reads like any other; none of them takes its rows from a DBF.
+    static constexpr const char* later[] = {"PLIKI_KS"};
+    Transaction transaction = book.write();
+    for (const char* name : later) {
+        if (has_table(book, name))
+            continue;
+        const AnyTable& table = *find_table(QString(name));
+        create_table(book, table);
+        for (const AnyTag& tag : def_tagi())
+            if (qstrcmp(tag.table.name, name) == 0)
+                create_index(book, tag);
+    }
+    transaction.commit();
+}
+
 void wer_struc(const QString& folder, Validation validation, const Progress& progress)
 {
     const QString file = Book::file_in(folder);

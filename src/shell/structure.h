@@ -22,6 +22,10 @@ void rebuild_tag(Book& book, const AnyTag& tag);
 /// This is also how a new book is made: `Book book(folder, Book::Use::exclusive); build_structure(book);`
 void build_structure(Book& book, const Progress& progress = {});
 
+/// Gives a book made before them the tables of the program's own that came later, with their tags, in one
+/// transaction; nothing else of the book changes. It is how a book that other copies share takes them at opening.
+void add_later_tables(Book& book);
+
 /// Whether verification insists that the book ends up sound.
 enum class Validation { on, off };
 

@@ -6,9 +6,13 @@
 #include "posting/document_package.h"
 #include "posting/line_split.h"
 #include "posting/post_file.h"
+#include "posting/posted_files.h"
 #include "posting/posting_lock.h"
 #include "shell/tables/journal.h"
 #include "support/book_test.h"
+#include "support/outside.h"
+
+#include <QCryptographicHash>
 
 namespace qal {
 namespace {
@@ -290,8 +294,32 @@ TEST_F(PostingFiles, AWriteErrorUndoesThePostingAndFreesTheLock)
         .run();
     EXPECT_THROW(post(table_of(sale)), Error);
     EXPECT_THAT(journal(), testing::IsEmpty());
+    EXPECT_FALSE(book.rows(PLIKI_KS).exists());
     EXPECT_EQ(account("130").miesiac_wn, 0_zl);
     EXPECT_EQ(posting_lock_holder(book), 0);
+}
+
+TEST_F(PostingFiles, ThePostingRecordsTheFilesContentSoThatACopyUnderAnyNameIsKnownAgain)
+{
+    const PostingFile file = table_of(sale);
+    EXPECT_EQ(earlier_posting(book, FileMark::of(path)), std::nullopt);
+    EXPECT_EQ(post(table_of({sale[0]})), "Plik zawiera błędy formalne typu: SUMA WN/MA 100.0000  0.0000  100.000000");
+    EXPECT_FALSE(book.rows(PLIKI_KS).exists());
+
+    ASSERT_EQ(post(table_of(sale)), "");
+    const QByteArray content = read_file(path);
+    const PlikKs posted = book.rows(PLIKI_KS).first().value();
+    EXPECT_EQ(std::tie(posted.plik, posted.rozmiar, posted.uzytkownik, posted.stanowisko),
+              std::tuple("WB250314.QAL", content.size(), "ANNA", 3));
+    EXPECT_EQ(posted.skrot, QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+    EXPECT_EQ(run_tool("sqlite3", {book.path(), "SELECT plik, time_rej FROM PLIKI_KS"}),
+              "WB250314.QAL|2025-03-21 10:00:00\n");
+
+    const QString renamed = root.filePath("WB250315.QAL");
+    copy_file(path, renamed);
+    EXPECT_EQ(earlier_posting(book, FileMark::of(renamed)), "2025.03.21 10:00:00"_time);
+    write_posting_table(renamed, {sale[1], sale[0]});
+    EXPECT_EQ(earlier_posting(book, FileMark::of(renamed)), std::nullopt);
 }
 
 TEST_F(PostingFiles, TheEmptyCopyNeverReplacesTheSource)

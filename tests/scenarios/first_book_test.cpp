@@ -14,8 +14,8 @@ TEST_F(FirstBook, IsBuiltOpenedSharedAndHandedOnToTheNextYear)
 {
     build_first_book();
     EXPECT_EQ(std::ranges::count_if(def_bazy(), [&](const AnyTable& table) { return has_table(book(), table.name); }),
-              74);
-    EXPECT_EQ(std::ranges::count_if(def_tagi(), [&](const AnyTag& tag) { return has_index(book(), tag); }), 81);
+              75);
+    EXPECT_EQ(std::ranges::count_if(def_tagi(), [&](const AnyTag& tag) { return has_index(book(), tag); }), 82);
 
     add_user_and_log_in();
     book().insert(KONTA, {.konto = Account("100-0000-000000"), .saldo_wn = 50_zl});

@@ -1,4 +1,5 @@
 #include "platform/files/files.h"
+#include "platform/store/schema.h"
 #include "shell/book_opening.h"
 #include "shell/context.h"
 #include "shell/month_file.h"
@@ -8,6 +9,7 @@
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
 #include "shell/tables/journal.h"
+#include "shell/tables/posting_files.h"
 #include "shell/version.h"
 #include "support/book_test.h"
 
@@ -85,6 +87,17 @@ TEST_F(BookOpening, CompletesAUsedBookOnceAndThenWritesNothing)
 
     const Transaction another_copy_posts = book.write();
     EXPECT_NO_THROW(seed_book(context.book()));
+}
+
+TEST_F(BookOpening, ABookFromBeforeTheRecordOfPostedFilesGetsItAndLosesNothing)
+{
+    book.insert(SYMBOLE, {.symbol = "FV"});
+    book.sql("DROP TABLE PLIKI_KS").run();
+    open();
+    EXPECT_TRUE(has_table(book, "PLIKI_KS"));
+    EXPECT_TRUE(has_index(book, pliki_ks));
+    EXPECT_THAT(symbols(), ElementsAre("FV", "BO"));
+    EXPECT_THAT(integrity_faults(book), testing::IsEmpty());
 }
 
 TEST_F(BookOpening, TheBooksMonthWinsOverItsFileUnlessItHasNone)

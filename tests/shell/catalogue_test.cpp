@@ -14,7 +14,7 @@ TEST(Catalogue, NamesEveryTableAndTagOnce)
         for (const FieldSpec& field : def_baza(QString(table.name)))
             EXPECT_LE(field.name.size(), 10) << "a DBF copy could not name a field of " << table.name;
     }
-    EXPECT_EQ(tables.size(), 74U);
+    EXPECT_EQ(tables.size(), 75U);
 
     std::set<QString> tags;
     for (const AnyTag& tag : def_tagi()) {
@@ -22,7 +22,7 @@ TEST(Catalogue, NamesEveryTableAndTagOnce)
         for (const KeyPart& part : tag.key())
             EXPECT_EQ(tag.table.row_type().find(part.field().name), &part.field()) << tag.name;
     }
-    EXPECT_EQ(tags.size(), 81U);
+    EXPECT_EQ(tags.size(), 82U);
 }
 
 TEST(Catalogue, GivesTheStructureByNameOrPrefix)

@@ -57,7 +57,7 @@ protected:
 TEST_F(Maintenance, VerificationBuildsANewBookAndConvertsAChangeOfTheSameSize)
 {
     wer_struc(folder, Validation::on);
-    EXPECT_EQ(sqlite("SELECT type, count(*) FROM sqlite_schema GROUP BY 1"), "index|81\ntable|74");
+    EXPECT_EQ(sqlite("SELECT type, count(*) FROM sqlite_schema GROUP BY 1"), "index|82\ntable|75");
     EXPECT_TRUE(is_stamped());
 
     sqlite("DROP TABLE KSP; ALTER TABLE TAB_KUR DROP COLUMN kurs_sr; ALTER TABLE TAB_KUR ADD kurs_sr INTEGER(17,4);"
@@ -66,7 +66,7 @@ TEST_F(Maintenance, VerificationBuildsANewBookAndConvertsAChangeOfTheSameSize)
     wer_struc(folder, Validation::on);
     EXPECT_EQ(sqlite("SELECT waluta, kurs_sr FROM TAB_KUR"), "EUR|4251200");
     EXPECT_TRUE(reindex(folder));
-    EXPECT_EQ(sqlite("SELECT type, count(*) FROM sqlite_schema GROUP BY 1"), "index|81\ntable|74");
+    EXPECT_EQ(sqlite("SELECT type, count(*) FROM sqlite_schema GROUP BY 1"), "index|82\ntable|75");
 }
 
 TEST_F(Maintenance, AVerificationThatCannotFinishLeavesTheBookUnchangedAndUnstamped)

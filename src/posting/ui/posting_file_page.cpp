@@ -4,6 +4,7 @@
 #include "ledger/ui/voucher_print.h"
 #include "platform/values/picture.h"
 #include "posting/post_file.h"
+#include "posting/posted_files.h"
 #include "posting/ui/file_line_editor.h"
 #include "posting/ui/line_split_dialog.h"
 #include "posting/ui/posting_folders_dialog.h"
@@ -363,7 +364,13 @@ bool PostingFilePage::pole_test()
                          "Plik zawiera dokumenty niezgodne z datą księgowania (" + line->z_dnia.text() + "   " +
                              line->symbol + '/' + line->dokument + ')'))
         return false;
-    return !storno_->value() || ui::ask("Czy na pewno zaksięgować wszystkie kwoty z minusem?!", "Jesteś pewien?!");
+    if (storno_->value() && !ui::ask("Czy na pewno zaksięgować wszystkie kwoty z minusem?!", "Jesteś pewien?!"))
+        return false;
+    // A crash after the posting and before the file was removed leaves it in place, to be posted again unawares.
+    const auto earlier = earlier_posting(context_.book(), FileMark::of(file_->path()));
+    return !earlier || ui::ask("Plik o tej samej zawartości został już zaksięgowany " + earlier->date().text() +
+                                   " o godz. " + earlier->time_text() + ".\nCzy mimo to zaksięgować go ponownie?",
+                               "Plik był już księgowany!", {.icon = ui::Icon::warning, .default_no = true});
 }
 
 void PostingFilePage::post()

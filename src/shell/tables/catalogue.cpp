@@ -27,7 +27,7 @@ constexpr AnyTable tables[] = {
     LIST_ZBN,  LIST_ZBZ,  TIR_ROB,   ARCH_PL,   DUMMY,     DUMMY_H,   REJ_LIST,  PLAN,      NOT_ARCH,  NOT_PART,
     ALT_KNT,   ALT_RAP,   KSP,       KATEGOR,   DEK_AUT,   FREE_DAY,  ALGO_PAR,  SO_ROB,    ROB_RAN,   LIST_DOK,
     LIST_DEK,  SCHEDUL,   ROK_ROB,   ZAP_DOD,   WYNIKI,    PROGNOZA,  GRP_RAP,   GRP_LST,   BLOK,      CRM,
-    WEZ_LIST,  WEZ_PART,  DEL_ZAPS,  DEC_VAT,
+    WEZ_LIST,  WEZ_PART,  DEL_ZAPS,  DEC_VAT,   PLIKI_KS,
 };
 
 constexpr AnyTag tags[] = {
@@ -38,7 +38,7 @@ constexpr AnyTag tags[] = {
     ksp,       alt_rap,   tir_rob,  dek_aut,  kategor,  list_zb1, list_zb2, list_zbz, lista_nz, free_day, schedul1,
     schedul2,  schedul3,  schedul4, wyniki,   prognoza, grp_rap1, grp_rap2, grp_rap3, grp_lst,  crm01,    crm02,
     crm03,     crm04,     crm05,    crm06,    crm07,    crm08,    crm09,    crm10,    crm11,    crm12,    wez_list1,
-    wez_list2, wez_list3, wez_par1, wez_par2,
+    wez_list2, wez_list3, wez_par1, wez_par2, pliki_ks,
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "posting/posting_folders.h"
 #include "shell/tables/documents.h"
 #include "shell/tables/journal.h"
+#include "shell/tables/posting_files.h"
 #include "support/ui/program_test.h"
 #include "vat/registers.h"
 
@@ -139,6 +140,30 @@ TEST_F(FilePage, PostingFirstSavesWhatIsShownAndKeepsTheDateAndTheStorno)
     EXPECT_THAT(journal(), ElementsAre("1a 130 WN -100.00", "1a 700 MA -100.00", "2 130 WN -20.00", "2 700 MA -20.00"));
     EXPECT_EQ(book().rows(zapisy1).first()->data, "2025.04.02"_date);
     EXPECT_FALSE(is_checked("ch_storno"));
+}
+
+TEST_F(FilePage, AFileLeftInPlaceAfterItsPostingIsPostedAgainOnlyWhenTheUserSaysSo)
+{
+    open_table(two_documents);
+    click("Zaksięguj pod datą:");
+    answer_no("Czy usunąć plik źródłowy?");
+    ASSERT_EQ(journal().size(), 4);
+
+    click_row("grid_dk1", 0);
+    click("Zaksięguj pod datą:");
+    screenshot("posted_twice");
+    const auto asked = answer_no("Plik o tej samej zawartości został już zaksięgowany");
+    EXPECT_EQ(asked.title, "Plik był już księgowany!");
+    EXPECT_THAT(asked.text, HasText(book().rows(PLIKI_KS).first()->time_rej.date().text() + " o godz. " +
+                                    book().rows(PLIKI_KS).first()->time_rej.time_text()));
+    EXPECT_EQ(journal().size(), 4);
+
+    click_row("grid_dk1", 0);
+    click("Zaksięguj pod datą:");
+    answer_yes("Plik o tej samej zawartości został już zaksięgowany");
+    answer_yes("Czy usunąć plik źródłowy?");
+    EXPECT_EQ(journal().size(), 8);
+    EXPECT_EQ(book().rows(PLIKI_KS).count(), 2);
 }
 
 TEST_F(FilePage, AddedAndDeletedLinesSurviveChoosingAnotherDocumentWhoseOwnLineIsThenEdited)
