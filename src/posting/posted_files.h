@@ -9,9 +9,9 @@ namespace qal {
 /// What tells a posting file's content apart, whatever it is called now: a file left in place after a crash, or
 /// copied under another name, is known again by it.
 struct FileMark {
-    QString plik;      ///< the name, without its folder
+    QString plik; ///< the name, without its folder
     qint64 rozmiar = 0;
-    QString skrot;     ///< SHA-256 of the content, in hex
+    QString skrot; ///< SHA-256 of the content, in hex
 
     /// The mark of a file as it lies on disk now.
     static FileMark of(const QString& path);
