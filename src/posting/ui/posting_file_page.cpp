@@ -46,11 +46,16 @@ PostingFilePage::PostingFilePage(Context& context, const StationSlots& plugs)
     p_deks_rob(0);
 }
 
-bool PostingFilePage::leave()
+bool PostingFilePage::leave(bool may_stay)
 {
     if (!has_pending_changes())
         return true;
-    switch (ui::ask_or_cancel(save_question, save_title)) {
+    ui::Answer answer = ui::Answer::no;
+    if (may_stay)
+        answer = ui::ask_or_cancel(save_question, save_title);
+    else if (ui::ask(save_question, save_title))
+        answer = ui::Answer::yes;
+    switch (answer) {
     case ui::Answer::yes:
         p_zap_dplik();
         return true;

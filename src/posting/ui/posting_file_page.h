@@ -18,8 +18,8 @@ public:
 
     /// Whether the lines have changes that the file lacks.
     bool has_pending_changes() const { return file_ && file_->glob_pop(); }
-    /// Before the window closes: asks whether to save the pending changes, or to stay. False to stay.
-    bool leave();
+    /// Before the window closes: asks whether to save the pending changes or, when `may_stay`, to stay. False to stay.
+    bool leave(bool may_stay);
 
 private:
     void handle_grids();

@@ -101,24 +101,25 @@ void NewDok::cancel()
         if (!ui::ask(leaving_question(context_.user), "REZYGNACJA ?!", {.icon = ui::Icon::stop, .default_no = true}))
             return manual_->focus_posting();
     }
-    if (!leave_file())
+    if (!leave_file(true))
         return;
     leaving_ = true;
     close();
 }
 
-bool NewDok::leave_file()
+bool NewDok::leave_file(bool may_stay)
 {
     if (!files_->has_pending_changes())
         return true;
     pages_->setCurrentWidget(files_);
-    return files_->leave();
+    return files_->leave(may_stay);
 }
 
 void NewDok::closeEvent(QCloseEvent* event)
 {
-    // The close box leaves the station's lines where they are, but a posting file's edits would be lost.
-    if (event->spontaneous() && !leaving_ && !leave_file())
+    // The station's lines stay where they are, but a posting file's edits would be lost. The user may take the close
+    // box back; the end of the program and a lock of the book close the window whatever the answer.
+    if (!leaving_ && !leave_file(event->spontaneous()))
         return event->ignore();
     Window::closeEvent(event);
 }

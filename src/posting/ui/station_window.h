@@ -25,8 +25,8 @@ private:
     void create_account();
     /// `pole_end`: closes the window, after a question when the document has lines.
     void cancel();
-    /// Settles the posting file's pending changes; false when the user stays.
-    bool leave_file();
+    /// Settles the posting file's pending changes; false when the user stays, which only `may_stay` offers.
+    bool leave_file(bool may_stay);
 
     Context& context_;
     std::unique_ptr<Station> station_;

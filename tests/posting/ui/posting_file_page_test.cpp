@@ -235,6 +235,16 @@ TEST_F(FilePage, ClosingTheWindowAsksToSaveThePendingChanges)
     answer_no("Powinieneś zapisać zmiany");
     EXPECT_FALSE(is_open("new_dok"));
     EXPECT_EQ(on_disk()[0].kwota, 150_zl);
+
+    activate("main_qal");
+    for (const char* control : {"03", "Pliki z dekretami", "Faktury", "pliki cQAL"})
+        click(control);
+    edit("170");
+    activate("main_qal");
+    click("KONIEC PRACY");
+    answer_yes("Powinieneś zapisać zmiany");
+    EXPECT_TRUE(has_ended());
+    EXPECT_EQ(on_disk()[0].kwota, 170_zl);
 }
 
 TEST_F(FilePage, ChangesWaitWhileAnotherProgramHoldsTheFile)
