@@ -14,11 +14,11 @@ namespace {
 constexpr const char* row_attribute = R"(typ="G")";
 constexpr const char* no_description = "brak opisu";
 
-QString account_type(const QString& rodzaj)
+QString account_type(AccountKind kind)
 {
-    if (rodzaj == u"R" || has_parallel_entry(rodzaj))
+    if (kind == AccountKind::settlement || kind.has_parallel_entry())
         return "rozliczeniowe";
-    return rodzaj == u"W" ? "wynikowe" : "bilansowe";
+    return kind == AccountKind::result ? "wynikowe" : "bilansowe";
 }
 
 void write_account(XmlText& xml, const Konto& row, const QString& subcategory, const PeriodFigures& figures)

@@ -12,7 +12,7 @@ namespace {
 
 #define IMPORTED_ACCOUNT_FIELDS(FIELD) \
     FIELD(konto, C<15, Account>)       \
-    FIELD(rodzaj, C<1>)                \
+    FIELD(rodzaj, C<1, AccountKind>)   \
     FIELD(rodzaj_2, C<1>)              \
     FIELD(opis, C<50>)
 QAL_ROW(ImportedAccount, IMPORTED_ACCOUNT_FIELDS);
@@ -74,11 +74,6 @@ void save_card(Book& book, const AccountDraft& draft, DateTime now)
 
 } // namespace
 
-bool has_contractor(const QString& rodzaj)
-{
-    return rodzaj == u"R" || rodzaj == u"D";
-}
-
 Account account_at_level(const Account& account, int level)
 {
     if (level == 1)
@@ -99,7 +94,7 @@ void save_account(Book& book, const AccountDraft& draft, DateTime now)
     Transaction transaction = book.write();
     for (int level = 1; level <= draft.konto.level(); ++level)
         save_level(book, draft, level, now);
-    if (has_contractor(draft.rodzaj) && !is_blank(QString(name_line(draft.card) + draft.card.nip)))
+    if (draft.rodzaj.has_contractor() && !is_blank(QString(name_line(draft.card) + draft.card.nip)))
         save_card(book, draft, now);
     if (draft.konto.level() < 3)
         book.set(book.rows(konta).prefix(draft.konto.short_form()), &Konto::rodzaj, draft.rodzaj);

@@ -19,16 +19,13 @@ struct AccountDraft {
 
     Account konto;
     std::array<Names, 3> levels;
-    QString rodzaj;
+    AccountKind rodzaj;
     QString rodzaj_2;
     QString konto_bis;
     QString alt_konto;
     Side alt_strona;
     AdrKnt card; ///< its names, tax number and bank account count
 };
-
-/// Whether accounts of this kind have a contractor card: settlement ("R") and currency ("D") accounts.
-bool has_contractor(const QString& rodzaj);
 
 /// The account of a level, 1 to 3, on the way down to `account`.
 Account account_at_level(const Account& account, int level);

@@ -57,7 +57,7 @@ void Balances::for_each_measure(const WorkingAccount& account, const Movement& l
 {
     apply(Measure::money, Sides::on(line.strona, line.kwota));
     // Rounded line by line, so that the figures do not depend on how lines were grouped into postings.
-    if (has_parallel_entry(account.row.rodzaj))
+    if (account.row.rodzaj.has_parallel_entry())
         apply(Measure::parallel, Sides::on(line.strona, Amount(line.ilosc)));
 }
 

@@ -48,12 +48,6 @@ Sides totals(const Lines& lines)
 /// Which of an account's two sets of figures is meant: money ("ZL") or the parallel entry ("EUR").
 enum class Measure { money, parallel };
 
-/// Whether accounts of this kind keep a parallel entry: quantities ("M") or currency amounts ("D").
-inline bool has_parallel_entry(const QString& rodzaj)
-{
-    return rodzaj == u"M" || rodzaj == u"D";
-}
-
 /// The running figures of an account in one measure.
 struct RunningFigures {
     Sides bilans;  ///< opening balance

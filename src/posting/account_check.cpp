@@ -48,7 +48,10 @@ void complete_card(Book& book, const Dekret& row)
 void create_account(Book& book, const Dekret& row, DateTime now)
 {
     const bool of_contractor = row.konto.text().startsWith(u'2');
-    book.insert(KONTA, {.konto = row.konto, .rodzaj = of_contractor ? "R" : "", .opis = row.nazwa, .time_rej = now});
+    book.insert(KONTA, {.konto = row.konto,
+                        .rodzaj = of_contractor ? AccountKind::settlement : AccountKind(),
+                        .opis = row.nazwa,
+                        .time_rej = now});
     if (of_contractor)
         complete_card(book, row);
 }

@@ -25,8 +25,8 @@ AccountTerms account_terms(const Book& book, const Account& account)
     const Transaction reading = book.read();
     AccountTerms terms;
     if (const std::optional<Konto> row = find_account(book, account)) {
-        terms.parallel = has_parallel_entry(row->rodzaj);
-        terms.material = row->rodzaj == u"M";
+        terms.parallel = row->rodzaj.has_parallel_entry();
+        terms.material = row->rodzaj == AccountKind::quantity;
         if (terms.material)
             terms.price = average_price(*row);
     }
@@ -70,7 +70,7 @@ QString settlement_description(const Dokum& line)
 Dokum as_stored(const Book& book, Dokum typed)
 {
     typed.rodzaj = find_account(book, typed.konto).value_or(Konto()).rodzaj;
-    if (!has_parallel_entry(typed.rodzaj)) {
+    if (!typed.rodzaj.has_parallel_entry()) {
         typed.ilosc = {};
         typed.waluta.clear();
     }

@@ -83,7 +83,7 @@ Zapis journal_line(const Dokum& typed, const DocumentHeader& header)
 {
     auto line = copy_by_name<Zapis>(typed);
     // A pasted line brings these along from the place where it was copied.
-    line.stat_roz.clear();
+    line.stat_roz = {};
     line.rekord = 0;
     line.data = header.data;
     line.symbol = header.symbol;

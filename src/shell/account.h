@@ -77,6 +77,21 @@ inline int levelk(const Account& account)
 /// Lets an account be the key of a Qt hash.
 size_t qHash(const Account& account, size_t seed = 0) noexcept;
 
+/// The kind of an account, as `rodzaj` keeps it: "R" settlement, "M" quantity, "D" foreign currency, "W" profit and
+/// loss, "X" other balance-sheet. Any other text is kept as it stands and means none of them.
+class AccountKind : public Code<AccountKind, 1> {
+public:
+    enum Named : unsigned char { settlement, quantity, currency, result, other };
+
+    using Code::Code;
+    constexpr AccountKind(Named kind) : Code(std::u16string_view(u"RMDWX").substr(kind, 1)) {}
+
+    /// Whether the account keeps a parallel entry beside the money: quantities ("M") or currency amounts ("D").
+    constexpr bool has_parallel_entry() const { return *this == quantity || *this == currency; }
+    /// Whether the account has a contractor's card: settlement ("R") and currency ("D") accounts.
+    constexpr bool has_contractor() const { return *this == settlement || *this == currency; }
+};
+
 /// The side of a line: debit "WN" or credit "MA". A stored side keeps whatever its field holds, because a damaged one
 /// must be shown and mended; what it means is read by name, never by comparing letters.
 ///

@@ -67,5 +67,22 @@ TEST(Side, ReadsAnyStoredTextAndKnowsOnlyWnAndMa)
     }
 }
 
+TEST(AccountKind, NamesWhichKindsKeepAParallelEntryAndAContractor)
+{
+    const struct {
+        const char* stored;
+        bool parallel;
+        bool contractor;
+    } cases[] = {{"R", false, true},  {"M", true, false}, {"D", true, true},   {"W", false, false},
+                 {"X", false, false}, {"", false, false}, {"r", false, false}, {"MD", true, false}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.stored);
+        const AccountKind kind(expected.stored);
+        EXPECT_EQ(kind.has_parallel_entry(), expected.parallel);
+        EXPECT_EQ(kind.has_contractor(), expected.contractor);
+    }
+    EXPECT_EQ(AccountKind(AccountKind::other).text(), "X");
+}
+
 } // namespace
 } // namespace qal

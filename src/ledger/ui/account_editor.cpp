@@ -49,7 +49,7 @@ public:
             });
         kind_->on_change([this] {
             show_kind();
-            if (has_contractor(kind()))
+            if (kind().has_contractor())
                 contractor_.lines[0]->focus();
         });
         contractor_.nip->on_typed([this] { show_nip(); });
@@ -60,7 +60,7 @@ public:
 private:
     const LevelFields& fields(int level) const { return levels_[level - 1]; }
     const GeneralSettings& settings() const { return context_.settings.general; }
-    QString kind() const { return kind_letters[kind_->value()]; }
+    AccountKind kind() const { return QString(kind_letters[kind_->value()]); }
 
     Account account() const
     {
@@ -104,7 +104,7 @@ private:
     void load(const Account& account)
     {
         const Konto row = find_account(context_.book(), account).value_or(Konto());
-        const qsizetype option = row.rodzaj.isEmpty() ? -1 : kind_letters.indexOf(row.rodzaj);
+        const qsizetype option = row.rodzaj.is_empty() ? -1 : kind_letters.indexOf(row.rodzaj.text());
         kind_->set_value(static_cast<int>(option < 0 ? kind_letters.size() - 1 : option));
         type_->set_value(row.rodzaj_2);
         second_number_->set_value(row.konto_bis);
@@ -124,7 +124,7 @@ private:
         show_nip();
     }
 
-    void opened() override { has_contractor(kind()) ? contractor_.lines[0]->focus() : fields(1).segment->focus(); }
+    void opened() override { kind().has_contractor() ? contractor_.lines[0]->focus() : fields(1).segment->focus(); }
 
     void set_account(const Account& account, int first_changed = 1)
     {
@@ -156,7 +156,7 @@ private:
 
     void show_kind()
     {
-        const bool locked = !has_contractor(kind());
+        const bool locked = !kind().has_contractor();
         kind_letter_->setText(kind());
         for (ui::TextField* field : contractor_.lines)
             field->read_only(locked);

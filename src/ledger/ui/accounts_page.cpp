@@ -344,7 +344,7 @@ void AccountsPage::show_menu(const Konto& row)
     add("bt_1", "Pokaż szczegóły", numbered, [this] { open_card(); });
     if (const auto& forecast = window_.plugs().forecast)
         add("bt_2", "Prognozowanie wyników", numbered, [forecast, row] { forecast(row.konto); });
-    add("bt_3", "Skoryguj dane adresowe", numbered && row.rodzaj == u"R", [this, row] {
+    add("bt_3", "Skoryguj dane adresowe", numbered && row.rodzaj == AccountKind::settlement, [this, row] {
         kor_adr(context_.book(), row);
         reread();
     });

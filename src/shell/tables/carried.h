@@ -30,24 +30,24 @@ inline constexpr Table<Algorytm> ALGORYTM{"ALGORYTM"};
 QAL_ROW(AlgoPar, ALGO_PAR_FIELDS);
 inline constexpr Table<AlgoPar> ALGO_PAR{"ALGO_PAR"};
 
-#define LISTA_FK_FIELDS(FIELD)    \
-    FIELD(data, D)                \
-    SOURCE_DOCUMENT_FIELDS(FIELD) \
-    FIELD(data_plat, D)           \
-    SETTLEMENT_KEY_FIELDS(FIELD)  \
-    FIELD(kwota, N<16, 2>)        \
-    FIELD(ilosc, N<16, 3>)        \
-    FIELD(waluta, C<3>)           \
-    FIELD(test, C<1>)             \
-    FIELD(rekord, N<6>)           \
-    FIELD(suma_wplat, N<16, 2>)   \
-    FIELD(data_zapl, D)           \
-    FIELD(multi_fak, C<1>)        \
-    LINE_KEY_FIELDS(FIELD)        \
-    FIELD(odsetki, N<16, 2>)      \
-    FIELD(stat_roz, C<1>)         \
-    FIELD(kat_1, C<7>)            \
-    FIELD(kat_2, C<7>)            \
+#define LISTA_FK_FIELDS(FIELD)            \
+    FIELD(data, D)                        \
+    SOURCE_DOCUMENT_FIELDS(FIELD)         \
+    FIELD(data_plat, D)                   \
+    SETTLEMENT_KEY_FIELDS(FIELD)          \
+    FIELD(kwota, N<16, 2>)                \
+    FIELD(ilosc, N<16, 3>)                \
+    FIELD(waluta, C<3>)                   \
+    FIELD(test, C<1>)                     \
+    FIELD(rekord, N<6>)                   \
+    FIELD(suma_wplat, N<16, 2>)           \
+    FIELD(data_zapl, D)                   \
+    FIELD(multi_fak, C<1>)                \
+    LINE_KEY_FIELDS(FIELD)                \
+    FIELD(odsetki, N<16, 2>)              \
+    FIELD(stat_roz, C<1, SettlementRole>) \
+    FIELD(kat_1, C<7>)                    \
+    FIELD(kat_2, C<7>)                    \
     FIELD(ptaszek, C<1>)
 /// An invoice or a payment in a settlement work list.
 QAL_ROW(ListaFk, LISTA_FK_FIELDS);
@@ -64,28 +64,28 @@ QAL_ROW(ListaNz, LISTA_NZ_FIELDS);
 inline constexpr Table<ListaNz> LISTA_NZ{"LISTA_NZ"};
 inline constexpr Tag<ListaNz> lista_nz{LISTA_NZ, "lista_nz", {by<&ListaNz::zakres>, by<&ListaNz::konto>}};
 
-#define LIST_ZB_FIELDS(FIELD)     \
-    FIELD(data, D)                \
-    SOURCE_DOCUMENT_FIELDS(FIELD) \
-    FIELD(data_plat, D)           \
-    SETTLEMENT_KEY_FIELDS(FIELD)  \
-    FIELD(kwota, N<16, 2>)        \
-    FIELD(ilosc, N<16, 3>)        \
-    FIELD(waluta, C<3>)           \
-    FIELD(test, C<1>)             \
-    FIELD(zakres, C<1>)           \
-    FIELD(konto, C<15, Account>)  \
-    FIELD(strona, C<2, Side>)     \
-    FIELD(status, C<1>)           \
-    FIELD(strona_odn, C<2, Side>) \
-    FIELD(rekord, N<6>)           \
-    FIELD(days, N<6>)             \
-    FIELD(days_2, N<6>)           \
-    FIELD(rodzaj, C<1>)           \
-    FIELD(stat_roz, C<1>)         \
-    FIELD(kat_1, C<7>)            \
-    FIELD(kat_2, C<7>)            \
-    FIELD(ptaszek, C<1>)          \
+#define LIST_ZB_FIELDS(FIELD)             \
+    FIELD(data, D)                        \
+    SOURCE_DOCUMENT_FIELDS(FIELD)         \
+    FIELD(data_plat, D)                   \
+    SETTLEMENT_KEY_FIELDS(FIELD)          \
+    FIELD(kwota, N<16, 2>)                \
+    FIELD(ilosc, N<16, 3>)                \
+    FIELD(waluta, C<3>)                   \
+    FIELD(test, C<1>)                     \
+    FIELD(zakres, C<1>)                   \
+    FIELD(konto, C<15, Account>)          \
+    FIELD(strona, C<2, Side>)             \
+    FIELD(status, C<1>)                   \
+    FIELD(strona_odn, C<2, Side>)         \
+    FIELD(rekord, N<6>)                   \
+    FIELD(days, N<6>)                     \
+    FIELD(days_2, N<6>)                   \
+    FIELD(rodzaj, C<1>)                   \
+    FIELD(stat_roz, C<1, SettlementRole>) \
+    FIELD(kat_1, C<7>)                    \
+    FIELD(kat_2, C<7>)                    \
+    FIELD(ptaszek, C<1>)                  \
     FIELD(suma_wplat, N<16, 2>)
 /// An item of a collective settlement list.
 QAL_ROW(ListZb, LIST_ZB_FIELDS);

@@ -4,34 +4,34 @@
 
 namespace qal {
 
-#define KONTA_FIELDS(FIELD)                                                             \
-    FIELD(konto, C<15, Account>)                                                        \
-    FIELD(rodzaj, C<1>)   /* R settlement, M quantity, D currency, W result, X other */ \
-    FIELD(rodzaj_2, C<1>) /* free type letter for printouts */                          \
-    FIELD(opis, C<60>)                                                                  \
-    PAIR_FIELDS(FIELD, bilans)  /* opening balance */                                   \
-    PAIR_FIELDS(FIELD, rok)     /* turnover of the closed months */                     \
-    PAIR_FIELDS(FIELD, miesiac) /* turnover of the active month */                      \
-    PAIR_FIELDS(FIELD, ms_new)  /* turnover of the next month */                        \
-    PAIR_FIELDS(FIELD, saldo)   /* balance at the end of the active month */            \
-    PAIR_FIELDS(FIELD, sal_new) /* balance including the next month */                  \
-    PAIR_FIELDS(FIELD, bil_i)   /* the same six for quantities or currency amounts */   \
-    PAIR_FIELDS(FIELD, rok_i)                                                           \
-    PAIR_FIELDS(FIELD, mies_i)                                                          \
-    PAIR_FIELDS(FIELD, msi_new)                                                         \
-    PAIR_FIELDS(FIELD, sal_i)                                                           \
-    PAIR_FIELDS(FIELD, sli_new)                                                         \
-    FIELD(alt_konto, C<20>) /* code for special reports */                              \
-    FIELD(alt_rodzaj, C<2>)                                                             \
-    FIELD(alt_strona, C<2, Side>)                                                       \
-    FIELD(alt_ilosc, N<3>)                                                              \
-    FIELD(alt_udzial, N<6, 2>)                                                          \
-    FIELD(konto_bis, C<15>) /* second number, for printouts */                          \
-    FIELD(opis_bis, C<60>)                                                              \
-    FIELD(slownik, C<1>)                                                                \
-    FIELD(time_rej, T)                                                                  \
-    FIELD(time_upd, T)                                                                  \
-    FIELD(time_trn, T)                                                                  \
+#define KONTA_FIELDS(FIELD)                                                                        \
+    FIELD(konto, C<15, Account>)                                                                   \
+    FIELD(rodzaj, C<1, AccountKind>) /* R settlement, M quantity, D currency, W result, X other */ \
+    FIELD(rodzaj_2, C<1>)            /* free type letter for printouts */                          \
+    FIELD(opis, C<60>)                                                                             \
+    PAIR_FIELDS(FIELD, bilans)  /* opening balance */                                              \
+    PAIR_FIELDS(FIELD, rok)     /* turnover of the closed months */                                \
+    PAIR_FIELDS(FIELD, miesiac) /* turnover of the active month */                                 \
+    PAIR_FIELDS(FIELD, ms_new)  /* turnover of the next month */                                   \
+    PAIR_FIELDS(FIELD, saldo)   /* balance at the end of the active month */                       \
+    PAIR_FIELDS(FIELD, sal_new) /* balance including the next month */                             \
+    PAIR_FIELDS(FIELD, bil_i)   /* the same six for quantities or currency amounts */              \
+    PAIR_FIELDS(FIELD, rok_i)                                                                      \
+    PAIR_FIELDS(FIELD, mies_i)                                                                     \
+    PAIR_FIELDS(FIELD, msi_new)                                                                    \
+    PAIR_FIELDS(FIELD, sal_i)                                                                      \
+    PAIR_FIELDS(FIELD, sli_new)                                                                    \
+    FIELD(alt_konto, C<20>) /* code for special reports */                                         \
+    FIELD(alt_rodzaj, C<2>)                                                                        \
+    FIELD(alt_strona, C<2, Side>)                                                                  \
+    FIELD(alt_ilosc, N<3>)                                                                         \
+    FIELD(alt_udzial, N<6, 2>)                                                                     \
+    FIELD(konto_bis, C<15>) /* second number, for printouts */                                     \
+    FIELD(opis_bis, C<60>)                                                                         \
+    FIELD(slownik, C<1>)                                                                           \
+    FIELD(time_rej, T)                                                                             \
+    FIELD(time_upd, T)                                                                             \
+    FIELD(time_trn, T)                                                                             \
     FIELD(blokada, C<1>) /* "T" keeps the contractor out of the settlement report */
 /// An account of any level with its running figures; a parent carries the sums of its sub-accounts.
 QAL_ROW(Konto, KONTA_FIELDS);

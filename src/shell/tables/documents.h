@@ -5,7 +5,7 @@
 namespace qal {
 
 #define DOKUM_FIELDS(FIELD)                                    \
-    FIELD(rodzaj, C<1>)                                        \
+    FIELD(rodzaj, C<1, AccountKind>)                           \
     FIELD(konto, C<15, Account>)                               \
     FIELD(strona, C<2, Side>)                                  \
     FIELD(ilosc, N<17, 3>)                                     \
@@ -18,7 +18,7 @@ namespace qal {
     FIELD(data_plat, D)                                        \
     FIELD(rekord, N<7>) /* the line's place in the document */ \
     FIELD(wskaznik, C<3>)                                      \
-    FIELD(stat_roz, C<1>)                                      \
+    FIELD(stat_roz, C<1, SettlementRole>)                      \
     FIELD(kat_1, C<7>)                                         \
     FIELD(kat_2, C<7>)                                         \
     LINE_KEY_FIELDS(FIELD)                                     \

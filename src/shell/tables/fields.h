@@ -2,6 +2,7 @@
 
 #include "platform/store/table.h"
 #include "shell/account.h"
+#include "shell/settlement_marks.h"
 
 // Runs of fields that recur in several tables.
 

@@ -4,46 +4,46 @@
 
 namespace qal {
 
-#define ZAPISY_FIELDS(FIELD)                                                \
-    LINE_KEY_FIELDS(FIELD)                                                  \
-    FIELD(data, D)     /* posting date */                                   \
-    FIELD(numer, N<6>) /* running number within the symbol */               \
-    SOURCE_DOCUMENT_FIELDS(FIELD)                                           \
-    FIELD(data_plat, D) /* payment term */                                  \
-    SETTLEMENT_KEY_FIELDS(FIELD)                                            \
-    FIELD(kwota, N<16, 2>)                                                  \
-    FIELD(ilosc, N<17, 3>) /* quantity or currency amount */                \
-    FIELD(waluta, C<3>)                                                     \
-    FIELD(cena, N<17, 3>) /* unit price or exchange rate */                 \
-    FIELD(konto, C<15, Account>)                                            \
-    FIELD(rodzaj, C<1>) /* the account's kind when the line was typed */    \
-    FIELD(rodzaj_2, C<1>)                                                   \
-    FIELD(strona, C<2, Side>)                                               \
-    FIELD(opis, C<50>)                                                      \
-    FIELD(opis_2, C<50>)                                                    \
-    FIELD(data_rej, D)      /* the day of posting */                        \
-    FIELD(uzytkownik, C<4>) /* login of the user who posted */              \
-    FIELD(wskaznik, C<3>)   /* "RAT" for an invoice paid in instalments */  \
-    FIELD(password, C<12>)                                                  \
-    FIELD(system, C<3>) /* the program that wrote the posting file */       \
-    FIELD(magazyn, N<3>)                                                    \
-    FIELD(num_ewid, N<8>)                                                   \
-    FIELD(data_dok, D)                                                      \
-    FIELD(stat_roz, C<1>) /* role fixed by hand: "F" charge, "Z" payment */ \
-    FIELD(rozlicz, C<1>)  /* "R" once fully settled */                      \
-    FIELD(rekord, N<7>)                                                     \
-    FIELD(kat_1, C<7>)                                                      \
-    FIELD(kat_2, C<7>)                                                      \
-    FIELD(time_rej, T)                                                      \
-    FIELD(data_not, D) /* the last interest note that had the line */       \
-    FIELD(num_not, N<6>)                                                    \
-    FIELD(il_not, N<3>)                                                     \
-    FIELD(data_wez, D)                                                      \
-    FIELD(num_wez, N<6>)                                                    \
-    FIELD(il_wez, N<3>)                                                     \
-    FIELD(time_upd, T)                                                      \
-    FIELD(prac_upd, N<6>) /* employee number of the last editor */          \
-    FIELD(time_trn, T)                                                      \
+#define ZAPISY_FIELDS(FIELD)                                                                \
+    LINE_KEY_FIELDS(FIELD)                                                                  \
+    FIELD(data, D)     /* posting date */                                                   \
+    FIELD(numer, N<6>) /* running number within the symbol */                               \
+    SOURCE_DOCUMENT_FIELDS(FIELD)                                                           \
+    FIELD(data_plat, D) /* payment term */                                                  \
+    SETTLEMENT_KEY_FIELDS(FIELD)                                                            \
+    FIELD(kwota, N<16, 2>)                                                                  \
+    FIELD(ilosc, N<17, 3>) /* quantity or currency amount */                                \
+    FIELD(waluta, C<3>)                                                                     \
+    FIELD(cena, N<17, 3>) /* unit price or exchange rate */                                 \
+    FIELD(konto, C<15, Account>)                                                            \
+    FIELD(rodzaj, C<1, AccountKind>) /* the account's kind when the line was typed */       \
+    FIELD(rodzaj_2, C<1>)                                                                   \
+    FIELD(strona, C<2, Side>)                                                               \
+    FIELD(opis, C<50>)                                                                      \
+    FIELD(opis_2, C<50>)                                                                    \
+    FIELD(data_rej, D)      /* the day of posting */                                        \
+    FIELD(uzytkownik, C<4>) /* login of the user who posted */                              \
+    FIELD(wskaznik, C<3>)   /* "RAT" for an invoice paid in instalments */                  \
+    FIELD(password, C<12>)                                                                  \
+    FIELD(system, C<3>) /* the program that wrote the posting file */                       \
+    FIELD(magazyn, N<3>)                                                                    \
+    FIELD(num_ewid, N<8>)                                                                   \
+    FIELD(data_dok, D)                                                                      \
+    FIELD(stat_roz, C<1, SettlementRole>) /* role fixed by hand: "F" charge, "Z" payment */ \
+    FIELD(rozlicz, C<1, SettledMark>)     /* "R" once fully settled */                      \
+    FIELD(rekord, N<7>)                                                                     \
+    FIELD(kat_1, C<7>)                                                                      \
+    FIELD(kat_2, C<7>)                                                                      \
+    FIELD(time_rej, T)                                                                      \
+    FIELD(data_not, D) /* the last interest note that had the line */                       \
+    FIELD(num_not, N<6>)                                                                    \
+    FIELD(il_not, N<3>)                                                                     \
+    FIELD(data_wez, D)                                                                      \
+    FIELD(num_wez, N<6>)                                                                    \
+    FIELD(il_wez, N<3>)                                                                     \
+    FIELD(time_upd, T)                                                                      \
+    FIELD(prac_upd, N<6>) /* employee number of the last editor */                          \
+    FIELD(time_trn, T)                                                                      \
     FIELD(ext_id, C<15>) /* external identifier of the document */
 /// A posted line.
 QAL_ROW(Zapis, ZAPISY_FIELDS);

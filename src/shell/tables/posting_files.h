@@ -13,7 +13,7 @@ namespace qal {
     FIELD(cena, N<16, 3>)                                                       \
     FIELD(waluta, C<3>)                                                         \
     FIELD(konto, C<15, Account>)                                                \
-    FIELD(rodzaj, C<1>)                                                         \
+    FIELD(rodzaj, C<1, AccountKind>)                                            \
     FIELD(rodzaj_2, C<1>)                                                       \
     FIELD(strona, C<2, Side>)                                                   \
     FIELD(opis, C<50>)                                                          \
@@ -26,8 +26,8 @@ namespace qal {
     FIELD(data, D)                                                              \
     FIELD(numer, N<6>)    /* order number of the document */                    \
     FIELD(wskaznik, C<3>) /* "###" for an account that takes no postings */     \
-    FIELD(stat_roz, C<1>)                                                       \
-    FIELD(rozlicz, C<1>)                                                        \
+    FIELD(stat_roz, C<1, SettlementRole>)                                       \
+    FIELD(rozlicz, C<1, SettledMark>)                                           \
     FIELD(kat_1, C<7>)                                                          \
     FIELD(kat_2, C<7>)                                                          \
     FIELD(nazwa, C<15>)   /* description for an account that must be created */ \
