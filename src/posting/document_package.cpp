@@ -235,9 +235,14 @@ Read<std::vector<Dekret>> read_package(const InputFile& source)
         return Unreadable::at(source, FilePart::file, 0, "to nie jest pakiet dokumentów");
 
     PackageReader reader;
+    bool opened = false;
+    bool closed = false;
+    int last_line = 0;
     for (const InputLine& stored : lines_of(source)) {
         const QString line = decode(stored.bytes, package_page).left(longest_line).trimmed();
-        if (line.startsWith("<#PAKIET-STOP"))
+        last_line = stored.number;
+        opened = opened || line.startsWith("<#PAKIET-START");
+        if ((closed = line.startsWith("<#PAKIET-STOP")))
             break;
         try {
             if (line.startsWith("<#"))
@@ -248,6 +253,10 @@ Read<std::vector<Dekret>> read_package(const InputFile& source)
             return Unreadable::at(source, FilePart::line, stored.number, error.message());
         }
     }
+    // A package that was cut short, by a crash of its writer or a broken copy, would lose its last documents unseen.
+    if (opened && !closed)
+        return Unreadable::at(source, FilePart::line, last_line,
+                              "pakiet nie ma końca (<#PAKIET-STOP) - plik jest niepełny, poproś o niego ponownie");
     return std::move(reader.lines);
 }
 

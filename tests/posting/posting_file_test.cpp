@@ -150,6 +150,16 @@ TEST_F(PostingFiles, AFileThatIsNoPackageIsRefusedButAnEmptyPackageIsNot)
     EXPECT_TRUE(PostingFile::read(package, PostingFormat::package));
 }
 
+TEST_F(PostingFiles, APackageCutOffBetweenItsDocumentsIsRefused)
+{
+    gen_cQAL({sale[0], sale[1], file_line("2", "130", "WN", 5_zl), file_line("2", "700", "MA", 5_zl)}, package);
+    const QByteArray whole = read_file(package);
+    const qsizetype second = whole.indexOf("   <#DOKUMENT-START", whole.indexOf("<#DOKUMENT-STOP"));
+    replace_file(package, whole.left(second));
+    EXPECT_THAT(refusal_text(PostingFile::read(package, PostingFormat::package)),
+                testing::AllOf(HasText("FS250314.cQAL"), HasText("<#PAKIET-STOP"), HasText("niepełny")));
+}
+
 TEST_F(PostingFiles, AnUnreadableTableIsRefusedWithItsPathAndRecord)
 {
     write_posting_table(path, sale);
