@@ -3,6 +3,7 @@
 #include "ledger/journal.h"
 #include "shell/book.h"
 #include "shell/categories.h"
+#include "shell/numbers.h"
 #include "shell/tables/documents.h"
 #include "shell/user.h"
 
@@ -21,6 +22,13 @@ Result<Zapis> still_there(const Book& book, const Zapis& opened)
     if (!line || JournalKey::of(*line) != JournalKey::of(opened))
         return nic_z_tego("Ten dekret ma już inny numer w dzienniku, otwórz go ponownie...");
     return *line;
+}
+
+/// Year/month/station/position, as the entry view names a document.
+QString full_reference(const Zapis& line)
+{
+    return strzero(line.rok, 4) + '/' + strzero(line.miesiac, 2) + '/' + strzero(line.stanowisko, 2) + '/' +
+           strzero(line.pozycja, 6);
 }
 
 void stamp(Zapis& line, const User& user, DateTime now)
@@ -112,7 +120,19 @@ Result<> mark_document(Book& book, const Zapis& opened, bool deleted)
     Transaction transaction = book.write();
     if (const auto line = still_there(book, opened); !line)
         return line.refusal();
-    for (const Zapis& line : lines_beside(book, opened, true).all()) {
+    const std::vector<Zapis> lines = lines_beside(book, opened, true).all();
+    if (!deleted) {
+        // Renumbering gives a deleted document's number to the next live one, whose lines it would then join.
+        const auto stranger = std::ranges::find_if(lines, [&](const Zapis& line) {
+            return !line.deleted &&
+                   std::tie(line.symbol, line.dokument) != std::tie(lines[0].symbol, lines[0].dokument);
+        });
+        if (stranger != lines.end())
+            return nic_z_tego("Nie można przywrócić tego dokumentu: jego pozycję " + full_reference(opened) +
+                              " zajmuje teraz inny dokument (" + stranger->symbol + ' ' + stranger->dokument.trimmed() +
+                              ")...");
+    }
+    for (const Zapis& line : lines) {
         if (deleted)
             book.remove(ZAPISY, line.recno);
         else

@@ -1,5 +1,7 @@
 #include "ledger/renumbering.h"
 
+#include "ledger/journal_edits.h"
+
 #include "shell/tables/registers.h"
 #include "shell/tables/settlements.h"
 #include "support/ledger_test.h"
@@ -50,6 +52,27 @@ TEST_F(Renumbering, ClosesGapsInPositionsAndTakesThePointersAlong)
          {column(R_ZAKUP, &Zakup::p_zap), column(R_SPRZED, &Sprzedaz::p_zap), column(ZAP_DOD, &Zapis::pozycja),
           column(NOT_PART, &NotPart::pozycja), column(WEZ_PART, &WezPart::pozycja)})
         EXPECT_THAT(pointers, ElementsAre(2, 4, 0, 10));
+}
+
+TEST_F(Renumbering, AWhollyDeletedDocumentIsNotRestoredIntoTheOneThatTookItsNumber)
+{
+    write_document(book, {2025, 3, 1, 1}, {{"130", "WN", 1_zl}, {"130", "MA", 1_zl}}, "FZ");
+    write_document(book, {2025, 3, 1, 2}, {{"130", "WN", 2_zl}, {"130", "MA", 2_zl}}, "FS");
+    const Zapis deleted = journal().front();
+    ASSERT_TRUE(mark_document(book, deleted, true));
+    renumber_documents(book, {2025, 3, 1, 1}, RenumberScope::all);
+    ASSERT_THAT(column(ZAPISY, &Zapis::pozycja), ElementsAre(1, 1, 1, 1));
+
+    EXPECT_THAT(refusal_text(mark_document(book, deleted, false)),
+                testing::AllOf(HasText("pozycję 2025/03/01/000001 zajmuje teraz inny dokument (FS"),
+                               HasText("Nie można przywrócić")));
+    EXPECT_THAT(column(ZAPISY, &Zapis::deleted), ElementsAre(true, true, false, false));
+
+    // Lines deleted one by one come back with the rest of their own document.
+    const RecordNo last = write_document(book, {2025, 3, 2, 1}, {{"130", "WN", 3_zl}, {"130", "MA", 3_zl}}, "FS");
+    book.remove(ZAPISY, last - 1);
+    ASSERT_TRUE(mark_document(book, book.record(ZAPISY, last - 1).value(), false));
+    EXPECT_THAT(column(ZAPISY, &Zapis::deleted), ElementsAre(true, true, false, false, false, false));
 }
 
 TEST_F(Renumbering, NumbersADocumentsLinesAndTakesThePointersAlong)
