@@ -1,6 +1,7 @@
 #include "ledger/journal_edits.h"
 
 #include "ledger/journal.h"
+#include "ledger/renumbering.h"
 #include "shell/book.h"
 #include "shell/categories.h"
 #include "shell/numbers.h"
@@ -29,6 +30,13 @@ QString full_reference(const Zapis& line)
 {
     return strzero(line.rok, 4) + '/' + strzero(line.miesiac, 2) + '/' + strzero(line.stanowisko, 2) + '/' +
            strzero(line.pozycja, 6);
+}
+
+bool is_first_of_its_number(const Book& book, const Zapis& line)
+{
+    const auto first =
+        book.rows(zapisy1).key(line.rok, line.miesiac, line.stanowisko, line.pozycja, line.zapis).first();
+    return first && first->recno == line.recno;
 }
 
 void stamp(Zapis& line, const User& user, DateTime now)
@@ -92,6 +100,9 @@ Result<> correct_line(Book& book, const Zapis& opened, const Zapis& corrected, b
                  &Zapis::z_dnia, &Zapis::konto, &Zapis::kwota, &Zapis::strona, &Zapis::opis, &Zapis::opis_2,
                  &Zapis::data_plat, &Zapis::ext_id, &Zapis::kat_1, &Zapis::kat_2, &Zapis::ilosc, &Zapis::waluta,
                  &Zapis::symbol_k, &Zapis::dokument_k, &Zapis::z_dnia_k);
+    // What points at the line follows its new number, unless an earlier line of the old number holds the pointers.
+    if (written.zapis != stored->zapis && is_first_of_its_number(book, *stored))
+        move_line_pointers(book, JournalKey::of(*stored), stored->zapis, written.zapis);
     book.update(ZAPISY, written);
     if (document_heading(corrected) != document_heading(opened)) {
         for (const Zapis& line : lines_beside(book, opened, with_deleted).all()) {

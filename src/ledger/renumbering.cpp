@@ -100,6 +100,18 @@ void renumber_lines(Book& book, const JournalKey& document)
     transaction.commit();
 }
 
+void move_line_pointers(Book& book, const JournalKey& document, int from, int to)
+{
+    const auto at = [&](const auto& tag) {
+        return book.rows(tag).key(document.rok, document.miesiac, document.stanowisko, document.pozycja, from);
+    };
+    Transaction transaction = book.write();
+    book.set(at(zap_d1), &Zapis::zapis, to);
+    book.set(at(not_p2), &NotPart::zapis, to);
+    book.set(at(wez_par2), &WezPart::zapis, to);
+    transaction.commit();
+}
+
 Result<> check_account_move(const Book& book, const Account& source, const Account& target)
 {
     if (source == target)

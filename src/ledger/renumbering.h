@@ -20,6 +20,9 @@ void renumber_documents(Book& book, const JournalKey& current, RenumberScope sco
 /// Numbers a document's lines 1, 2, 3 in their present order.
 void renumber_lines(Book& book, const JournalKey& document);
 
+/// Takes what points at a document's line of one number over to another number, which the line has been given.
+void move_line_pointers(Book& book, const JournalKey& document, int from, int to);
+
 /// Whether the lines of one account can go to the other.
 Result<> check_account_move(const Book& book, const Account& source, const Account& target);
 

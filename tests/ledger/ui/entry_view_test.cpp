@@ -1,8 +1,11 @@
 #include "journal_fixture.h"
 #include "shell/tables/chart.h"
+#include "shell/tables/settlements.h"
 
 namespace qal {
 namespace {
+
+using testing::ElementsAre;
 
 class EntryViewTest : public JournalFixture {
 protected:
@@ -91,6 +94,32 @@ TEST_F(EntryViewTest, RefusesBadFieldsAndGivesANewHeadingToTheWholeDocument)
     EXPECT_EQ(stored(2).ext_id, "X1");
     EXPECT_EQ(stored(2).data_plat, "2025.03.05"_date);
     EXPECT_EQ(stored(3).dokument, "W-1");
+}
+
+TEST_F(EntryViewTest, ARetypedLineNumberTakesWhatPointsAtTheLineAlong)
+{
+    const auto key = [](int zapis) {
+        return Zapis{.rok = 2025, .miesiac = 1, .stanowisko = 1, .pozycja = 1, .zapis = zapis};
+    };
+    for (const int zapis : {1, 2}) {
+        book().insert(ZAP_DOD, key(zapis));
+        book().insert(NOT_PART, copy_by_name<NotPart>(key(zapis)));
+        book().insert(WEZ_PART, copy_by_name<WezPart>(key(zapis)));
+    }
+    open_entry(0);
+    click("Popraw");
+    fill("pole_numer", "7");
+    click("Zapisz");
+
+    EXPECT_EQ(stored(1).zapis, 7);
+    const auto numbers = [&](const auto& table) {
+        std::vector<int> zapis;
+        book().rows(table).for_each([&](const auto& row) { zapis.push_back(row.zapis); });
+        return zapis;
+    };
+    EXPECT_THAT(numbers(ZAP_DOD), ElementsAre(7, 2));
+    EXPECT_THAT(numbers(NOT_PART), ElementsAre(7, 2));
+    EXPECT_THAT(numbers(WEZ_PART), ElementsAre(7, 2));
 }
 
 TEST_F(EntryViewTest, WritesNothingOnceItsDocumentHasAnotherNumber)
