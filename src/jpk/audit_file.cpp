@@ -10,20 +10,88 @@
 
 #include <QFileInfo>
 
+#include <deque>
+
 namespace qal {
 
 namespace {
 
-Result<JpkDocument> assemble(const Book& book, const JpkJob& job)
+/// A failure to write one of the files, told apart from a failure of the book on its way out of the sections.
+struct WriteFailure {
+    Error error;
+};
+
+template <class Work>
+void writing(Work work)
+{
+    try {
+        work();
+    } catch (const Error& error) {
+        throw WriteFailure{error};
+    }
+}
+
+/// The file in the user's folder and its copy in the archive, written together. They are opened when the first
+/// piece comes, which for a short file is when it is whole, so that a refusal leaves no trace.
+class Copies {
+public:
+    Copies(QString path, QString archive, QString name)
+        : path_(std::move(path)), archive_(std::move(archive)), name_(std::move(name))
+    {
+    }
+
+    void write(const QString& text)
+    {
+        writing([&] {
+            if (files_.empty())
+                open();
+            const QByteArray bytes = text.toUtf8();
+            for (FileReplacement& file : files_)
+                file.write(bytes);
+        });
+    }
+
+    void commit()
+    {
+        writing([&] {
+            for (FileReplacement& file : files_)
+                file.commit();
+        });
+    }
+
+    QString archived() const { return path_in(archive_, name_); }
+
+private:
+    void open()
+    {
+        files_.emplace_back(path_).write(byte_order_mark);
+        make_folder(archive_);
+        files_.emplace_back(archived()).write(byte_order_mark);
+    }
+
+    const QString path_;
+    const QString archive_;
+    const QString name_;
+    std::deque<FileReplacement> files_;
+};
+
+Result<QString> assemble(const Book& book, const JpkJob& job, Copies& copies)
 {
     const Transaction reading = book.read();
     JpkDocument document = pole_head(job);
+    document.output = [&](const QString& piece) { copies.write(piece); };
     const auto written = job.kind == JpkKind::kr ? write_ledger_sections(book, job.month, document)
                                                  : write_register_sections(book, job, document);
     if (!written)
         return written.refusal();
     document.xml.close();
-    return document;
+    copies.write(document.xml.take_text());
+    return document.summary;
+}
+
+QString full_path(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
 }
 
 QString file_name(const JpkJob& job)
@@ -34,30 +102,33 @@ QString file_name(const JpkJob& job)
 
 } // namespace
 
+Result<WrittenAuditFile> write_audit_file(const Book& book, const JpkJob& job, const QString& folder)
+{
+    const QString path = path_in(folder, file_name(job));
+    Copies copies(path, jpk_archive(book), file_name(job));
+    try {
+        const auto summary = assemble(book, job, copies);
+        if (!summary)
+            return summary.refusal();
+        copies.commit();
+        WrittenAuditFile file{path, *summary, {full_path(path), full_path(copies.archived())}};
+        if (is_v7(job.kind) && job.with_return) {
+            const QString config = path_in(folder, "JPK.CONFIG");
+            writing([&] { pole_gen_config(config, job.company, jpk_archive(book)); });
+            file.written << full_path(config);
+        }
+        return file;
+    } catch (const WriteFailure& failure) {
+        return write_failure(failure.error);
+    }
+}
+
 Result<AuditFile> pole_kr(const Book& book, const JpkJob& job, const QString& folder)
 {
-    const auto document = assemble(book, job);
-    if (!document)
-        return document.refusal();
-
-    AuditFile file{path_in(folder, file_name(job)), document->xml.text(), document->summary};
-    const QByteArray bytes = marked_utf8(file.text);
-    const QString archive = jpk_archive(book);
-    const auto wrote = [&](const QString& path) { file.written << QFileInfo(path).absoluteFilePath(); };
-    try {
-        replace_file(file.path, bytes);
-        wrote(file.path);
-        make_folder(archive);
-        replace_file(path_in(archive, file_name(job)), bytes);
-        wrote(path_in(archive, file_name(job)));
-        if (is_v7(job.kind) && job.with_return) {
-            pole_gen_config(path_in(folder, "JPK.CONFIG"), job.company, archive);
-            wrote(path_in(folder, "JPK.CONFIG"));
-        }
-    } catch (const Error& error) {
-        return write_failure(error);
-    }
-    return file;
+    const auto file = write_audit_file(book, job, folder);
+    if (!file)
+        return file.refusal();
+    return AuditFile{file->path, unmarked_utf8(read_file(file->path)), file->summary, file->written};
 }
 
 QString jpk_archive(const Book& book)

@@ -3,15 +3,27 @@
 #include "platform/files/xml_text.h"
 #include "platform/values/text.h"
 
+#include <functional>
+
 namespace qal {
 
 /// An audit file while it is being written, with the counts and sums that the user is shown beside it.
 struct JpkDocument {
     XmlText xml;
     QString summary;
+    /// Where the text goes piece by piece; without it the whole text stays in `xml`.
+    std::function<void(const QString&)> output = {};
 
     /// Adds a line to the summary.
     void report(const QString& line) { summary += line + "\r\n"; }
+    /// Passes the text on to `output` once a piece of it has gathered: a month of a large journal runs to tens of
+    /// megabytes, which are never held whole. Called after each row of a section.
+    void spill()
+    {
+        constexpr qsizetype piece = 1 << 19;
+        if (output && xml.text().size() >= piece)
+            output(xml.take_text());
+    }
 };
 
 /// The text, or a stand-in where it is blank: the schemas take no empty element.

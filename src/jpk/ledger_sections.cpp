@@ -59,6 +59,7 @@ void pole_zois(const Book& book, Month month, JpkDocument& document)
             subcategory = or_else(only_pl(row.opis), "Podkategoria");
         }
         write_account(document.xml, row, subcategory, period_figures(book, period, row));
+        document.spill();
         ++count;
     });
     document.report(QString("Ilość pozycji planu kont (sekcja ZOiS): %1").arg(count));
@@ -99,6 +100,7 @@ void pole_dziennik(const Query<Zapis>& lines, JpkDocument& document)
     const auto end_document = [&] {
         if (first_line)
             write_document(xml, ++count, *first_line, debit);
+        document.spill();
         total += std::exchange(debit, {});
     };
     lines.for_each([&](const Zapis& line) {
@@ -160,6 +162,7 @@ void pole_zapisy(const Query<Zapis>& lines, JpkDocument& document)
         write_half(xml, debit, line);
         write_half(xml, credit, line);
         xml.close();
+        document.spill();
         total += Sides::on(line.strona.counted(), line.kwota);
     });
 

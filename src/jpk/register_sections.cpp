@@ -65,6 +65,7 @@ Result<> write_half(JpkDocument& document, const Half& half, const std::vector<R
         for (const auto& [number, amount] : figures.k)
             xml.element("K_" + QString::number(number), amount.text());
         xml.close();
+        document.spill();
 
         net += figures.net;
         tax += figures.control_tax;

@@ -166,10 +166,10 @@ Result<> JpkPage::generate()
 
     const ui::WaitLine wait("c z e k a j...");
     summary_->set_value({});
-    const auto file = pole_kr(context_.book(), *job, context_.resolve(job->company.foa_folder));
+    const auto file = write_audit_file(context_.book(), *job, context_.resolve(job->company.foa_folder));
     if (!file)
         return file.refusal();
-    document_.show(file->text);
+    document_.show_file(file->path);
     summary_->set_value(file->summary + "\nZapisane pliki:\n" + file->written.join('\n'));
     if (is_v7(job->kind) && context_.company.foa_email.isEmpty())
         context_.company.foa_email = placeholder_email;

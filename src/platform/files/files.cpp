@@ -65,9 +65,34 @@ QByteArray read_file(const QString& path)
 
 void replace_file(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit())
-        throw write_failure("Nie mogę zapisać pliku", path);
+    FileReplacement file(path);
+    file.write(content);
+    file.commit();
+}
+
+FileReplacement::FileReplacement(const QString& path) : file_(std::make_unique<QSaveFile>(path))
+{
+    if (!file_->open(QIODevice::WriteOnly))
+        fail();
+}
+
+FileReplacement::~FileReplacement() = default;
+
+void FileReplacement::write(QByteArrayView bytes)
+{
+    if (file_->write(bytes.data(), bytes.size()) != bytes.size())
+        fail();
+}
+
+void FileReplacement::commit()
+{
+    if (!file_->flush() || !file_->commit())
+        fail();
+}
+
+void FileReplacement::fail() const
+{
+    throw write_failure("Nie mogę zapisać pliku", file_->fileName());
 }
 
 void append_to_file(const QString& path, const QByteArray& content)

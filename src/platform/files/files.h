@@ -5,7 +5,10 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
+
+class QSaveFile;
 
 // Whole files and folders by their real paths (see paths.h). Every failure throws an Error that names the path.
 
@@ -33,6 +36,28 @@ void replace_file(const QString& path, const QByteArray& content);
 
 /// Adds to the end of a file, which is made when missing: for a log, whose earlier lines must survive any crash.
 void append_to_file(const QString& path, const QByteArray& content);
+
+/// The same for a file too long to be held whole: it is written piece by piece beside the old one, which it
+/// replaces only on `commit`. Dropped before that, it leaves the old file as it was.
+///
+///     FileReplacement file(path);
+///     for (const QByteArray& piece : pieces)
+///         file.write(piece);
+///     file.commit();
+class FileReplacement {
+public:
+    explicit FileReplacement(const QString& path);
+    FileReplacement(const FileReplacement&) = delete;
+    ~FileReplacement();
+
+    void write(QByteArrayView bytes);
+    void commit();
+
+private:
+    [[noreturn]] void fail() const;
+
+    std::unique_ptr<QSaveFile> file_;
+};
 
 /// Creates or replaces `to` with the content of `from`.
 void copy_file(const QString& from, const QString& to);

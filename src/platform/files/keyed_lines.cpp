@@ -9,18 +9,13 @@ namespace {
 
 constexpr int key_width = 10;
 constexpr int value_width = 50;
-constexpr QByteArrayView byte_order_mark = "\xEF\xBB\xBF";
 
 } // namespace
 
 std::vector<KeyedLine> read_keyed_lines(const QString& path)
 {
-    QByteArray bytes = read_file(path);
-    if (bytes.startsWith(byte_order_mark))
-        bytes.remove(0, byte_order_mark.size());
-
     std::vector<KeyedLine> lines;
-    for (const QString& line : QString::fromUtf8(bytes).split(u'\n')) {
+    for (const QString& line : unmarked_utf8(read_file(path)).split(u'\n')) {
         if (!line.trimmed().isEmpty())
             lines.push_back({line.left(key_width).trimmed(), line.mid(key_width, value_width).trimmed()});
     }
@@ -38,6 +33,11 @@ void write_keyed_lines(const QString& path, const std::vector<KeyedLine>& lines)
 QByteArray marked_utf8(const QString& text)
 {
     return text.toUtf8().prepend(byte_order_mark);
+}
+
+QString unmarked_utf8(QByteArrayView bytes)
+{
+    return QString::fromUtf8(bytes.startsWith(byte_order_mark) ? bytes.sliced(byte_order_mark.size()) : bytes);
 }
 
 } // namespace qal

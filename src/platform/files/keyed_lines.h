@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -21,7 +22,12 @@ std::vector<KeyedLine> read_keyed_lines(const QString& path);
 /// Creates or replaces the file: UTF-8 after a byte-order mark, CR LF.
 void write_keyed_lines(const QString& path, const std::vector<KeyedLine>& lines);
 
+/// What marks a file as UTF-8.
+inline constexpr QByteArrayView byte_order_mark = "\xEF\xBB\xBF";
+
 /// The text in UTF-8 after a byte-order mark.
 QByteArray marked_utf8(const QString& text);
+/// The text of UTF-8 bytes, with or without a byte-order mark before them.
+QString unmarked_utf8(QByteArrayView bytes);
 
 } // namespace qal

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace qal {
@@ -28,6 +29,8 @@ public:
 
     /// Everything written so far.
     const QString& text() const { return text_; }
+    /// Hands over everything written so far and forgets it, so that a long text can go to a file piece by piece.
+    QString take_text() { return std::exchange(text_, {}); }
 
 private:
     struct OpenElement {
