@@ -132,7 +132,7 @@ void Balances::close_month()
 
 void Balances::save()
 {
-    if (afresh_)
+    if (afresh_ && !adopt_stored_months())
         book_.zap(CALY_ROK);
     for (const WorkingAccount& account : accounts_)
         account.save(book_, KONTA);
@@ -140,6 +140,20 @@ void Balances::save()
         month.save(book_, CALY_ROK);
     if (active_ != book_.active_month())
         book_.set_active_month(active_);
+}
+
+bool Balances::adopt_stored_months()
+{
+    const std::vector<CalyRok> stored = book_.rows(CALY_ROK).with_deleted().all();
+    const bool same = std::ranges::equal(stored, months_, [](const CalyRok& row, const auto& month) {
+        return !row.deleted && month.first == std::pair(Month{row.rok, row.miesiac}, row.konto);
+    });
+    if (same) {
+        auto row = stored.begin();
+        for (auto& [key, month] : months_)
+            month.row = *row++;
+    }
+    return same;
 }
 
 Balances::WorkingAccount& Balances::adopt(Konto row)

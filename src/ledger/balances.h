@@ -65,6 +65,10 @@ private:
         std::optional<std::vector<WorkingAccount*>> parents; ///< found when the account first takes a line
     };
 
+    /// After a fresh start the closed months mostly come out as they were stored. Then the stored rows, in record
+    /// order, are taken as those that the figures replace, so that only the rows that changed are written again;
+    /// else the table is emptied and filled anew.
+    bool adopt_stored_months();
     WorkingAccount& adopt(Konto row);
     void load_chart();
     WorkingAccount& account(const Account& number, const char* description_if_missing);

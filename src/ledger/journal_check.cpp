@@ -4,17 +4,16 @@
 #include "ledger/figures.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <limits>
 
 namespace qal {
 
 namespace {
 
-using Line = JournalDigest::Line;
+using Document = JournalDigest::Document;
+using Sums = JournalDigest::Sums;
 
-constexpr size_t lines_per_report = 8192;
-/// The last record number is only a guess at the count of lines.
-constexpr RecordNo most_lines_reserved = 10'000'000;
+constexpr qint64 lines_per_report = 8192;
 
 bool is_possible(Month month)
 {
@@ -26,43 +25,223 @@ RebuildFault fault_at(RecordNo line, const QString& text, const QString& more_ti
     return {{text, "Rekord: " + QString::number(line) + more_title}, line};
 }
 
-/// Leaves the line with a side unless it had to be deleted.
-void mend_side(Book& book, Line& line)
-{
-    if (line.kwota.is_zero()) {
-        book.remove(ZAPISY, line.recno);
-    } else {
-        line.strona = line.strona.counted();
-        book.update(ZAPISY, Zapis{.strona = line.strona, .recno = line.recno}, &Zapis::strona);
+/// The places of the accounts in the order in which they come. The chart's few thousand accounts are met a million
+/// times, so they are looked up by their bytes in an open table that stays at most half full.
+class AccountPlaces {
+public:
+    /// The account's place, given when it is new.
+    template <class Add>
+    int place(std::string_view konto, Add add)
+    {
+        if (2 * (count_ + 1) > slots_.size())
+            grow();
+        Slot& slot = find(konto);
+        if (slot.place < 0) {
+            slot = {std::string(konto), int(count_++)};
+            add();
+        }
+        return slot.place;
     }
+
+private:
+    struct Slot {
+        std::string text;
+        int place = -1;
+    };
+
+    Slot& find(std::string_view konto)
+    {
+        // FNV-1a: an account number is a handful of bytes.
+        size_t hash = 14'695'981'039'346'656'037ULL;
+        for (const char letter : konto)
+            hash = (hash ^ static_cast<unsigned char>(letter)) * 1'099'511'628'211ULL;
+        for (size_t at = hash;; ++at) {
+            Slot& slot = slots_[at & (slots_.size() - 1)];
+            if (slot.place < 0 || slot.text == konto)
+                return slot;
+        }
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
+        for (Slot& slot : old) {
+            if (slot.place >= 0)
+                find(slot.text) = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(1024);
+    size_t count_ = 0;
+};
+
+/// One month's sums while the lines come, by account and kind.
+struct MonthSums {
+    std::vector<std::optional<Sums>> by_account;
+    qint64 lines = 0;
+
+    Sums& of(int account, bool opening_balance, const std::pair<JournalKey, RecordNo>& line)
+    {
+        const size_t at = 2 * size_t(account) + size_t(opening_balance);
+        if (at >= by_account.size())
+            by_account.resize(std::max(2 * by_account.size(), at + 2));
+        if (!by_account[at])
+            by_account[at] = Sums{.account = account, .opening_balance = opening_balance, .first = line};
+        by_account[at]->first = std::min(by_account[at]->first, line);
+        return *by_account[at];
+    }
+
+    /// The sums in the order of their first lines, which is the order in which a posting line by line would have
+    /// met their accounts.
+    JournalDigest::MonthLines ordered() const
+    {
+        JournalDigest::MonthLines month{{}, lines};
+        for (const std::optional<Sums>& sums : by_account) {
+            if (sums)
+                month.sums.push_back(*sums);
+        }
+        std::ranges::sort(month.sums, {}, &Sums::first);
+        return month;
+    }
+};
+
+/// Gathers the digest line by line, in record order.
+class Gathering {
+public:
+    explicit Gathering(const Book& book) : book_(book) {}
+
+    void add(const Statement& rows)
+    {
+        const JournalKey document{rows.get<int>(0), rows.get<int>(1), rows.get<int>(2), rows.get<int>(3)};
+        const RecordNo recno = rows.get<RecordNo>(4);
+        const Amount kwota = rows.get<Amount>(5);
+        const Side strona = Side::from_utf8(rows.bytes(8));
+        ++journal_.lines;
+        if (!strona.is_known())
+            journal_.sideless.push_back({document, recno, strona, kwota.is_zero()});
+        if (!strona.is_known() && kwota.is_zero())
+            return; // to be deleted, and so counting nowhere
+
+        const int account = places_.place(rows.bytes(7), [&] {
+            journal_.accounts.push_back(rows.get<Account>(7));
+            is_parent_.push_back(has_sub_accounts(book_, journal_.accounts.back()) &&
+                                 find_account(book_, journal_.accounts.back()));
+        });
+        const Side side = strona.counted();
+        count_in_document(document, recno, account, Sides::on(side, kwota));
+
+        if (!month_ || month_->first != document.month())
+            month_ = &*months_.try_emplace(document.month()).first;
+        MonthSums& month = month_->second;
+        ++month.lines;
+        Sums& sums = month.of(account, rows.get<bool>(9), {document, recno});
+        sums.money += Sides::on(side, kwota);
+        if (const Quantity ilosc = rows.get<Quantity>(6); !ilosc.is_zero())
+            sums.parallel += Sides::on(side, Amount(ilosc));
+    }
+
+    qint64 lines() const { return journal_.lines; }
+
+    JournalDigest finish() &&
+    {
+        for (const auto& [month, sums] : months_)
+            journal_.months.emplace(month, sums.ordered());
+        return std::move(journal_);
+    }
+
+private:
+    void count_in_document(const JournalKey& key, RecordNo recno, int account, Sides amount)
+    {
+        if (journal_.documents.empty() || journal_.documents.back().key != key)
+            journal_.documents.push_back({key});
+        Document& document = journal_.documents.back();
+        if (document.first == 0)
+            document.first = recno;
+        document.last = recno;
+        if (is_parent_[size_t(account)] && document.on_parent == 0) {
+            document.on_parent = recno;
+            document.parent = account;
+        }
+        document.total += amount;
+    }
+
+    const Book& book_;
+    JournalDigest journal_;
+    AccountPlaces places_;
+    std::vector<bool> is_parent_;
+    std::map<Month, MonthSums> months_;
+    std::pair<const Month, MonthSums>* month_ = nullptr;
+};
+
+/// A document's fault. Its lines are checked one by one, each mended before it is looked at, so those up to
+/// `checked_through` have been mended.
+struct DocumentFault {
+    JournalKey document;
+    RebuildFault fault;
+    RecordNo checked_through = std::numeric_limits<RecordNo>::max();
+};
+
+std::optional<DocumentFault> fault_of(const Document& document, const std::vector<Account>& accounts)
+{
+    const JournalKey& key = document.key;
+    if (document.first == 0)
+        return std::nullopt;
+    if (!is_possible(key.month())) {
+        const QString text =
+            QString("Błędny rok lub miesiąc w dzienniku zapisów... %1-%2").arg(key.rok).arg(key.miesiac);
+        return DocumentFault{key, fault_at(document.first, text), document.first};
+    }
+    if (document.on_parent != 0) {
+        const QString text =
+            "Niewłaściwy poziom analityki w dzienniku zapisów... " + accounts[size_t(document.parent)].text();
+        return DocumentFault{key, fault_at(document.on_parent, text), document.on_parent};
+    }
+    if (document.total.wn == document.total.ma)
+        return std::nullopt;
+    return DocumentFault{key, fault_at(document.last, "Dokument nie jest zbilansowany stronami...",
+                                       " WN: " + document.total.wn.text() + " MA: " + document.total.ma.text())};
 }
 
-std::optional<RebuildFault> check_document(Book& book, std::span<Line> lines, const std::vector<Account>& accounts,
-                                           const std::vector<bool>& is_parent)
+/// The runs of each document joined, in the order of the documents.
+std::vector<Document> whole_documents(std::vector<Document> runs)
 {
-    Sides total;
-    RecordNo last = 0;
-    for (Line& line : lines) {
-        if (!line.strona.is_known())
-            mend_side(book, line);
-        if (!line.strona.is_known())
+    std::ranges::stable_sort(runs, {}, &Document::key);
+    std::vector<Document> documents;
+    for (const Document& run : runs) {
+        if (documents.empty() || documents.back().key != run.key) {
+            documents.push_back(run);
             continue;
-        if (!is_possible(line.document.month())) {
-            return fault_at(line.recno, QString("Błędny rok lub miesiąc w dzienniku zapisów... %1-%2")
-                                            .arg(line.document.rok)
-                                            .arg(line.document.miesiac));
         }
-        if (is_parent[line.account]) {
-            return fault_at(line.recno,
-                            "Niewłaściwy poziom analityki w dzienniku zapisów... " + accounts[line.account].text());
+        Document& document = documents.back();
+        document.total += run.total;
+        if (document.first == 0)
+            document.first = run.first;
+        document.last = std::max(document.last, run.last);
+        if (document.on_parent == 0) {
+            document.on_parent = run.on_parent;
+            document.parent = run.parent;
         }
-        total += Sides::on(line.strona, line.kwota);
-        last = line.recno;
     }
-    if (total.wn == total.ma)
-        return std::nullopt;
-    return fault_at(last, "Dokument nie jest zbilansowany stronami...",
-                    " WN: " + total.wn.text() + " MA: " + total.ma.text());
+    return documents;
+}
+
+/// The fault of the first faulty document. Only a journal that has one, which is rare, pays for the sorting.
+std::optional<DocumentFault> first_fault(const JournalDigest& journal)
+{
+    for (const Document& document : whole_documents(journal.documents)) {
+        if (auto fault = fault_of(document, journal.accounts))
+            return fault;
+    }
+    return std::nullopt;
+}
+
+/// Deletes the line when it is worth nothing and else writes the side on which it counts.
+void mend_side(Book& book, const JournalDigest::Sideless& line)
+{
+    if (line.worthless)
+        book.remove(ZAPISY, line.recno);
+    else
+        book.update(ZAPISY, Zapis{.strona = line.strona.counted(), .recno = line.recno}, &Zapis::strona);
 }
 
 } // namespace
@@ -87,52 +266,39 @@ void repair_journal_head(Book& book, bool any_month)
     }
 }
 
+Statement journal_digest_rows(const Book& book)
+{
+    // In record order, with the sorting left to us: walking the index would jump about the file for every line.
+    return book.sql("SELECT rok, miesiac, stanowisko, pozycja, recno, kwota, ilosc, konto, strona, symbol = ? "
+                    "FROM ZAPISY WHERE NOT deleted ORDER BY recno",
+                    opening_balance_symbol.toString());
+}
+
 JournalDigest read_journal(const Book& book, const Progress& progress)
 {
     const auto newest = book.rows(ZAPISY).with_deleted().only(&Zapis::rok).last();
     const RecordNo records = newest ? newest->recno : 0;
 
-    JournalDigest journal;
-    journal.lines.reserve(std::clamp<RecordNo>(records, 0, most_lines_reserved));
-    std::unordered_map<std::string, int> places;
-    // In record order, with the sorting left to us: walking the index would jump about the file for every line.
-    Statement rows =
-        book.sql("SELECT rok, miesiac, stanowisko, pozycja, recno, kwota, ilosc, konto, strona, symbol = ? "
-                 "FROM ZAPISY WHERE NOT deleted ORDER BY recno",
-                 opening_balance_symbol.toString());
-    while (rows.next()) {
-        const auto [place, is_new] = places.try_emplace(std::string(rows.bytes(7)), int(places.size()));
-        if (is_new)
-            journal.accounts.push_back(rows.get<Account>(7));
-        journal.lines.push_back({.document = {rows.get<int>(0), rows.get<int>(1), rows.get<int>(2), rows.get<int>(3)},
-                                 .recno = rows.get<RecordNo>(4),
-                                 .kwota = rows.get<Amount>(5),
-                                 .ilosc = rows.get<Quantity>(6),
-                                 .account = place->second,
-                                 .strona = Side::from_utf8(rows.bytes(8)),
-                                 .opening_balance = rows.get<bool>(9)});
-        if (journal.lines.size() % lines_per_report == 0)
-            progress({}, journal.lines.back().recno, records);
+    Gathering gathering(book);
+    for (Statement rows = journal_digest_rows(book); rows.next();) {
+        gathering.add(rows);
+        if (gathering.lines() % lines_per_report == 0)
+            progress({}, rows.get<RecordNo>(4), records);
     }
-    std::ranges::sort(journal.lines, {}, [](const Line& line) { return std::tie(line.document, line.recno); });
-    return journal;
+    return std::move(gathering).finish();
 }
 
-std::optional<RebuildFault> check_journal(Book& book, JournalDigest& journal)
+std::optional<RebuildFault> check_journal(Book& book, const JournalDigest& journal)
 {
-    std::vector<bool> is_parent;
-    for (const Account& account : journal.accounts)
-        is_parent.push_back(has_sub_accounts(book, account) && find_account(book, account));
-
-    for (auto first = journal.lines.begin(); first != journal.lines.end();) {
-        const auto end = std::find_if(first, journal.lines.end(),
-                                      [&](const Line& line) { return line.document != first->document; });
-        if (auto fault = check_document(book, {first, end}, journal.accounts, is_parent))
-            return fault;
-        first = end;
+    std::optional<DocumentFault> fault;
+    if (!std::ranges::all_of(journal.documents, [&](const Document& run) { return !fault_of(run, journal.accounts); }))
+        fault = first_fault(journal);
+    const std::optional<JournalKey> faulty = fault ? std::optional(fault->document) : std::nullopt;
+    for (const JournalDigest::Sideless& line : journal.sideless) {
+        if (!faulty || line.document < *faulty || (line.document == *faulty && line.recno <= fault->checked_through))
+            mend_side(book, line);
     }
-    std::erase_if(journal.lines, [](const Line& line) { return !line.strona.is_known(); });
-    return std::nullopt;
+    return fault ? std::optional(fault->fault) : std::nullopt;
 }
 
 } // namespace qal

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ledger/figures.h"
 #include "ledger/journal.h"
 #include "platform/values/progress.h"
 #include "platform/values/result.h"
+
+#include <map>
 
 namespace qal {
 
@@ -17,31 +20,64 @@ struct RebuildFault {
     RecordNo line = 0; ///< the journal line to show; 0 when no line is to blame
 };
 
-/// As much of the journal as the figures depend on, small enough to hold a million lines in memory.
+/// As much of the journal as the figures depend on, gathered in one pass and small whatever the count of lines:
+/// each month's lines summed by account, and each document as the sums that its check needs. Within a month the
+/// order of the lines changes no figure, as a leaf's balance follows from its difference alone and the changes that
+/// it passes to its parents add up to the same however the lines are grouped.
 struct JournalDigest {
-    struct Line {
+    /// What the lines of one account and kind in one month add up to.
+    struct Sums {
+        int account = 0; ///< a place in `accounts`
+        bool opening_balance = false;
+        Sides money;
+        Sides parallel; ///< the quantities, each line's rounded to the grosz as its posting rounds it
+        std::pair<JournalKey, RecordNo> first; ///< the first line, document by document
+    };
+    struct MonthLines {
+        std::vector<Sums> sums; ///< in the order of their first lines
+        qint64 lines = 0;
+    };
+    /// What the check of one document needs, from a run of its lines in record order. A line whose side is not
+    /// known counts where it will be mended to.
+    struct Document {
+        JournalKey key;
+        Sides total;
+        RecordNo first = 0;     ///< the first line that counts
+        RecordNo last = 0;      ///< the last one
+        RecordNo on_parent = 0; ///< the first one on an account with sub-accounts
+        int parent = 0;         ///< that account, a place in `accounts`
+    };
+    /// A line whose side is not known, which the check deletes when it is worth nothing and else gives the side on
+    /// which it counts.
+    struct Sideless {
         JournalKey document;
         RecordNo recno = 0;
-        Amount kwota;
-        Quantity ilosc;
-        int account = 0; ///< a place in `accounts`
-        Side strona;     ///< as stored; the check mends a side that it does not know
-        bool opening_balance = false;
+        Side strona;
+        bool worthless = false;
     };
 
     std::vector<Account> accounts;
-    std::vector<Line> lines; ///< document by document
+    std::map<Month, MonthLines> months; ///< those with lines to post
+    std::vector<Document> documents;    ///< in record order; a document that was added to later comes more than once
+    std::vector<Sideless> sideless;
+    qint64 lines = 0;
 };
 
 /// Gives the lines that sort first for want of a year or month those of their posting date; deletes those with
 /// neither. With `any_month` false only month 0 counts as missing.
 void repair_journal_head(Book& book, bool any_month);
 
+/// The columns of the journal's live lines that `read_journal` reads, in record order: rok, miesiac, stanowisko,
+/// pozycja, recno, kwota, ilosc, konto, strona and whether the line is an opening balance. A bare pass over them is
+/// the yardstick of the rebuild.
+Statement journal_digest_rows(const Book& book);
+
 /// Reads the journal's live lines in one pass.
 JournalDigest read_journal(const Book& book, const Progress& progress);
 
-/// Looks for the first line of an impossible month, line on a parent account or unbalanced document. On the way a
-/// line without a side is deleted when it is worth nothing and else made a credit, in the book and in `journal`.
-std::optional<RebuildFault> check_journal(Book& book, JournalDigest& journal);
+/// Looks for the first line of an impossible month, line on a parent account or unbalanced document, document by
+/// document. The lines whose side is not known that come before it are deleted when they are worth nothing and else
+/// given the side on which they count, as the sums already count them.
+std::optional<RebuildFault> check_journal(Book& book, const JournalDigest& journal);
 
 } // namespace qal

@@ -30,17 +30,26 @@ void fit_to_journal(FiscalYear& year, int first_year, LedgerKind kind)
     }
 }
 
-/// Posts the lines month by month and closes every month but the last two, which stay open as they were in use.
+/// Posts the sums of each month and closes every month but the last two, which stay open as they were in use.
 void replay(Book& book, Balances& balances, const JournalDigest& journal, const Progress& progress)
 {
-    const Month last = journal.lines.back().document.month();
-    auto line = journal.lines.begin();
+    const Month last = journal.months.rbegin()->first;
+    qint64 posted = 0;
     for (Month month = balances.active_month(); month <= last; month = month.next()) {
-        progress(strzero(month.year, 4) + u'-' + strzero(month.month, 2), line - journal.lines.begin(),
-                 std::ssize(journal.lines));
-        for (; line != journal.lines.end() && line->document.month() == month; ++line) {
-            balances.post({journal.accounts[line->account], line->strona, line->kwota, line->ilosc}, month,
-                          line->opening_balance);
+        progress(strzero(month.year, 4) + u'-' + strzero(month.month, 2), posted, journal.lines);
+        if (const auto lines = journal.months.find(month); lines != journal.months.end()) {
+            for (const JournalDigest::Sums& sums : lines->second.sums) {
+                const Account& konto = journal.accounts[size_t(sums.account)];
+                const auto post = [&](Side side) {
+                    balances.post({konto, side, sums.money[side], Quantity(sums.parallel[side])}, month,
+                                  sums.opening_balance);
+                };
+                // The debit even when it is nothing, so that an account of lines worth nothing still comes in.
+                post(Side::wn);
+                if (!sums.money.ma.is_zero() || !sums.parallel.ma.is_zero())
+                    post(Side::ma);
+            }
+            posted += lines->second.lines;
         }
         if (month < last.previous()) {
             balances.close_month();
@@ -90,13 +99,13 @@ std::optional<RebuildFault> recompute_figures(Book& book, FiscalYear& year, Ledg
     const auto fault = check_journal(book, journal);
     if (!fault) {
         Month first{year.first.year, std::max(year.first.month, 1)};
-        if (!journal.lines.empty()) {
-            first = journal.lines.front().document.month();
+        if (!journal.months.empty()) {
+            first = journal.months.begin()->first;
             fit_to_journal(year, first.year, kind);
         }
         Balances balances(book, year);
         balances.start_afresh(first);
-        if (!journal.lines.empty())
+        if (!journal.months.empty())
             replay(book, balances, journal, progress);
         balances.save();
     }

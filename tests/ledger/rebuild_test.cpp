@@ -86,6 +86,26 @@ TEST_F(Rebuild, StopsOnAFaultyLineAndKeepsTheFigures)
     }
 }
 
+TEST_F(Rebuild, JudgesADocumentAddedToLaterAsAWholeAndTheFirstFaultyOneByItsKey)
+{
+    const JournalKey added_to{2025, 3, 1, 4};
+    write_document(book, added_to, {{"401", "WN", 10_zl}});
+    transfer({2025, 3}, 5, 7_zl);
+    write_document(book, added_to, {{"130", "MA", 4_zl}, {"130", "MA", 6_zl}});
+
+    ASSERT_FALSE(rebuild());
+    EXPECT_EQ(figures("401").sal_new.wn, 17_zl);
+
+    write_document(book, {2025, 3, 1, 9}, {{"401", "WN", 1_zl}});
+    const RecordNo last = write_document(book, added_to, {{"130", "MA", 0.5_zl}});
+    const auto fault = rebuild();
+    const Refusal unbalanced{"Dokument nie jest zbilansowany stronami...",
+                             "Rekord: " + QString::number(last) + " WN: 10.00 MA: 10.50"};
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->message, unbalanced);
+    EXPECT_EQ(fault->line, last);
+}
+
 TEST_F(Rebuild, RepairsTwinAccountsSidesAndTheJournalsHead)
 {
     add_accounts({"130", "130"});
