@@ -1,3 +1,4 @@
+#include "bench/memory.h"
 #include "bench/scoreboard.h"
 #include "bench/workplace.h"
 #include "sample_book/sample_book.h"
@@ -48,7 +49,9 @@ bool measure(const QString& small_book, const QString& large_book)
 
     Workplace place;
     place.open_book(large);
-    board.faster("rebuild the ledger", place.rebuild(), 5);
+    const Duration rebuild = place.rebuild();
+    board.faster("rebuild the ledger", rebuild, 10);
+    board.against("rebuild against a bare read", rebuild, "the bare pass", place.read_rebuild_columns(), 1.5);
     // Before any posting that the peer has not seen.
     board.balances(leaf_balances(place.book()));
     board.faster("close a month", place.close_month(), 50);
@@ -57,7 +60,9 @@ bool measure(const QString& small_book, const QString& large_book)
     compare_books(place, small, large, board);
     board.faster("post a file of 10,000 lines", place.post_file(), 3);
     board.peak_memory("peak memory of all the above");
-    board.faster("JPK_KR of one month", place.jpk_kr(), 3);
+    forget_peak_memory();
+    board.faster("JPK_KR of the busiest month", place.jpk_kr(), 10);
+    board.peak_memory_under("peak memory of JPK_KR", 150);
     return board.all_ok();
 }
 

@@ -1,13 +1,14 @@
 #include "bench/scoreboard.h"
 
+#include "bench/memory.h"
+
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace qal::bench {
 namespace {
 
 constexpr double most_growth = 1.5;
-constexpr double most_memory = 0.2;
+constexpr double most_memory = 0.1;
 
 QString milliseconds(Duration time)
 {
@@ -49,13 +50,27 @@ void Scoreboard::as_fast(const char* work, Duration large, Duration small)
         QString("<= %1").arg(most_growth), ratio <= most_growth);
 }
 
+void Scoreboard::against(const char* work, Duration time, const char* bare_work, Duration bare, double most)
+{
+    const double ratio = time / bare;
+    row(work, milliseconds(time), QString("%1 x %2").arg(ratio, 6, 'f', 2).arg(bare_work), QString("<= %1").arg(most),
+        ratio <= most);
+}
+
 void Scoreboard::peak_memory(const char* work)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const double ratio = double(usage.ru_maxrss) / double(peer_.peak_kilobytes);
-    row(work, megabytes(usage.ru_maxrss), QString("%1 x ledger's").arg(ratio, 6, 'f', 2),
-        QString("<= %1").arg(most_memory), ratio <= most_memory);
+    const qint64 peak = peak_kilobytes();
+    const double ratio = double(peak) / double(peer_.peak_kilobytes);
+    row(work, megabytes(peak), QString("%1 x ledger's").arg(ratio, 6, 'f', 2), QString("<= %1").arg(most_memory),
+        ratio <= most_memory);
+}
+
+void Scoreboard::peak_memory_under(const char* work, qint64 most_megabytes)
+{
+    const qint64 peak = peak_kilobytes();
+    const double ratio = double(peak) / double(peer_.peak_kilobytes);
+    row(work, megabytes(peak), QString("%1 x ledger's").arg(ratio, 6, 'f', 2), QString("< %1 MB").arg(most_megabytes),
+        peak < most_megabytes * 1024);
 }
 
 void Scoreboard::balances(const LeafBalances& ours)

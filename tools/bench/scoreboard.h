@@ -12,10 +12,14 @@ public:
 
     /// A row that must be so many times faster than `ledger bal`.
     void faster(const char* work, Duration time, int factor);
+    /// A row that may take at most `most` times as long as the bare work on which it stands.
+    void against(const char* work, Duration time, const char* bare_work, Duration bare, double most);
     /// A row that may take only a little longer than on the small book.
     void as_fast(const char* work, Duration large, Duration small);
-    /// The row of this process's peak of memory so far.
+    /// The row of this process's peak of memory so far, which must stay under a tenth of the peer's.
     void peak_memory(const char* work);
+    /// The row of the peak of memory since `forget_peak_memory`, which must stay under a bound.
+    void peak_memory_under(const char* work, qint64 most_megabytes);
     /// The row that compares our balances with the peer's.
     void balances(const LeafBalances& ours);
 

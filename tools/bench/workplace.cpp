@@ -1,6 +1,7 @@
 #include "bench/workplace.h"
 
 #include "bench/invoices.h"
+#include "ledger/journal_check.h"
 #include "posting/post_document.h"
 #include "posting/post_file.h"
 #include "reports/account_selection.h"
@@ -198,6 +199,22 @@ Duration Workplace::rebuild()
     return median_of(few_runs, [this] { return rebuild_once(); });
 }
 
+Duration Workplace::read_rebuild_columns()
+{
+    return median_of(few_runs, [this] {
+        return timed([this] {
+            const Transaction reading = book().read();
+            // Each column is fetched as the rebuild fetches it; SQLite's calls cannot be left out as idle.
+            for (Statement rows = journal_digest_rows(book()); rows.next();) {
+                for (const int number : {0, 1, 2, 3, 4, 5, 6, 9})
+                    rows.get<qint64>(number);
+                rows.bytes(7);
+                rows.bytes(8);
+            }
+        });
+    });
+}
+
 Duration Workplace::close_month()
 {
     return median_of(few_runs, [this] {
@@ -233,9 +250,15 @@ Duration Workplace::account_card()
 
 Duration Workplace::jpk_kr()
 {
+    const int month = [this] {
+        Statement busiest = book().sql("SELECT miesiac FROM ZAPISY WHERE rok = ? AND NOT deleted "
+                                       "GROUP BY miesiac ORDER BY count(*) DESC LIMIT 1",
+                                       sample_year);
+        return busiest.next() ? busiest.get<int>(0) : 0;
+    }();
     show_page("Analizy, raporty, rozliczenia", "JPK");
     click("JPK-KR (1) (księgi rachunk)");
-    fill("p_mod", QString::number(closed_month.month));
+    fill("p_mod", QString::number(month));
     return median_of(few_runs, [this] {
         const Duration time = repainted("p_info", [this] { click("Generuj JPK"); });
         expect_window("main_qal");

@@ -39,13 +39,15 @@ public:
 
     /// "Odtwórz księgę".
     Duration rebuild();
+    /// A bare pass over the columns of the journal that the rebuild reads, in one transaction.
+    Duration read_rebuild_columns();
     /// Closes November. A rebuild opens it again each time.
     Duration close_month();
     /// The figures of all accounts in a closed month.
     Duration trial_balance();
     /// Opens the card of the account with the most lines.
     Duration account_card();
-    /// Writes June's JPK_KR from its page.
+    /// Writes the JPK_KR of the month with the most lines from its page.
     Duration jpk_kr();
 
 private:
