@@ -43,9 +43,9 @@ void SettlementSettings::list_demands(SettingsMembers& member, Demands& demands)
 
 InterestSettings::InterestSettings()
     : ods_ngl("Na podstawie art.481 Kodeksu Cywilnego obciążamy Was odsetkami za zwłokę wg poniższego zestawienia"),
-      ods_stp("Prosimy o wpłatę powyższej kwoty " + our_account() +
-              " w ciągu 14 dni od otrzymania noty.\n\nW przeciwnym razie sprawa zostanie skierowana do sądu bez "
-              "ponownego wezwania.")
+      ods_stp("powyższą kwotę prosimy wpłacić na nasz rachunek: 00 0000 0000 0000 0000 0000 0000 w ciągu 14-tu dni od "
+              "daty otrzymania niniejszej noty\n\nW przypadku nie wpłacenia należnej nam kwoty sprawę skierujemy na "
+              "drogę sądową bez ponownego wezwania do zapłaty.")
 {
     const std::array<std::pair<Date, int>, 9> changes{{
         {{1999, 5, 15}, 2100},

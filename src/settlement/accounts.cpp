@@ -1,0 +1,45 @@
+#include "settlement/accounts.h"
+
+#include "shell/account_mask.h"
+
+namespace qal {
+
+Amount own_side_balance(SettlementKind kind, const Konto& row)
+{
+    const Amount debit_balance = row.sal_new_wn - row.sal_new_ma;
+    return kind == SettlementKind::receivables ? debit_balance : -debit_balance;
+}
+
+std::vector<SettledAccount> settled_accounts(const Book& book, const SettlementRules& rules,
+                                             const AccountChoice& choice)
+{
+    const Transaction reading = book.read();
+    std::vector<SettledAccount> accounts;
+    for (const QString& synthetic : rules.synthetics(choice.kind)) {
+        const std::vector<Konto> chart = book.rows(konta).prefix(synthetic).all();
+        for (size_t index = 0; index < chart.size(); ++index) {
+            const Konto& row = chart[index];
+            // The chart's order puts every sub-account straight after its parent.
+            const bool has_sub_accounts =
+                index + 1 < chart.size() && chart[index + 1].konto.text().startsWith(row.konto.short_form());
+            const bool zero = (row.sal_new_wn + row.sal_new_ma).is_zero();
+            if (row.konto.text().left(3) != synthetic || has_sub_accounts || (choice.nonzero_only && zero) ||
+                (!choice.mask.isEmpty() && !test_zgod(row.konto, choice.mask)))
+                continue;
+            SettledAccount account{
+                .konto = row.konto, .opis = row.opis.left(50), .kwota = own_side_balance(choice.kind, row)};
+            if (const auto card = book.rows(adr_knt1).key(row.konto).first()) {
+                account.nazwa = {card->nazwa_1, card->nazwa_2, card->nazwa_3, card->nazwa_4};
+                account.nip = card->nip;
+            }
+            accounts.push_back(std::move(account));
+        }
+    }
+    // A synthetic account named in two slots is listed once.
+    std::ranges::sort(accounts, {}, &SettledAccount::konto);
+    const auto repeated = std::ranges::unique(accounts, {}, &SettledAccount::konto);
+    accounts.erase(repeated.begin(), repeated.end());
+    return accounts;
+}
+
+} // namespace qal

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/values/clock.h"
+#include "settlement/key.h"
+#include "settlement/rules.h"
+#include "shell/book.h"
+
+#include <functional>
+
+// The one engine behind the settlements page, the settlement reports and the interest notes. For one account it
+// gathers the journal lines and the additional entries into a list of charges and a list of payments, pairs them by
+// settlement key and, where a key's charges and payments are equal to the grosz, stamps its lines as settled:
+//
+//     const SettlementRules rules(settings.settlements);
+//     AccountSettlement lists = analyse_account(book, Stamp::of(user, clock), rules, {.as_of = today}, account);
+//     for (const SettlementItem& charge : lists.charges)
+//         if (charge.open)
+//             show(charge.line.dokument_k, *charge.open);
+//
+// The lists belong to whoever asked; connecting, moving and re-keying (settlement/operations.h) change them and the
+// book together.
+
+namespace qal {
+
+struct User;
+
+/// Which of the paired keys stay in the lists.
+enum class Hide {
+    settled,   ///< the everyday view: what is still open
+    unsettled, ///< the keys whose charges are paid in full, and the keys of payments alone
+    nothing,   ///< every line, paired or not
+};
+
+/// What an analysis takes and what it does with the keys that balance.
+struct PairingOptions {
+    SettlementKind kind = SettlementKind::receivables;
+    Date as_of;       ///< journal lines posted later are left out; additional entries always count; empty: no limit
+    QString currency; ///< only lines of this currency, a blank one being "PLN"; empty: every line in złoty
+    bool book_amounts = false;        ///< a foreign currency's lines keep their amounts in złoty
+    bool blank_key_as_hashes = false; ///< a line without a key symbol stands under "##" / "##" in the lists only
+    Hide hide = Hide::settled;
+    bool stamp = true; ///< with `Hide::settled`, the lines of a balanced key get "R", the time and the user
+    /// A further choice of journal lines, for the reports' filters; empty takes all.
+    std::function<bool(const Zapis&)> takes_line;
+};
+
+/// Who and when, for the marks of a settlement change.
+struct Stamp {
+    DateTime time;
+    int prac_upd = 0;
+
+    static Stamp of(const User& user, const Clock& clock);
+};
+
+/// Where a gathered line comes from.
+enum class Source { journal, additional };
+
+/// A row of the charges or the payments list.
+struct SettlementItem {
+    /// A copy of the source line with `recno` its record number there; `kwota` is the currency amount where a
+    /// foreign currency is analysed, and a line standing off its natural list has `kwota` negated and `strona` turned.
+    Zapis line;
+    Source source = Source::journal;
+    List list = List::charges;
+    SettlementKey key;          ///< as the list orders it
+    std::optional<Amount> open; ///< on the first charge of a key that does not balance: its charges less its payments
+    bool balanced = false;      ///< the key's charges equal its payments
+    bool has_charge = false;    ///< the key has a charge; a payment without one never settles
+    qint64 sequence = 0;        ///< the order of arrival, which orders the rows of one key
+
+    /// "ZAP" or "DOD", as the lists show the source.
+    QString wskaznik() const { return source == Source::journal ? "ZAP" : "DOD"; }
+    /// The table that holds the source line.
+    const Table<Zapis>& table() const;
+    /// The source may be moved to the other list: it belongs to a month.
+    bool is_movable() const { return line.rok != 0 && line.miesiac != 0; }
+};
+
+/// One account's charges and payments as the last pairing left them: only the rows that are shown, in key order.
+struct AccountSettlement {
+    Account konto;
+    PairingOptions options;
+    bool with_date = true; ///< the key form of the lists, fixed when they were gathered
+    std::vector<SettlementItem> charges;
+    std::vector<SettlementItem> payments;
+    std::vector<QString> currencies; ///< the foreign currencies of the account's journal lines, as first met
+    qint64 arrivals = 0;             ///< rows gathered or moved in so far
+
+    std::vector<SettlementItem>& list(List which) { return which == List::charges ? charges : payments; }
+    const std::vector<SettlementItem>& list(List which) const { return which == List::charges ? charges : payments; }
+};
+
+/// Gathers the account's lines as the options say, without pairing them. It reads inside one transaction.
+AccountSettlement gather_account(const Book& book, const SettlementRules& rules, const PairingOptions& options,
+                                 const Account& account);
+
+/// Pairs the lists as they stand: each key's charges against its payments. Rows hidden before stay hidden. The settled
+/// marks are written in one transaction.
+void pair(Book& book, const Stamp& stamp, AccountSettlement& lists);
+
+/// Gathers and pairs, all in one transaction.
+AccountSettlement analyse_account(Book& book, const Stamp& stamp, const SettlementRules& rules,
+                                  const PairingOptions& options, const Account& account);
+
+/// Analyses the accounts one after the other inside one transaction and hands each analysis over as it is done.
+void analyse_accounts(Book& book, const Stamp& stamp, const SettlementRules& rules, const PairingOptions& options,
+                      const std::vector<Account>& accounts, const std::function<void(const AccountSettlement&)>& visit);
+
+/// The sum of the amounts of a list's rows, or of those that `which` picks.
+Amount total_of(const std::vector<SettlementItem>& list, const std::function<bool(const SettlementItem&)>& which = {});
+
+} // namespace qal

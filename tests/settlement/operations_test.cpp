@@ -1,0 +1,113 @@
+#include "settlement/operations.h"
+#include "settlement_book.h"
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Operations : public SettlementBook {
+protected:
+    RecordNo invoice(Amount amount, const QString& number)
+    {
+        return post({.strona = "WN", .kwota = amount, .symbol_k = "FV", .dokument_k = number});
+    }
+    RecordNo payment(Amount amount, const QString& number)
+    {
+        return post({.strona = "MA", .kwota = amount, .symbol_k = "WB", .dokument_k = number, .symbol = "WB"});
+    }
+    const SettlementKey typed{"FV", "7/25", "2025.02.01"_date};
+};
+
+TEST_F(Operations, ConnectsMarkedInvoicesWithTheCurrentPaymentAndSettlesThem)
+{
+    const RecordNo first = invoice(300_zl, "1");
+    const RecordNo second = invoice(200_zl, "2");
+    invoice(50_zl, "3");
+    const RecordNo paid = payment(500_zl, "x");
+    AccountSettlement lists = analyse();
+    const ChosenRows chosen{.marked_charges = {0, 1}, .current_charge = 2, .current_payment = 0};
+
+    const auto sums = check_connection(lists, chosen);
+    ASSERT_TRUE(sums);
+    EXPECT_TRUE(sums->agree());
+    EXPECT_EQ(key_to_offer(lists, chosen), (SettlementKey{"FV", "1", "2025.01.10"_date}));
+
+    stamp.time = "2025.04.03 09:00:00"_time;
+    ASSERT_TRUE(connect(book, stamp, lists, chosen, typed));
+
+    EXPECT_THAT(records_of(lists.charges), testing::SizeIs(1));
+    EXPECT_THAT(lists.payments, IsEmpty());
+    for (const RecordNo record : {first, second, paid}) {
+        EXPECT_EQ(SettlementKey::of(journal(record), true), typed);
+        EXPECT_EQ(journal(record).rozlicz, "R");
+        EXPECT_EQ(journal(record).time_upd, stamp.time);
+    }
+}
+
+TEST_F(Operations, TellsTheDifferenceOfSumsThatDisagreeAndRefusesWithoutRows)
+{
+    invoice(300_zl, "1");
+    invoice(200_zl, "2");
+    payment(450_zl, "x");
+    const AccountSettlement lists = analyse();
+
+    const auto sums = check_connection(lists, {.marked_charges = {0, 1}, .current_payment = 0});
+    ASSERT_TRUE(sums);
+    EXPECT_FALSE(sums->agree());
+    EXPECT_EQ(sums->question_title(), "Jesteś pewien?!...  Róźnica wynosi: 50.00");
+
+    const auto none = check_connection(lists, {.current_charge = 0});
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.refusal().text, "Nie bardzo mam co połączyć...");
+}
+
+TEST_F(Operations, ChangesNothingForAKeyWithoutASymbol)
+{
+    const RecordNo record = invoice(300_zl, "1");
+    payment(300_zl, "x");
+    AccountSettlement lists = analyse();
+
+    EXPECT_FALSE(connect(book, stamp, lists, {.current_charge = 0, .current_payment = 0}, {"", "9", {}}));
+    EXPECT_EQ(journal(record).dokument_k, "1");
+    EXPECT_EQ(lists.charges.size(), 1);
+}
+
+TEST_F(Operations, MovesAPaymentToTheChargesForGood)
+{
+    invoice(100_zl, "1");
+    const RecordNo refund = payment(40_zl, "r");
+    AccountSettlement lists = analyse();
+
+    ASSERT_TRUE(move_to_other_list(book, stamp, lists, List::payments, 0));
+
+    EXPECT_EQ(journal(refund).stat_roz, "F");
+    EXPECT_EQ(journal(refund).time_upd, DateTime());
+    EXPECT_THAT(records_of(lists.charges), testing::Contains(refund));
+    const AccountSettlement again = analyse();
+    const auto moved = std::ranges::find(again.charges, refund, [](const auto& item) { return item.line.recno; });
+    ASSERT_NE(moved, again.charges.end());
+    EXPECT_EQ(moved->line.kwota, -40_zl);
+    EXPECT_EQ(moved->line.strona, Side::wn);
+}
+
+TEST_F(Operations, ChangesAKeyAsTypedWithoutStampOrPairing)
+{
+    const RecordNo record = invoice(100_zl, "1");
+    const RecordNo other = invoice(100_zl, "0");
+    payment(100_zl, "1");
+    AccountSettlement lists = analyse();
+    ASSERT_THAT(records_of(lists.charges), ElementsAre(other, record));
+
+    const auto place = change_key(book, lists, List::charges, 1, {"WB", "1", {}});
+
+    EXPECT_EQ(place, 0); // a key without a date comes first
+    EXPECT_EQ(SettlementKey::of(journal(record), true), (SettlementKey{"WB", "1", {}}));
+    EXPECT_EQ(journal(record).time_upd, DateTime());
+    EXPECT_EQ(lists.charges.size(), 2);
+    EXPECT_EQ(change_key(book, lists, List::payments, 5, {}), std::nullopt);
+}
+
+} // namespace
+} // namespace qal
