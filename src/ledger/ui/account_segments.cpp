@@ -1,6 +1,7 @@
 #include "ledger/ui/account_segments.h"
 
 #include "ledger/ui/pickers.h"
+#include "platform/ui/messages.h"
 #include "shell/context.h"
 
 namespace qal {
@@ -15,6 +16,23 @@ AccountSegments::AccountSegments(Context& context, ui::Handler changed)
             ->with(composer_.segment(level))
             ->on_typed([this, level] { look_up(level); })
             ->on_key(Qt::Key_F2, [this, level] { pick(level); });
+    field(2)->on_leave([this] { refuse_unknown_first_analytic(); });
+}
+
+void AccountSegments::refuse_unknown_first_analytic()
+{
+    // The composer keeps the former segment in force; shown as typed, it would not be what is posted.
+    const QString typed = field(2)->value();
+    if (typed == composer_.segment(2))
+        return;
+    const QString former = composer_.segment(2);
+    field(2)->set_value(former);
+    // The lookup of what was typed has hidden the level below, as for an account without sub-accounts.
+    look_up(2);
+    ui::message("Nie ma konta " + composer_.segment(1) + '-' + typed + " - pozostaje " + composer_.segment(1) + '-' +
+                    former + "...",
+                "Popraw konto");
+    field(2)->focus();
 }
 
 void AccountSegments::set_value(const Account& account)

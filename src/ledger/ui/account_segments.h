@@ -32,6 +32,8 @@ public:
 
 private:
     void look_up(int level);
+    /// Leaving the first analytic field with a segment that the chart lacks shows the valid one again.
+    void refuse_unknown_first_analytic();
 
     Context& context_;
     ui::Handler changed_;

@@ -153,6 +153,23 @@ TEST_F(StationWindow, ABookLockedByAnotherCopyClosesTheStationsAtTheirNextClick)
     EXPECT_FALSE(is_enabled("cmd01"));
 }
 
+TEST_F(StationWindow, AMistypedFirstAnalyticPartIsRefusedAndTheValidOneShownAgain)
+{
+    open_station(1);
+    type_header("PK", "1");
+    type_account("201-0001-");
+    fill("pole_an1", "0009");
+    type("\n");
+    expect_message("Nie ma konta 201-0009 - pozostaje 201-0001...");
+    EXPECT_EQ(focused(), "pole_an1");
+    EXPECT_EQ(text("pole_an1"), "0001");
+    EXPECT_EQ(text("pole_konto"), "201-0001-000000");
+
+    EXPECT_TRUE(is_visible("pole_an2"));
+    add_line("201-0001-000007", "WN", "5");
+    EXPECT_THAT(brief(station_lines(1)), ElementsAre("201-0001-000007 WN 5.00"));
+}
+
 TEST_F(StationWindow, AccountTypedBeforeItIsCreatedTakesTheLine)
 {
     open_station(1);
