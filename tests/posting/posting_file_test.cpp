@@ -13,6 +13,7 @@
 #include "support/outside.h"
 
 #include <QCryptographicHash>
+#include <QtEndian>
 
 namespace qal {
 namespace {
@@ -158,6 +159,13 @@ TEST_F(PostingFiles, APackageCutOffBetweenItsDocumentsIsRefused)
     replace_file(package, whole.left(second));
     EXPECT_THAT(refusal_text(PostingFile::read(package, PostingFormat::package)),
                 testing::AllOf(HasText("FS250314.cQAL"), HasText("<#PAKIET-STOP"), HasText("niepełny")));
+
+    // A table counts its rows in its header.
+    write_posting_table(path, {sale[0], sale[1], file_line("2", "130", "WN", 5_zl), file_line("2", "700", "MA", 5_zl)});
+    const QByteArray table = read_file(path);
+    const qsizetype record = (table.size() - 1 - qFromLittleEndian<quint16>(table.data() + 8)) / 4;
+    replace_file(path, table.left(table.size() - 1 - 2 * record));
+    EXPECT_FALSE(PostingFile::read(path, PostingFormat::table));
 }
 
 TEST_F(PostingFiles, AnUnreadableTableIsRefusedWithItsPathAndRecord)

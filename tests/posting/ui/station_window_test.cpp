@@ -144,6 +144,7 @@ TEST_F(StationWindow, ABookLockedByAnotherCopyClosesTheStationsAtTheirNextClick)
     save_settings(year_path(), locked);
 
     click("pole_opis");
+    screenshot("stations_closed_by_lock");
     expect_message("Księga została zablokowana w innej kopii programu");
     EXPECT_FALSE(is_open("new_dok"));
     EXPECT_FALSE(book().station_is_held(1));
@@ -160,6 +161,7 @@ TEST_F(StationWindow, AMistypedFirstAnalyticPartIsRefusedAndTheValidOneShownAgai
     type_account("201-0001-");
     fill("pole_an1", "0009");
     type("\n");
+    screenshot("unknown_first_analytic");
     expect_message("Nie ma konta 201-0009 - pozostaje 201-0001...");
     EXPECT_EQ(focused(), "pole_an1");
     EXPECT_EQ(text("pole_an1"), "0001");

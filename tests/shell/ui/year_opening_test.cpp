@@ -115,6 +115,7 @@ TEST_F(YearOpening, ACopyHungInItsActionIsNamedAndTheOpeningTriedAgain)
         stand_still();
     });
     choose_year();
+    screenshot("book_busy_at_opening");
     EXPECT_THAT(message().text, HasText("może być zajęta"));
     hung.kill();
     answer_yes("Czy spróbować ponownie?");
