@@ -2,6 +2,7 @@
 
 #include "platform/values/row.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qal {
@@ -63,5 +64,15 @@ struct Tag : AnyTag {
     {
     }
 };
+
+/// Joins lists of tables or of tags into one array when compiling: `joined<AnyTable>(journal_tables, chart_tables)`.
+template <class T, class... Lists>
+constexpr auto joined(const Lists&... lists)
+{
+    std::array<T, (std::tuple_size_v<Lists> + ... + 0)> all{};
+    auto out = all.begin();
+    ((out = std::ranges::copy(lists, out).out), ...);
+    return all;
+}
 
 } // namespace qal

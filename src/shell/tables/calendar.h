@@ -73,4 +73,9 @@ inline constexpr Tag<Schedul> schedul3{
 inline constexpr Tag<Schedul> schedul4{
     SCHEDUL, "schedul4", {by<&Schedul::klient>, by<&Schedul::data>, by<&Schedul::godzina>}};
 
+/// The tables of this header, for the catalogue to join.
+inline constexpr auto calendar_tables = std::to_array<AnyTable>({FREE_DAY, SCHEDUL});
+/// Its tags, in building order; a tag left off is never made.
+inline constexpr auto calendar_tags = std::to_array<AnyTag>({free_day, schedul1, schedul2, schedul3, schedul4});
+
 } // namespace qal

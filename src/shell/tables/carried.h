@@ -225,4 +225,12 @@ inline constexpr Table<SoRob> SO_ROB{"SO_ROB"};
 QAL_ROW(RokRob, ROK_ROB_FIELDS);
 inline constexpr Table<RokRob> ROK_ROB{"ROK_ROB"};
 
+/// The tables of this header, for the catalogue to join.
+inline constexpr auto carried_tables =
+    std::to_array<AnyTable>({ALGORYTM, LISTA_FK, LISTA_NZ, LISTA_PL, TYP_KONT, LIST_ZBN, LIST_ZBZ, TIR_ROB, DUMMY,
+                             DUMMY_H, PLAN, ALT_KNT, ALT_RAP, KSP, DEK_AUT, ALGO_PAR, SO_ROB, ROK_ROB});
+/// Its tags, in building order; a tag left off is never made.
+inline constexpr auto carried_tags = std::to_array<AnyTag>(
+    {alt_knt, typ_kont, plan, ksp, alt_rap, tir_rob, dek_aut, list_zb1, list_zb2, list_zbz, lista_nz});
+
 } // namespace qal

@@ -101,4 +101,10 @@ inline constexpr Tag<AdrKnt> adr_knt1{ADR_KNT, "adr_knt1", {by<&AdrKnt::konto>}}
 /// By normalised tax number.
 inline constexpr Tag<AdrKnt> adr_knt2{ADR_KNT, "adr_knt2", {by<&AdrKnt::nip_0>}};
 
+/// The tables of this header, for the catalogue to join.
+inline constexpr auto chart_tables = std::to_array<AnyTable>({KONTA, CALY_ROK, NAZWY, ADR_KNT, PROGNOZA});
+/// Its tags, in building order; a tag left off is never made.
+inline constexpr auto chart_tags =
+    std::to_array<AnyTag>({konta, konta2, nazwy, caly_rok, adr_knt1, adr_knt2, prognoza});
+
 } // namespace qal

@@ -73,4 +73,10 @@ inline constexpr Tag<Crm> crm10{CRM, "crm10", {by<&Crm::time_next>}};
 inline constexpr Tag<Crm> crm11{CRM, "crm11", {by<&Crm::zlecenie>}};
 inline constexpr Tag<Crm> crm12{CRM, "crm12", {by<&Crm::kontr_kat>}};
 
+/// The tables of this header, for the catalogue to join.
+inline constexpr auto crm_tables = std::to_array<AnyTable>({CRM});
+/// Its tags, in building order; a tag left off is never made.
+inline constexpr auto crm_tags =
+    std::to_array<AnyTag>({crm01, crm02, crm03, crm04, crm05, crm06, crm07, crm08, crm09, crm10, crm11, crm12});
+
 } // namespace qal

@@ -110,4 +110,10 @@ inline constexpr Table<Kategor> KATEGOR{"KATEGOR"};
 inline constexpr Tag<Kategor> kategor{
     KATEGOR, "kategor", {by<&Kategor::typ>, by<&Kategor::konto>, by<&Kategor::kategoria>}};
 
+/// The tables of this header, for the catalogue to join: the document tables, then the stations'.
+inline constexpr auto documents_tables =
+    joined<AnyTable>(std::to_array<AnyTable>({SYMBOLE, TAB_KUR, DOKUMENT, KS_AUT, KATEGOR, BLOK}), DOKUM);
+/// Its tags, in building order; a tag left off is never made.
+inline constexpr auto documents_tags = std::to_array<AnyTag>({symbole, ks_aut, tab_kur1, tab_kur2, kategor});
+
 } // namespace qal

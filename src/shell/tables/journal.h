@@ -110,4 +110,10 @@ inline constexpr Tag<Zapis> zap_d3{ZAP_DOD,
                                    {by<&Zapis::konto>, by<&Zapis::rok>, by<&Zapis::miesiac>, by<&Zapis::data>,
                                     by<&Zapis::stanowisko>, by<&Zapis::pozycja>, by<&Zapis::zapis>}};
 
+/// The tables of this header, for the catalogue to join.
+inline constexpr auto journal_tables = std::to_array<AnyTable>({ZAPISY, ZAP_DOD});
+/// Its tags, in building order; a tag left off is never made.
+inline constexpr auto journal_tags = std::to_array<AnyTag>(
+    {zapisy1, zapisy2, zapisy3, zapisy4, zapisy5, zapisy6, zapisy7, zapisy8, zapisy9, zapisy10, zap_d1, zap_d3});
+
 } // namespace qal

@@ -77,4 +77,9 @@ QAL_ROW(PlikKs, PLIK_KS_FIELDS);
 inline constexpr Table<PlikKs> PLIKI_KS{"PLIKI_KS"};
 inline constexpr Tag<PlikKs> pliki_ks{PLIKI_KS, "pliki_ks", {by<&PlikKs::skrot>}};
 
+/// The tables of this header, for the catalogue to join.
+inline constexpr auto posting_files_tables = std::to_array<AnyTable>({QAL, LIST_DOK, LIST_DEK, PLIKI_KS});
+/// Its tags, in building order; a tag left off is never made.
+inline constexpr auto posting_files_tags = std::to_array<AnyTag>({pliki_ks});
+
 } // namespace qal

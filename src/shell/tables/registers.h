@@ -197,4 +197,10 @@ QAL_ROW(Adres, ADRES_FIELDS);
 inline constexpr Table<Adres> ADRESY{"ADRESY"};
 inline constexpr Tag<Adres> adresy{ADRESY, "adresy", {by<&Adres::rejestr>, by<&Adres::pozycja>, by<&Adres::time_rej>}};
 
+/// The tables of this header, for the catalogue to join.
+inline constexpr auto registers_tables = std::to_array<AnyTable>({ADRESY, R_ZAKUP, R_SPRZED, REJESTRY, REJ_LIST});
+/// Its tags, in building order; a tag left off is never made.
+inline constexpr auto registers_tags =
+    std::to_array<AnyTag>({rejestry, r_zakup1, r_zakup2, r_zakup3, r_sprz1, r_sprz2, r_sprz3, adresy, rej_list});
+
 } // namespace qal

@@ -47,4 +47,9 @@ inline constexpr Tag<GrpLst> grp_lst{GRP_LST, "grp_lst", {by<&GrpLst::grp_id>, b
 QAL_ROW(RobRan, ROB_RAN_FIELDS);
 inline constexpr Table<RobRan> ROB_RAN{"ROB_RAN"};
 
+/// The tables of this header, for the catalogue to join.
+inline constexpr auto reports_tables = std::to_array<AnyTable>({ROB_RAN, WYNIKI, GRP_RAP, GRP_LST});
+/// Its tags, in building order; a tag left off is never made.
+inline constexpr auto reports_tags = std::to_array<AnyTag>({wyniki, grp_rap1, grp_rap2, grp_rap3, grp_lst});
+
 } // namespace qal

@@ -142,4 +142,12 @@ inline constexpr Tag<ArchPl> arch_pl1{ARCH_PL, "arch_pl1", {by<&ArchPl::konto>}}
 inline constexpr Tag<ArchPl> arch_pl2{ARCH_PL, "arch_pl2", {by<&ArchPl::opis>}};
 inline constexpr Tag<ArchPl> arch_pl3{ARCH_PL, "arch_pl3", {by<&ArchPl::kwota>}};
 
+/// The tables of this header, for the catalogue to join.
+inline constexpr auto settlements_tables =
+    std::to_array<AnyTable>({ARCH_PL, NOT_ARCH, NOT_PART, WEZ_LIST, WEZ_PART, DEL_ZAPS});
+/// Its tags, in building order; a tag left off is never made.
+inline constexpr auto settlements_tags =
+    std::to_array<AnyTag>({arch_pl1, arch_pl2, arch_pl3, not_a1, not_a2, not_a3, not_p1, not_p2, wez_list1, wez_list2,
+                           wez_list3, wez_par1, wez_par2});
+
 } // namespace qal

@@ -29,4 +29,9 @@ inline constexpr Table<Kod> KODY{"KODY"};
 /// By login.
 inline constexpr Tag<Kod> kody{KODY, "kody", {by<&Kod::kod>}};
 
+/// The tables of this header, for the catalogue to join.
+inline constexpr auto users_tables = std::to_array<AnyTable>({KODY});
+/// Its tags, in building order; a tag left off is never made.
+inline constexpr auto users_tags = std::to_array<AnyTag>({kody});
+
 } // namespace qal

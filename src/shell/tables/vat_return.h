@@ -81,4 +81,9 @@ QAL_ROW(DecVat, DEC_VAT_FIELDS);
 inline constexpr Table<DecVat> DEC_VAT{"DEC_VAT"};
 inline constexpr Tag<DecVat> dec_vat{DEC_VAT, "dec_vat", {by<&DecVat::rok>, by<&DecVat::miesiac>, by<&DecVat::typ>}};
 
+/// The tables of this header, for the catalogue to join.
+inline constexpr auto vat_return_tables = std::to_array<AnyTable>({DEC_VAT});
+/// Its tags, in building order; a tag left off is never made.
+inline constexpr auto vat_return_tags = std::to_array<AnyTag>({dec_vat});
+
 } // namespace qal
