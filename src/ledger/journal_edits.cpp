@@ -126,24 +126,28 @@ bool document_is_deleted(const Book& book, const Zapis& line, bool with_deleted)
     return !first || first->deleted;
 }
 
+Result<> check_restore(const Book& book, const Zapis& opened)
+{
+    // Renumbering gives a deleted document's number to the next live one, whose lines it would then join.
+    const std::vector<Zapis> lines = lines_beside(book, opened, true).all();
+    const auto stranger = std::ranges::find_if(lines, [&](const Zapis& line) {
+        return !line.deleted && std::tie(line.symbol, line.dokument) != std::tie(lines[0].symbol, lines[0].dokument);
+    });
+    if (stranger == lines.end())
+        return {};
+    return nic_z_tego("Nie można przywrócić tego dokumentu: jego pozycję " + full_reference(opened) +
+                      " zajmuje teraz inny dokument (" + stranger->symbol + ' ' + stranger->dokument.trimmed() +
+                      ")...");
+}
+
 Result<> mark_document(Book& book, const Zapis& opened, bool deleted)
 {
     Transaction transaction = book.write();
     if (const auto line = still_there(book, opened); !line)
         return line.refusal();
-    const std::vector<Zapis> lines = lines_beside(book, opened, true).all();
-    if (!deleted) {
-        // Renumbering gives a deleted document's number to the next live one, whose lines it would then join.
-        const auto stranger = std::ranges::find_if(lines, [&](const Zapis& line) {
-            return !line.deleted &&
-                   std::tie(line.symbol, line.dokument) != std::tie(lines[0].symbol, lines[0].dokument);
-        });
-        if (stranger != lines.end())
-            return nic_z_tego("Nie można przywrócić tego dokumentu: jego pozycję " + full_reference(opened) +
-                              " zajmuje teraz inny dokument (" + stranger->symbol + ' ' + stranger->dokument.trimmed() +
-                              ")...");
-    }
-    for (const Zapis& line : lines) {
+    if (auto restorable = deleted ? Result<>() : check_restore(book, opened); !restorable)
+        return restorable;
+    for (const Zapis& line : lines_beside(book, opened, true).all()) {
         if (deleted)
             book.remove(ZAPISY, line.recno);
         else

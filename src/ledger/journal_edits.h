@@ -26,7 +26,9 @@ Result<> correct_line(Book& book, const Zapis& opened, const Zapis& corrected, b
 Sides document_turnover(const Book& book, const Zapis& line, bool with_deleted);
 /// Whether the first line of that document is marked deleted.
 bool document_is_deleted(const Book& book, const Zapis& line, bool with_deleted);
-/// Marks every line of that document deleted, or takes the mark off every one.
+/// Whether the deleted document of a line can be restored: not when another document now stands at its position.
+Result<> check_restore(const Book& book, const Zapis& opened);
+/// Marks every line of that document deleted, or takes the mark off every one, after `check_restore`.
 Result<> mark_document(Book& book, const Zapis& opened, bool deleted);
 
 /// The description of a category of type "1" or "2" on an account; empty when it has none.

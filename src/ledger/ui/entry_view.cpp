@@ -189,6 +189,8 @@ void PokDek::pick_category(const Category& category)
 void PokDek::delete_or_restore()
 {
     const bool restore = document_is_deleted(context_.book(), line_, sees_deleted());
+    if (const auto restorable = restore ? check_restore(context_.book(), line_) : Result<>(); !restorable)
+        return refuse(restorable.refusal());
     const QString which = " cały dokument, z którego pochodzi ten dekret?! (" + strzero(line_.rok, 4) + '/' +
                           reference_in_year(line_) + ')';
     if (!(restore ? ui::ask("Czy chcesz przywrócić" + which, "Mówiłem żeby nie usuwać....")

@@ -153,6 +153,21 @@ TEST_F(EntryViewTest, TheAdministratorDeletesAndRestoresAWholeDocument)
     EXPECT_EQ(book().rows(ZAPISY).count(), 6);
 }
 
+TEST_F(EntryViewTest, ADeletedDocumentIsNotRestoredOverTheOneThatTookItsPosition)
+{
+    book().remove(document_lines(book(), {2025, 1, 1, 1}));
+    // As renumbering leaves it: the live document closes up to the deleted one's number.
+    book().set(document_lines(book(), {2025, 1, 1, 2}), &Zapis::pozycja, 1);
+    open_journal();
+    right_click("KONIEC PRACY");
+    click("bt_ord1");
+    double_click_row(journal, 0);
+    double_click("pok_dek");
+    click("Przywróć cały dokument");
+    expect_message("pozycję 2025/01/01/000001 zajmuje teraz inny dokument (WB W-1)");
+    EXPECT_EQ(book().rows(ZAPISY).count(), 4);
+}
+
 TEST_F(EntryViewTest, OthersCannotDeleteADocument)
 {
     set_rights("D,O");
