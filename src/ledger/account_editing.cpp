@@ -5,6 +5,7 @@
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/values/text.h"
+#include "shell/contractor_cards.h"
 #include "shell/texts.h"
 
 namespace qal {
@@ -43,7 +44,6 @@ void take_address(AdrKnt& card, const Contractor& from)
     card.nazwa_3 = from.nazwa_3;
     card.nazwa_4 = from.nazwa_4;
     card.nip = from.nip;
-    card.nip_0 = cnv_nip(from.nip);
 }
 
 void save_level(Book& book, const AccountDraft& draft, int level, DateTime now)
@@ -69,7 +69,7 @@ void save_card(Book& book, const AccountDraft& draft, DateTime now)
     card.bank_3 = draft.card.bank_3;
     card.bank_data = draft.card.bank_data.is_empty() ? now.date() : draft.card.bank_data;
     card.time_upd = now;
-    store(book, ADR_KNT, card);
+    store_card(book, card);
 }
 
 } // namespace
@@ -118,7 +118,7 @@ Result<> correct_address(Book& book, RecordNo account_row, const QString& opis, 
     book.update(KONTA, *row, &Konto::opis);
     AdrKnt card = find_card(book, row->konto).value_or(AdrKnt{.konto = row->konto});
     take_address(card, typed);
-    store(book, ADR_KNT, card);
+    store_card(book, card);
     transaction.commit();
     return {};
 }
@@ -141,7 +141,7 @@ Result<> import_chart(Book& book, const QString& folder)
             continue;
         AdrKnt card{.konto = imported.konto};
         take_address(card, imported);
-        book.insert(ADR_KNT, card);
+        store_card(book, card);
     }
     transaction.commit();
     return {};

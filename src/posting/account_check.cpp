@@ -2,6 +2,7 @@
 
 #include "ledger/accounts.h"
 #include "platform/values/text.h"
+#include "shell/contractor_cards.h"
 #include "shell/polish_letters.h"
 #include "shell/tables/journal.h"
 #include "shell/texts.h"
@@ -27,13 +28,12 @@ bool would_strand_lines(const Book& book, const Account& account)
 void complete_card(Book& book, const Dekret& row)
 {
     if (!find_card(book, row.konto)) {
-        book.insert(ADR_KNT, {.konto = row.konto,
-                              .nazwa_1 = row.nazwa_1,
-                              .nazwa_2 = row.nazwa_2,
-                              .nazwa_3 = row.nazwa_3,
-                              .nazwa_4 = row.nazwa_4,
-                              .nip = row.nip,
-                              .nip_0 = cnv_nip(row.nip)});
+        store_card(book, {.konto = row.konto,
+                          .nazwa_1 = row.nazwa_1,
+                          .nazwa_2 = row.nazwa_2,
+                          .nazwa_3 = row.nazwa_3,
+                          .nazwa_4 = row.nazwa_4,
+                          .nip = row.nip});
     }
     AdrKnt card = find_card(book, row.konto).value();
     // The file's name line is wider than the card's, so it is compared as the card would keep it.
@@ -41,7 +41,7 @@ void complete_card(Book& book, const Dekret& row)
     if (card.bank_3.isEmpty() && card.bank_data <= row.bank_data && card.nazwa_1.trimmed() == name.trimmed()) {
         card.bank_3 = row.bank_konto;
         card.bank_data = row.bank_data;
-        book.update(ADR_KNT, card);
+        store_card(book, card);
     }
 }
 
@@ -66,12 +66,12 @@ void create_missing_parents(Book& book, const Account& account)
 
 } // namespace
 
-bool test_er(Book& book, const Account& account)
+bool refuses_lines(Book& book, const Account& account)
 {
-    return test_er(book, Dekret{.konto = account}, {});
+    return refuses_lines(book, Dekret{.konto = account}, {});
 }
 
-bool test_er(Book& book, const Dekret& row, DateTime now)
+bool refuses_lines(Book& book, const Dekret& row, DateTime now)
 {
     // One transaction, so that two copies reviewing the same file cannot both create the account.
     Transaction transaction = book.write();

@@ -33,7 +33,7 @@ Result<> check_lines(Book& book, const std::vector<Dokum>& lines)
         return Refusal{"Wprowadź chociaż parę dekretów to zaksięguję...", "Nie żartuj sobie", "pole_syn",
                        message_seconds};
     for (const Dokum& line : lines) {
-        if (test_er(book, line.konto))
+        if (refuses_lines(book, line.konto))
             return nic_z_tego("Błędne konto: (" + line.konto.text() + ")  popraw...", "pole_syn");
         if (!line.strona.known())
             return wrong_side();

@@ -62,14 +62,14 @@ void check_accounts(Book& book, std::span<Dekret> lines, DateTime now)
     // sub-account under it.
     std::unordered_set<Account> present;
     for (const Dekret& line : lines)
-        if (!line.nazwa.isEmpty() && !present.contains(line.konto) && !test_er(book, line, now))
+        if (!line.nazwa.isEmpty() && !present.contains(line.konto) && !refuses_lines(book, line, now))
             present.insert(line.konto);
 
     std::unordered_map<Account, bool> refused;
     for (Dekret& line : lines) {
         const auto [verdict, is_new] = refused.try_emplace(line.konto);
         if (is_new)
-            verdict->second = test_er(book, line.konto);
+            verdict->second = refuses_lines(book, line.konto);
         line.wskaznik = verdict->second ? bad_account_mark : "";
     }
     transaction.commit();

@@ -6,6 +6,7 @@
 #include "platform/values/error.h"
 #include "reports/copies.h"
 #include "shell/book.h"
+#include "shell/contractor_cards.h"
 #include "shell/polish_letters.h"
 #include "shell/settings/general_settings.h"
 #include "shell/tables/chart.h"
@@ -94,9 +95,7 @@ Result<> import_contractors(Book& book, const QString& folder, ContractorList li
         if (!find_account(book, account))
             book.insert(KONTA, {.konto = account, .opis = contractor.nazwa});
         if (!find_card(book, account)) {
-            AdrKnt card = copy_by_name<AdrKnt>(contractor);
-            card.nip_0 = cnv_nip(card.nip);
-            book.insert(ADR_KNT, card);
+            store_card(book, copy_by_name<AdrKnt>(contractor));
         }
     }
     transaction.commit();

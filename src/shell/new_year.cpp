@@ -5,6 +5,7 @@
 #include "platform/files/paths.h"
 #include "platform/store/schema.h"
 #include "shell/book.h"
+#include "shell/contractor_cards.h"
 #include "shell/structure.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
@@ -116,8 +117,6 @@ Result<QStringList> import_base_data(Book& book, const QString& source_folder, c
     auto accounts = source.rows(KONTA, wanted.chart);
     auto cards = source.rows(ADR_KNT, wanted.chart);
     std::ranges::for_each(accounts, clear_figures);
-    for (AdrKnt& card : cards)
-        card.nip_0 = cnv_nip(card.nip);
 
     Transaction transaction = book.write();
     merge(book, KODY, kody, users, Twin::kept, &Kod::kod);
@@ -125,7 +124,12 @@ Result<QStringList> import_base_data(Book& book, const QString& source_folder, c
     merge(book, TAB_KUR, tab_kur1, rates, Twin::replaced, &TabKur::waluta, &TabKur::data);
     merge(book, KATEGOR, kategor, categories, Twin::kept, &Kategor::typ, &Kategor::konto, &Kategor::kategoria);
     merge(book, KONTA, konta, accounts, Twin::kept, &Konto::konto);
-    merge(book, ADR_KNT, adr_knt1, cards, Twin::kept, &AdrKnt::konto);
+    for (AdrKnt card : cards) {
+        if (book.rows(adr_knt1).key(card.konto).exists())
+            continue; // a card of the book's own is kept
+        card.recno = 0;
+        store_card(book, card);
+    }
     transaction.commit();
 
     if (wanted.posting_folders)

@@ -3,6 +3,7 @@
 #include "ledger/account_helpers.h"
 #include "platform/values/text.h"
 #include "shell/book.h"
+#include "shell/contractor_cards.h"
 #include "shell/identity.h"
 #include "shell/texts.h"
 
@@ -50,9 +51,9 @@ void add_missing_card(Book& book, const Contractor& contractor, const Account& a
 {
     Transaction transaction = book.write();
     if (!card_by_nip(book, contractor.nip)) {
-        AdrKnt card{.konto = account, .system = glob_sys, .data_rej = today, .nip_0 = cnv_nip(contractor.nip)};
+        AdrKnt card{.konto = account, .system = glob_sys, .data_rej = today};
         copy_by_name(contractor, card);
-        book.insert(ADR_KNT, card);
+        store_card(book, card);
     }
     transaction.commit();
 }
@@ -65,7 +66,7 @@ void overwrite_card(Book& book, const Contractor& contractor, Date today)
     Transaction transaction = book.write();
     if (auto card = card_by_nip(book, contractor.nip)) {
         copy_by_name(contractor, *card);
-        book.update(ADR_KNT, *card);
+        store_card(book, *card);
     } else
         add_missing_card(book, contractor, Account::none(), today);
     transaction.commit();

@@ -23,7 +23,7 @@ TEST_F(AccountCheck, CreatesANamedAccountWithItsCardAndParents)
                .bank_data = "2025.01.05"_date};
     recode_names(row);
 
-    ASSERT_FALSE(test_er(book, row, "2025.03.14 10:00:00"_time));
+    ASSERT_FALSE(refuses_lines(book, row, "2025.03.14 10:00:00"_time));
 
     EXPECT_EQ(fun_op(book, row.konto), "Źródło");
     EXPECT_EQ(find_account(book, row.konto)->rodzaj, "R");
@@ -46,9 +46,9 @@ TEST_F(AccountCheck, ARefusedAccountLeavesNoTraceInTheChart)
         {.nazwa = "empty", .nip = "1"},
     };
     for (const Dekret& row : refused)
-        EXPECT_TRUE(test_er(book, row, {})) << row.konto;
+        EXPECT_TRUE(refuses_lines(book, row, {})) << row.konto;
     EXPECT_EQ(book.rows(KONTA).count(), 3);
-    EXPECT_FALSE(test_er(book, "700"_account));
+    EXPECT_FALSE(refuses_lines(book, "700"_account));
 }
 
 using Reposting = LedgerTest;

@@ -130,7 +130,7 @@ void FileLineEditor::store_account()
         return;
     Dekret changed = line_;
     changed.konto = account_;
-    changed.wskaznik = test_er(context_.book(), account_) ? bad_account_mark : "";
+    changed.wskaznik = refuses_lines(context_.book(), account_) ? bad_account_mark : "";
     store(changed);
 }
 
@@ -141,7 +141,7 @@ bool FileLineEditor::pick_account()
     if (chosen) {
         Dekret changed = line_;
         changed.konto = picked->account;
-        changed.wskaznik = test_er(context_.book(), changed, context_.clock.now()) ? bad_account_mark : "";
+        changed.wskaznik = refuses_lines(context_.book(), changed, context_.clock.now()) ? bad_account_mark : "";
         if (const auto& key = picked->key; key && !key->dokument_k.isEmpty())
             std::tie(changed.symbol_k, changed.dokument_k, changed.z_dnia_k) =
                 std::tie(key->symbol_k, key->dokument_k, key->z_dnia_k);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/book.h"
+#include "shell/tables/chart.h"
+
+namespace qal {
+
+/// Writes a contractor card, the only way one is written: a card without a record number is added, one with it
+/// replaces the stored row. `nip_0`, the tax number by which cards are sought, is derived from `nip` on the way.
+void store_card(Book& book, AdrKnt card);
+
+} // namespace qal
