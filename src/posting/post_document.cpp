@@ -52,14 +52,15 @@ Result<> check_header(const Book& book, const DocumentHeader& header)
     return {};
 }
 
+/// The document's refusal, if any; the posting date is accepted once it and the lines have passed.
 Result<> check_document(Book& book, const FiscalYear& year, const DocumentHeader& header,
-                        const std::vector<Dokum>& lines, Date& glob_data)
+                        const std::vector<Dokum>& lines, Posting& posting)
 {
     if (auto checked = check_date(book, year, header.data); !checked)
         return checked;
     if (auto checked = check_lines(book, lines); !checked)
         return checked;
-    glob_data = header.data;
+    posting.accepted_date = header.data;
     return check_header(book, header);
 }
 
@@ -143,27 +144,31 @@ Refusal wrong_side()
     return {"Strona zapisu musi być albo WN, albo MA...", "Popraw stronę zapisu", "pole_syn"};
 }
 
-Result<JournalKey> post_document(Book& book, const FiscalYear& year, const User& user, const Clock& clock,
-                                 Station& station, const DocumentHeader& header, Date& glob_data)
+Posting post_document(Book& book, const FiscalYear& year, const User& user, const Clock& clock, Station& station,
+                      const DocumentHeader& header)
 {
     const Refusal busy{
         "Chwilowy brak dostępu, spróbuj ponownie za moment...", "Odczekaj kilka sekund...", {}, message_seconds};
+    Posting posting{.key = busy};
     try {
         // The checks belong to the transaction: another copy may close the month or divide an account at any moment.
         Transaction transaction = book.write();
-        Result<JournalKey> outcome = busy;
-        if (const auto checked = check_document(book, year, header, station.lines(), glob_data); !checked) {
-            outcome = checked.refusal();
+        if (const auto checked = check_document(book, year, header, station.lines(), posting); !checked) {
+            posting.key = checked.refusal();
         } else {
-            under_posting_lock(book, station.number(), clock,
-                               [&] { outcome = write_document(book, year, user, clock.today(), station, header); });
+            const bool locked = under_posting_lock(book, station.number(), clock, [&] {
+                posting.key = write_document(book, year, user, clock.today(), station, header);
+            });
+            if (!locked)
+                posting.key = busy;
         }
         transaction.commit();
-        return outcome;
+        return posting;
     } catch (const Error& error) {
         if (error.kind() != ErrorKind::busy)
             throw;
-        return busy;
+        posting.key = busy;
+        return posting;
     }
 }
 

@@ -24,9 +24,18 @@ struct DocumentHeader {
 /// The refusal of a side that is neither "WN" nor "MA".
 Refusal wrong_side();
 
+/// What a posting came to.
+struct Posting {
+    Result<JournalKey>
+        key;            ///< the document's; or why it was not posted, "Chwilowy brak dostępu" when the lock was held
+    Date accepted_date; ///< the posting date once it and the lines passed their checks, though the header may not
+                        ///< have: the window keeps it for the next document; empty before
+
+    explicit operator bool() const { return bool(key); }
+};
+
 /// Posts the station's lines as one journal document and empties the station; a refusal leaves them there.
-/// `glob_data` takes the posting date as soon as that and the lines have passed their checks.
-Result<JournalKey> post_document(Book& book, const FiscalYear& year, const User& user, const Clock& clock,
-                                 Station& station, const DocumentHeader& header, Date& glob_data);
+Posting post_document(Book& book, const FiscalYear& year, const User& user, const Clock& clock, Station& station,
+                      const DocumentHeader& header);
 
 } // namespace qal

@@ -30,7 +30,13 @@ protected:
         for (const TestLine& line : lines)
             station->append({{.konto = fill_knt(line.konto), .strona = line.strona, .kwota = line.kwota}});
     }
-    Result<JournalKey> post() { return post_document(book, year, user, clock, *station, header, glob_data); }
+    Result<JournalKey> post()
+    {
+        Posting posting = post_document(book, year, user, clock, *station, header);
+        if (!posting.accepted_date.is_empty())
+            glob_data = posting.accepted_date;
+        return posting.key;
+    }
 
     const std::vector<TestLine> balanced{{"401", "WN", 100_zl}, {"130", "MA", 100_zl}};
     const Clock clock{"2025.04.02 12:00:00"_time};
@@ -141,6 +147,22 @@ TEST_F(PostDocument, EachRefusalLeavesTheLinesAndTheJournalAlone)
     EXPECT_EQ(posting_lock_holder(book), 9);
     release_posting_lock(book, clock.now());
     EXPECT_TRUE(post());
+}
+
+TEST_F(PostDocument, AcceptsTheDateOnceItAndTheLinesPassEvenIfTheHeaderOrTheLockRefuses)
+{
+    type(balanced);
+    header.symbol = "P";
+    EXPECT_EQ(post_document(book, year, user, clock, *station, header).accepted_date, header.data);
+
+    header.symbol = "PK";
+    book.set(book.rows(BLOK), &Blok::stanowisko, 9);
+    const Posting locked_out = post_document(book, year, user, clock, *station, header);
+    EXPECT_THAT(refusal_text(locked_out.key), HasText("Chwilowy brak dostępu"));
+    EXPECT_EQ(locked_out.accepted_date, header.data);
+
+    header.data = "2025.05.01"_date;
+    EXPECT_TRUE(post_document(book, year, user, clock, *station, header).accepted_date.is_empty());
 }
 
 TEST_F(PostDocument, HeedsAMonthThatAnotherCopyClosed)

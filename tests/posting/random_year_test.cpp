@@ -85,10 +85,9 @@ protected:
         lines.back().kwota += lines.back().strona == "WN" ? -excess : excess;
         station->append(lines);
 
-        Date posted_on;
         const DocumentHeader header{
             .data = Date(month.year, month.month, 1 + draw(28)), .symbol = draw(8) ? "PK" : "BO", .dokument = "1"};
-        ASSERT_EQ(refusal_text(post_document(book, year, {}, {}, *station, header, posted_on)), "");
+        ASSERT_EQ(refusal_text(post_document(book, year, {}, {}, *station, header).key), "");
     }
 
     AllFigures all_figures() const

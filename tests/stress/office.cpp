@@ -125,9 +125,9 @@ void type_document(Station& station, const std::vector<Dekret>& rows)
 
 Result<JournalKey> post_typed(Book& book, Station& station, const QString& dokument, Month month)
 {
-    Date proposed;
     return post_document(book, office_year, {}, office_clock(), station,
-                         {.data = day_in(month), .symbol = "PK", .dokument = dokument}, proposed);
+                         {.data = day_in(month), .symbol = "PK", .dokument = dokument})
+        .key;
 }
 
 Result<> post_table(Book& book, const QString& path, int station, Month month)

@@ -161,8 +161,8 @@ Duration Workplace::post_document()
         station->append(lines);
         const DocumentHeader header{today, invoice[0].symbol, invoice[0].dokument, today, {}, state.clock.now()};
         return timed([&] {
-            sample::accepted(qal::post_document(book(), state.fiscal_year, state.user, state.clock, *station, header,
-                                                state.glob_data));
+            sample::accepted(
+                qal::post_document(book(), state.fiscal_year, state.user, state.clock, *station, header).key);
         });
     });
 }

@@ -207,8 +207,7 @@ private:
             for (const KsAut& rule : reposting_rules(book_, typed.konto))
                 station_->append(reposted_lines(typed, rule));
         }
-        Date posted_on;
-        accepted(post_document(book_, year_, user_, Clock(head.time_rej), *station_, head, posted_on));
+        accepted(post_document(book_, year_, user_, Clock(head.time_rej), *station_, head).key);
     }
 
     const Amount gross_pay_ = zloty(12'400);

@@ -269,10 +269,12 @@ void ManualPage::post()
         header.typ_rej = kind_letter(entry_->kind);
         header.entry = RegisterKey::of(*entry_);
     }
-    const Result<JournalKey> posted = post_document(context_.book(), context_.fiscal_year, context_.user,
-                                                    context_.clock, station_, header, context_.glob_data);
+    const Posting posted =
+        post_document(context_.book(), context_.fiscal_year, context_.user, context_.clock, station_, header);
+    if (!posted.accepted_date.is_empty())
+        context_.glob_data = posted.accepted_date;
     if (!posted)
-        return refuse(posted.refusal());
+        return refuse(posted.key.refusal());
     entry_.reset();
     header_.start_document();
     recalculate();
