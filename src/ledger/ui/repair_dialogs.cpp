@@ -88,7 +88,7 @@ private:
     {
         if (const auto allowed = check_account_move(context_.book(), source_, target()); !allowed)
             return refuse(allowed.refusal());
-        if (!ui::ask("Czy jesteś przekonany, że chcesz to zrobić?!", "Na pewno?"))
+        if (!ui::ask("Czy jesteś przekonany, że chcesz to zrobić?!", "Na pewno?", {.default_no = true}))
             return;
         const auto moved = move_account_lines(context_.book(), source_, target(), ui::WaitLine().progress());
         if (!moved)

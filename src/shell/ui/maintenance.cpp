@@ -72,7 +72,8 @@ bool check_sys(Context& context, Maintenance mode, QString folder)
 
 QString offer_packing(Book& book)
 {
-    if (!ui::ask("Jesteś gotów? To nie potrwa zbyt długo i chyba jest bezpieczne. :)", "Pytanie..."))
+    if (!ui::ask("Jesteś gotów? To nie potrwa zbyt długo i chyba jest bezpieczne. :)", "Pytanie...",
+                 {.default_no = true}))
         return {};
     const auto alone = book.take_alone();
     if (!alone)

@@ -184,6 +184,13 @@ TEST_F(AccountsPageTest, CardMovesTheLinesAwayAndThenDeletesTheAccount)
     EXPECT_FALSE(is_enabled("usuń konto"));
     click("przenieś obroty na inne konto");
     fill("pole_na", "202-0002-000000");
+    const auto lines_of_source = [&] {
+        return book().rows(ZAPISY).where(&Zapis::konto, Account("202-0001-000000")).count();
+    };
+    const qint64 lines = lines_of_source();
+    click("Przenieś");
+    press(Qt::Key_Return);
+    EXPECT_EQ(lines_of_source(), lines);
     click("Przenieś");
     answer_yes("Na pewno?");
     expect_message("zostały przeniesione");

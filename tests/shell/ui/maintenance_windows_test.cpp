@@ -149,7 +149,7 @@ TEST_F(MaintenanceWindows, TheConsolePacksAndSortsOnlyABookThatItHasAlone)
         EXPECT_THAT(text("line_old"), HasText("używana przez inną kopię"));
     }
     execute("pack_dat");
-    answer_no("Jesteś gotów?");
+    press(Qt::Key_Return);
     EXPECT_EQ(book().rows(KONTA).with_deleted().count(), 1);
     execute("pack_dat");
     answer_yes("Jesteś gotów?");
