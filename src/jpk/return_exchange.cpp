@@ -25,14 +25,23 @@ QString return_type(const JpkJob& job)
     return job.kind == JpkKind::vat7k ? "K" : "M";
 }
 
-void hand_over_overpayment(const Book& book, const JpkJob& job, const QString& folder)
+QString hand_over_overpayment(const Book& book, const JpkJob& job, const QString& folder)
 {
     const Month previous = job.month.plus(job.kind == JpkKind::vat7k ? -3 : -1);
     const Decimal<0> overpayment(stored_overpayment(book, previous, return_type(job)));
-    write_keyed_lines(path_in(folder, "DEC_NDPL.TXT"), {{"ROK", str(previous.year, 4)},
-                                                        {"MIESIAC", str(previous.month, 2)},
-                                                        {"TYP", return_type(job)},
-                                                        {"NADPLATA", overpayment.text()}});
+    const QString path = path_in(folder, "DEC_NDPL.TXT");
+    write_keyed_lines(path, {{"ROK", str(previous.year, 4)},
+                             {"MIESIAC", str(previous.month, 2)},
+                             {"TYP", return_type(job)},
+                             {"NADPLATA", overpayment.text()}});
+    return path;
+}
+
+/// Where the companion puts the audit file completed with the return: beside it, its name ending "_DEKLARACJA".
+QString completed_file(const QString& path)
+{
+    const QFileInfo file(path);
+    return path_in(file.absolutePath(), file.completeBaseName() + "_DEKLARACJA.xml");
 }
 
 std::vector<KeyedLine> take_reply(const QString& folder)
@@ -45,10 +54,10 @@ std::vector<KeyedLine> take_reply(const QString& folder)
     return reply;
 }
 
-Result<> run_companion(Book& book, const JpkJob& job, const QString& program, const QString& path)
+Result<QStringList> run_companion(Book& book, const JpkJob& job, const QString& program, const QString& path)
 {
     const QString folder = QFileInfo(path).path();
-    hand_over_overpayment(book, job, folder);
+    QStringList written{QFileInfo(hand_over_overpayment(book, job, folder)).absoluteFilePath()};
     remove_file(path_in(folder, "DEC_INFO.TXT"));
 
     const QString mode = "QAL_DEC_" + return_type(job) + (job.v7_variant() == 1 ? "21" : "22");
@@ -57,7 +66,9 @@ Result<> run_companion(Book& book, const JpkJob& job, const QString& program, co
         return no_return("Nie udało się uruchomić programu " + program);
     if (!store_return(book, take_reply(folder), job.created))
         return no_return(("Program QV_JPK nie zwrócił deklaracji.\n" + QString::fromUtf8(run.errors)).trimmed());
-    return {};
+    if (const QString completed = completed_file(path); file_exists(completed))
+        written << completed;
+    return written;
 }
 
 } // namespace
@@ -69,7 +80,7 @@ std::optional<QString> find_qv_jpk(const QString& typed_folder, const Paths& pat
     return named ? find_program(program_name, folder) : find_companion(program_name, folder);
 }
 
-Result<> exchange_return(Book& book, const JpkJob& job, const QString& path, const Paths& paths)
+Result<QStringList> exchange_return(Book& book, const JpkJob& job, const QString& path, const Paths& paths)
 {
     const auto program = find_qv_jpk(job.company.foa_qv_jpk, paths, book.folder());
     if (!program)

@@ -12,6 +12,7 @@ class Paths;
 std::optional<QString> find_qv_jpk(const QString& typed_folder, const Paths& paths, const QString& base);
 
 /// Has the companion program complete the JPK_V7 file at `path` with the VAT return, and stores the return's figures.
-Result<> exchange_return(Book& book, const JpkJob& job, const QString& path, const Paths& paths);
+/// Gives the full paths of the files written for it and by it.
+Result<QStringList> exchange_return(Book& book, const JpkJob& job, const QString& path, const Paths& paths);
 
 } // namespace qal

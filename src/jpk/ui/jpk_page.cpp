@@ -170,11 +170,20 @@ Result<> JpkPage::generate()
     if (!file)
         return file.refusal();
     document_.show_file(file->path);
-    summary_->set_value(file->summary + "\nZapisane pliki:\n" + file->written.join('\n'));
+    const auto show_written = [&](const QStringList& written) {
+        summary_->set_value(file->summary + "\nZapisane pliki:\n" + written.join('\n'));
+    };
+    show_written(file->written);
     if (is_v7(job->kind) && context_.company.foa_email.isEmpty())
         context_.company.foa_email = placeholder_email;
+    if (!job->wants_return())
+        return {};
 
-    return job->wants_return() ? exchange_return(context_.book(), *job, file->path, context_.paths) : Result<>();
+    const auto handed = exchange_return(context_.book(), *job, file->path, context_.paths);
+    if (!handed)
+        return handed.refusal();
+    show_written(file->written + *handed);
+    return {};
 }
 
 } // namespace qal

@@ -130,7 +130,9 @@ TEST_F(JpkWindows, AprilTakesUpTheOverpaymentOfMarch)
     generate(monthly, {2025, 3});
     const QString written = list_files(folder, "*.xml").front().path;
     const QString name = QFileInfo(written).fileName();
-    const QStringList paths{folder + '/' + name, book().file("pliki_jpk") + '/' + name, folder + "/JPK.CONFIG"};
+    const QStringList paths{folder + '/' + name, book().file("pliki_jpk") + '/' + name, folder + "/JPK.CONFIG",
+                            folder + "/DEC_NDPL.TXT",
+                            folder + '/' + QFileInfo(written).completeBaseName() + "_DEKLARACJA.xml"};
     EXPECT_EQ(box("p_info2"), "Ilość faktur sprzedaży: 1\nWartość netto: 1000.00, kwota VAT: 230.00\n"
                               "Ilość faktur zakupu: 1\nWartość netto: 2000.00, kwota VAT: 460.00\n"
                               "\nZapisane pliki:\n" +
