@@ -2,6 +2,7 @@
 
 #include "ledger/symbols.h"
 #include "ledger/ui/voucher_print.h"
+#include "platform/ui/application.h"
 #include "platform/values/picture.h"
 #include "posting/post_file.h"
 #include "posting/posted_files.h"
@@ -57,8 +58,8 @@ bool PostingFilePage::leave(bool may_stay)
         answer = ui::Answer::yes;
     switch (answer) {
     case ui::Answer::yes:
-        p_zap_dplik();
-        return true;
+        // A save that fails has been told; the user who may stay keeps the window and the edits to try again.
+        return ui::guarded([this] { p_zap_dplik(); }) || !may_stay;
     case ui::Answer::no:
         close_file();
         return true;

@@ -247,6 +247,23 @@ TEST_F(FilePage, ClosingTheWindowAsksToSaveThePendingChanges)
     EXPECT_EQ(on_disk()[0].kwota, 170_zl);
 }
 
+TEST_F(FilePage, ASaveThatFailsAsTheWindowClosesKeepsTheWindowAndItsChanges)
+{
+    open_table(two_documents);
+    click_row("grid_dk3", 0);
+    fill("pole_kwota", "150");
+    type("\n");
+    {
+        auto held = FileLock::take(table, 0, FileLock::Mode::shared);
+        close_window();
+        answer_yes("Powinieneś zapisać zmiany");
+        expect_message("spróbuj ponownie");
+        expect_window("new_dok");
+    }
+    click("zapisz po zmianach");
+    EXPECT_EQ(on_disk()[0].kwota, 150_zl);
+}
+
 TEST_F(FilePage, ChangesWaitWhileAnotherProgramHoldsTheFile)
 {
     open_table(two_documents);
