@@ -112,8 +112,9 @@ public:
 
     void add(const Statement& rows)
     {
-        const JournalKey document{rows.get<int>(0), rows.get<int>(1), rows.get<int>(2), rows.get<int>(3)};
-        const RecordNo recno = rows.get<RecordNo>(4);
+        const JournalKey document{rows.get(&Zapis::rok, 0), rows.get(&Zapis::miesiac, 1),
+                                  rows.get(&Zapis::stanowisko, 2), rows.get(&Zapis::pozycja, 3)};
+        const RecordNo recno = rows.whole(4);
         const Amount kwota = rows.get<Amount>(5);
         const Side strona = Side::from_utf8(rows.bytes(8));
         ++journal_.lines;
@@ -283,7 +284,7 @@ JournalDigest read_journal(const Book& book, const Progress& progress)
     for (Statement rows = journal_digest_rows(book); rows.next();) {
         gathering.add(rows);
         if (gathering.lines() % lines_per_report == 0)
-            progress({}, rows.get<RecordNo>(4), records);
+            progress({}, rows.whole(4), records);
     }
     return std::move(gathering).finish();
 }

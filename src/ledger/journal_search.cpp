@@ -43,7 +43,7 @@ std::vector<RecordNo> in_order(const Book& book, JournalOrder order, const std::
 
     std::vector<RecordNo> sorted;
     for (Statement rows = book.sql(sql + "recno", QString(u'[' + list + u']')); rows.next();)
-        sorted.push_back(rows.get<RecordNo>(0));
+        sorted.push_back(rows.whole(0));
     return sorted;
 }
 

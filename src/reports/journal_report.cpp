@@ -28,8 +28,9 @@ void add_earlier_months(const Book& book, const JournalChoice& choice, JournalRe
                  " sum(kwota) FILTER (WHERE symbol = ?1 AND strona <> 'WN')"
                  " FROM ZAPISY NOT INDEXED WHERE NOT deleted AND (rok, miesiac) < (?2, ?3)"
                  " AND (NOT ?4 OR stanowisko = ?5) AND (NOT ?6 OR symbol = ?7)",
-                 opening_balance_symbol.toString(), choice.month.year, choice.month.month, filter.by_station(),
-                 filter.station, filter.by_symbol(), filter.symbol);
+                 opening_balance_symbol.toString(), param(&Zapis::rok, choice.month.year),
+                 param(&Zapis::miesiac, choice.month.month), filter.by_station(),
+                 param(&Zapis::stanowisko, filter.station), filter.by_symbol(), filter.symbol);
     sums.next();
     report.earlier = {sums.get<Amount>(0), sums.get<Amount>(1)};
     report.opening_balance += {sums.get<Amount>(2), sums.get<Amount>(3)};

@@ -44,7 +44,7 @@ PeriodFigures plain_sums(const Book& book, const Account& account, Month month)
                                   "       sum(kwota * (strona = 'MA') * (miesiac = ?1)),"
                                   "       sum(kwota * (strona = 'WN')), sum(kwota * (strona = 'MA')) "
                                   "FROM ZAPISY WHERE miesiac <= ?1 AND instr(konto, ?2) = 1 GROUP BY konto",
-                                  month.month, account.short_form());
+                                  param(&Zapis::miesiac, month.month), account.short_form());
     PeriodFigures sums;
     while (per_leaf.next()) {
         const Sides so_far{per_leaf.get<Amount>(2), per_leaf.get<Amount>(3)};

@@ -207,7 +207,7 @@ Duration Workplace::read_rebuild_columns()
             // Each column is fetched as the rebuild fetches it; SQLite's calls cannot be left out as idle.
             for (Statement rows = journal_digest_rows(book()); rows.next();) {
                 for (const int number : {0, 1, 2, 3, 4, 5, 6, 9})
-                    rows.get<qint64>(number);
+                    rows.whole(number);
                 rows.bytes(7);
                 rows.bytes(8);
             }
@@ -253,8 +253,8 @@ Duration Workplace::jpk_kr()
     const int month = [this] {
         Statement busiest = book().sql("SELECT miesiac FROM ZAPISY WHERE rok = ? AND NOT deleted "
                                        "GROUP BY miesiac ORDER BY count(*) DESC LIMIT 1",
-                                       sample_year);
-        return busiest.next() ? busiest.get<int>(0) : 0;
+                                       param(&Zapis::rok, sample_year));
+        return busiest.next() ? busiest.get(&Zapis::miesiac, 0) : 0;
     }();
     show_page("Analizy, raporty, rozliczenia", "JPK");
     click("JPK-KR (1) (księgi rachunk)");

@@ -115,9 +115,10 @@ private:
             "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?6, ?6, ?7, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?17, ?18, "
             "printf('%04d%02d-%02d%06d', ?1, ?2, ?3, ?4))";
         book_
-            .sql(insertion, key_.rok, key_.miesiac, key_.stanowisko, key_.pozycja, ++zapis_, date_, DateTime(date_, 12),
-                 symbol_, dokument_, konto, rodzaj, side_text(side), kwota, opis, settled.symbol, settled.dokument,
-                 settled.date, login_)
+            .sql(insertion, param(&Zapis::rok, key_.rok), param(&Zapis::miesiac, key_.miesiac),
+                 param(&Zapis::stanowisko, key_.stanowisko), param(&Zapis::pozycja, key_.pozycja),
+                 param(&Zapis::zapis, ++zapis_), date_, DateTime(date_, 12), symbol_, dokument_, konto, rodzaj,
+                 side_text(side), kwota, opis, settled.symbol, settled.dokument, settled.date, login_)
             .run();
         ++lines_;
     }

@@ -49,11 +49,11 @@ void Database::pack(const AnyTable& table)
     sql("DELETE FROM " + name + " WHERE deleted<>0").run();
     std::vector<RecordNo> numbers;
     for (Statement all = sql("SELECT recno FROM " + name + " ORDER BY recno"); all.next();)
-        numbers.push_back(all.get<RecordNo>(0));
+        numbers.push_back(all.whole(0));
     RecordNo next = 0;
     for (const RecordNo number : numbers)
         if (number != ++next)
-            sql("UPDATE " + name + " SET recno=? WHERE recno=?", next, number).run();
+            sql("UPDATE " + name + " SET recno=? WHERE recno=?", whole(next), whole(number)).run();
     transaction.commit();
 }
 
@@ -77,7 +77,7 @@ int Database::header_number() const
 {
     Statement version = sql("SELECT user_version FROM pragma_user_version");
     version.next();
-    return version.get<int>(0);
+    return int(version.whole(0));
 }
 
 void Database::set_header_number(int number)
@@ -104,7 +104,7 @@ bool Database::load(const AnyTable& table, RecordNo recno, void* row) const
     const RowType& type = table.row_type();
     Statement statement =
         sql("SELECT recno,deleted," + connection_->columns_of(type) + " FROM " + quoted(table.name) + " WHERE recno=?",
-            recno);
+            whole(recno));
     if (!statement.next())
         return false;
     statement.load(type, row);
@@ -155,7 +155,7 @@ void Database::update_row(const AnyTable& table, const void* row, std::vector<co
 
 void Database::mark(const AnyTable& table, RecordNo recno, bool deleted)
 {
-    sql("UPDATE " + quoted(table.name) + " SET deleted=? WHERE recno=?", deleted, recno).run();
+    sql("UPDATE " + quoted(table.name) + " SET deleted=? WHERE recno=?", deleted, whole(recno)).run();
 }
 
 } // namespace qal

@@ -101,8 +101,8 @@ public:
     /// Appends a row given as values of the named fields; other fields stay empty, unknown names are passed over.
     void insert_by_name(const AnyTable& table, std::span<const FieldSpec> fields, std::span<const Value> values);
 
-    /// A statement with its parameters bound.
-    template <class... Values>
+    /// A statement with its parameters bound; see `SqlParameter` for what binds.
+    template <SqlParameter... Values>
     Statement sql(const std::string& text, const Values&... values) const
     {
         Statement statement(*connection_, text);

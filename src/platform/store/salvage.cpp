@@ -24,7 +24,7 @@ public:
         if (fields_.empty())
             return false;
         while (!read(
-            " ORDER BY recno", [this](RecordNo recno, const Row& row) { keep(recno, row); }, last_)) {
+            " ORDER BY recno", [this](RecordNo recno, const Row& row) { keep(recno, row); }, whole(last_))) {
             whole_ = false;
             if (!cross_damage())
                 break;
@@ -44,7 +44,7 @@ private:
             for (Statement rows = damaged_.sql(select_ + tail, bounds...); rows.next();) {
                 for (size_t index = 0; index < row.size(); ++index)
                     row[index] = rows.value(int(index) + 1, fields_[index]);
-                visit(rows.get<RecordNo>(0), row);
+                visit(rows.whole(0), row);
             }
             return true;
         } catch (const Error& error) {
@@ -59,15 +59,15 @@ private:
     {
         RecordNo leap = 1;
         while (leap < farthest_leap && !read(
-                                           " ORDER BY recno LIMIT 1", [](RecordNo, const Row&) {}, last_ + leap))
+                                           " ORDER BY recno LIMIT 1", [](RecordNo, const Row&) {}, whole(last_ + leap)))
             leap *= 2;
         if (leap == farthest_leap)
             return false;
         const RecordNo landing = last_ + leap;
         std::map<RecordNo, Row> passed;
         read(
-            " AND recno<=? ORDER BY recno DESC", [&](RecordNo recno, const Row& row) { passed[recno] = row; }, last_,
-            landing);
+            " AND recno<=? ORDER BY recno DESC", [&](RecordNo recno, const Row& row) { passed[recno] = row; },
+            whole(last_), whole(landing));
         for (const auto& [recno, row] : passed)
             keep(recno, row);
         last_ = std::max(last_, landing);

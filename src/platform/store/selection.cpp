@@ -48,11 +48,9 @@ public:
 private:
     void add(const std::string& condition) { sql_ += (sql_.empty() ? " WHERE " : " AND ") + condition; }
 
-    /// A value sought is never refused for its size: one too wide for the field just matches nothing.
     std::string parameter(const Term& term, const Value& value)
     {
-        const bool is_number = term.field->type == FieldType::number;
-        values_.push_back(is_number ? as_number(value, term.field->decimals) : fit_to_field(value, *term.field));
+        values_.push_back(sought_in(value, *term.field));
         return key_expression(term.form, "?");
     }
 
@@ -156,7 +154,7 @@ void load(const Selection& selection, const Statement& statement, void* row)
     const RowType& type = selection.table.row_type();
     if (selection.loaded.empty())
         return statement.load(type, row);
-    type.recno(row) = statement.get<RecordNo>(0);
+    type.recno(row) = statement.whole(0);
     type.deleted(row) = statement.get<bool>(1);
     int column = 2;
     for (const RowField* field : selection.loaded)
@@ -203,7 +201,7 @@ Value Selection::aggregate(const char* function, const RowField* field) const
                                          ") FROM " + source(*this) + where.sql());
     where.bind_to(statement);
     statement.next();
-    return field ? statement.value(0, *field) : to_value(statement.get<qint64>(0));
+    return field ? statement.value(0, *field) : to_value(statement.whole(0));
 }
 
 int Selection::update(const std::string& assignments, const std::vector<Value>& values) const

@@ -41,6 +41,11 @@ int bind_value(sqlite3_stmt* statement, int index, const Value& value)
 
 } // namespace
 
+Value sought_in(const Value& value, const FieldSpec& field)
+{
+    return field.type == FieldType::number ? as_number(value, field.decimals) : fit_to_field(value, field);
+}
+
 Statement::Statement(Connection& connection, const std::string& sql)
     : connection_(connection), shelf_(&connection.shelf_of(sql))
 {

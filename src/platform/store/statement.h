@@ -6,27 +6,66 @@
 
 namespace qal {
 
-/// One SQL statement with bound parameters, for what a `Query` cannot say: joins, groups, the tightest loops.
+/// A value for a parameter of raw SQL that meets a field: a number in the units of the field's decimals, as the
+/// query layer binds it. `param(&Zapis::kwota, 100)` is 100.00, and `param(&Zapis::rok, 2025)` is 2025.
+struct Parameter {
+    Value value;
+};
+
+/// A value sought in a field: a number rescaled to the field's decimals, any other value in the field's type. It is
+/// never refused for its size, since one too wide for the field just matches nothing.
+Value sought_in(const Value& value, const FieldSpec& field);
+
+template <class Row, class Member>
+Parameter param(Member Row::*member, const auto& value)
+{
+    return {sought_in(to_value(value), field_of(member))};
+}
+/// A whole number that meets no field: a record number, a count.
+inline Parameter whole(qint64 number)
+{
+    return {Number{number, 0}};
+}
+inline Value to_value(const Parameter& parameter)
+{
+    return parameter.value;
+}
+
+/// What raw SQL binds as it stands. A bare integer is none: whether 100 means 100 or 1.00 depends on the column, so
+/// the caller names the field (`param`), or binds a decimal, whose type carries its scale, or says `whole`.
+template <class T>
+concept SqlParameter = std::same_as<T, Parameter> || std::same_as<T, bool> || std::same_as<T, Date> ||
+    std::same_as<T, DateTime> || std::convertible_to<T, QString> || TextLike<T> || requires
+{
+    T::places;
+};
+/// What a column of raw SQL is read as; a whole number is read by its field or by `whole`, as above.
+template <class T>
+concept SqlColumn = !std::integral<T> || std::same_as<T, bool>;
+
+/// One SQL statement with bound parameters, for what a `Query` cannot say: joins, the tightest loops.
 /// Numbers are stored scaled by their decimals, and rows with `deleted` = 1 are the caller's to leave out.
 ///
-///     auto sums = book.sql("SELECT konto, sum(kwota) FROM ZAPISY WHERE rok = ? AND NOT deleted GROUP BY 1", 2025);
-///     while (sums.next())
-///         totals[sums.get<Account>(0)] = sums.get<Amount>(1);
+///     auto lines = book.sql("SELECT konto, rok, kwota FROM ZAPISY WHERE rok = ? AND kwota >= ? AND NOT deleted",
+///                           param(&Zapis::rok, 2025), param(&Zapis::kwota, 100));
+///     while (lines.next())
+///         seen.push_back({lines.get<Account>(0), lines.get(&Zapis::rok, 1), lines.get<Amount>(2)});
 class Statement {
 public:
     Statement(Connection& connection, const std::string& sql);
     Statement(Statement&& other) noexcept;
     ~Statement();
 
-    /// Gives the next parameter its value. A number is bound as its count of smallest units.
+    /// Gives the next parameter its value. A number is bound as its count of smallest units, whatever its field's
+    /// decimals: that is for the store's own code, which fits each value to its field first.
     Statement& bind(const Value& value);
     /// Moves to the next row of the result; false after the last.
     bool next();
     /// Runs the statement to its end and returns how many rows it changed.
     int run();
 
-    /// A column of the current row as a text, whole number, decimal, date or time.
-    template <class T>
+    /// A column of the current row as a text, logical, decimal, date or time.
+    template <SqlColumn T>
     T get(int column) const
     {
         if constexpr (std::integral<T>)
@@ -36,6 +75,18 @@ public:
         else
             return value_as<T>(text(column));
     }
+    /// A column that holds this field, or a sum of it, in the member's type.
+    template <class Row, class Member>
+    Member get(Member Row::*, int column) const
+    {
+        // The member's type is the field's: an int has no decimals, a `Decimal` those of its field.
+        if constexpr (std::integral<Member> && !std::same_as<Member, bool>)
+            return Member(integer(column));
+        else
+            return get<Member>(column);
+    }
+    /// A column of whole numbers that is no field: a record number, a count.
+    qint64 whole(int column) const { return integer(column); }
     /// A column's UTF-8 bytes without a copy; valid until the next row.
     std::string_view bytes(int column) const;
     /// A column that holds this field.

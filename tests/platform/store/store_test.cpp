@@ -224,6 +224,43 @@ TEST_F(Store, EveryOpeningPutsTheFileBackOnTheRollbackJournalOrRefusesIt)
     }
 }
 
+/// Whether raw SQL binds these values as they stand, and reads a column as a `T`.
+template <class... Values>
+concept BindsRaw = requires(const Database& book, const Values&... values)
+{
+    book.sql("", values...);
+};
+template <class T>
+concept ReadsRaw = requires(const Statement& row)
+{
+    row.get<T>(0);
+};
+
+// To the query layer 100 in a field of two decimals is 100.00, and raw SQL would have taken it for 1.00, so a bare
+// number names its field or its scale.
+static_assert(!BindsRaw<int> && !BindsRaw<qint64> && !BindsRaw<Number> && !BindsRaw<Value>);
+static_assert(!ReadsRaw<int> && !ReadsRaw<RecordNo>);
+static_assert(BindsRaw<Parameter, Amount, QString, char[3], Date, DateTime, bool> && ReadsRaw<Amount>);
+
+TEST_F(Store, RawSqlMeetsAFieldAtItsScale)
+{
+    const auto at_least = [&](const Parameter& price) {
+        Statement count = db.sql("SELECT count(*) FROM ITEMS WHERE deleted=0 AND price>=?", price);
+        count.next();
+        return count.whole(0);
+    };
+    EXPECT_EQ(at_least(param(&Item::price, 2)), 3);
+    EXPECT_EQ(at_least(param(&Item::price, 2)), db.rows(ITEMS).where(&Item::price, Is::at_least, 2).count());
+    EXPECT_EQ(at_least(param(&Item::price, 1.5_zl)), 3);
+
+    Statement row = db.sql("SELECT max(price), kind, sum(price) FROM ITEMS WHERE recno>=? AND kind=? GROUP BY kind",
+                           whole(2), "NEW");
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.get(&Item::price, 0), 2_zl);
+    EXPECT_EQ(row.get(&Item::kind, 1), "NEW");
+    EXPECT_EQ(row.get(&Item::price, 2), 0.5_zl);
+}
+
 #define NEWER_FIELDS(FIELD) FIELD(price, N<7, 3>) FIELD(name, C<3>) FIELD(added, N<2>)
 QAL_ROW(Newer, NEWER_FIELDS);
 

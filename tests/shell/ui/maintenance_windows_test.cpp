@@ -24,7 +24,7 @@ protected:
             const Book whole(year_path());
             Statement row = whole.sql(query);
             row.next();
-            return row.get<int>(0);
+            return int(row.whole(0));
         };
         const int size = number("SELECT page_size FROM pragma_page_size");
         const int page = number("SELECT rootpage FROM sqlite_schema WHERE name='SYMBOLE'");
