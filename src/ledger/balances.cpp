@@ -1,6 +1,7 @@
 #include "ledger/balances.h"
 
 #include "ledger/accounts.h"
+#include "platform/values/error.h"
 
 namespace qal {
 
@@ -15,6 +16,14 @@ Sides add_netted(Sides& balance, Sides amount)
     const Sides before = balance;
     balance = (balance + amount).netted();
     return balance - before;
+}
+
+/// The figures agree with the journal only when they are read and written in the action that posts the lines.
+Book& writing(Book& book)
+{
+    if (!book.writing())
+        throw Error(ErrorKind::internal, "Obroty i salda zmienia się tylko wewnątrz transakcji zapisu.", book.path());
+    return book;
 }
 
 /// Only the figures: writing the number and the description too would redo both indexes of the chart for every row.
@@ -62,7 +71,7 @@ void Balances::for_each_measure(const WorkingAccount& account, const Movement& l
 }
 
 Balances::Balances(Book& book, const FiscalYear& year)
-    : book_(book), january_{year.first.year, 1}, active_(book.active_month())
+    : book_(writing(book)), january_{year.first.year, 1}, active_(book.active_month())
 {
 }
 
@@ -132,6 +141,7 @@ void Balances::close_month()
 
 void Balances::save()
 {
+    writing(book_);
     if (afresh_ && !adopt_stored_months())
         book_.zap(CALY_ROK);
     for (const WorkingAccount& account : accounts_)

@@ -30,23 +30,6 @@ bool meets_the_rest(const Zapis& line, const JournalFilter& filter, const QStrin
             upper(pad_right(line.opis, field_of(&Zapis::opis).width) + line.opis_2).contains(capital_text));
 }
 
-std::vector<RecordNo> in_order(const Book& book, JournalOrder order, const std::vector<RecordNo>& records)
-{
-    const Query<Zapis> journal = journal_in(book, order, true);
-    std::string sql = "SELECT recno FROM ZAPISY NOT INDEXED WHERE recno IN (SELECT value FROM json_each(?)) ORDER BY ";
-    for (const Selection::Term& term : journal.selection().key)
-        sql += quoted(term.field->name) + ',';
-    QString list;
-    for (const RecordNo record : records)
-        list += QString::number(record) + u',';
-    list.chop(1);
-
-    std::vector<RecordNo> sorted;
-    for (Statement rows = book.sql(sql + "recno", QString(u'[' + list + u']')); rows.next();)
-        sorted.push_back(rows.whole(0));
-    return sorted;
-}
-
 template <class... Key>
 Landing land(const JournalSeek& seek, JournalOrder order, const Key&... key)
 {
@@ -116,7 +99,7 @@ std::vector<RecordNo> scan_journal(const Book& book, JournalOrder order, bool wi
             if (meets_the_rest(line, filter, capital_text))
                 found.push_back(line.recno);
         });
-    return in_order(book, order, found);
+    return journal_in(book, order, true).in_order(found);
 }
 
 } // namespace qal

@@ -4,6 +4,7 @@
 #include "ledger/month_close.h"
 #include "ledger/periods.h"
 #include "platform/files/settings.h"
+#include "platform/values/error.h"
 #include "shell/month_file.h"
 #include "shell/tables/registers.h"
 #include "support/ledger_test.h"
@@ -116,6 +117,28 @@ TEST_F(RunningBalances, AMonthThatAnotherCopyClosedIsNotClosedAgain)
     EXPECT_FALSE(kon_m(book, year, march));
     EXPECT_EQ(book.active_month(), april);
     EXPECT_EQ(book.rows(KONTA).all(), chart);
+}
+
+TEST_F(RunningBalances, AreNeverWorkedOutsideAWritingTransaction)
+{
+    const auto internal_error = testing::Throws<Error>(testing::Property(&Error::kind, ErrorKind::internal));
+    EXPECT_THAT([&] { Balances(book, year); }, internal_error);
+    EXPECT_THAT(
+        [&] {
+            const Transaction reading = book.read();
+            Balances balances(book, year);
+        },
+        internal_error);
+    EXPECT_THAT(
+        [&] {
+            Transaction transaction = book.write();
+            Balances balances(book, year);
+            balances.post({"130"_account, Side::wn, 10_zl}, march, false);
+            transaction.commit();
+            balances.save();
+        },
+        internal_error);
+    EXPECT_FALSE(book.rows(KONTA).exists());
 }
 
 TEST_F(RunningBalances, AFailedCloseMovesNeitherTheMonthNorTheFigures)

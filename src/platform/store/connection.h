@@ -29,10 +29,15 @@ public:
     /// Throws the `Error` that an SQLite result code stands for.
     [[noreturn]] void fail(int code) const;
 
-    int depth = 0;        ///< transactions open, the nested ones included
-    bool writing = false; ///< the outermost of them may write
+    /// Whether a `Transaction` is open, and whether one that may write.
+    bool in_transaction() const { return depth_ > 0; }
+    bool writing() const { return depth_ > 0 && writing_; }
 
 private:
+    friend class Transaction;
+
+    int depth_ = 0;        ///< transactions open, the nested ones included
+    bool writing_ = false; ///< the outermost of them may write
     QString path_;
     sqlite3* handle_ = nullptr;
     std::unordered_map<std::string, Shelf> shelves_;

@@ -1,5 +1,7 @@
 #include "platform/store/database.h"
 
+#include "platform/store/internals.h"
+
 #include "platform/values/error.h"
 
 #include <sqlite3.h>
@@ -93,10 +95,15 @@ qint64 Database::rows_changed() const
 
 bool Database::undo_stray_transaction()
 {
-    if (connection_->depth > 0 || sqlite3_get_autocommit(connection_->handle()))
+    if (connection_->in_transaction() || sqlite3_get_autocommit(connection_->handle()))
         return false;
     sql("ROLLBACK").run();
     return true;
+}
+
+Connection& connection_of(const Database& database)
+{
+    return *database.connection_;
 }
 
 bool Database::load(const AnyTable& table, RecordNo recno, void* row) const

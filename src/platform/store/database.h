@@ -28,6 +28,8 @@ public:
     Transaction read() const { return {*connection_, Transaction::Kind::read}; }
     /// Whether this thread has a transaction or statement open on any database, which holds other copies up.
     static bool any_open() { return OpenWork::any(); }
+    /// Whether a transaction begun by `write` is open here, for work that must not be written piece by piece.
+    bool writing() const { return connection_->writing(); }
 
     /// The table's rows in record order.
     template <class Row>
@@ -118,10 +120,9 @@ public:
     /// Rolls back a transaction that was begun by a statement of its own; false when there was none.
     bool undo_stray_transaction();
 
-    /// For the store's own functions.
-    Connection& connection() const { return *connection_; }
-
 private:
+    friend Connection& connection_of(const Database& database);
+
     /// Sets the rollback journal and checks that it took; throws `bad_format` for a file that stays in WAL.
     void keep_rollback_journal();
     bool load(const AnyTable& table, RecordNo recno, void* row) const;

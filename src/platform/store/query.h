@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/store/selection.h"
+#include "platform/store/transaction.h"
 
 namespace qal {
 
@@ -133,9 +134,17 @@ public:
         return total;
     }
 
-    const Selection& selection() const { return selection_; }
+    /// These record numbers of the table in this query's order; its other conditions do not apply.
+    std::vector<RecordNo> in_order(std::span<const RecordNo> records) const { return selection_.sort(records); }
+    /// All rows of the table in record order, as `Database::rows` gives them, whatever this query chose.
+    Query whole_table() const { return Query({*selection_.connection, selection_.table}); }
+    /// Begins a run of reads on the query's book, as `Database::read` does.
+    Transaction read() const { return {*selection_.connection, Transaction::Kind::read}; }
 
 private:
+    friend class Database;
+
+    const Selection& selection() const { return selection_; }
     template <class Member, class T>
     Query with(Member Selection::*member, T value) const
     {

@@ -204,6 +204,23 @@ Value Selection::aggregate(const char* function, const RowField* field) const
     return field ? statement.value(0, *field) : to_value(statement.whole(0));
 }
 
+std::vector<RecordNo> Selection::sort(std::span<const RecordNo> records) const
+{
+    QString list;
+    for (const RecordNo record : records)
+        list += QString::number(record) + u',';
+    list.chop(1);
+    // Not by an index: the records are few and scattered, and the table's own order reads them in one pass.
+    Statement statement(*connection, "SELECT recno FROM " + quoted(table.name) +
+                                         " NOT INDEXED WHERE recno IN (SELECT value FROM json_each(?))" +
+                                         order_clause(*this));
+    statement.bind(QString(u'[' + list + u']'));
+    std::vector<RecordNo> sorted;
+    while (statement.next())
+        sorted.push_back(statement.whole(0));
+    return sorted;
+}
+
 int Selection::update(const std::string& assignments, const std::vector<Value>& values) const
 {
     if (filter || limit >= 0)

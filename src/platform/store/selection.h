@@ -46,6 +46,8 @@ struct Selection {
     void scan(void* row, const std::function<bool()>& visit) const;
     /// An SQL aggregate such as "sum" of one field, or of all rows without a field. Ignores `filter` and `limit`.
     Value aggregate(const char* function, const RowField* field) const;
+    /// Sorts record numbers of the table into the order, whatever the other conditions.
+    std::vector<RecordNo> sort(std::span<const RecordNo> records) const;
     /// Runs "UPDATE table SET assignments" on the selected rows and returns their count.
     int update(const std::string& assignments, const std::vector<Value>& values) const;
 

@@ -50,7 +50,7 @@ Statement::Statement(Connection& connection, const std::string& sql)
     : connection_(connection), shelf_(&connection.shelf_of(sql))
 {
     // After some failures SQLite ends the whole transaction; what came next would be stored piece by piece.
-    if (connection.depth > 0 && sqlite3_get_autocommit(connection.handle()))
+    if (connection.in_transaction() && sqlite3_get_autocommit(connection.handle()))
         throw Error(ErrorKind::io, "Operacja została przerwana i wycofana.", connection.path());
     if (shelf_->empty())
         shelf_->push_back(prepare(connection, sql));

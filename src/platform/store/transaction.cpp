@@ -8,18 +8,18 @@
 namespace qal {
 
 Transaction::Transaction(Connection& connection, Kind kind)
-    : connection_(connection), outermost_(connection.depth == 0), kind_(kind)
+    : connection_(connection), outermost_(connection.depth_ == 0), kind_(kind)
 {
     if (outermost_) {
         // A writer takes its lock at once, so nothing that it reads can change before it writes.
         Statement(connection, kind == Kind::write ? "BEGIN IMMEDIATE" : "BEGIN").run();
-        connection.writing = kind == Kind::write;
+        connection.writing_ = kind == Kind::write;
     } else if (kind == Kind::write) {
-        if (!connection.writing)
+        if (!connection.writing_)
             throw Error(ErrorKind::internal, "Próba zapisu wewnątrz transakcji odczytu.");
         Statement(connection, "SAVEPOINT part").run();
     }
-    ++connection.depth;
+    ++connection.depth_;
     open_.emplace();
 }
 
@@ -45,7 +45,7 @@ void Transaction::commit()
 
 void Transaction::finish()
 {
-    --connection_.depth;
+    --connection_.depth_;
     open_.reset();
 }
 

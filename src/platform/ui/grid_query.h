@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/store/query.h"
-#include "platform/store/transaction.h"
 #include "platform/ui/grid_source.h"
 
 #include <algorithm>
@@ -12,8 +11,7 @@ namespace qal::ui {
 template <class Row>
 Pager<Row> pager_of(const Query<Row>& query)
 {
-    Connection& connection = *query.selection().connection;
-    const auto records = Query<Row>({connection, query.selection().table}).with_deleted();
+    const auto records = query.whole_table().with_deleted();
     return {
         .after = [=](const Row* anchor,
                      int count) { return (anchor ? query.after(*anchor) : query).limit(count).all(); },
@@ -32,8 +30,8 @@ Pager<Row> pager_of(const Query<Row>& query)
                 return row && row->recno == old.recno ? row : std::nullopt;
             },
         .reading =
-            [&connection](const std::function<void()>& reads) {
-                const Transaction transaction(connection, Transaction::Kind::read);
+            [=](const std::function<void()>& reads) {
+                const Transaction transaction = query.read();
                 reads();
             },
     };

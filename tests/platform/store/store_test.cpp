@@ -1,3 +1,4 @@
+#include "platform/store/internals.h"
 #include "platform/store/schema.h"
 #include "platform/system/file_lock.h"
 #include "platform/values/error.h"
@@ -101,11 +102,11 @@ TEST_F(Store, APageCostsTheSameAnywhereInALongRange)
 
     int steps = 0;
     sqlite3_progress_handler(
-        db.connection().handle(), 1, [](void* counter) { return ++*static_cast<int*>(counter), 0; }, &steps);
+        connection_of(db).handle(), 1, [](void* counter) { return ++*static_cast<int*>(counter), 0; }, &steps);
     EXPECT_EQ(range.after(middle).first()->recno, 4001);
     EXPECT_EQ(range.before(middle).last()->recno, 3999);
     EXPECT_EQ(db.rows(by_day).prefix("B").after(middle).first()->recno, 4001);
-    sqlite3_progress_handler(db.connection().handle(), 0, nullptr, nullptr);
+    sqlite3_progress_handler(connection_of(db).handle(), 0, nullptr, nullptr);
     EXPECT_LT(steps, 1500);
 }
 
