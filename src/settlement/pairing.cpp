@@ -65,7 +65,7 @@ void mark_settled(Book& book, const Stamp& stamp, const SettlementItem& item)
     static const std::string journal = text(ZAPISY);
     static const std::string additional = text(ZAP_DOD);
     book.sql(item.source == Source::journal ? journal : additional, SettledMark(SettledMark::settled).text(),
-             stamp.time, stamp.prac_upd, item.line.recno)
+             stamp.time, param(&Zapis::prac_upd, stamp.prac_upd), whole(item.line.recno))
         .run();
 }
 
