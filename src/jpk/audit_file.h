@@ -4,6 +4,8 @@
 #include "platform/values/error.h"
 #include "shell/book.h"
 
+#include <QStringList>
+
 namespace qal {
 
 /// An audit file that has been written, and stays on disk: a month of a large journal runs to tens of megabytes.

@@ -7,6 +7,8 @@
 #include "shell/tables/journal.h"
 #include "shell/texts.h"
 
+#include <algorithm>
+
 namespace qal {
 
 namespace {
@@ -65,10 +67,29 @@ void pole_zois(const Book& book, Month month, JpkDocument& document)
     document.report(QString("Ilość pozycji planu kont (sekcja ZOiS): %1").arg(count));
 }
 
+/// "2025/03/01/000017": the year, month, station and position, each as `strzero` writes it. Every line needs one,
+/// so the numbers that fit their places, which are all but damaged ones, are written digit by digit.
 QString journal_number(const Zapis& line)
 {
-    return strzero(line.rok, 4) + u'/' + strzero(line.miesiac, 2) + u'/' + strzero(line.stanowisko, 2) + u'/' +
-           strzero(line.pozycja, 6);
+    struct Part {
+        int value;
+        int width;
+        int most;
+    };
+    const Part parts[] = {
+        {line.rok, 4, 9'999}, {line.miesiac, 2, 99}, {line.stanowisko, 2, 99}, {line.pozycja, 6, 999'999}};
+    if (!std::ranges::all_of(parts, [](const Part& part) { return part.value >= 0 && part.value <= part.most; })) {
+        return strzero(line.rok, 4) + u'/' + strzero(line.miesiac, 2) + u'/' + strzero(line.stanowisko, 2) + u'/' +
+               strzero(line.pozycja, 6);
+    }
+    QString number(17, u'/');
+    qsizetype start = 0;
+    for (auto [value, width, most] : parts) {
+        for (qsizetype at = start + width - 1; at >= start; --at, value /= 10)
+            number[at] = QChar(u'0' + value % 10);
+        start += width + 1;
+    }
+    return number;
 }
 
 void write_document(XmlText& xml, int number, const Zapis& first_line, Amount debit)

@@ -12,7 +12,11 @@ QString strzero(Number number, int width, int decimals)
 
 QString strzero(qint64 number, int width)
 {
-    return strzero(Number{number, 0}, width);
+    if (number < 0)
+        return strzero(Number{number, 0}, width);
+    // The same as above for the usual case, without the detour through decimals: an audit file needs four a line.
+    const QString digits = QString::number(number);
+    return digits.size() > width ? QString(width, u'*') : digits.rightJustified(width, u'0');
 }
 
 QString transzero(Number number, QStringView picture)

@@ -7,12 +7,12 @@ void XmlText::declaration()
     text_ += u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
 }
 
-void XmlText::open(const QString& name, const QString& attributes)
+void XmlText::open(XmlName name, const QString& attributes)
 {
     open_at(depth(), name, attributes);
 }
 
-void XmlText::open_at_margin(const QString& name, const QString& attributes)
+void XmlText::open_at_margin(XmlName name, const QString& attributes)
 {
     open_at(0, name, attributes);
 }
@@ -24,27 +24,27 @@ void XmlText::close()
     open_.pop_back();
 }
 
-void XmlText::element(const QString& name, const QString& value, const QString& attributes)
+void XmlText::element(XmlName name, const QString& value, const QString& attributes)
 {
     start_tag(depth(), name, attributes);
     text_ += value;
     end_tag(name);
 }
 
-void XmlText::optional(const QString& name, const QString& value)
+void XmlText::optional(XmlName name, const QString& value)
 {
     if (!value.isEmpty())
         element(name, value);
 }
 
-void XmlText::open_at(int tabs, const QString& name, const QString& attributes)
+void XmlText::open_at(int tabs, XmlName name, const QString& attributes)
 {
     start_tag(tabs, name, attributes);
     text_ += u"\r\n";
-    open_.push_back({name, tabs});
+    open_.push_back({name.text(), tabs});
 }
 
-void XmlText::start_tag(int tabs, const QString& name, const QString& attributes)
+void XmlText::start_tag(int tabs, XmlName name, const QString& attributes)
 {
     text_.resize(text_.size() + tabs, u'\t');
     text_ += u'<';
@@ -54,18 +54,18 @@ void XmlText::start_tag(int tabs, const QString& name, const QString& attributes
     text_ += u'>';
 }
 
-void XmlText::end_tag(const QString& name)
+void XmlText::end_tag(XmlName name)
 {
     text_ += u"</";
     append_name(name);
     text_ += u">\r\n";
 }
 
-void XmlText::append_name(const QString& name)
+void XmlText::append_name(XmlName name)
 {
-    if (!name.contains(u':'))
+    if (!name.is_prefixed())
         text_ += prefix_;
-    text_ += name;
+    name.append_to(text_);
 }
 
 } // namespace qal

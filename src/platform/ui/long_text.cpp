@@ -10,7 +10,7 @@
 namespace qal::ui {
 namespace {
 
-constexpr qsizetype piece = 200'000;
+constexpr qsizetype piece = 50'000;
 /// Everything that is left, however long.
 constexpr qsizetype the_rest = std::numeric_limits<qsizetype>::max() / 2;
 
