@@ -1,6 +1,7 @@
 #include "bench/memory.h"
 #include "bench/scoreboard.h"
 #include "bench/workplace.h"
+#include "platform/system/memory.h"
 #include "sample_book/sample_book.h"
 #include "support/ui/off_screen.h"
 
@@ -60,6 +61,9 @@ bool measure(const QString& small_book, const QString& large_book)
     compare_books(place, small, large, board);
     board.faster("post a file of 10,000 lines", place.post_file(), 3);
     board.peak_memory("peak memory of all the above");
+    // From what the program holds at rest: the work above went round the windows, which give back what long work
+    // freed.
+    return_free_memory();
     forget_peak_memory();
     board.faster("JPK_KR of the busiest month", place.jpk_kr(), 10);
     board.peak_memory_under("peak memory of JPK_KR", 150);

@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QProgressBar>
 
+#include "platform/system/memory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window.h"
 
@@ -29,6 +30,8 @@ WaitLine::WaitLine(const QString& text)
 WaitLine::~WaitLine()
 {
     delete line_.data();
+    // Long work is over; what it freed would otherwise stay with the program.
+    return_free_memory();
 }
 
 void WaitLine::set_text(const QString& text)

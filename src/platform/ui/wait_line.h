@@ -12,7 +12,8 @@ class QProgressBar;
 namespace qal::ui {
 
 /// The "czekaj..." line over the front window, shown for as long as the object lives. It paints itself without
-/// running the event loop, so it may be shown and updated inside a transaction.
+/// running the event loop, so it may be shown and updated inside a transaction. When it goes, the memory that the
+/// long work freed goes back to the system.
 class WaitLine {
 public:
     explicit WaitLine(const QString& text = "czekaj...");
