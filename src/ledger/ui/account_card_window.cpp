@@ -14,7 +14,9 @@
 #include "shell/context.h"
 #include "shell/numbers.h"
 
+#include <QHeaderView>
 #include <QLayout>
+#include <QScreen>
 
 namespace qal {
 namespace {
@@ -22,6 +24,7 @@ namespace {
 using Columns = std::vector<ui::Column<Zapis>>;
 
 constexpr QSize full_size{1004, 627};
+constexpr auto description_header = "Opis podst.";
 constexpr QColor bcol1{183, 234, 254};
 constexpr QColor bcol2{252, 245, 160};
 
@@ -35,7 +38,7 @@ Columns line_columns(Columns leading, bool with_term)
 {
     leading.insert(leading.end(), {side_column(Side::wn),
                                    side_column(Side::ma),
-                                   {"Opis podst.", 170, &Zapis::opis},
+                                   {description_header, 170, &Zapis::opis},
                                    {"Opis dodat.", 130, &Zapis::opis_2},
                                    {"Sym.", 38, &Zapis::symbol_k},
                                    {"Kod transakcji", 110, &Zapis::dokument_k},
@@ -132,7 +135,23 @@ bool PokKonto::with_deleted() const
 void PokKonto::opened()
 {
     entries_->fit_columns();
+    widen_to_descriptions();
     entries_->empty() ? focus("bt_end") : entries_->focus();
+}
+
+// The descriptions stand behind six columns of numbers and dates, which long document numbers widen: rather than
+// hide them behind the scroll bar, the card opens as much wider as the screen allows.
+void PokKonto::widen_to_descriptions()
+{
+    const QHeaderView* header = entries_->header();
+    const int column = entries_->headers().indexOf(description_header);
+    const int missing = header->sectionPosition(column) + header->sectionSize(column) - entries_->viewport()->width();
+    if (missing <= 0 || !entries_->isVisible())
+        return;
+    const QRect desktop = screen()->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    resize(std::min(width() + missing, desktop.width() - frame), height());
+    move(std::max(desktop.left(), std::min(x(), desktop.right() + 1 - frameGeometry().width())), y());
 }
 
 void PokKonto::fill(const Konto& account, int year)
@@ -152,6 +171,7 @@ void PokKonto::fill(const Konto& account, int year)
     remove_->setEnabled(!has_lines && is_last && !account_.deleted);
     move_->setEnabled(has_lines && context_.user.is_administrator() && context_.user.is_manager());
     fit_window(has_lines || is_last);
+    widen_to_descriptions();
 }
 
 void PokKonto::fit_window(bool with_entries)

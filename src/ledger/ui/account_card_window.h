@@ -32,6 +32,8 @@ private:
 
     void fill(const Konto& account, int year);
     void fit_window(bool with_entries);
+    /// Widens the card, within the screen, until the entries' descriptions are in sight.
+    void widen_to_descriptions();
     void list_by_month();
     void list_by(QString Zapis::*text);
     void show_entry();

@@ -159,6 +159,28 @@ TEST_F(AccountsPageTest, CardShowsTheYearTheEntriesAndTheirDocuments)
     EXPECT_LT(window().width(), 550);
 }
 
+TEST_F(AccountsPageTest, TheCardOpensWideEnoughToShowTheDescriptions)
+{
+    const QString description = "Tarcica sosnowa klasy A";
+    add_document({2025, 3, 1, 7},
+                 {.data = "2025.03.20"_date,
+                  .symbol = "FS",
+                  .dokument = "FS 2/01/2025/MAG",
+                  .kwota = 19090_zl,
+                  .opis = description},
+                 "202-0001-000000", "401-0000-000000");
+    open_main_window();
+    open_card("202-0001");
+    screenshot("pok_konto_open");
+
+    auto& entries = find<ui::GridView>("grid_zaps");
+    const QRect cell =
+        entries.cell_rect(row_with("grid_zaps", "FS 2/01/2025/MAG"), entries.headers().indexOf("Opis podst."));
+    EXPECT_GE(cell.intersected(entries.viewport()->rect()).width(),
+              entries.fontMetrics().horizontalAdvance(description));
+    EXPECT_LE(window().frameGeometry().width(), window().screen()->availableGeometry().width());
+}
+
 TEST_F(AccountsPageTest, TheWidenedCardShowsAWholeDescription)
 {
     const QString description = "Materiały biurowe na cały drugi kwartał, dostawa 3";
