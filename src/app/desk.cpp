@@ -8,6 +8,7 @@ Desk::Desk(Shell& owner) : shell(owner), context(owner.context())
     wire_ledger(*this);
     wire_vat(*this);
     wire_posting(*this);
+    wire_settlement(*this);
     wire_jpk(*this);
     wire_reports(*this);
 }

@@ -35,6 +35,8 @@ void wire_ledger(Desk& desk);
 void wire_vat(Desk& desk);
 /// The page of the audit files, and the earlier generator that only the console opens.
 void wire_jpk(Desk& desk);
+/// The settlements page.
+void wire_settlement(Desk& desk);
 /// The current reports and the chart printouts.
 void wire_reports(Desk& desk);
 /// The station windows and the dictionaries of posting.

@@ -1,0 +1,115 @@
+#include "settlement/ui/account_list_view.h"
+
+namespace qal {
+
+/// Tells a click on an account from a move by the keys, which the grid reports alike.
+class AccountListView::AccountGrid : public ui::Grid<SettledAccount> {
+public:
+    using Grid::Grid;
+    bool clicking() const { return clicking_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        clicking_ = true;
+        Grid::mousePressEvent(event);
+        clicking_ = false;
+    }
+
+private:
+    bool clicking_ = false;
+};
+
+AccountListView::AccountListView(Choose choose)
+    : Page("pg_konta"), choose_(std::move(choose)), grid_(ui::make<AccountGrid>("Grid1", "Grid1"))
+{
+    using Column = ui::Column<SettledAccount>;
+    grid_->set_columns({
+        Column("Konto", 110, [](const SettledAccount& account) { return account.konto.text(); }).on_header([this] {
+            reorder(AccountOrder::by_account);
+        }),
+        Column("Opis", 250, &SettledAccount::opis).on_header([this] { reorder(AccountOrder::by_description); }),
+        Column("Saldo (zł)", 100, &SettledAccount::kwota),
+    });
+    grid_
+        ->row_style([](const SettledAccount& account) {
+            if (account.kwota.is_zero())
+                return ui::colour::light_grey;
+            return account.kwota > Amount() ? ui::colour::red : ui::colour::green;
+        })
+        ->on_select([this](const SettledAccount&) { choose_current(grid_->clicking()); })
+        ->on_enter([this](const SettledAccount&) { choose_current(true); });
+    grid_->setMinimumHeight(130);
+    search_->on_typed([this] { seek(); })->on_enter([this] { find_next(); });
+    set_content(ui::column({ui::grow(grid_), ui::row({"Szukaj", search_, next_})}));
+}
+
+void AccountListView::show_accounts(std::vector<SettledAccount> accounts)
+{
+    accounts_ = std::move(accounts);
+    built_ = true;
+    from_top_ = true;
+    show_in_order(0);
+    choose_current(false);
+}
+
+void AccountListView::blank()
+{
+    accounts_.clear();
+    grid_->clear();
+}
+
+void AccountListView::reorder(AccountOrder order)
+{
+    const auto row = grid_->current();
+    sort_accounts(accounts_, order);
+    show_in_order(row ? std::optional(size_t(std::ranges::find(accounts_, row->konto, &SettledAccount::konto) -
+                                             accounts_.begin()))
+                      : std::nullopt);
+}
+
+void AccountListView::show_in_order(std::optional<size_t> place)
+{
+    grid_->set_rows(accounts_);
+    if (place && *place < accounts_.size())
+        grid_->go_to_index(*place);
+}
+
+void AccountListView::seek()
+{
+    const QString typed = search_->value();
+    next_->setEnabled(!typed.isEmpty());
+    if (typed.isEmpty()) {
+        from_top_ = true;
+        return;
+    }
+    if (!built_)
+        return;
+    const AccountHit hit = seek_account(accounts_, typed);
+    show_in_order(hit.place);
+    if (hit.place)
+        choose_current(false);
+    else
+        choose_(nullptr, false);
+}
+
+void AccountListView::find_next()
+{
+    const QString text = search_->value();
+    if (text.isEmpty() || !built_)
+        return;
+    const auto found = find_account(accounts_, text, from_top_ ? std::nullopt : grid_->current_index());
+    if (!found)
+        return;
+    from_top_ = false;
+    grid_->go_to_index(*found);
+    choose_current(false);
+}
+
+void AccountListView::choose_current(bool analyse)
+{
+    const auto row = grid_->current_index();
+    choose_(row && *row < accounts_.size() ? &accounts_[*row] : nullptr, analyse);
+}
+
+} // namespace qal

@@ -1,0 +1,297 @@
+#include "shell/tables/chart.h"
+#include "shell/tables/journal.h"
+#include "support/ui/program_test.h"
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr auto charges = "Grid2";
+constexpr auto payments = "Grid3";
+
+/// A customer with an invoice of 1,000.00, paid 600.00 under its key and 400.00 under another.
+class SettlementsWindow : public ProgramTest {
+protected:
+    SettlementsWindow()
+    {
+        add_account("201-0001-000000", "ODBIORCA SP. Z O.O.", 0_zl);
+        add_account("201-0002-000000", "DRUGI ODBIORCA", 250_zl);
+        add_account("202-0001-000000", "DOSTAWCA", 0_zl);
+        invoice = post("WN", 1000_zl, "FV", "FV 1/25", "FV 1/25");
+        first_payment = post("MA", 600_zl, "WB", "WB 1", "FV 1/25");
+        second_payment = post("MA", 400_zl, "WB", "WB 2", "WB 2");
+    }
+
+    void add_account(const char* number, const char* description, Amount balance)
+    {
+        Konto row;
+        row.konto = Account(number);
+        row.opis = description;
+        row.sal_new_wn = balance;
+        book().insert(KONTA, row);
+    }
+    RecordNo post(const char* side, Amount amount, const char* symbol, const char* document, const char* key)
+    {
+        Zapis line;
+        line.rok = 2025;
+        line.miesiac = 3;
+        line.stanowisko = 1;
+        line.pozycja = ++position_;
+        line.zapis = 1;
+        line.data = "2025.03.10"_date;
+        line.symbol = symbol;
+        line.dokument = document;
+        line.z_dnia = line.data;
+        line.symbol_k = QString(key).left(2);
+        line.dokument_k = key;
+        line.z_dnia_k = line.data;
+        line.konto = Account(konto);
+        line.strona = side;
+        line.kwota = amount;
+        return book().insert(ZAPISY, line);
+    }
+    Zapis line(RecordNo record) { return book().record(ZAPISY, record).value(); }
+
+    void open_page()
+    {
+        open_main_window();
+        click("Analizy, raporty, rozliczenia");
+        click("Należności, zobowiązania");
+    }
+    /// Builds the receivables and analyses the first customer.
+    void open_customer()
+    {
+        open_page();
+        click("Należności");
+        set_checked("ch_niez", false);
+        click("Należności");
+        click_row("Grid1", 0);
+    }
+
+    QString konto = "201-0001-000000";
+    RecordNo invoice = 0;
+    RecordNo first_payment = 0;
+    RecordNo second_payment = 0;
+
+private:
+    int position_ = 0;
+};
+
+TEST_F(SettlementsWindow, ConnectsTheMarkedInvoiceAndPaymentsUnderTheTypedKey)
+{
+    open_customer();
+    EXPECT_THAT(grid_rows(charges), SizeIs(1));
+    EXPECT_THAT(grid_column(payments, "Kwota"), ElementsAre("600.00", "400.00"));
+    EXPECT_EQ(text("lab_fak"), "1,000.00 zł");
+    EXPECT_EQ(text("lab_zap"), "1,000.00 zł");
+    screenshot("settlements_page");
+
+    double_click_row(charges, 0);
+    double_click_row(payments, 0);
+    double_click_row(payments, 1);
+    EXPECT_EQ(grid_column(payments, "#"), (QStringList{"#", "#"}));
+    EXPECT_EQ(text("lab_fakz"), "1,000.00");
+    EXPECT_EQ(text("lab_buf"), "3");
+
+    click("połącz");
+    expect_window("get_trn");
+    EXPECT_EQ(text("pole_dok"), "FV 1/25");
+    screenshot("settlement_key_dialog");
+    click("Potwierdź");
+
+    EXPECT_THAT(grid_rows(charges), IsEmpty());
+    EXPECT_THAT(grid_rows(payments), IsEmpty());
+    for (const RecordNo record : {invoice, first_payment, second_payment}) {
+        EXPECT_TRUE(line(record).rozlicz.is_settled());
+        EXPECT_EQ(line(record).dokument_k, "FV 1/25");
+        EXPECT_EQ(line(record).time_upd, now);
+    }
+    EXPECT_THAT(context().buf, SizeIs(3));
+}
+
+TEST_F(SettlementsWindow, AsksBeforeConnectingUnequalSumsAndCancelsWithoutAChange)
+{
+    open_customer();
+    double_click_row(charges, 0);
+    click_row(payments, 1);
+
+    click("połącz");
+    const test::SeenMessage question = answer_no("zgodne kwotowo");
+    EXPECT_EQ(question.title, "Jesteś pewien?!...  Róźnica wynosi: 600.00");
+    EXPECT_EQ(grid_column(charges, "#"), QStringList{"#"});
+
+    click("połącz");
+    answer_yes("zgodne kwotowo");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(grid_rows(payments), SizeIs(2));
+    EXPECT_EQ(line(second_payment).dokument_k, "WB 2");
+    EXPECT_TRUE(line(invoice).rozlicz.is_empty());
+}
+
+TEST_F(SettlementsWindow, ListsActOnNothingUntilTheAccountIsAnalysedAndARowLoaded)
+{
+    open_page();
+    click("Należności");
+    set_checked("ch_niez", false);
+    click("Należności");
+    EXPECT_THAT(grid_column("Grid1", "Konto"), ElementsAre("201-0001-000000", "201-0002-000000"));
+    EXPECT_TRUE(text("pole_adres").startsWith("201-0001-000000   ODBIORCA SP. Z O.O."));
+    // Chosen, not analysed: the lists stay blank and their buttons do nothing.
+    EXPECT_THAT(grid_rows(charges), IsEmpty());
+    click("połącz");
+    click("bt_f");
+
+    focus("Grid1");
+    press(Qt::Key_Return);
+    ASSERT_THAT(grid_rows(payments), SizeIs(2));
+    // After an analysis the key panels are blank, so "T" must not write their blank key.
+    click("bt_z");
+    EXPECT_EQ(line(first_payment).dokument_k, "FV 1/25");
+
+    click_row(payments, 1);
+    EXPECT_EQ(text("ptz"), "WB 2");
+    EXPECT_EQ(grid_column(charges, "Kwota"), QStringList{"1,000.00"});
+    fill("psz", "fv");
+    fill("ptz", "FV 1/25");
+    fill("pdz", "2025.03.10");
+    click("bt_z");
+    EXPECT_EQ(line(second_payment).symbol_k, "FV");
+    EXPECT_EQ(line(second_payment).dokument_k, "FV 1/25");
+    EXPECT_TRUE(line(second_payment).time_upd.is_empty());
+    // Chosen again, the payment now shares the invoice's key: the charge is lit and the key's totals agree.
+    click_row(payments, row_with(payments, "400.00"));
+    EXPECT_EQ(text("lab_fakt"), "1,000.00");
+    EXPECT_EQ(text("lab_zapt"), "1,000.00");
+    EXPECT_EQ(row_style(charges, 0).background, QColor(0, 255, 255));
+
+    click("przelicz rozrachunki");
+    EXPECT_THAT(grid_rows(charges), IsEmpty());
+    EXPECT_TRUE(line(invoice).rozlicz.is_settled());
+}
+
+TEST_F(SettlementsWindow, MovesAPaymentAmongTheChargesForGood)
+{
+    open_page();
+    EXPECT_FALSE(is_enabled("< do faktur"));
+    open_customer();
+    click_row(payments, 1);
+    ASSERT_TRUE(is_enabled("< do faktur"));
+    click("< do faktur");
+
+    EXPECT_THAT(grid_column(charges, "Kwota"), ElementsAre("1,000.00", "-400.00"));
+    EXPECT_EQ(line(second_payment).stat_roz, SettlementRole(SettlementRole::charge));
+    click("przelicz rozrachunki");
+    EXPECT_THAT(grid_column(charges, "Kwota"), ElementsAre("1,000.00", "-400.00"));
+}
+
+TEST_F(SettlementsWindow, AddsACompensatingPairAndRemovesOnlyTheClickedOne)
+{
+    open_customer();
+    right_click_row(payments, 1);
+    expect_window("nal_dod");
+    EXPECT_EQ(text("dk_k"), "WB 2");
+    click("Potwierdź");
+    expect_message("Nie mogę zarejestrować takiego zapisu...");
+    screenshot("settlement_additional_entry");
+    fill("dk_k", "FV 1/25");
+    fill("kw", "150,00");
+    click("Potwierdź");
+    ASSERT_THAT(book().rows(ZAP_DOD).all(), SizeIs(2));
+    // The pair cancels under its key: only the rows are new, no sum changes.
+    EXPECT_THAT(grid_rows(payments), SizeIs(4));
+    EXPECT_EQ(text("lab_zap"), "1,000.00 zł");
+
+    right_click_row(payments, row_with(payments, "400.00"));
+    fill("dk_k", "FV 1/25");
+    fill("kw", "150");
+    click("Potwierdź");
+    ASSERT_THAT(book().rows(ZAP_DOD).all(), SizeIs(4));
+
+    const int entry = row_with(payments, "-150.00");
+    right_click_row(payments, entry);
+    answer_no("Czy chcesz usunąć zapis dodatkowy na kwotę: -150.00 zł?");
+    EXPECT_THAT(book().rows(ZAP_DOD).all(), SizeIs(4));
+    right_click_row(payments, entry);
+    answer_yes("Czy chcesz usunąć zapis dodatkowy na kwotę: -150.00 zł?");
+    EXPECT_THAT(book().rows(ZAP_DOD).all(), SizeIs(2));
+    EXPECT_THAT(grid_rows(payments), SizeIs(4));
+}
+
+TEST_F(SettlementsWindow, SearchesTheAccountsByBeginningAndByContent)
+{
+    open_page();
+    click("Należności");
+    EXPECT_THAT(grid_column("Grid1", "Konto"), ElementsAre("201-0002-000000"));
+    set_checked("ch_niez", false);
+    click("Należności");
+    EXPECT_EQ(colour("bt_nal"), QColor(0, 255, 0));
+
+    fill("pole_seek", "201-0002");
+    EXPECT_EQ(current_cell("Grid1", "Konto"), "201-0002-000000");
+    EXPECT_EQ(text("lab_sal"), "Saldo konta: 250.00  WN zł");
+    // Found by its description, so the list stands in that order, where the other customer comes first.
+    fill("pole_seek", "ODB");
+    EXPECT_EQ(current_cell("Grid1", "Konto"), "201-0001-000000");
+    EXPECT_THAT(grid_column("Grid1", "Opis"), ElementsAre("DRUGI ODBIORCA", "ODBIORCA SP. Z O.O."));
+    click(">");
+    EXPECT_EQ(current_cell("Grid1", "Konto"), "201-0002-000000");
+    click(">");
+    EXPECT_EQ(current_cell("Grid1", "Konto"), "201-0001-000000");
+    click(">");
+    EXPECT_EQ(current_cell("Grid1", "Konto"), "201-0001-000000");
+    EXPECT_THAT(grid_rows(charges), IsEmpty());
+}
+
+TEST_F(SettlementsWindow, EditsTheSettingsAndShowsTheNewAccounts)
+{
+    open_page();
+    EXPECT_EQ(text("lb_nal"), "201,");
+    EXPECT_EQ(text("lb_zob"), "202,");
+    click("opcje");
+    expect_window("nal_opc");
+    EXPECT_EQ(text("lab_err"), "error");
+    screenshot("settlement_settings");
+    fill("pn2", "202");
+    fill("pz2", "");
+    fill("w4", "gbp");
+    set_checked("ch_dat", false);
+    click("Zapisz");
+
+    EXPECT_EQ(text("lb_nal"), "201,202,");
+    EXPECT_EQ(text("lb_zob"), "");
+    const SettlementSettings& saved = context().settings.settlements;
+    EXPECT_EQ(saved.nal_n[1], "202");
+    EXPECT_EQ(saved.nal_z[1], "000");
+    EXPECT_EQ(saved.nal_w[3], "GBP");
+    EXPECT_EQ(saved.nal_dat, 0);
+    SettlementSettings stored;
+    restore_settings_file(settings_path<SettlementSettings>(year_path()), stored);
+    EXPECT_EQ(stored.nal_n[1], "202");
+
+    click("opcje");
+    fill("pn3", "203");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(text("lb_nal"), "201,202,");
+}
+
+TEST_F(SettlementsWindow, ClearsThePostingClipboardWhenTheUserAgrees)
+{
+    open_customer();
+    double_click_row(charges, 0);
+    double_click_row(charges, 0);
+    EXPECT_EQ(grid_column(charges, "#"), QStringList{""});
+    EXPECT_EQ(text("lab_buf"), "2");
+    click("czyść buf.");
+    const test::SeenMessage asked = answer_no("Czy mam go wyczyścić?");
+    EXPECT_TRUE(asked.text.contains("201-0001-000000  WN  1000.00")) << asked.text.toStdString();
+    click("czyść buf.");
+    answer_yes("Czy mam go wyczyścić?");
+    EXPECT_EQ(text("lab_buf"), "0");
+    EXPECT_THAT(context().buf, IsEmpty());
+}
+
+} // namespace
+} // namespace qal
