@@ -7,20 +7,34 @@ namespace {
 struct NetAndTax {
     Amount net;
     Amount tax;
+
+    friend NetAndTax operator+(NetAndTax a, NetAndTax b) { return {a.net + b.net, a.tax + b.tax}; }
 };
 
 /// An entry's amounts at the rates that the files know; 7 % goes with 8 % and 22 % with 23 %.
 struct RateGroups {
     template <class Row>
     explicit RateGroups(const Row& row)
-        : lowest{row.netto_5, row.vat_5}, reduced{row.netto_8 + row.netto_7, row.vat_8 + row.vat_7},
-          standard{row.netto_23 + row.netto_22, row.vat_23 + row.vat_22}, rated{lowest.net + reduced.net + standard.net,
-                                                                                lowest.tax + reduced.tax +
-                                                                                    standard.tax},
-          whole_net(row.netto_zw + row.netto_np + row.netto_0 + rated.net),
-          whole_tax(rated.tax + row.vat_2 + row.vat_3 + row.vat_4 + row.vat_6 + row.vat_9 + row.vat_12 + row.vat_17 +
-                    row.vat_24)
+        : lowest(at(row, Rate::p5)), reduced(at(row, Rate::p8) + at(row, Rate::p7)),
+          standard(at(row, Rate::p23) + at(row, Rate::p22)), rated(lowest + reduced + standard),
+          whole_net(net_at(row, Rate::zw) + net_at(row, Rate::np) + net_at(row, Rate::p0) + rated.net),
+          whole_tax(all_tax(row))
     {
+    }
+
+    template <class Row>
+    static NetAndTax at(const Row& row, Rate rate)
+    {
+        return {net_at(row, rate), vat_at(row, rate)};
+    }
+    /// The VAT at every rate, also at those that have no element of their own.
+    template <class Row>
+    static Amount all_tax(const Row& row)
+    {
+        Amount sum;
+        for (Rate rate : all_rates)
+            sum += vat_at(row, rate);
+        return sum;
     }
 
     NetAndTax lowest;
@@ -58,8 +72,8 @@ Amount sum_of(const Elements& k, std::initializer_list<int> numbers)
 
 void put_domestic_sale(Elements& k, const Sprzedaz& row, const RateGroups& rates)
 {
-    k[10] = row.netto_zw;
-    k[13] = row.netto_0;
+    k[10] = net_at(row, Rate::zw);
+    k[13] = net_at(row, Rate::p0);
     if (!is_marked(row.obc)) {
         put(k, 15, rates.lowest);
         put(k, 17, rates.reduced);
@@ -72,10 +86,10 @@ void put_domestic_sale(Elements& k, const Sprzedaz& row, const RateGroups& rates
 void put_eu_sale(Elements& k, const Sprzedaz& row, NetAndTax rated)
 {
     if (is_marked(row.usl)) {
-        k[11] = k[12] = row.netto_0 + row.netto_np;
-        put(k, 29, {rated.net + row.netto_zw, rated.tax});
+        k[11] = k[12] = net_at(row, Rate::p0) + net_at(row, Rate::np);
+        put(k, 29, {rated.net + net_at(row, Rate::zw), rated.tax});
     } else {
-        k[21] = row.netto_0;
+        k[21] = net_at(row, Rate::p0);
         put(k, 23, rated);
     }
 }
@@ -83,10 +97,10 @@ void put_eu_sale(Elements& k, const Sprzedaz& row, NetAndTax rated)
 void put_foreign_sale(Elements& k, const Sprzedaz& row, NetAndTax rated, RowLayout layout)
 {
     if (is_marked(row.usl)) {
-        k[11] = row.netto_0 + row.netto_np;
-        put(k, 27, {layout == RowLayout::vat_3 ? rated.net : rated.net + row.netto_zw, rated.tax});
+        k[11] = net_at(row, Rate::p0) + net_at(row, Rate::np);
+        put(k, 27, {layout == RowLayout::vat_3 ? rated.net : rated.net + net_at(row, Rate::zw), rated.tax});
     } else
-        k[22] = row.netto_0;
+        k[22] = net_at(row, Rate::p0);
 }
 
 } // namespace
@@ -108,7 +122,7 @@ RowFigures row_figures(const ReportedEntry<Sprzedaz>& entry, RowLayout layout)
         put_domestic_sale(k, row, rates);
 
     if (is_marked(row.obc)) {
-        k[31] = row.netto_np;
+        k[31] = net_at(row, Rate::np);
         if (!v7)
             put(k, 34, rates.rated);
     }

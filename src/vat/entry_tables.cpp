@@ -3,18 +3,12 @@
 namespace qal {
 namespace {
 
-/// The fields of a row type that are addressed by rate or by marker; null where the type has none.
-struct IndexedFields {
-    std::array<const RowField*, all_rates.size()> net;
-    std::array<const RowField*, all_rates.size()> vat;
+/// The marker fields of a row type; a type lacks some.
+struct MarkerFields {
     std::vector<std::pair<Marker, const RowField*>> markers;
 
-    explicit IndexedFields(const RowType& type)
+    explicit MarkerFields(const RowType& type)
     {
-        for (Rate rate : all_rates) {
-            net[index_of(rate)] = type.find(QString("netto_" + rate_key(rate)));
-            vat[index_of(rate)] = type.find(QString("vat_" + rate_key(rate)));
-        }
         for (size_t index = 0; index < Markers::field_count; ++index)
             if (const RowField* field = type.find(QString(Markers::field_name(Marker(index)))))
                 markers.emplace_back(Marker(index), field);
@@ -22,32 +16,39 @@ struct IndexedFields {
 
     void read(const void* row, VatEntry& entry) const
     {
-        for (size_t index = 0; index < all_rates.size(); ++index) {
-            entry.amounts.parts[index].net = value_as<Amount>(net[index]->get(row));
-            if (vat[index])
-                entry.amounts.parts[index].vat = value_as<Amount>(vat[index]->get(row));
-        }
         for (const auto& [marker, field] : markers)
             entry.markers.set_letter(marker, as_text(field->get(row)));
     }
 
     void write(const VatEntry& entry, void* row) const
     {
-        for (size_t index = 0; index < all_rates.size(); ++index) {
-            net[index]->set(row, to_value(entry.amounts.parts[index].net));
-            if (vat[index])
-                vat[index]->set(row, to_value(entry.amounts.parts[index].vat));
-        }
         for (const auto& [marker, field] : markers)
             field->set(row, to_value(entry.markers.has(marker) ? "T" : "N"));
     }
 };
 
 template <class Row>
-const IndexedFields& indexed_fields()
+const MarkerFields& marker_fields()
 {
-    static const IndexedFields fields(Row::row_type());
+    static const MarkerFields fields(Row::row_type());
     return fields;
+}
+
+template <class Row>
+void read_amounts(const Row& row, VatAmounts& amounts)
+{
+    for (Rate rate : all_rates)
+        amounts[rate] = {net_at(row, rate), vat_at(row, rate)};
+}
+
+template <class Row>
+void write_amounts(const VatAmounts& amounts, Row& row)
+{
+    for (Rate rate : all_rates) {
+        row.*netto_by_rate<Row>[index_of(rate)] = amounts[rate].net;
+        if (is_taxed(rate))
+            row.*vat_by_rate<Row>[index_of(rate)] = amounts[rate].vat;
+    }
 }
 
 } // namespace
@@ -66,7 +67,8 @@ VatEntry EntryTable<Row>::read(const Row& row) const
                    .licz_porz = row.licz_porz,
                    .recno = row.recno};
     entry.markers.status = row.status;
-    indexed_fields<Row>().read(&row, entry);
+    read_amounts(row, entry.amounts);
+    marker_fields<Row>().read(&row, entry);
     return entry;
 }
 
@@ -84,7 +86,8 @@ void EntryTable<Row>::write(const VatEntry& entry, Row& row) const
     row.data_zapl = entry.data_zapl.is_empty() ? entry.register_date : entry.data_zapl;
     row.brutto = entry.amounts.gross;
     row.status = entry.markers.status;
-    indexed_fields<Row>().write(entry, &row);
+    write_amounts(entry.amounts, row);
+    marker_fields<Row>().write(entry, &row);
 }
 
 template struct EntryTable<Zakup>;

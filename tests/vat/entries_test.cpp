@@ -223,5 +223,23 @@ TEST(Markers, ExcludeOneAnotherOneWay)
     }
 }
 
+template <class Row>
+void expect_fields_named_by_rate()
+{
+    for (Rate rate : all_rates) {
+        SCOPED_TRACE(qPrintable(rate_key(rate)));
+        EXPECT_EQ(field_of(netto_by_rate<Row>[index_of(rate)]).name, "netto_" + rate_key(rate));
+        if (is_taxed(rate)) {
+            EXPECT_EQ(field_of(vat_by_rate<Row>[index_of(rate)]).name, "vat_" + rate_key(rate));
+        }
+    }
+}
+
+TEST(RateFields, NameTheirRate)
+{
+    expect_fields_named_by_rate<Zakup>();
+    expect_fields_named_by_rate<Sprzedaz>();
+}
+
 } // namespace
 } // namespace qal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/tables/fields.h"
+#include "shell/vat_rates.h"
 
 namespace qal {
 
@@ -63,6 +64,31 @@ inline constexpr Tag<RejList> rej_list{
     FIELD(vat_24, N<16, 2>)     \
     FIELD(akcyza, N<16, 2>)     \
     FIELD(proc_akz, N<7, 2>)
+
+/// The net fields of an entry row by rate, in the order of `all_rates`: `row.*netto_by_rate<Zakup>[index_of(rate)]`.
+template <class Row>
+inline constexpr std::array<Amount Row::*, all_rates.size()> netto_by_rate{
+    &Row::netto_24, &Row::netto_23, &Row::netto_22, &Row::netto_17, &Row::netto_12, &Row::netto_9,
+    &Row::netto_8,  &Row::netto_7,  &Row::netto_6,  &Row::netto_5,  &Row::netto_4,  &Row::netto_3,
+    &Row::netto_2,  &Row::netto_0,  &Row::netto_zw, &Row::netto_np};
+/// The VAT fields by rate, for the taxed rates, which lead `all_rates`.
+template <class Row>
+inline constexpr std::array<Amount Row::*, index_of(Rate::p0)> vat_by_rate{
+    &Row::vat_24, &Row::vat_23, &Row::vat_22, &Row::vat_17, &Row::vat_12, &Row::vat_9, &Row::vat_8,
+    &Row::vat_7,  &Row::vat_6,  &Row::vat_5,  &Row::vat_4,  &Row::vat_3,  &Row::vat_2};
+
+/// An entry's net amount at a rate.
+template <class Row>
+constexpr Amount net_at(const Row& row, Rate rate)
+{
+    return row.*netto_by_rate<Row>[index_of(rate)];
+}
+/// An entry's VAT at a rate; none for a rate that is not taxed.
+template <class Row>
+constexpr Amount vat_at(const Row& row, Rate rate)
+{
+    return is_taxed(rate) ? row.*vat_by_rate<Row>[index_of(rate)] : Amount();
+}
 
 #define ZAKUP_FIELDS(FIELD)                                                    \
     FIELD(rejestr, N<2>)                                                       \
