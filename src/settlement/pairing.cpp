@@ -77,6 +77,14 @@ Amount sum_of(std::span<const SettlementItem> items)
     return total;
 }
 
+/// A payment whose key has no charge: it never settles.
+void without_charge(SettlementItem& payment)
+{
+    payment.has_charge = false;
+    payment.balanced = false;
+    payment.open.reset();
+}
+
 /// One key's rows of a sorted list, from `first` on.
 size_t end_of_key(const std::vector<SettlementItem>& list, size_t first, const SettlementKey& key)
 {
@@ -137,7 +145,7 @@ void pair(Book& book, const Stamp& stamp, AccountSettlement& lists)
         const SettlementKey key = lists.charges[charge].key;
         const size_t charges_end = end_of_key(lists.charges, charge, key);
         while (payment < lists.payments.size() && lists.payments[payment].key < key)
-            lists.payments[payment++].has_charge = false;
+            without_charge(lists.payments[payment++]);
         const size_t payments_end = end_of_key(lists.payments, payment, key);
 
         const auto run_of = [](std::vector<SettlementItem>& list, size_t first, size_t end) {
@@ -167,7 +175,7 @@ void pair(Book& book, const Stamp& stamp, AccountSettlement& lists)
         payment = payments_end;
     }
     for (; payment < lists.payments.size(); ++payment)
-        lists.payments[payment].has_charge = false;
+        without_charge(lists.payments[payment]);
 
     // A payment without a charge stays wherever it stands in the key order.
     std::vector<SettlementItem> all_payments;

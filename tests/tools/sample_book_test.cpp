@@ -48,6 +48,9 @@ TEST_F(SampleBook, MakesExactlyTheLinesAskedForOnFiveThousandLeaves)
     EXPECT_EQ(book.rows(KONTA).filter([&](const Konto& row) { return !has_sub_accounts(book, row.konto); }).count(),
               5'000);
     EXPECT_EQ(book.active_month(), (Month{2025, 11}));
+    const qint64 retail = book.rows(zapisy3).key(Account(sample_retail_customer)).count();
+    EXPECT_GT(retail, 1'003 / 100);
+    EXPECT_LT(retail, 1'003 * 3 / 100);
 }
 
 TEST_F(SampleBook, NeverTouchesExistingData)

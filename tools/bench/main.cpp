@@ -1,5 +1,6 @@
 #include "bench/memory.h"
 #include "bench/scoreboard.h"
+#include "bench/settlements.h"
 #include "bench/workplace.h"
 #include "platform/system/memory.h"
 #include "sample_book/sample_book.h"
@@ -42,6 +43,26 @@ void compare_books(Workplace& place, const BookCopy& small, const BookCopy& larg
         board.as_fast(row.name, median(row.large), median(row.small));
 }
 
+/// The retail customer's account holds 2 % of each book's lines; the books take turns here too.
+void compare_settlements(Book& large, const BookCopy& small_copy, Scoreboard& board)
+{
+    constexpr int rounds = 3;
+    Book small(sample_year_folder(small_copy.path()));
+    const Account retail(sample_retail_customer);
+    std::vector<Duration> small_times;
+    std::vector<Duration> large_times;
+    for (int round = 0; round < rounds; ++round) {
+        small_times.push_back(pair_account(small, retail));
+        large_times.push_back(pair_account(large, retail));
+    }
+    const char* work = "settlements: open and pair an account";
+    board.within(work, median(large_times), Duration(100));
+    board.as_fast_per_item(work, median(large_times), lines_of(large, retail), median(small_times),
+                           lines_of(small, retail));
+    board.against("settlements: pair all accounts, by age", ageing_pass(large), "a plain scan",
+                  plain_scan_of_settled_accounts(large), 2);
+}
+
 bool measure(const QString& small_book, const QString& large_book)
 {
     const BookCopy small(small_book);
@@ -59,6 +80,7 @@ bool measure(const QString& small_book, const QString& large_book)
     board.faster("figures of the trial balance", place.trial_balance(), 50);
     board.faster("an account's card", place.account_card(), 50);
     compare_books(place, small, large, board);
+    compare_settlements(place.book(), small, board);
     board.faster("post a file of 10,000 lines", place.post_file(), 3);
     board.peak_memory("peak memory of all the above");
     // From what the program holds at rest: the work above went round the windows, which give back what long work

@@ -57,6 +57,20 @@ void Scoreboard::against(const char* work, Duration time, const char* bare_work,
         ratio <= most);
 }
 
+void Scoreboard::within(const char* work, Duration time, Duration most)
+{
+    row(work, milliseconds(time), QString("%1 x the time allowed").arg(time / most, 6, 'f', 2),
+        "<= " + milliseconds(most), time <= most);
+}
+
+void Scoreboard::as_fast_per_item(const char* work, Duration large, qint64 large_items, Duration small,
+                                  qint64 small_items)
+{
+    const double ratio = (large / double(large_items)) / (small / double(small_items));
+    row(work, milliseconds(large), QString("%1 x the %2 items' per item").arg(ratio, 6, 'f', 2).arg(small_items),
+        QString("<= %1").arg(most_growth), ratio <= most_growth);
+}
+
 void Scoreboard::peak_memory(const char* work)
 {
     const qint64 peak = peak_kilobytes();

@@ -16,6 +16,10 @@ public:
     void against(const char* work, Duration time, const char* bare_work, Duration bare, double most);
     /// A row that may take only a little longer than on the small book.
     void as_fast(const char* work, Duration large, Duration small);
+    /// A row that must end within a time.
+    void within(const char* work, Duration time, Duration most);
+    /// A row of work on a large and a small count of items, which may take only a little longer per item.
+    void as_fast_per_item(const char* work, Duration large, qint64 large_items, Duration small, qint64 small_items);
     /// The row of this process's peak of memory so far, which must stay under a tenth of the peer's.
     void peak_memory(const char* work);
     /// The row of the peak of memory since `forget_peak_memory`, which must stay under a bound.

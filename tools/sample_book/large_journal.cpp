@@ -64,7 +64,14 @@ public:
         const Amount net = Amount::from_units(1'000 + draw(2'000'000));
         const Amount vat = net.share(23, 100);
         const QString opis = sale ? "Faktura sprzedaży" : "Faktura zakupu";
-        last_ = {pick(sale ? partners_.customers : partners_.suppliers), side, net + vat, symbol_, dokument_, date};
+        // Drawn for every invoice, so that the retail customer's share leaves the rest of the journal as it was.
+        const Account partner = pick(sale ? partners_.customers : partners_.suppliers);
+        last_ = {sale && is_retail_sale() ? partners_.customers.front() : partner,
+                 side,
+                 net + vat,
+                 symbol_,
+                 dokument_,
+                 date};
         add(last_.partner, "R", side, last_.gross, opis, last_);
         add(sale ? output_vat_ : input_vat_, "X", opposite(side), vat, opis);
         add(pick(sale ? revenues_ : costs_), "W", opposite(side), net, opis);
@@ -92,6 +99,13 @@ private:
     /// The engine's own output, as the standard distributions differ from one library to the next.
     qint64 draw(size_t choices) { return qint64(random_() % choices); }
     const Account& pick(const std::vector<Account>& accounts) { return accounts[draw(accounts.size())]; }
+
+    /// Two sales in 25, paid one time in two: 2 % of the journal's lines.
+    bool is_retail_sale()
+    {
+        const qint64 sale = sales_++ % 25;
+        return sale == 0 || sale == 12;
+    }
 
     void begin(const QString& symbol, Date date)
     {
@@ -142,6 +156,7 @@ private:
     QString dokument_;
     Invoice last_ = bank_charge_;
     qint64 documents_ = 0;
+    qint64 sales_ = 0;
     qint64 lines_ = 0;
 };
 
