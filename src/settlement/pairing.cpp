@@ -3,7 +3,7 @@
 #include "platform/store/connection.h"
 #include "shell/user.h"
 
-#include <ranges>
+#include <numeric>
 #include <span>
 
 namespace qal {
@@ -69,12 +69,21 @@ void mark_settled(Book& book, const Stamp& stamp, const SettlementItem& item)
         .run();
 }
 
-Amount sum_of(std::span<const SettlementItem> items)
+Amount sum_of(const std::vector<SettlementItem>& list, std::span<const size_t> rows)
 {
     Amount total;
-    for (const SettlementItem& item : items)
-        total += item.line.kwota;
+    for (const size_t row : rows)
+        total += list[row].line.kwota;
     return total;
+}
+
+/// The rows of a list in key order, equal keys in the order of their arrival.
+std::vector<size_t> key_order(const std::vector<SettlementItem>& list)
+{
+    std::vector<size_t> order(list.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::ranges::sort(order, [&](size_t left, size_t right) { return in_list_order(list[left], list[right]); });
+    return order;
 }
 
 /// A payment whose key has no charge: it never settles.
@@ -85,13 +94,50 @@ void without_charge(SettlementItem& payment)
     payment.open.reset();
 }
 
-/// One key's rows of a sorted list, from `first` on.
-size_t end_of_key(const std::vector<SettlementItem>& list, size_t first, const SettlementKey& key)
+/// What pairing reads of a line and what the lists show: half of a line's fields, and much less than half the time
+/// of loading all of them.
+template <class Rows>
+Rows paired_fields(const Rows& rows)
 {
-    size_t end = first;
-    while (end < list.size() && list[end].key == key)
-        ++end;
-    return end;
+    using Z = Zapis;
+    return rows.only(&Z::rok, &Z::miesiac, &Z::stanowisko, &Z::pozycja, &Z::zapis, &Z::data, &Z::symbol, &Z::dokument,
+                     &Z::z_dnia, &Z::data_plat, &Z::symbol_k, &Z::dokument_k, &Z::z_dnia_k, &Z::kwota, &Z::ilosc,
+                     &Z::waluta, &Z::konto, &Z::strona, &Z::opis, &Z::opis_2, &Z::wskaznik, &Z::stat_roz, &Z::rozlicz);
+}
+
+/// Loads the rest of a row's source, keeping what the list made of it.
+void complete(const Book& book, SettlementItem& item)
+{
+    Zapis whole = book.record(item.table(), item.line.recno).value();
+    whole.kwota = item.line.kwota;
+    whole.strona = item.line.strona;
+    whole.symbol_k = item.line.symbol_k;
+    whole.dokument_k = item.line.dokument_k;
+    whole.z_dnia_k = item.line.z_dnia_k;
+    item.line = std::move(whole);
+    item.complete = true;
+}
+
+AccountSettlement gather_account(const Book& book, const SettlementRules& rules, const PairingOptions& options,
+                                 const Account& account)
+{
+    AccountSettlement lists{.konto = account, .options = options, .with_date = rules.with_date};
+    const Transaction reading = book.read();
+    paired_fields(book.rows(zapisy3).key(account)).for_each([&](const Zapis& line) {
+        if (!options.as_of.is_empty() && line.data > options.as_of)
+            return;
+        if (const QString currency = currency_of(line);
+            currency != pln && std::ranges::find(lists.currencies, currency) == lists.currencies.end())
+            lists.currencies.push_back(currency);
+        if (takes_currency(options, line) && (!options.takes_line || options.takes_line(line)))
+            add_item(lists, rules, line, Source::journal);
+    });
+    // They carry no posting date, so no as-of date holds them back.
+    paired_fields(book.rows(zap_d3).key(account)).for_each([&](const Zapis& line) {
+        if (takes_currency(options, line))
+            add_item(lists, rules, line, Source::additional);
+    });
+    return lists;
 }
 
 } // namespace
@@ -106,84 +152,69 @@ const Table<Zapis>& SettlementItem::table() const
     return source == Source::journal ? ZAPISY : ZAP_DOD;
 }
 
-AccountSettlement gather_account(const Book& book, const SettlementRules& rules, const PairingOptions& options,
-                                 const Account& account)
-{
-    AccountSettlement lists{.konto = account, .options = options, .with_date = rules.with_date};
-    const Transaction reading = book.read();
-    book.rows(zapisy3).key(account).for_each([&](const Zapis& line) {
-        if (!options.as_of.is_empty() && line.data > options.as_of)
-            return;
-        if (const QString currency = currency_of(line);
-            currency != pln && std::ranges::find(lists.currencies, currency) == lists.currencies.end())
-            lists.currencies.push_back(currency);
-        if (takes_currency(options, line) && (!options.takes_line || options.takes_line(line)))
-            add_item(lists, rules, line, Source::journal);
-    });
-    // They carry no posting date, so no as-of date holds them back.
-    book.rows(zap_d3).key(account).for_each([&](const Zapis& line) {
-        if (takes_currency(options, line))
-            add_item(lists, rules, line, Source::additional);
-    });
-    return lists;
-}
-
 void pair(Book& book, const Stamp& stamp, AccountSettlement& lists)
 {
     const PairingOptions& options = lists.options;
     Transaction transaction = stamps(options) ? book.write() : book.read();
-    std::ranges::sort(lists.charges, in_list_order);
-    std::ranges::sort(lists.payments, in_list_order);
-
-    std::vector<SettlementItem> charges;
-    std::vector<SettlementItem> payments;
-    const auto keep = [](std::vector<SettlementItem>& kept, auto first, auto last) {
-        kept.insert(kept.end(), std::make_move_iterator(first), std::make_move_iterator(last));
+    std::vector<SettlementItem>& charges = lists.charges;
+    std::vector<SettlementItem>& payments = lists.payments;
+    const std::vector<size_t> charge_order = key_order(charges);
+    const std::vector<size_t> payment_order = key_order(payments);
+    std::vector<bool> kept_charges(charges.size());
+    std::vector<bool> kept_payments(payments.size());
+    const auto alone = [&](size_t index) {
+        without_charge(payments[index]);
+        kept_payments[index] = true;
     };
-    size_t payment = 0;
-    for (size_t charge = 0; charge < lists.charges.size();) {
-        const SettlementKey key = lists.charges[charge].key;
-        const size_t charges_end = end_of_key(lists.charges, charge, key);
-        while (payment < lists.payments.size() && lists.payments[payment].key < key)
-            without_charge(lists.payments[payment++]);
-        const size_t payments_end = end_of_key(lists.payments, payment, key);
 
-        const auto run_of = [](std::vector<SettlementItem>& list, size_t first, size_t end) {
-            return std::span(list).subspan(first, end - first);
+    size_t payment = 0;
+    for (size_t charge = 0; charge < charge_order.size();) {
+        const SettlementKey key = charges[charge_order[charge]].key;
+        while (payment < payment_order.size() && payments[payment_order[payment]].key < key)
+            alone(payment_order[payment++]);
+        const auto run_of = [&](std::vector<SettlementItem>& list, const std::vector<size_t>& order, size_t first) {
+            size_t end = first;
+            while (end < order.size() && list[order[end]].key == key)
+                ++end;
+            return std::span(order).subspan(first, end - first);
         };
-        const auto key_charges = run_of(lists.charges, charge, charges_end);
-        const auto key_payments = run_of(lists.payments, payment, payments_end);
-        const Amount open = sum_of(key_charges) - sum_of(key_payments);
+        const auto key_charges = run_of(charges, charge_order, charge);
+        const auto key_payments = run_of(payments, payment_order, payment);
+        const Amount open = sum_of(charges, key_charges) - sum_of(payments, key_payments);
         const bool balanced = open.is_zero();
-        for (auto run : {key_charges, key_payments})
-            for (SettlementItem& item : run) {
+        const bool hidden = balanced ? options.hide == Hide::settled : options.hide == Hide::unsettled;
+        for (auto [list, run, kept] :
+             {std::tuple(&charges, key_charges, &kept_charges), std::tuple(&payments, key_payments, &kept_payments)})
+            for (const size_t index : run) {
+                SettlementItem& item = (*list)[index];
                 item.balanced = balanced;
                 item.has_charge = true;
                 item.open.reset();
                 if (balanced && stamps(options))
                     mark_settled(book, stamp, item);
+                (*kept)[index] = !hidden;
             }
         if (!balanced)
-            key_charges.front().open = open;
-
-        const bool hidden = balanced ? options.hide == Hide::settled : options.hide == Hide::unsettled;
-        if (!hidden) {
-            keep(charges, key_charges.begin(), key_charges.end());
-            keep(payments, key_payments.begin(), key_payments.end());
-        }
-        charge = charges_end;
-        payment = payments_end;
+            charges[key_charges.front()].open = open;
+        charge += key_charges.size();
+        payment += key_payments.size();
     }
-    for (; payment < lists.payments.size(); ++payment)
-        without_charge(lists.payments[payment]);
+    for (; payment < payment_order.size(); ++payment)
+        alone(payment_order[payment]);
 
-    // A payment without a charge stays wherever it stands in the key order.
-    std::vector<SettlementItem> all_payments;
-    std::ranges::merge(std::move(payments),
-                       lists.payments | std::views::filter([](const SettlementItem& item) { return !item.has_charge; }),
-                       std::back_inserter(all_payments), in_list_order);
-    lists.charges = std::move(charges);
-    lists.payments = std::move(all_payments);
+    const auto in_order = [&](std::vector<SettlementItem>& list, const std::vector<size_t>& order,
+                              const std::vector<bool>& kept) {
+        std::vector<SettlementItem> shown;
+        for (const size_t index : order)
+            if (kept[index]) {
+                if (options.whole_rows && !list[index].complete)
+                    complete(book, list[index]);
+                shown.push_back(std::move(list[index]));
+            }
+        list = std::move(shown);
+    };
+    in_order(charges, charge_order, kept_charges);
+    in_order(payments, payment_order, kept_payments);
     transaction.commit();
 }
 

@@ -40,7 +40,11 @@ struct PairingOptions {
     bool blank_key_as_hashes = false; ///< a line without a key symbol stands under "##" / "##" in the lists only
     Hide hide = Hide::settled;
     bool stamp = true; ///< with `Hide::settled`, the lines of a balanced key get "R", the time and the user
-    /// A further choice of journal lines, for the reports' filters; empty takes all.
+    /// The rows that stay in the lists are loaded whole. Without it they hold the fields that the lists show and that
+    /// pairing reads: key, document, dates, amounts, currency, side, descriptions, identity and marks.
+    bool whole_rows = false;
+    /// A further choice of journal lines, for the reports' filters; empty takes all. It sees the fields that the lists
+    /// hold without `whole_rows`.
     std::function<bool(const Zapis&)> takes_line;
 };
 
@@ -67,6 +71,7 @@ struct SettlementItem {
     bool balanced = false;      ///< the key's charges equal its payments
     bool has_charge = false;    ///< the key has a charge; a payment without one never settles
     qint64 sequence = 0;        ///< the order of arrival, which orders the rows of one key
+    bool complete = false;      ///< `line` holds all of the source's fields, not only those that the lists show
 
     /// "ZAP" or "DOD", as the lists show the source.
     QString wskaznik() const { return source == Source::journal ? "ZAP" : "DOD"; }
@@ -89,10 +94,6 @@ struct AccountSettlement {
     std::vector<SettlementItem>& list(List which) { return which == List::charges ? charges : payments; }
     const std::vector<SettlementItem>& list(List which) const { return which == List::charges ? charges : payments; }
 };
-
-/// Gathers the account's lines as the options say, without pairing them. It reads inside one transaction.
-AccountSettlement gather_account(const Book& book, const SettlementRules& rules, const PairingOptions& options,
-                                 const Account& account);
 
 /// Pairs the lists as they stand: each key's charges against its payments. Rows hidden before stay hidden. The settled
 /// marks are written in one transaction.

@@ -1,3 +1,4 @@
+#include "platform/values/error.h"
 #include "settlement/operations.h"
 #include "settlement_book.h"
 
@@ -72,6 +73,18 @@ TEST_F(Operations, ChangesNothingForAKeyWithoutASymbol)
     EXPECT_FALSE(connect(book, stamp, lists, {.current_charge = 0, .current_payment = 0}, {"", "9", {}}));
     EXPECT_EQ(journal(record).dokument_k, "1");
     EXPECT_EQ(lists.charges.size(), 1);
+}
+
+TEST_F(Operations, ConnectsAllTheRowsOrNone)
+{
+    const RecordNo record = invoice(300_zl, "1");
+    const RecordNo gone = payment(300_zl, "x");
+    AccountSettlement lists = analyse();
+    book.sql("DELETE FROM ZAPISY WHERE recno=?", gone).run();
+
+    EXPECT_THROW(connect(book, stamp, lists, {.current_charge = 0, .current_payment = 0}, typed), Error);
+    EXPECT_EQ(journal(record).dokument_k, "1");
+    EXPECT_EQ(journal(record).time_upd, DateTime());
 }
 
 TEST_F(Operations, MovesAPaymentToTheChargesForGood)

@@ -197,6 +197,40 @@ TEST_F(Pairing, GathersLinesWithoutAKeyUnderHashesWhenAsked)
     EXPECT_EQ(journal(invoice).symbol_k, "");
 }
 
+TEST_F(Pairing, AnalysesAccountsOneAfterTheOtherAndMarksOnlyWhenAsked)
+{
+    const Account other("201-0002");
+    const RecordNo paid = post(other, {.strona = "WN", .kwota = 10_zl});
+    post(other, {.strona = "MA", .kwota = 10_zl, .symbol = "WB"});
+    post({.strona = "WN", .kwota = 20_zl});
+    const SettlementRules rules(settings);
+
+    std::vector<std::pair<Account, size_t>> seen;
+    const auto visit = [&](const AccountSettlement& lists) { seen.emplace_back(lists.konto, lists.charges.size()); };
+    analyse_accounts(book, stamp, rules, {.stamp = false}, {customer, other}, visit);
+    EXPECT_THAT(seen, ElementsAre(std::pair(customer, size_t(1)), std::pair(other, size_t(0))));
+    EXPECT_EQ(journal(paid).rozlicz, "");
+
+    analyse_accounts(book, stamp, rules, {}, {other}, visit);
+    EXPECT_EQ(journal(paid).rozlicz, "R");
+}
+
+TEST_F(Pairing, LoadsTheShownRowsWholeWhenAskedKeepingWhatTheListMadeOfThem)
+{
+    const RecordNo refund = post({.strona = "WN", .kwota = 30_zl, .symbol = "RK"});
+    book.sql("UPDATE ZAPISY SET kat_1='K-1', opis='zwrot'").run();
+
+    const AccountSettlement shown = analyse();
+    ASSERT_THAT(records_of(shown.payments), ElementsAre(refund));
+    EXPECT_EQ(shown.payments[0].line.opis, "zwrot");
+    EXPECT_EQ(shown.payments[0].line.kat_1, "");
+
+    const AccountSettlement whole = analyse({.whole_rows = true});
+    EXPECT_EQ(whole.payments[0].line.kat_1, "K-1");
+    EXPECT_EQ(whole.payments[0].line.kwota, -30_zl);
+    EXPECT_EQ(whole.payments[0].line.strona, Side::ma);
+}
+
 TEST_F(Pairing, ListsTheLeafAccountsOfAKindWithTheirContractorsInOnePass)
 {
     const auto account = [&](const char* number, Amount debit, Amount credit) {
