@@ -9,14 +9,13 @@ namespace qal::bench {
 /// The account's lines in the journal.
 qint64 lines_of(const Book& book, const Account& account);
 
-/// Opens the account and pairs it as the settlements page does, once its first pairing has marked what was settled:
-/// each run finds the last month's lines unmarked again and marks those that are settled.
+/// Opens the account and pairs it as the settlements page does, once an earlier pairing has marked what was settled.
 Duration pair_account(Book& book, const Account& account);
 
 /// Every receivable and payable account gathered and paired in one transaction, and its open items spread over the
 /// ages of the ageing report. Its marks have been written by a first, untimed pass.
 Duration ageing_pass(Book& book);
-/// The same accounts' lines read whole, once each, in the same transaction and order, and summed by side.
+/// The same accounts' lines read once each, in the same transaction and order, for their sides and amounts alone.
 Duration plain_scan_of_settled_accounts(const Book& book);
 
 } // namespace qal::bench
