@@ -80,7 +80,7 @@ TEST_F(Operations, ConnectsAllTheRowsOrNone)
     const RecordNo record = invoice(300_zl, "1");
     const RecordNo gone = payment(300_zl, "x");
     AccountSettlement lists = analyse();
-    book.sql("DELETE FROM ZAPISY WHERE recno=?", gone).run();
+    book.sql("DELETE FROM ZAPISY WHERE recno=?", whole(gone)).run();
 
     EXPECT_THROW(connect(book, stamp, lists, {.current_charge = 0, .current_payment = 0}, typed), Error);
     EXPECT_EQ(journal(record).dokument_k, "1");
