@@ -4,6 +4,7 @@
 #include "settlement/additional_entries.h"
 #include "settlement/operations.h"
 #include "settlement/ui/additional_entry_dialog.h"
+#include "settlement/ui/entry_list_dialog.h"
 #include "settlement/ui/key_dialog.h"
 #include "settlement/ui/settlement_settings_dialog.h"
 #include "shell/context.h"
@@ -131,7 +132,8 @@ ui::Item SettlementsPage::contractor_side()
         address_,
         address_2_,
         balance_,
-        ui::row({analyse_, ui::space(), "Stan na dzień", as_of_, ui::space(), unpaired_, ui::stretch()}),
+        ui::row({analyse_, ui::space(), "Stan na dzień", as_of_, ui::space(), unpaired_, ui::stretch(),
+                 ui::button("bt_dzienn", "pokaż dziennik", [this] { show_journal(); })}),
         ui::row(currency_row),
         ui::stretch(),
     });
@@ -349,6 +351,13 @@ void SettlementsPage::right_click_payment(const SettlementItem& item)
     analyse();
     charges_->load_panel();
     payments_->load_panel();
+}
+
+void SettlementsPage::show_journal()
+{
+    if (!account_ || !context_.book().rows(zapisy3).key(account_->konto).exists())
+        return ui::message(nic_z_tego("Nie znalazłem żadnych zapisów...."));
+    EntryListDialog(context_, account_->konto, dek_obj_).run();
 }
 
 void SettlementsPage::clear_clipboard()

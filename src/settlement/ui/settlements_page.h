@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/ui/entry_view.h"
 #include "platform/ui/kit.h"
 #include "settlement/ui/account_list_view.h"
 #include "settlement/ui/settlement_list_view.h"
@@ -38,6 +39,7 @@ private:
     void move(List from);
     void change_key(List list);
     void right_click_payment(const SettlementItem& item);
+    void show_journal();
     void clear_clipboard();
     void change_font(int step);
 
@@ -72,6 +74,7 @@ private:
     ui::Label* clipboard_count_ = ui::label("lab_buf")->chars_wide(5);
     SettlementListView* charges_;
     SettlementListView* payments_;
+    ui::Single<PokDek> dek_obj_;
 };
 
 } // namespace qal

@@ -293,5 +293,34 @@ TEST_F(SettlementsWindow, ClearsThePostingClipboardWhenTheUserAgrees)
     EXPECT_THAT(context().buf, IsEmpty());
 }
 
+TEST_F(SettlementsWindow, ListsTheAccountsLinesAndClearsTheKeyOfOne)
+{
+    open_page();
+    click("pokaż dziennik");
+    expect_message("Nie znalazłem żadnych zapisów....");
+    open_customer();
+    click("pokaż dziennik");
+    expect_window("pok_zaps");
+    EXPECT_EQ(title(), "Zapisy konta: 201-0001-000000");
+    EXPECT_THAT(grid_column("grid_zaps", "Numer zapisu"),
+                ElementsAre("1 / 00001 / 001", "1 / 00002 / 001", "1 / 00003 / 001"));
+    EXPECT_THAT(grid_column("grid_zaps", "Kwota WN"), ElementsAre("1,000.00", "", ""));
+    EXPECT_THAT(grid_column("grid_zaps", "Kwota MA"), ElementsAre("", "600.00", "400.00"));
+    screenshot("settlement_entry_list");
+
+    click_row("grid_zaps", 2);
+    click("Usuń kod transakcji");
+    expect_message("Kod transakcji został usunięty...");
+    EXPECT_EQ(line(second_payment).symbol_k, "##");
+    EXPECT_EQ(line(second_payment).dokument_k, "- brak -");
+    EXPECT_TRUE(line(second_payment).z_dnia_k.is_empty());
+
+    double_click_row("grid_zaps", 0);
+    expect_window("pok_dek");
+    close_window();
+    press(Qt::Key_Escape);
+    expect_window("main_qal");
+}
+
 } // namespace
 } // namespace qal
