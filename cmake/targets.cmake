@@ -1,19 +1,24 @@
 # One folder is one target: its .cpp files are picked up without being listed.
 
-# qal_precompiled_headers(KIND HEADER LIBRARIES...): one precompiled header that all targets of a kind reuse.
+# qal_precompiled_headers(KIND HEADER LIBRARIES...): one precompiled header that all targets of a kind reuse. Without
+# QAL_PRECOMPILED_HEADERS the kind only carries its libraries, and a file that leans on the header fails to compile.
 function(qal_precompiled_headers kind header)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-    file(STRINGS ${header} includes REGEX "^#include")
-    list(TRANSFORM includes REPLACE "#include " "")
     add_library(pch_${kind} STATIC ${PROJECT_BINARY_DIR}/empty.cpp)
-    target_precompile_headers(pch_${kind} PRIVATE ${includes})
     target_link_libraries(pch_${kind} PUBLIC ${ARGN})
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+    if(QAL_PRECOMPILED_HEADERS)
+        file(STRINGS ${header} includes REGEX "^#include")
+        list(TRANSFORM includes REPLACE "#include " "")
+        target_precompile_headers(pch_${kind} PRIVATE ${includes})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+    endif()
 endfunction()
 
 function(qal_use_precompiled_headers target kind)
     target_link_libraries(${target} PUBLIC pch_${kind})
-    target_precompile_headers(${target} REUSE_FROM pch_${kind})
+    if(QAL_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} REUSE_FROM pch_${kind})
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
 endfunction()
 

@@ -2,6 +2,7 @@
 
 option(QAL_WERROR "Treat warnings as errors" OFF)
 option(QAL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(QAL_PRECOMPILED_HEADERS "Compile with the shared precompiled headers" ON)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -9,8 +10,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-# Line tables are enough for a backtrace and cost far less than full debug information.
-set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+# A debug build shows local variables; elsewhere line tables are enough for a backtrace and cost far less.
+set(CMAKE_CXX_FLAGS_DEBUG "-g")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${QAL_WERROR}>:-Werror>)

@@ -4,6 +4,8 @@
 #include "shell/numbers.h"
 #include "shell/texts.h"
 
+#include <QStringList>
+
 namespace qal {
 
 namespace {

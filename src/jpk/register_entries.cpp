@@ -2,6 +2,7 @@
 
 #include "platform/values/text.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace qal {

@@ -2,6 +2,8 @@
 
 #include "jpk/register_rows.h"
 
+#include <QStringList>
+
 namespace qal {
 
 namespace {

@@ -7,6 +7,7 @@
 #include "shell/settings/root_settings.h"
 #include "shell/user.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace qal {

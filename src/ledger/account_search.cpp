@@ -6,6 +6,8 @@
 #include "shell/tables/chart.h"
 #include "shell/texts.h"
 
+#include <QStringList>
+
 namespace qal {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "shell/tables/settlements.h"
 #include "shell/tables/users.h"
 
+#include <QStringList>
+
 namespace qal {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "shell/texts.h"
 
 #include <QXmlStreamReader>
+#include <ranges>
 
 namespace qal {
 namespace {

@@ -2,6 +2,10 @@
 
 #include "posting/post_document.h"
 
+#include <QStringList>
+#include <map>
+#include <ranges>
+
 namespace qal {
 
 Balancing balancing(Sides totals)

@@ -3,6 +3,8 @@
 #include "ledger/journal.h"
 #include "shell/numbers.h"
 
+#include <QHash>
+
 namespace qal {
 namespace {
 

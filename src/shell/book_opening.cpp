@@ -11,6 +11,8 @@
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
 
+#include <QFile>
+
 namespace qal {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 
 #include <csignal>
+#include <iostream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,5 +1,8 @@
 #include "stress/mutator.h"
 
+#include <array>
+#include <string_view>
+
 namespace qal::stress {
 namespace {
 

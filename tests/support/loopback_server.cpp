@@ -1,5 +1,6 @@
 #include "support/loopback_server.h"
 
+#include <QList>
 #include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QThreadPool>
 #include <csignal>
+#include <gtest/gtest.h>
+#include <iostream>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -2,6 +2,7 @@
 #include "vat/rate_switches.h"
 #include "vat/splits.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace qal {

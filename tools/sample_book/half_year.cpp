@@ -9,6 +9,8 @@
 #include "vat/entries.h"
 #include "vat/splits.h"
 
+#include <map>
+
 namespace qal::sample {
 
 namespace {

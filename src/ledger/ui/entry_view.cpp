@@ -6,6 +6,8 @@
 #include "shell/context.h"
 #include "shell/numbers.h"
 
+#include <QLayout>
+
 namespace qal {
 namespace {
 

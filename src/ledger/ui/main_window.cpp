@@ -16,6 +16,7 @@
 #include "shell/tables/documents.h"
 
 #include <QScreen>
+#include <ranges>
 
 namespace qal {
 

@@ -6,6 +6,8 @@
 #include "shell/context.h"
 #include "shell/tables/documents.h"
 
+#include <QLayout>
+
 namespace qal {
 
 StationButtons::StationButtons(const Context& context, const MainWindowSlots& plugs) : context_(context), plugs_(plugs)

@@ -3,6 +3,8 @@
 #include "platform/store/schema.h"
 #include "platform/values/error.h"
 
+#include <map>
+
 namespace qal {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "shell/identity.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QStatusTipEvent>
 

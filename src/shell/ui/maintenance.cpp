@@ -9,6 +9,8 @@
 #include "shell/structure.h"
 #include "shell/tables/catalogue.h"
 
+#include <QFileInfo>
+
 namespace qal {
 namespace {
 

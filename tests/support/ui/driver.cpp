@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace qal::test {
