@@ -5,22 +5,20 @@
 #include "platform/values/clock.h"
 #include "shell/book.h"
 #include "shell/company.h"
+#include "shell/program_state.h"
 #include "shell/settings/root_settings.h"
 #include "shell/settings/year_settings.h"
-#include "shell/tables/documents.h"
 #include "shell/user.h"
 #include "shell/vat_rates.h"
 #include "shell/working_root.h"
-
-#include <QStringList>
 
 #include <memory>
 
 namespace qal {
 
 /// The state of a running program. The application owns it and windows refer to it; a rule takes only the pieces
-/// that it needs.
-struct Context {
+/// that it needs, and so does a window that needs only the posting defaults, the ledger's flags or the clipboard.
+struct Context : PostingDefaults, LedgerFlags, Clipboard {
     Installation installation;
     Paths paths;
     Clock clock;
@@ -36,16 +34,6 @@ struct Context {
     std::unique_ptr<Book> open_book; ///< null until a year is opened
     FiscalYear fiscal_year;
     YearSettings settings;
-    QStringList tb_wal;     ///< the currencies that a station offers
-    std::vector<Dokum> buf; ///< `BUF`, the posting clipboard: lines on their way to a station
-
-    Date glob_data;          ///< the date that a station proposes: today, then that of the last posting
-    QString glob_sym;        ///< the document symbol last chosen
-    bool glob_enabl = false; ///< the stations open their quantity and currency fields for every account
-    bool glob_awar = false;  ///< journal lines were moved, so the accounts page should offer a rebuild
-    bool glob_tdr = true;    ///< printouts carry the date on which they were made
-    int glob_nazwy = 1;      ///< 2 shows the accounts under their other descriptions
-    int akt_stan = 0;        ///< the station last claimed by this copy
 
     /// The open book; throws when there is none.
     Book& book() const;

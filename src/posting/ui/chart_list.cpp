@@ -1,7 +1,9 @@
 #include "posting/ui/chart_list.h"
 
 #include "ledger/accounts.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/program_state.h"
+#include "shell/settings/colours.h"
 
 namespace qal {
 
@@ -10,9 +12,9 @@ QString indented(const Account& account, const QString& text)
     return QString(2 * (account.level() - 1), u' ') + text;
 }
 
-QString indented_description(const Context& context, const Konto& row)
+QString indented_description(const Book& book, const LedgerFlags& flags, const Konto& row)
 {
-    return indented(row.konto, def_ops(context.book(), row, context.glob_nazwy));
+    return indented(row.konto, def_ops(book, row, flags.glob_nazwy));
 }
 
 ui::Grid<Konto>* chart_list(const QString& name, std::vector<ui::Column<Konto>> further)

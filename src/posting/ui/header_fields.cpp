@@ -1,18 +1,21 @@
 #include "posting/ui/header_fields.h"
 
+#include "platform/values/clock.h"
 #include "posting/line_entry.h"
-#include "shell/context.h"
+#include "shell/book.h"
 #include "shell/dates.h"
 #include "shell/numbers.h"
+#include "shell/program_state.h"
 
 namespace qal {
 
-HeaderFields::HeaderFields(Context& context, int station) : context_(context), station_(station)
+HeaderFields::HeaderFields(Book& book, const Clock& clock, const PostingDefaults& defaults, int station)
+    : book_(book), clock_(clock), defaults_(defaults), station_(station)
 {
     posting_date->on_typed([this] { follow_posting_date(); })->on_leave([this] { follow_posting_date(); });
-    number->on_typed([this] { namesakes_->setText(document_lines_text(context_.book(), number->value())); });
-    symbol->set_value(context.glob_sym);
-    document_date->set_value(context.glob_data);
+    number->on_typed([this] { namesakes_->setText(document_lines_text(book_, number->value())); });
+    symbol->set_value(defaults.glob_sym);
+    document_date->set_value(defaults.glob_data);
     start_document();
 }
 
@@ -38,7 +41,7 @@ DocumentHeader HeaderFields::value() const
 
 JournalKey HeaderFields::propose_key()
 {
-    const JournalKey key = next_position(context_.book(), Month::of(posting_date->value()), station_);
+    const JournalKey key = next_position(book_, Month::of(posting_date->value()), station_);
     key_->setText(strzero(key.miesiac, 2) + '/' + strzero(key.stanowisko, 2) + '/' + strzero(key.pozycja, 6));
     return key;
 }
@@ -47,15 +50,15 @@ void HeaderFields::start_document()
 {
     number->set_value({});
     namesakes_->clear();
-    posting_date->set_value(context_.glob_data);
-    time_rej_ = context_.clock.now();
+    posting_date->set_value(defaults_.glob_data);
+    time_rej_ = clock_.now();
     propose_key();
 }
 
 void HeaderFields::follow_posting_date()
 {
     const Date date = posting_date->value();
-    const bool active = date.month() == context_.book().active_month().month;
+    const bool active = date.month() == book_.active_month().month;
     month_->text_colour(active ? ui::colour::blue : ui::colour::red)->setText(mies(date.month()));
     document_date->set_value(date);
     propose_key();

@@ -5,12 +5,15 @@
 
 namespace qal {
 
-struct Context;
+class Book;
+class Clock;
+struct PostingDefaults;
 
 /// The header of the document being typed, with the journal number that the document is about to get.
 class HeaderFields {
 public:
-    HeaderFields(Context& context, int station);
+    /// The symbol and the dates start from `defaults`, which the last posting set.
+    HeaderFields(Book& book, const Clock& clock, const PostingDefaults& defaults, int station);
 
     /// The fields laid out; `pick_symbol` is the button beside the symbol.
     ui::Item layout(ui::Button* pick_symbol);
@@ -33,7 +36,9 @@ public:
 private:
     void follow_posting_date();
 
-    Context& context_;
+    Book& book_;
+    const Clock& clock_;
+    const PostingDefaults& defaults_;
     int station_;
     DateTime time_rej_;
     ui::TextField* external_id_ = ui::text_field("pole_id", 15);

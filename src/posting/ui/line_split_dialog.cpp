@@ -170,8 +170,10 @@ private:
     PostingFile& file_;
     LineSplit split_;
     std::vector<RowControls> rows_;
-    ui::Grid<Konto>* chart_ = chart_list(
-        "grid_konta", {{"Opis konta", 180, [this](const Konto& row) { return indented_description(context_, row); }}});
+    ui::Grid<Konto>* chart_ =
+        chart_list("grid_konta", {{"Opis konta", 180, [this](const Konto& row) {
+                                       return indented_description(context_.book(), context_, row);
+                                   }}});
 };
 
 } // namespace

@@ -23,7 +23,8 @@ Refusal no_lines(const QString& promise)
 
 ManualPage::ManualPage(Context& context, Station& station, const StationSlots& plugs, ui::Label& clipboard_sign)
     : Page("page1"), context_(context), station_(station), plugs_(plugs), clipboard_sign_(clipboard_sign),
-      header_(context, station.number()), line_(context, *header_.document_date), list_(line_list(context))
+      header_(context.book(), context.clock, context, station.number()), line_(context, *header_.document_date),
+      list_(line_list(context))
 {
     connect_header();
     connect_settlement_key();

@@ -62,7 +62,7 @@ private:
         const auto description = [this](Account KsAut::*member) {
             return [=, this](const KsAut& rule) {
                 const auto row = find_account(context_.book(), rule.*member);
-                return row ? indented_description(context_, *row) : QString();
+                return row ? indented_description(context_.book(), context_, *row) : QString();
             };
         };
         return ui::grid<KsAut>("grid_ksa", {{"z konta", 135, number(&KsAut::konto_src)},
@@ -126,8 +126,9 @@ private:
 
     Context& context_;
     ui::Grid<KsAut>* rules_ = rule_list();
-    ui::Grid<Konto>* chart_ = chart_list(
-        "grid_plan", {{"Opis konta", 600, [this](const Konto& row) { return indented_description(context_, row); }}});
+    ui::Grid<Konto>* chart_ = chart_list("grid_plan", {{"Opis konta", 600, [this](const Konto& row) {
+                                                            return indented_description(context_.book(), context_, row);
+                                                        }}});
     AccountField source_{"src", "000-0000-000000"};
     AccountField through_{"tmp", "490-0000-000000"};
     AccountField target_{"trg", "000-0000-000000"};
