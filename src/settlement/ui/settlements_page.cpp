@@ -10,6 +10,9 @@
 #include "shell/context.h"
 #include "shell/tables/chart.h"
 
+#include <QApplication>
+#include <QPointer>
+
 namespace qal {
 namespace {
 
@@ -19,16 +22,26 @@ constexpr int smallest_font = 7;
 constexpr int largest_font = 12;
 constexpr int clipboard_lines_listed = 25;
 
-/// Disables the page and shows the wait line while the lists are built or paired.
+/// Disables the page and shows the wait line while the lists are built or paired. The focus comes back to where it
+/// was, so that the keyboard carries on from the control that started the work.
 class Busy {
 public:
-    Busy(QWidget* page, const QString& text) : page_(page), line_(text) { page_->setEnabled(false); }
-    ~Busy() { page_->setEnabled(true); }
+    Busy(QWidget* page, const QString& text) : page_(page), focused_(QApplication::focusWidget()), line_(text)
+    {
+        page_->setEnabled(false);
+    }
+    ~Busy()
+    {
+        page_->setEnabled(true);
+        if (focused_)
+            focused_->setFocus();
+    }
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
 
 private:
     QWidget* page_;
+    QPointer<QWidget> focused_;
     ui::WaitLine line_;
 };
 
@@ -72,7 +85,7 @@ SettlementsPage::SettlementsPage(Context& context)
     const auto handlers = [this](List list) {
         SettlementListView::Handlers made{
             .select = [this, list](const SettlementItem& item) { select_row(list, item); },
-            .mark = [this, list](const SettlementItem& item) { mark_and_copy(list, item); },
+            .mark = [this](const SettlementItem& item) { mark_and_copy(item); },
             .right_click = {},
             .change_key = [this, list] { change_key(list); },
             .move = [this, list] { move(list); },
@@ -267,13 +280,12 @@ void SettlementsPage::select_row(List list, const SettlementItem& item)
     (list == List::charges ? remembered_charge_ : remembered_payment_) = view(list).current();
 }
 
-void SettlementsPage::mark_and_copy(List list, const SettlementItem& item)
+void SettlementsPage::mark_and_copy(const SettlementItem& item)
 {
     if (!work_.marked.erase(item.sequence))
         work_.marked.insert(item.sequence);
     context_.buf.push_back(clipboard_line(item.line));
     context_.buf.back().recno = std::ssize(context_.buf);
-    view(list).redraw();
     redraw_lists();
 }
 

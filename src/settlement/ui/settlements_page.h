@@ -34,7 +34,7 @@ private:
     void choose_currency(int button);
 
     void select_row(List list, const SettlementItem& item);
-    void mark_and_copy(List list, const SettlementItem& item);
+    void mark_and_copy(const SettlementItem& item);
     void connect();
     void move(List from);
     void change_key(List list);

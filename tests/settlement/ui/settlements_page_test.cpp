@@ -54,6 +54,12 @@ protected:
         return book().insert(ZAPISY, line);
     }
     Zapis line(RecordNo record) { return book().record(ZAPISY, record).value(); }
+    /// The settlement settings of the year, as its file holds them.
+    SettlementSettings& context_settings()
+    {
+        restore_settings_file(settings_path<SettlementSettings>(year_path()), settings_);
+        return settings_;
+    }
 
     void open_page()
     {
@@ -78,6 +84,7 @@ protected:
 
 private:
     int position_ = 0;
+    SettlementSettings settings_;
 };
 
 TEST_F(SettlementsWindow, ConnectsTheMarkedInvoiceAndPaymentsUnderTheTypedKey)
@@ -320,6 +327,92 @@ TEST_F(SettlementsWindow, ListsTheAccountsLinesAndClearsTheKeyOfOne)
     close_window();
     press(Qt::Key_Escape);
     expect_window("main_qal");
+}
+
+TEST_F(SettlementsWindow, WorksFromTheKeyboardAlone)
+{
+    open_page();
+    click("Należności");
+    set_checked("ch_niez", false);
+    click("Należności");
+    focus("Grid1");
+    press(Qt::Key_Down);
+    EXPECT_EQ(current_cell("Grid1", "Konto"), "201-0002-000000");
+    press(Qt::Key_Up);
+    EXPECT_THAT(grid_rows(charges), IsEmpty());
+    press(Qt::Key_Return);
+    EXPECT_THAT(grid_rows(charges), SizeIs(1));
+    EXPECT_EQ(focused(), "Grid1");
+
+    focus(payments);
+    press(Qt::Key_Down);
+    EXPECT_EQ(text("ptz"), "WB 2");
+    focus("bt_con");
+    press(Qt::Key_Return);
+    answer_yes("zgodne kwotowo");
+    expect_window("get_trn");
+    EXPECT_EQ(focused(), "pole_sym");
+    type("\n\n");
+    EXPECT_EQ(focused(), "pole_dat");
+    type("\n");
+    // The second payment took the invoice's key, which now balances.
+    EXPECT_EQ(line(second_payment).dokument_k, "FV 1/25");
+    EXPECT_TRUE(line(second_payment).rozlicz.is_settled());
+    EXPECT_THAT(grid_rows(payments), IsEmpty());
+}
+
+TEST_F(SettlementsWindow, ShowsEveryLineWhenAskedNotToPair)
+{
+    const RecordNo paid_invoice = post("WN", 400_zl, "FV", "FV 3", "WB 2");
+    open_customer();
+    EXPECT_THAT(grid_column(charges, "Kwota"), ElementsAre("1,000.00"));
+    EXPECT_THAT(grid_column(payments, "Kwota"), ElementsAre("600.00"));
+    EXPECT_TRUE(line(paid_invoice).rozlicz.is_settled());
+
+    set_checked("ch_par");
+    click("przelicz rozrachunki");
+    EXPECT_THAT(grid_column(charges, "Kwota"), ElementsAre("1,000.00", "400.00"));
+    EXPECT_EQ(text("lab_zap"), "1,000.00 zł");
+
+    // A list ordered by amount keeps its rows, and its current row stays current.
+    click_row(payments, 0);
+    click_header(payments, "Kwota");
+    EXPECT_THAT(grid_column(payments, "Kwota"), ElementsAre("400.00", "600.00"));
+    EXPECT_EQ(current_cell(payments, "Kwota"), "600.00");
+
+    click("Command4");
+    for (int step = 0; step < 8; ++step)
+        click("Command5");
+    EXPECT_EQ(find<QWidget>(charges).font().pointSize(), 12);
+    EXPECT_EQ(find<QWidget>(payments).font().pointSize(), 12);
+}
+
+TEST_F(SettlementsWindow, AnalysesEachCurrencyApartInCurrencyMode)
+{
+    SettlementSettings& settings = context_settings();
+    settings.nal_wal = 1;
+    save_settings(year_path(), settings);
+    Zapis euro = line(post("WN", 430_zl, "FV", "FV 2/25", "FV 2/25"));
+    euro.waluta = "EUR";
+    euro.ilosc = 100_qty;
+    book().update(ZAPISY, euro);
+
+    open_customer();
+    EXPECT_EQ(text("bw_2"), "EUR");
+    EXPECT_FALSE(is_enabled("bw_3"));
+    EXPECT_THAT(grid_column(charges, "Kwota"), ElementsAre("1,000.00"));
+
+    click("bw_2");
+    EXPECT_EQ(text("lab_wal"), "EUR");
+    EXPECT_EQ(text_colour("lab_wal"), QColor(255, 0, 0));
+    EXPECT_THAT(grid_column(charges, "Kwota"), ElementsAre("100.00"));
+    EXPECT_THAT(grid_rows(payments), IsEmpty());
+
+    fill("pole_data", "2025.03.01");
+    EXPECT_EQ(text_colour("pole_data"), QColor(255, 0, 0));
+    EXPECT_THAT(grid_column(charges, "Kwota"), ElementsAre("100.00"));
+    click("bw_1");
+    EXPECT_THAT(grid_rows(charges), IsEmpty());
 }
 
 } // namespace
