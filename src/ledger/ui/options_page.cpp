@@ -36,15 +36,15 @@ private:
 
 class PrintDateGroup : public OptionsGroup {
 public:
-    explicit PrintDateGroup(Context& context) : OptionsGroup("grp_wydruki"), context_(context)
+    explicit PrintDateGroup(LedgerFlags& flags) : OptionsGroup("grp_wydruki"), flags_(flags)
     {
-        set_group("Wydruki", ui::row({omit_->on_change([this] { context_.glob_tdr = !omit_->value(); })}));
+        set_group("Wydruki", ui::row({omit_->on_change([this] { flags_.glob_tdr = !omit_->value(); })}));
     }
 
-    void load() override { omit_->set_value(!context_.glob_tdr); }
+    void load() override { omit_->set_value(!flags_.glob_tdr); }
 
 private:
-    Context& context_;
+    LedgerFlags& flags_;
     ui::CheckBox* omit_ = ui::check_box("ch_pom", "pomiń chwilowo informację o dacie sporządzenia wydruku");
 };
 

@@ -49,8 +49,9 @@ private:
 
 class DekMove : public ui::Dialog {
 public:
-    DekMove(Context& context, const Account& source, const std::function<void(const Account&)>& edit_account)
-        : Dialog("dek_move", "Przeniesienie zapisów konta"), context_(context), source_(source)
+    DekMove(Book& book, LedgerFlags& flags, const Account& source,
+            const std::function<void(const Account&)>& edit_account)
+        : Dialog("dek_move", "Przeniesienie zapisów konta"), book_(book), flags_(flags), source_(source)
     {
         const auto create = [this, edit_account] {
             edit_account(Account());
@@ -74,33 +75,34 @@ private:
 
     QString description(const Account& account) const
     {
-        const auto row = find_account(context_.book(), account);
+        const auto row = find_account(book_, account);
         return row ? row->opis : "???";
     }
 
     void show_target()
     {
         target_name_->setText(description(target()));
-        move_->setEnabled(is_leaf_account(context_.book(), target()));
+        move_->setEnabled(is_leaf_account(book_, target()));
     }
 
     void move_lines()
     {
-        if (const auto allowed = check_account_move(context_.book(), source_, target()); !allowed)
+        if (const auto allowed = check_account_move(book_, source_, target()); !allowed)
             return refuse(allowed.refusal());
         if (!ui::ask("Czy jesteś przekonany, że chcesz to zrobić?!", "Na pewno?", {.default_no = true}))
             return;
-        const auto moved = move_account_lines(context_.book(), source_, target(), ui::WaitLine().progress());
+        const auto moved = move_account_lines(book_, source_, target(), ui::WaitLine().progress());
         if (!moved)
             return refuse(moved.refusal());
-        context_.glob_awar = true;
+        flags_.glob_awar = true;
         ui::message("Zapisy konta: " + source_.text() + " zostały przeniesione na konto: " + target().text() +
                         "\nPAMIĘTAJ O WYKONANIU 'ODTWARZANIA KSIĘGI'...",
                     "Gotowe...", 6);
         accept();
     }
 
-    Context& context_;
+    Book& book_;
+    LedgerFlags& flags_;
     const Account source_;
     ui::MaskedField* target_ = ui::masked_field("pole_na", mask);
     ui::Label* target_name_ = ui::label("lab_na")->chars_wide(56);
@@ -116,7 +118,7 @@ void renum(Book& book, const JournalKey& document)
 
 bool dek_move(Context& context, const Account& source, const std::function<void(const Account&)>& edit_account)
 {
-    return DekMove(context, source, edit_account).run();
+    return DekMove(context.book(), context, source, edit_account).run();
 }
 
 } // namespace qal
