@@ -94,17 +94,6 @@ void without_charge(SettlementItem& payment)
     payment.open.reset();
 }
 
-/// What pairing reads of a line and what the lists show: half of a line's fields, and much less than half the time
-/// of loading all of them.
-template <class Rows>
-Rows paired_fields(const Rows& rows)
-{
-    using Z = Zapis;
-    return rows.only(&Z::rok, &Z::miesiac, &Z::stanowisko, &Z::pozycja, &Z::zapis, &Z::data, &Z::symbol, &Z::dokument,
-                     &Z::z_dnia, &Z::data_plat, &Z::symbol_k, &Z::dokument_k, &Z::z_dnia_k, &Z::kwota, &Z::ilosc,
-                     &Z::waluta, &Z::konto, &Z::strona, &Z::opis, &Z::opis_2, &Z::wskaznik, &Z::stat_roz, &Z::rozlicz);
-}
-
 /// Loads the rest of a row's source, keeping what the list made of it.
 void complete(const Book& book, SettlementItem& item)
 {
@@ -122,8 +111,7 @@ AccountSettlement gather_account(const Book& book, const SettlementRules& rules,
                                  const Account& account)
 {
     AccountSettlement lists{.konto = account, .options = options, .with_date = rules.with_date};
-    const Transaction reading = book.read();
-    paired_fields(book.rows(zapisy3).key(account)).for_each([&](const Zapis& line) {
+    lines_for_lists(book, ZAPISY, account).for_each([&](const Zapis& line) {
         if (!options.as_of.is_empty() && line.data > options.as_of)
             return;
         if (const QString currency = currency_of(line);
@@ -133,29 +121,17 @@ AccountSettlement gather_account(const Book& book, const SettlementRules& rules,
             add_item(lists, rules, line, Source::journal);
     });
     // They carry no posting date, so no as-of date holds them back.
-    paired_fields(book.rows(zap_d3).key(account)).for_each([&](const Zapis& line) {
+    lines_for_lists(book, ZAP_DOD, account).for_each([&](const Zapis& line) {
         if (takes_currency(options, line))
             add_item(lists, rules, line, Source::additional);
     });
     return lists;
 }
 
-} // namespace
-
-Stamp Stamp::of(const User& user, const Clock& clock)
-{
-    return {clock.now(), user.has_prac};
-}
-
-const Table<Zapis>& SettlementItem::table() const
-{
-    return source == Source::journal ? ZAPISY : ZAP_DOD;
-}
-
-void pair(Book& book, const Stamp& stamp, AccountSettlement& lists)
+/// Pairs inside the caller's transaction.
+void pair_lists(Book& book, const Stamp& stamp, AccountSettlement& lists)
 {
     const PairingOptions& options = lists.options;
-    Transaction transaction = stamps(options) ? book.write() : book.read();
     std::vector<SettlementItem>& charges = lists.charges;
     std::vector<SettlementItem>& payments = lists.payments;
     const std::vector<size_t> charge_order = key_order(charges);
@@ -215,6 +191,42 @@ void pair(Book& book, const Stamp& stamp, AccountSettlement& lists)
     };
     in_order(charges, charge_order, kept_charges);
     in_order(payments, payment_order, kept_payments);
+}
+
+AccountSettlement analyse_in(Book& book, const Stamp& stamp, const SettlementRules& rules,
+                             const PairingOptions& options, const Account& account)
+{
+    AccountSettlement lists = gather_account(book, rules, options, account);
+    pair_lists(book, stamp, lists);
+    return lists;
+}
+
+} // namespace
+
+Stamp Stamp::of(const User& user, const Clock& clock)
+{
+    return {clock.now(), user.has_prac};
+}
+
+const Table<Zapis>& SettlementItem::table() const
+{
+    return source == Source::journal ? ZAPISY : ZAP_DOD;
+}
+
+Query<Zapis> lines_for_lists(const Book& book, const Table<Zapis>& table, const Account& account)
+{
+    using Z = Zapis;
+    return book.rows(&table == &ZAPISY ? zapisy3 : zap_d3)
+        .key(account)
+        .only(&Z::rok, &Z::miesiac, &Z::stanowisko, &Z::pozycja, &Z::zapis, &Z::data, &Z::symbol, &Z::dokument,
+              &Z::z_dnia, &Z::data_plat, &Z::symbol_k, &Z::dokument_k, &Z::z_dnia_k, &Z::kwota, &Z::ilosc, &Z::waluta,
+              &Z::konto, &Z::strona, &Z::opis, &Z::opis_2, &Z::wskaznik, &Z::stat_roz, &Z::rozlicz);
+}
+
+void pair(Book& book, const Stamp& stamp, AccountSettlement& lists)
+{
+    Transaction transaction = stamps(lists.options) ? book.write() : book.read();
+    pair_lists(book, stamp, lists);
     transaction.commit();
 }
 
@@ -222,8 +234,7 @@ AccountSettlement analyse_account(Book& book, const Stamp& stamp, const Settleme
                                   const PairingOptions& options, const Account& account)
 {
     Transaction transaction = stamps(options) ? book.write() : book.read();
-    AccountSettlement lists = gather_account(book, rules, options, account);
-    pair(book, stamp, lists);
+    AccountSettlement lists = analyse_in(book, stamp, rules, options, account);
     transaction.commit();
     return lists;
 }
@@ -233,7 +244,7 @@ void analyse_accounts(Book& book, const Stamp& stamp, const SettlementRules& rul
 {
     Transaction transaction = stamps(options) ? book.write() : book.read();
     for (const Account& account : accounts)
-        visit(analyse_account(book, stamp, rules, options, account));
+        visit(analyse_in(book, stamp, rules, options, account));
     transaction.commit();
 }
 

@@ -95,6 +95,10 @@ struct AccountSettlement {
     const std::vector<SettlementItem>& list(List which) const { return which == List::charges ? charges : payments; }
 };
 
+/// An account's journal lines (`ZAPISY`) or additional entries (`ZAP_DOD`) with the fields that the lists hold, in the
+/// order in which they are gathered.
+Query<Zapis> lines_for_lists(const Book& book, const Table<Zapis>& table, const Account& account);
+
 /// Pairs the lists as they stand: each key's charges against its payments. Rows hidden before stay hidden. The settled
 /// marks are written in one transaction.
 void pair(Book& book, const Stamp& stamp, AccountSettlement& lists);

@@ -85,7 +85,7 @@ Duration plain_scan_of_settled_accounts(const Book& book)
             const Transaction reading = book.read();
             std::map<Side, Amount> sums;
             for (const Account& account : accounts)
-                book.rows(zapisy3).key(account).only(&Zapis::strona, &Zapis::kwota).for_each([&](const Zapis& line) {
+                lines_for_lists(book, ZAPISY, account).for_each([&](const Zapis& line) {
                     sums[line.strona] += line.kwota;
                 });
         });

@@ -15,7 +15,8 @@ Duration pair_account(Book& book, const Account& account);
 /// Every receivable and payable account gathered and paired in one transaction, and its open items spread over the
 /// ages of the ageing report. Its marks have been written by a first, untimed pass.
 Duration ageing_pass(Book& book);
-/// The same accounts' lines read once each, in the same transaction and order, for their sides and amounts alone.
+/// The same accounts' lines read once each, in the same transaction and order, with the fields that the pass reads,
+/// and summed by side.
 Duration plain_scan_of_settled_accounts(const Book& book);
 
 } // namespace qal::bench
