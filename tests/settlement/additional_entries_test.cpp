@@ -38,7 +38,10 @@ TEST_F(AdditionalEntries, APairCancelsUnderItsKeyUntilOneRowIsGivenAnother)
     }
     EXPECT_THAT(entries(), ElementsAre(40_zl, -40_zl));
     EXPECT_TRUE(has_compensating_entries(book, payment));
-    // The pair balances under its own key and leaves the payment's key as it was.
+    // A payable's payments stand on the debit side.
+    ASSERT_TRUE(add_compensating_pair(book, SettlementKind::payables, payment, {moved_to, 40_zl}));
+    EXPECT_EQ(book.rows(ZAP_DOD).all().back().strona, Side(Side::wn));
+    // The pairs balance under their own key and leave the payment's key as it was.
     EXPECT_EQ(total_of(analyse().payments), 100_zl);
 }
 

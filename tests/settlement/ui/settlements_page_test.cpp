@@ -236,6 +236,12 @@ TEST_F(SettlementsWindow, SearchesTheAccountsByBeginningAndByContent)
     click("Należności");
     EXPECT_EQ(colour("bt_nal"), QColor(0, 255, 0));
 
+    click("Zobowiązania");
+    EXPECT_THAT(grid_column("Grid1", "Konto"), ElementsAre("202-0001-000000"));
+    EXPECT_EQ(colour("bt_nal"), QColor(224, 223, 227));
+    EXPECT_EQ(text("lab_sal"), "Saldo konta: 0.00  MA zł");
+    click("Należności");
+
     fill("pole_seek", "201-0002");
     EXPECT_EQ(current_cell("Grid1", "Konto"), "201-0002-000000");
     EXPECT_EQ(text("lab_sal"), "Saldo konta: 250.00  WN zł");
