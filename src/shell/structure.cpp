@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace qal {
 namespace {
@@ -110,9 +111,13 @@ void add_later_tables(Book& book)
 {
     // Tables of the program's own, which the stock shell reads like any other; none of them takes its rows from a DBF.
     static constexpr const char* later[] = {"PLIKI_KS"};
+    const auto missing = [&](const char* name) { return !has_table(book, name); };
+    // Every opening passes here: a write would wait for, and then fail behind, any copy busy in the book.
+    if (std::ranges::none_of(later, missing))
+        return;
     Transaction transaction = book.write();
     for (const char* name : later) {
-        if (has_table(book, name))
+        if (!missing(name))
             continue;
         const AnyTable& table = *find_table(QString(name));
         create_table(book, table);

@@ -12,6 +12,7 @@
 #include "shell/tables/posting_files.h"
 #include "shell/version.h"
 #include "support/book_test.h"
+#include "support/outside.h"
 
 namespace qal {
 namespace {
@@ -98,6 +99,19 @@ TEST_F(BookOpening, ABookFromBeforeTheRecordOfPostedFilesGetsItAndLosesNothing)
     EXPECT_TRUE(has_index(book, pliki_ks));
     EXPECT_THAT(symbols(), ElementsAre("FV", "BO"));
     EXPECT_THAT(integrity_faults(book), testing::IsEmpty());
+}
+
+TEST_F(BookOpening, OpensBesideACopyInTheMiddleOfAWrite)
+{
+    seed_book(book);
+    OtherProcess writing([&](const auto& stand_still) {
+        Book other(book.folder());
+        const Transaction transaction = other.write();
+        other.insert(SYMBOLE, {.symbol = "FV"});
+        stand_still();
+    });
+    open();
+    EXPECT_TRUE(context.open_book);
 }
 
 TEST_F(BookOpening, TheBooksMonthWinsOverItsFileUnlessItHasNone)
