@@ -8,6 +8,7 @@
 #include "shell/dates.h"
 #include "shell/fiscal_year.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -30,21 +31,23 @@ public:
 private:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (testing_ || !is_action(event))
+        if (testing_ || !is_action(receiver, event))
             return false;
         const QScopedValueRollback guard(testing_, true);
         return test_(receiver);
     }
 
     /// What moves a document on; typing within a field does not, and so does not read the lock file at every key.
-    static bool is_action(const QEvent* event)
+    /// A button is pressed by the mouse, by its shortcut or by the space bar.
+    static bool is_action(const QObject* receiver, const QEvent* event)
     {
-        if (event->type() == QEvent::MouseButtonPress)
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Shortcut)
             return true;
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<const QKeyEvent*>(event)->key();
-        return key == Qt::Key_Return || key == Qt::Key_Enter || (key >= Qt::Key_F1 && key <= Qt::Key_F12);
+        return key == Qt::Key_Return || key == Qt::Key_Enter || (key >= Qt::Key_F1 && key <= Qt::Key_F12) ||
+               (key == Qt::Key_Space && qobject_cast<const QAbstractButton*>(receiver));
     }
 
     std::function<bool(QObject*)> test_;

@@ -154,6 +154,24 @@ TEST_F(StationWindow, ABookLockedByAnotherCopyClosesTheStationsAtTheirNextClick)
     EXPECT_FALSE(is_enabled("cmd01"));
 }
 
+TEST_F(StationWindow, ABookLockedByAnotherCopyIsNoticedWhenTheSpaceBarPressesTheButton)
+{
+    open_station(1);
+    type_header("PK", "1");
+    add_line("401", "WN", "10");
+    add_line("130", "MA", "10");
+    FiscalYear locked = context().fiscal_year;
+    locked.locked = true;
+    save_settings(year_path(), locked);
+
+    focus("bt_zapisz");
+    type(" ");
+    expect_message("Księga została zablokowana w innej kopii programu");
+    EXPECT_FALSE(is_open("new_dok"));
+    EXPECT_THAT(journal(), testing::IsEmpty());
+    EXPECT_EQ(station_lines(1).size(), 2u);
+}
+
 TEST_F(StationWindow, AMistypedFirstAnalyticPartIsRefusedAndTheValidOneShownAgain)
 {
     open_station(1);
