@@ -50,28 +50,44 @@ std::vector<Zapis> period_lines(const Book& book, const EntriesChoice& choice, c
     return lines;
 }
 
-Sides earlier_totals(const Book& book, const EntriesChoice& choice, const Progress& progress)
+/// The same a month at a time, each read in pages; a month of even the busiest account is a small part of its year.
+void walk_period(const Book& book, const EntriesChoice& choice, const std::function<void(const Zapis&)>& visit)
 {
-    Sides sum;
+    for (Month month = choice.first; month <= choice.last; month = month.next()) {
+        std::vector<Zapis> lines = around(chosen_lines(book, choice), month, month).all_in_pages();
+        std::ranges::stable_sort(lines, {}, &Zapis::data);
+        for (const Zapis& line : lines)
+            visit(line);
+    }
+}
+
+/// What the chosen lines come to before the period and within it.
+struct PeriodSums {
+    Sides earlier;
+    Sides within;
+    qint64 lines = 0; ///< within
+};
+
+/// Read from the fields that sums need.
+PeriodSums period_sums(const Book& book, const EntriesChoice& choice, const Progress& progress)
+{
+    PeriodSums sums;
     walk_journal(chosen_lines(book, choice)
                      .only(&Zapis::konto, &Zapis::rok, &Zapis::miesiac, &Zapis::data, &Zapis::stanowisko,
                            &Zapis::pozycja, &Zapis::zapis, &Zapis::strona, &Zapis::kwota),
                  progress, [&](const Zapis& line) {
-                     if (posting_month(line) < choice.first)
-                         sum += Sides::on(line.strona.counted(), line.kwota);
+                     const Sides amount = Sides::on(line.strona.counted(), line.kwota);
+                     if (posting_month(line) < choice.first) {
+                         sums.earlier += amount;
+                     } else if (posting_month(line) <= choice.last) {
+                         sums.within += amount;
+                         ++sums.lines;
+                     }
                  });
-    return sum;
+    return sums;
 }
 
-Result<AccountEntries> finished(const Book& book, const EntriesChoice& choice, AccountEntries entries)
-{
-    if (entries.lines.empty())
-        return nic_z_tego("Przykro mi ale nie znalazłem nic do wydrukowania...");
-    std::ranges::stable_sort(entries.lines, {},
-                             [](const Zapis& line) { return std::pair(posting_month(line), line.data); });
-    entries.name = fun_op(book, choice.account);
-    return entries;
-}
+constexpr auto nothing_to_print = "Przykro mi ale nie znalazłem nic do wydrukowania...";
 
 std::vector<Zapis> lines_of_year(const Book& open_book, const QString& folder, const EntriesChoice& choice,
                                  const Progress& progress)
@@ -118,26 +134,40 @@ Result<AccountEntries> account_entries(const Book& book, const EntriesChoice& ch
 {
     if (!lines_below(book, choice.account).exists())
         return nic_z_tego("Nie znaleziono żadnych zapisów dla konta: " + choice.account.short_form());
-    return finished(book, choice,
-                    {.lines = period_lines(book, choice, progress), .earlier = earlier_totals(book, choice, progress)});
+    const PeriodSums sums = period_sums(book, choice, progress);
+    if (sums.lines == 0)
+        return nic_z_tego(nothing_to_print);
+    return AccountEntries{.name = fun_op(book, choice.account),
+                          .lines = [&book, choice](const auto& visit) { walk_period(book, choice, visit); },
+                          .total = sums.within,
+                          .earlier = sums.earlier};
 }
 
 Result<AccountEntries> account_entries_of_all_years(const Book& open_book, const QString& root,
                                                     const EntriesChoice& choice, QStringList& unreadable_years,
                                                     const Progress& progress)
 {
-    AccountEntries entries;
+    auto lines = std::make_shared<std::vector<Zapis>>();
     for (int year = first_year; year <= last_year; ++year) {
         const QString folder = path_in(root, QString::number(year));
         if (!Book::exists(folder))
             continue;
         try {
-            std::ranges::move(lines_of_year(open_book, folder, choice, progress), std::back_inserter(entries.lines));
+            std::ranges::move(lines_of_year(open_book, folder, choice, progress), std::back_inserter(*lines));
         } catch (const Error&) {
             unreadable_years << QString::number(year);
         }
     }
-    return finished(open_book, choice, std::move(entries));
+    if (lines->empty())
+        return nic_z_tego(nothing_to_print);
+    std::ranges::stable_sort(*lines, {}, [](const Zapis& line) { return std::pair(posting_month(line), line.data); });
+    return AccountEntries{.name = fun_op(open_book, choice.account),
+                          .lines =
+                              [lines](const auto& visit) {
+                                  for (const Zapis& line : *lines)
+                                      visit(line);
+                              },
+                          .total = totals(*lines)};
 }
 
 Result<CashReport> cash_report(const Book& book, const EntriesChoice& choice)

@@ -38,6 +38,13 @@ void add_earlier_months(const Book& book, const JournalChoice& choice, JournalRe
     report.opening_balance += {sums.get<Amount>(2), sums.get<Amount>(3)};
 }
 
+/// Summed by the book, which is many times faster than a walk over the lines.
+Sides sides_of(const Query<Zapis>& lines)
+{
+    return {lines.where(&Zapis::strona, Side(Side::wn)).sum(&Zapis::kwota),
+            lines.where(&Zapis::strona, Is::other_than, Side(Side::wn)).sum(&Zapis::kwota)};
+}
+
 QHash<Account, Konto> chart_names(const Book& book)
 {
     QHash<Account, Konto> chart;
@@ -51,16 +58,14 @@ QHash<Account, Konto> chart_names(const Book& book)
 
 } // namespace
 
-JournalReport journal_report(const Book& book, const JournalChoice& choice, const Progress& progress)
+JournalReport journal_report(const Book& book, const JournalChoice& choice)
 {
-    JournalReport report;
+    JournalReport report{chosen_lines(book, choice)};
     if (!choice.whole_book)
         add_earlier_months(book, choice, report);
-    walk_journal(chosen_lines(book, choice), progress, [&](const Zapis& line) {
-        report.lines.push_back(line);
-        if (line.symbol == opening_balance_symbol)
-            report.opening_balance += Sides::on(line.strona.counted(), line.kwota);
-    });
+    const Transaction reading = book.read();
+    report.total = sides_of(report.lines);
+    report.opening_balance += sides_of(report.lines.where(&Zapis::symbol, opening_balance_symbol.toString()));
     return report;
 }
 

@@ -16,13 +16,14 @@ struct JournalChoice {
 
 /// The lines of the journal printout.
 struct JournalReport {
-    std::vector<Zapis> lines;
+    Query<Zapis> lines;    ///< in print order; a year holds a million, so they are read as they are printed
+    Sides total;           ///< of `lines`
     Sides earlier;         ///< `sum_WN`, `sum_MA`: the qualifying lines of the months before; zero for the whole book
     Sides opening_balance; ///< the part of `earlier` and `lines` that is opening balance rather than turnover
 };
 
-/// Reads the chosen lines in print order, with what is carried over to them.
-JournalReport journal_report(const Book& book, const JournalChoice& choice, const Progress& progress = {});
+/// Chooses the lines in print order and sums them, with what is carried over to them.
+JournalReport journal_report(const Book& book, const JournalChoice& choice);
 
 /// "dziennik_2025_03", or "dziennik_2025" for the whole book.
 QString journal_copy_name(const JournalChoice& choice);

@@ -20,4 +20,11 @@ void walk_journal(const Query<Zapis>& lines, const Progress& progress, const std
     } while (last);
 }
 
+std::vector<Zapis> held(const LineWalk& lines)
+{
+    std::vector<Zapis> all;
+    lines([&](const Zapis& line) { all.push_back(line); });
+    return all;
+}
+
 } // namespace qal

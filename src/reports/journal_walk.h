@@ -13,6 +13,12 @@ inline constexpr const char* generating_report = "Generowanie raportu, czekaj...
 /// holds up another copy's posting. A query that loads only some fields must load those of its order.
 void walk_journal(const Query<Zapis>& lines, const Progress& progress, const std::function<void(const Zapis&)>& visit);
 
+/// Hands lines to its visitor in their order, reading them afresh each time it is called.
+using LineWalk = std::function<void(const std::function<void(const Zapis&)>&)>;
+
+/// Every line of a walk, for what must hold them all, such as a copy.
+std::vector<Zapis> held(const LineWalk& lines);
+
 /// The month in which a line was posted.
 inline Month posting_month(const Zapis& line)
 {

@@ -34,26 +34,28 @@ bool is_listed(const QString& list, const QString& synthetic)
     return !is_blank(synthetic) && list.contains(pad_right(synthetic, 3));
 }
 
-/// Gathers one row for each document that touches a column; the lines come in journal-number order.
+/// Makes one row for each document that touches a column; the lines come in journal-number order.
 class RowGatherer {
 public:
-    explicit RowGatherer(const RevenueLedgerAccounts& lists)
-        : contractors_(lists.ksp_odb + '|' + lists.ksp_dst), columns_{{list_of(lists, 7), &KspRow::kwota_07, Side::ma},
-                                                                      {list_of(lists, 8), &KspRow::kwota_08, Side::ma},
-                                                                      {list_of(lists, 10), &KspRow::kwota_10, Side::wn},
-                                                                      {list_of(lists, 11), &KspRow::kwota_11, Side::wn},
-                                                                      {list_of(lists, 12), &KspRow::kwota_12, Side::wn},
-                                                                      {list_of(lists, 13), &KspRow::kwota_13, Side::wn},
-                                                                      {list_of(lists, 14), &KspRow::kwota_14, Side::wn}}
+    /// Told of each row once its document has ended.
+    using Sink = std::function<void(KspRow)>;
+
+    RowGatherer(const RevenueLedgerAccounts& lists, Sink sink)
+        : contractors_(lists.ksp_odb + '|' + lists.ksp_dst),
+          columns_{{list_of(lists, 7), &KspRow::kwota_07, Side::ma},  {list_of(lists, 8), &KspRow::kwota_08, Side::ma},
+                   {list_of(lists, 10), &KspRow::kwota_10, Side::wn}, {list_of(lists, 11), &KspRow::kwota_11, Side::wn},
+                   {list_of(lists, 12), &KspRow::kwota_12, Side::wn}, {list_of(lists, 13), &KspRow::kwota_13, Side::wn},
+                   {list_of(lists, 14), &KspRow::kwota_14, Side::wn}},
+          sink_(std::move(sink))
     {
     }
 
     void take(const Zapis& line)
     {
         if (const JournalKey key = JournalKey::of(line); key != document_) {
+            finish();
             document_ = key;
             contractor_ = no_contractor;
-            has_row_ = false;
         }
         const QString synthetic = line.konto.synthetic();
         if (is_listed(contractors_, synthetic))
@@ -62,15 +64,20 @@ public:
         const auto column =
             std::ranges::find_if(columns_, [&](const FedColumn& each) { return is_listed(each.accounts, synthetic); });
         if (column != columns_.end()) {
-            if (!std::exchange(has_row_, true))
-                rows_.push_back(opened_by(line));
-            rows_.back().*column->amount += line.strona == column->adding_side ? line.kwota : -line.kwota;
+            if (!row_)
+                row_ = opened_by(line);
+            (*row_).*column->amount += line.strona == column->adding_side ? line.kwota : -line.kwota;
         }
-        if (has_row_)
-            rows_.back().konto_ktr = contractor_;
+        if (row_)
+            row_->konto_ktr = contractor_;
     }
 
-    std::vector<KspRow> rows() && { return std::move(rows_); }
+    /// Hands on the last document's row.
+    void finish()
+    {
+        if (row_)
+            sink_(*std::exchange(row_, std::nullopt));
+    }
 
 private:
     static KspRow opened_by(const Zapis& line)
@@ -82,26 +89,24 @@ private:
 
     const QString contractors_;
     const std::vector<FedColumn> columns_;
-    std::vector<KspRow> rows_;
+    const Sink sink_;
+    std::optional<KspRow> row_;
     std::optional<JournalKey> document_;
     QString contractor_;
-    bool has_row_ = false;
 };
 
-std::vector<KspRow> rows_through(const Book& book, const RevenueLedgerAccounts& lists, Month month,
-                                 const Progress& progress)
+/// Reads the book's lines through the month, handing on each row as its document ends.
+void gather_rows(const Book& book, const RevenueLedgerAccounts& lists, Month month, const Progress& progress,
+                 RowGatherer::Sink sink)
 {
-    RowGatherer gatherer(lists);
+    RowGatherer gatherer(lists, std::move(sink));
     walk_journal(book.rows(zapisy1)
                      .until(month.year, month.month)
                      .only(&Zapis::rok, &Zapis::miesiac, &Zapis::stanowisko, &Zapis::pozycja, &Zapis::zapis,
                            &Zapis::data, &Zapis::symbol, &Zapis::dokument, &Zapis::z_dnia, &Zapis::opis, &Zapis::konto,
                            &Zapis::strona, &Zapis::kwota),
                  progress, [&](const Zapis& line) { gatherer.take(line); });
-
-    std::vector<KspRow> rows = std::move(gatherer).rows();
-    std::ranges::stable_sort(rows, {}, [](const KspRow& row) { return std::tuple(row.rok, row.miesiac, row.z_dnia); });
-    return rows;
+    gatherer.finish();
 }
 
 /// Takes the name and address from a contractor card or a register's contractor; false when it has neither.
@@ -151,16 +156,28 @@ KspAmounts amounts_of(const KspRow& row)
 RevenueBook revenue_book(const Book& book, const RevenueLedgerAccounts& lists, Month month,
                          const DocumentFilter& filter, const Progress& progress)
 {
+    // The months before count only in the sums and the numbering, so a year's rows are never held.
     RevenueBook result;
-    int number = 0;
-    for (KspRow& row : rows_through(book, lists, month, progress)) {
-        row.numer = ++number;
+    int earlier_rows = 0;
+    std::vector<KspRow> month_rows;
+    gather_rows(book, lists, month, progress, [&](KspRow row) {
         row.kwota_09 = row.kwota_07 + row.kwota_08;
         row.kwota_15 = row.kwota_13 + row.kwota_14;
         add(result.to_date, row);
-        if (Month{row.rok, row.miesiac} < month)
+        if (Month{row.rok, row.miesiac} < month) {
             add(result.earlier, row);
-        else if (filter.accepts(row.stanowisko, row.symbol))
+            ++earlier_rows;
+        } else {
+            month_rows.push_back(std::move(row));
+        }
+    });
+
+    // The numbers run on from the months before, by date within the month.
+    std::ranges::stable_sort(month_rows, {}, &KspRow::z_dnia);
+    int number = earlier_rows;
+    for (KspRow& row : month_rows) {
+        row.numer = ++number;
+        if (filter.accepts(row.stanowisko, row.symbol))
             result.rows.push_back(std::move(row));
     }
 

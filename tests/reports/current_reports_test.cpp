@@ -47,12 +47,13 @@ TEST_F(CurrentReports, JournalCarriesOverTheQualifyingLinesOfEarlierMonthsOnly)
     };
     for (const auto& each : cases) {
         const JournalReport report = journal_report(book, each.choice);
-        EXPECT_THAT(report.lines, SizeIs(each.lines));
+        EXPECT_THAT(report.lines.all(), SizeIs(each.lines));
+        EXPECT_EQ(report.total, totals(report.lines.all()));
         EXPECT_EQ(report.earlier, (Sides{each.earlier, each.earlier}));
         EXPECT_EQ(report.opening_balance, (Sides{each.opening_balance, each.opening_balance}));
     }
-    EXPECT_EQ(journal_report(book, {march}).lines.front().symbol, "FZ");
-    EXPECT_EQ(journal_report(book, {.month = march, .order = JournalOrder::entry}).lines.front().symbol, "FV");
+    EXPECT_EQ(journal_report(book, {march}).lines.first()->symbol, "FZ");
+    EXPECT_EQ(journal_report(book, {.month = march, .order = JournalOrder::entry}).lines.first()->symbol, "FV");
 }
 
 TEST_F(CurrentReports, ALongJournalIsReadWholeWhileOthersCanPost)
@@ -63,13 +64,14 @@ TEST_F(CurrentReports, ALongJournalIsReadWholeWhileOthersCanPost)
     filling.commit();
 
     Book other_copy(book.folder());
-    int pauses = 0;
-    const JournalReport report = journal_report(book, {{2025, 5}}, Progress([&](const QString&, qint64, qint64) {
-                                                    other_copy.insert(ZAPISY, {.rok = 2025, .miesiac = 6});
-                                                    ++pauses;
-                                                }));
-    EXPECT_EQ(totals(report.lines).wn, 10000_zl);
-    EXPECT_GT(pauses, 0);
+    const JournalReport report = journal_report(book, {{2025, 5}});
+    EXPECT_EQ(report.total.wn, 10000_zl);
+    int read = 0;
+    report.lines.in_pages([&](const Zapis&) {
+        if (++read % 1000 == 0)
+            other_copy.insert(ZAPISY, {.rok = 2025, .miesiac = 6});
+    });
+    EXPECT_EQ(read, 10'000);
 }
 
 TEST_F(CurrentReports, SpecialCopyNamesAccountsByTheirBisAndKeepsLargeAmounts)
@@ -77,7 +79,7 @@ TEST_F(CurrentReports, SpecialCopyNamesAccountsByTheirBisAndKeepsLargeAmounts)
     book.set(book.rows(konta).key(sales), &Konto::konto_bis, "R-1");
     post(book, "2025.04.09"_date, "PK", 3, {{sales, "MA", 987654321098.76_zl}});
 
-    const std::vector<Zapis> lines = journal_report(book, {{2025, 4}, false, {3}}).lines;
+    const std::vector<Zapis> lines = journal_report(book, {{2025, 4}, false, {3}}).lines.all();
     const std::vector<Rsp> rows = special_copy(book, lines);
     ASSERT_THAT(rows, SizeIs(1));
     EXPECT_EQ(rows[0].konto_bis, "R-1");
@@ -130,12 +132,13 @@ TEST_F(CurrentReports, EntriesCoverSubAccountsAndCarryOverWhatPassesTheFilters)
 {
     EntriesChoice choice = entries_of("201-0000-000000", {2025, 2}, march);
     const auto both_sides = account_entries(book, choice);
-    EXPECT_THAT(column(both_sides->lines, &Zapis::kwota), ElementsAre("230.00", "500.00", "40.00"));
+    EXPECT_THAT(column(held(both_sides->lines), &Zapis::kwota), ElementsAre("230.00", "500.00", "40.00"));
+    EXPECT_EQ(both_sides->total, totals(held(both_sides->lines)));
     EXPECT_EQ(both_sides->earlier, (Sides{1230_zl, 0_zl}));
 
     choice.side = "MA";
     choice.station = 2;
-    EXPECT_THAT(account_entries(book, choice)->lines, SizeIs(2));
+    EXPECT_THAT(held(account_entries(book, choice)->lines), SizeIs(2));
     EXPECT_EQ(account_entries(book, choice)->earlier, Sides());
 
     EXPECT_EQ(refusal_text(account_entries(book, entries_of("000-0000-000000", march, march))),
@@ -158,7 +161,7 @@ TEST_F(CurrentReports, EntriesOfAllYearsLeaveOutAnUnreadableBookAndCloseTheOther
     choice.without_opening_balance = true;
     QStringList unreadable;
     const auto entries = account_entries_of_all_years(book, root.path(), choice, unreadable);
-    EXPECT_THAT(column(entries->lines, &Zapis::data), ElementsAre("2024.12.30", "2025.02.05"));
+    EXPECT_THAT(column(held(entries->lines), &Zapis::data), ElementsAre("2024.12.30", "2025.02.05"));
     EXPECT_THAT(unreadable, ElementsAre("2023"));
     EXPECT_NO_THROW(Book(root.filePath("2024"), Book::Use::exclusive));
 }

@@ -1,6 +1,7 @@
 #include "platform/print/composer.h"
 
 #include "platform/print/table_writer.h"
+#include "platform/values/error.h"
 
 #include <algorithm>
 
@@ -12,6 +13,12 @@ constexpr double signing_room = 34;
 constexpr double signatures_height = signing_room + 22;
 constexpr double longest_signature = 150;
 
+/// The rows are read anew for each walk, and another copy of the program may have posted in between.
+Error changed_meanwhile()
+{
+    return Error(ErrorKind::busy, "Dane wydruku zmieniły się w czasie jego przygotowania");
+}
+
 } // namespace
 
 Composer::Composer(const Report& report, QSizeF page_size, const std::function<void(int page)>& counted)
@@ -19,30 +26,43 @@ Composer::Composer(const Report& report, QSizeF page_size, const std::function<v
 {
     for (size_t index = 0; index < report.blocks.size(); ++index) {
         if (const auto* table = std::get_if<Table>(&report.blocks[index]))
-            plans_.try_emplace(index, *table, page_size.width());
+            tallies_.push_back(plans_.try_emplace(index, *table, page_size.width()).first->second.tally());
     }
-    page_count_ = compose([&](int page) {
-        counted(page);
-        return nullptr;
-    });
+    page_count_ = compose(
+        [&](int page) {
+            counted(page);
+            return nullptr;
+        },
+        tallies_);
 }
 
-int Composer::compose(const Sheet::PageSource& source) const
+void Composer::paint(const Sheet::PageSource& source) const
+{
+    if (compose(source, tallies_) != page_count_)
+        throw changed_meanwhile();
+}
+
+int Composer::compose(const Sheet::PageSource& source, const std::vector<Tally>& expected) const
 {
     Sheet sheet(report_, page_size_, page_count_, source);
+    size_t tables = 0;
     for (size_t index = 0; index < report_.blocks.size(); ++index) {
         std::visit(
             [&]<class Kind>(const Kind& block) {
-                if constexpr (std::same_as<Kind, Table>)
-                    write_table(sheet, block, plans_.at(index),
-                                followed_by_signatures(index) ? block_gap + signatures_height : 0);
-                else
+                if constexpr (std::same_as<Kind, Table>) {
+                    const Tally met = write_table(sheet, block, plans_.at(index),
+                                                  followed_by_signatures(index) ? block_gap + signatures_height : 0);
+                    if (met != expected.at(tables++))
+                        throw changed_meanwhile();
+                } else {
                     write(sheet, block);
+                }
                 if constexpr (!std::same_as<Kind, PageBreak>)
                     sheet.advance(block_gap);
             },
             report_.blocks[index]);
     }
+    sheet.finish();
     return sheet.page();
 }
 

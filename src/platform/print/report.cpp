@@ -38,14 +38,21 @@ bool paint(const Report& report, QPagedPaintDevice& device, const Progress& prog
     const QPageRanges wanted = device.pageRanges();
     bool first = true;
     bool sound = true;
-    composer.paint([&](int page) -> QPainter* {
-        progress(printing_text, page, composer.page_count());
-        if (!wanted.isEmpty() && !wanted.contains(page))
-            return nullptr;
-        if (!std::exchange(first, false))
-            sound = device.newPage() && sound;
-        return &painter;
-    });
+    try {
+        composer.paint([&](int page) -> QPainter* {
+            progress(printing_text, page, composer.page_count());
+            if (!wanted.isEmpty() && !wanted.contains(page))
+                return nullptr;
+            if (!std::exchange(first, false))
+                sound = device.newPage() && sound;
+            return &painter;
+        });
+    } catch (...) {
+        // Ending the painter would send a printer the pages so far.
+        if (auto* printer = dynamic_cast<QPrinter*>(&device))
+            printer->abort();
+        throw;
+    }
     return painter.end() && sound;
 }
 

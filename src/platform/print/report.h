@@ -1,11 +1,12 @@
 #pragma once
 
-// A printout is declared, not drawn:
+// A printout is declared, not drawn. Its rows come from a source that the engine walks afresh for each pass,
+// here a query read by key a page at a time (docs/architecture.md has a whole layout):
 //
 //     const print::Table table{
 //         .columns = {print::label("Konto"), print::text("Opis"), print::amount("Wn").under("Kwota"),
 //                     print::amount("Ma").under("Kwota")},
-//         .rows = print::rows_of(lines, [](const Line& line) {
+//         .rows = print::rows_of(book.rows(lines_by_month).key(month), [](const Line& line) {
 //             return print::Row{{line.konto, line.opis, print::only_if(line.debit, line.kwota),
 //                                print::only_if(!line.debit, line.kwota)}};
 //         }),

@@ -1,6 +1,10 @@
 #include "platform/print/sheet.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qal::print {
 namespace {
@@ -56,11 +60,14 @@ void Sheet::text(const QRectF& box, const QStringList& lines, const Typeface& fa
 {
     if (!painter_)
         return;
-    painter_->setFont(face.font());
-    painter_->setPen(Qt::black);
+    auto run = std::ranges::find(runs_, &face, &GlyphRun::face);
+    if (run == runs_.end())
+        run = runs_.insert(runs_.end(), {&face, {}, {}});
     double baseline = box.top() + face.ascent();
     for (const QString& line : lines) {
-        painter_->drawText(QPointF(left_edge(box, face.width(line), align), baseline) * scale, line);
+        const QPointF origin = QPointF(left_edge(box, face.width(line), align), baseline) * scale;
+        if (!face.place(line, origin, run->glyphs, run->positions))
+            substituted_.push_back({&face, origin, line});
         baseline += face.line_height();
     }
 }
@@ -69,9 +76,12 @@ void Sheet::frame(const QRectF& box, const QColor& fill)
 {
     if (!painter_)
         return;
-    painter_->setPen(line_pen(Qt::SolidLine));
-    painter_->setBrush(fill.isValid() ? QBrush(fill) : QBrush());
-    painter_->drawRect(QRectF(box.topLeft() * scale, box.size() * scale));
+    auto frames = std::ranges::find(frames_, fill, &Frames::fill);
+    if (frames == frames_.end())
+        frames = frames_.insert(frames_.end(), {fill, {}});
+    // On whole units, like the glyphs; neighbours still share their edges.
+    const auto unit = [](QPointF point) { return QPointF(std::round(point.x()), std::round(point.y())); };
+    frames->boxes.emplace_back(unit(box.topLeft() * scale), unit(box.bottomRight() * scale));
 }
 
 void Sheet::rule(double left, double right, double y, Qt::PenStyle style)
@@ -82,8 +92,32 @@ void Sheet::rule(double left, double right, double y, Qt::PenStyle style)
     painter_->drawLine(QPointF(left, y) * scale, QPointF(right, y) * scale);
 }
 
+void Sheet::finish()
+{
+    if (!painter_)
+        return;
+    painter_->setPen(line_pen(Qt::SolidLine));
+    for (const Frames& frames : std::exchange(frames_, {})) {
+        painter_->setBrush(frames.fill.isValid() ? QBrush(frames.fill) : QBrush());
+        painter_->drawRects(frames.boxes.data(), static_cast<int>(frames.boxes.size()));
+    }
+    painter_->setPen(Qt::black);
+    for (GlyphRun& run : std::exchange(runs_, {})) {
+        QGlyphRun glyphs;
+        glyphs.setRawFont(run.face->glyph_font());
+        glyphs.setGlyphIndexes(run.glyphs);
+        glyphs.setPositions(run.positions);
+        painter_->drawGlyphRun({}, glyphs);
+    }
+    for (const Substituted& text : std::exchange(substituted_, {})) {
+        painter_->setFont(text.face->font());
+        painter_->drawText(text.origin, text.line);
+    }
+}
+
 void Sheet::begin_page()
 {
+    finish();
     painter_ = source_(++page_);
     top_ = 0;
     draw_header();

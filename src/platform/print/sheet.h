@@ -42,8 +42,28 @@ public:
     void frame(const QRectF& box, const QColor& fill = {});
     /// Draws a horizontal line.
     void rule(double left, double right, double y, Qt::PenStyle style = Qt::SolidLine);
+    /// Draws what the page still holds back; the last page is not whole before this.
+    void finish();
 
 private:
+    /// The glyphs of one typeface on the page.
+    struct GlyphRun {
+        const Typeface* face;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    /// The frames of one fill on the page.
+    struct Frames {
+        QColor fill;
+        std::vector<QRectF> boxes;
+    };
+    /// A line with a character that the typeface lacks.
+    struct Substituted {
+        const Typeface* face;
+        QPointF origin;
+        QString line;
+    };
+
     void begin_page();
     void draw_header();
     void draw_footer();
@@ -56,6 +76,11 @@ private:
     Typefaces small_{7};
     Typefaces normal_{9};
     Typeface title_{13, true};
+    // A PDF page costs most in its content, which the writer compresses; each text or frame drawn alone also sets
+    // the whole state of the painter. So a page's frames are drawn together, then its texts, one run to a typeface.
+    std::vector<Frames> frames_;
+    std::vector<GlyphRun> runs_;
+    std::vector<Substituted> substituted_;
     QPainter* painter_ = nullptr;
     int page_ = 0;
     double top_ = 0;

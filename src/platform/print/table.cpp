@@ -72,8 +72,18 @@ Row Row::total(QString caption, Cells sums)
 }
 
 Rows::Rows(std::vector<Row> rows)
-    : count_(rows.size()),
-      row_at_([held = std::make_shared<std::vector<Row>>(std::move(rows))](size_t index) { return (*held)[index]; })
+    : walk_([held = std::make_shared<const std::vector<Row>>(std::move(rows))](const Visit& visit) {
+          for (const Row& row : *held)
+              visit(row);
+      })
+{
+}
+
+Rows::Rows(size_t count, std::function<Row(size_t)> row_at)
+    : walk_([count, row_at = std::move(row_at)](const Visit& visit) {
+          for (size_t index = 0; index < count; ++index)
+              visit(row_at(index));
+      })
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/store/query.h"
 #include "platform/values/value.h"
 
 #include <functional>
@@ -80,35 +81,68 @@ struct Row {
     static Row total(QString caption, Cells sums);
 };
 
-/// The rows of a table. They are asked for one at a time, more than once, so a long list is never held as text.
+/// The rows of a table, made afresh each time the engine walks them: once to measure the columns, once to count the
+/// pages and once to paint them. So a long list is never held, neither as rows nor as text.
 class Rows {
 public:
-    Rows() = default;
-    Rows(std::vector<Row> rows);
-    Rows(size_t count, std::function<Row(size_t)> row_at) : count_(count), row_at_(std::move(row_at)) {}
+    using Visit = std::function<void(Row)>;
+    using Walk = std::function<void(const Visit&)>;
 
-    size_t size() const { return count_; }
-    Row operator[](size_t index) const { return row_at_(index); }
+    Rows() = default;
+    /// A few rows, held.
+    Rows(std::vector<Row> rows);
+    /// So many rows, each made by `row_at(index)` when it is wanted.
+    Rows(size_t count, std::function<Row(size_t)> row_at);
+    /// Rows that `walk` hands to its visitor one by one, in order, the same ones each time.
+    explicit Rows(Walk walk) : walk_(std::move(walk)) {}
+
+    void walk(const Visit& visit) const
+    {
+        if (walk_)
+            walk_(visit);
+    }
 
 private:
-    size_t count_ = 0;
-    std::function<Row(size_t)> row_at_;
+    Walk walk_;
 };
 
-/// A row for each item, made by `to_row(item)` or `to_row(item, ordinal)`, ordinals counting from 1.
-/// The items are not copied: they must outlive the printing.
+/// A row for each item that `walk(visit)` visits, made by `to_row(item)` or `to_row(item, ordinal)`, ordinals
+/// counting from 1. Whatever the walk refers to must outlive the printing.
+template <class Item, class Walk, class ToRow>
+Rows rows_from(Walk walk, ToRow to_row)
+{
+    return Rows([walk = std::move(walk), to_row](const Rows::Visit& visit) {
+        qint64 ordinal = 0;
+        walk([&](const Item& item) {
+            if constexpr (std::invocable<ToRow, const Item&>)
+                visit(to_row(item));
+            else
+                visit(to_row(item, ++ordinal));
+        });
+    });
+}
+
+/// The rows of a list that is held anyway. The items are not copied: they must outlive the printing.
 template <class Item, class ToRow>
 Rows rows_of(const std::vector<Item>& items, ToRow to_row)
 {
-    return {items.size(), [&items, to_row](size_t index) -> Row {
-                if constexpr (std::invocable<ToRow, const Item&>)
-                    return to_row(items[index]);
-                else
-                    return to_row(items[index], static_cast<qint64>(index) + 1);
-            }};
+    return rows_from<Item>(
+        [&items](const auto& visit) {
+            for (const Item& item : items)
+                visit(item);
+        },
+        std::move(to_row));
 }
 template <class Item, class ToRow>
 Rows rows_of(const std::vector<Item>&& items, ToRow to_row) = delete;
+
+/// The rows of a query, read by key a page at a time on every walk. Load only the fields that the rows print
+/// (and those of the order) with `Query::only`.
+template <class Item, class ToRow>
+Rows rows_of(const Query<Item>& items, ToRow to_row)
+{
+    return rows_from<Item>([items](const auto& visit) { items.in_pages(visit); }, std::move(to_row));
+}
 
 /// The lines around each group of rows. "%1" stands for the group; an empty text leaves the line out.
 struct Groups {

@@ -27,10 +27,13 @@ public:
     {
     }
 
-    std::vector<Demand> measure()
+    std::vector<Demand> measure(Tally& tally)
     {
-        for (size_t index = 0; index < table_.rows.size(); ++index)
-            take(table_.rows[index]);
+        tally = {.sums = Sums(summed_.size())};
+        table_.rows.walk([&](const Row& row) {
+            take(row);
+            add(tally, row, summed_);
+        });
         for (const Row& row : table_.closing)
             take(row);
         if (table_.opening)
@@ -125,7 +128,7 @@ void widen(std::vector<double>& widths, const std::vector<double>& shares, doubl
 
 TablePlan::TablePlan(const Table& table, double page_width) : faces_(largest_size)
 {
-    const std::vector<Demand> demands = Measurer(table).measure();
+    const std::vector<Demand> demands = Measurer(table).measure(tally_);
     double least = 0;
     for (const Demand& demand : demands)
         least += demand.least;
@@ -176,6 +179,13 @@ Quantity cell_number(const Cell& cell)
 {
     const auto* number = std::get_if<Number>(&cell.value);
     return number ? Quantity(*number) : Quantity();
+}
+
+void add(Tally& tally, const Row& row, const std::vector<size_t>& summed)
+{
+    ++tally.rows;
+    for (size_t index = 0; row.counted && index < summed.size() && summed[index] < row.cells.size(); ++index)
+        tally.sums[index] += cell_number(row.cells[summed[index]]);
 }
 
 } // namespace qal::print

@@ -24,9 +24,6 @@ struct Band {
     double height = 0;
 };
 
-/// One running sum for each summed column.
-using Sums = std::vector<Quantity>;
-
 class TableWriter {
 public:
     TableWriter(Sheet& sheet, const Table& table, const TablePlan& plan, double keep_below)
@@ -37,7 +34,7 @@ public:
             carried_[index] = cell_number(table.opening->sums[index]);
     }
 
-    void write()
+    Tally write()
     {
         sheet_.need(head_height() + 5 * height_of(1));
         draw_heads();
@@ -47,21 +44,25 @@ public:
         foot_height_ = height_of(page_foot());
         write_rows();
         draw(ending());
+        return {rows_, all_};
     }
 
 private:
+    /// Each row waits for the next, which tells whether it closes its group.
     void write_rows()
     {
-        const size_t count = table_.rows.size();
-        std::optional<Row> next = count > 0 ? std::optional(table_.rows[0]) : std::nullopt;
+        std::optional<Row> held;
         bool opens_group = true;
-        for (size_t index = 1; next; ++index) {
-            const Row row = std::move(*next);
-            next = index < count ? std::optional(table_.rows[index]) : std::nullopt;
-            const bool closes_group = !next || next->group != row.group;
-            write_row(row, opens_group, closes_group, !next);
-            opens_group = closes_group;
-        }
+        table_.rows.walk([&](Row next) {
+            if (held) {
+                const bool closes_group = next.group != held->group;
+                write_row(*held, opens_group, closes_group, false);
+                opens_group = closes_group;
+            }
+            held = std::move(next);
+        });
+        if (held)
+            write_row(*held, opens_group, true, true);
     }
 
     /// A row shares its page with its group's heading, its group's total and, if it is the last, the ending.
@@ -95,6 +96,7 @@ private:
 
     void count(const Row& row)
     {
+        ++rows_;
         for (size_t index = 0; row.counted && index < summed_.size() && summed_[index] < row.cells.size(); ++index) {
             const Quantity number = cell_number(row.cells[summed_[index]]);
             for (Sums* sums : {&page_, &group_, &all_, &carried_})
@@ -297,6 +299,7 @@ private:
     Sums group_;
     Sums all_;
     Sums carried_; ///< the opening sums and every row so far
+    size_t rows_ = 0;
     double foot_height_ = 0;
     bool page_has_rows_ = false;
     bool turned_ = false;
@@ -304,9 +307,9 @@ private:
 
 } // namespace
 
-void write_table(Sheet& sheet, const Table& table, const TablePlan& plan, double keep_below)
+Tally write_table(Sheet& sheet, const Table& table, const TablePlan& plan, double keep_below)
 {
-    TableWriter(sheet, table, plan, keep_below).write();
+    return TableWriter(sheet, table, plan, keep_below).write();
 }
 
 } // namespace qal::print

@@ -25,14 +25,19 @@ QFont make_font(int units, bool bold)
     return font;
 }
 
-/// Character widths at size 1. Asking Qt for every cell of a long journal would take most of the printing time.
+/// Character widths at size 1 and glyphs. Asking Qt for every cell of a long journal would take most of the
+/// printing time, and so would its laying out of each cell's text.
 class Advances {
 public:
     explicit Advances(bool bold) : bold_(bold)
     {
         const QFontMetricsF metrics(make_font(em, bold));
-        for (char16_t code = ' '; code < latin_.size(); ++code)
+        const QRawFont glyph_font = QRawFont::fromFont(make_font(em, bold));
+        for (char16_t code = ' '; code < latin_.size(); ++code) {
             latin_[code] = metrics.horizontalAdvance(QChar(code)) / em;
+            const QList<quint32> found = glyph_font.glyphIndexesForString(QString(QChar(code)));
+            glyphs_[code] = found.size() == 1 ? found.front() : 0;
+        }
     }
 
     double of(QChar character) const
@@ -42,12 +47,26 @@ public:
         return QFontMetricsF(make_font(em, bold_)).horizontalAdvance(character) / em;
     }
 
+    /// 0 for a character that the font lacks, or that it is not asked about.
+    quint32 glyph(QChar character) const
+    {
+        return character.unicode() < glyphs_.size() ? glyphs_[character.unicode()] : 0;
+    }
+
 private:
     static constexpr int em = 2048;
 
     bool bold_;
     std::array<double, 0x180> latin_{};
+    std::array<quint32, 0x180> glyphs_{};
 };
+
+const Advances& advances(bool bold)
+{
+    static const Advances regular(false);
+    static const Advances heavy(true);
+    return bold ? heavy : regular;
+}
 
 } // namespace
 
@@ -59,9 +78,32 @@ Typeface::Typeface(double size, bool bold)
 
 double Typeface::advance(QChar character) const
 {
-    static const Advances regular(false);
-    static const Advances bold(true);
-    return (bold_ ? bold : regular).of(character) * size_;
+    return advances(bold_).of(character) * size_;
+}
+
+const QRawFont& Typeface::glyph_font() const
+{
+    if (!glyph_font_.isValid())
+        glyph_font_ = QRawFont::fromFont(font_);
+    return glyph_font_;
+}
+
+bool Typeface::place(QStringView line, QPointF origin, QList<quint32>& glyphs, QList<QPointF>& positions) const
+{
+    const Advances& table = advances(bold_);
+    const qsizetype start = glyphs.size();
+    for (const QChar character : line) {
+        if (const quint32 glyph = table.glyph(character)) {
+            glyphs << glyph;
+            positions << QPointF(std::round(origin.x()), std::round(origin.y()));
+        } else if (character != ' ') {
+            glyphs.resize(start);
+            positions.resize(start);
+            return false;
+        }
+        origin.rx() += table.of(character) * size_ * units_per_point;
+    }
+    return true;
 }
 
 double Typeface::width(QStringView text) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
+#include <QRawFont>
 #include <QStringList>
 
 namespace qal::print {
@@ -28,6 +30,13 @@ public:
     /// The text in lines no wider than `room`, broken at blanks, and within a word only when it is too long.
     QStringList wrap(const QString& text, double room) const;
 
+    /// The font's own glyphs, which a painter draws without laying the text out again.
+    const QRawFont& glyph_font() const;
+    /// Appends the glyphs of one line, the first at `origin` on the baseline, in the painter's units. Each stands on
+    /// a whole unit, a twentieth of a point, which no eye tells apart and which keeps a page's content short.
+    /// False, with nothing appended, when the font lacks one of them and the text must be laid out with a substitute.
+    bool place(QStringView line, QPointF origin, QList<quint32>& glyphs, QList<QPointF>& positions) const;
+
 private:
     double advance(QChar character) const;
     void wrap_line(QStringView line, double room, QStringList& lines) const;
@@ -35,6 +44,7 @@ private:
     double size_;
     bool bold_;
     QFont font_;
+    mutable QRawFont glyph_font_; ///< made when first drawn, as a counting pass draws nothing
 };
 
 /// The regular and the bold face of one size.

@@ -102,6 +102,26 @@ public:
                 return visit(std::as_const(row));
         });
     }
+    /// Calls `visit` for each row, reading them by key a page at a time. Each page is read whole and let go before
+    /// its rows are visited, so the visitor may take its time, show progress or turn the event loop, and no writer
+    /// waits for it longer than a page takes to read. A query that loads only some fields must load its order's.
+    template <class Visit>
+    void in_pages(Visit visit, qint64 page_rows = 2000) const
+    {
+        for (std::vector<Row> page = limit(page_rows).all();; page = after(page.back()).limit(page_rows).all()) {
+            for (const Row& row : page)
+                visit(row);
+            if (static_cast<qint64>(page.size()) < page_rows)
+                return;
+        }
+    }
+    /// Every row, read as `in_pages` reads them.
+    std::vector<Row> all_in_pages() const
+    {
+        std::vector<Row> rows;
+        in_pages([&](const Row& row) { rows.push_back(row); });
+        return rows;
+    }
     std::vector<Row> all() const
     {
         std::vector<Row> rows;

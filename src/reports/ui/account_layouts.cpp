@@ -31,13 +31,13 @@ Row entry_row(const Zapis& line, qint64 ordinal)
 
 print::Table entries_table(const AccountEntries& entries, const QString& balance_caption)
 {
-    const Sides balance = (entries.earlier + totals(entries.lines)).netted();
+    const Sides balance = (entries.earlier + entries.total).netted();
     print::Table table{.columns = {print::number("Lp."), print::label("Data księgowania"),
                                    print::label("Nr w dzienniku"),
                                    print::text("rodzaj i numer").under("Dowód księgowy"),
                                    print::label("z dnia").under("Dowód księgowy"), print::text("Opis operacji"),
                                    print::label("Konto")},
-                       .rows = print::rows_of(entries.lines, entry_row),
+                       .rows = print::rows_from<Zapis>(entries.lines, entry_row),
                        .groups = {.total = "Razem %1"},
                        .carry_over = true,
                        .total = "Razem za okres",

@@ -45,7 +45,8 @@ void EntriesBlock::print_entries(const EntriesChoice& choice)
     if (!entries)
         return refuse(entries.refusal());
     print::to_printer((all_years ? drk_zapa : drk_zaps)(letterhead(context_), choice, *entries));
-    copy("k_" + choice.account.short_form(), entries->lines);
+    if (wants_copy())
+        copy("k_" + choice.account.short_form(), held(entries->lines));
 }
 
 Result<AccountEntries> EntriesBlock::entries_of_all_years(const EntriesChoice& choice)

@@ -1,5 +1,6 @@
 #include "reports/ui/journal_block.h"
 
+#include "platform/ui/waiting.h"
 #include "reports/ui/journal_layouts.h"
 #include "shell/context.h"
 #include "shell/ui/letterhead.h"
@@ -46,11 +47,16 @@ void JournalBlock::print_journal()
 {
     const JournalChoice choice{month_.value(), whole_book_->value(), filter(),
                                order_->value() == by_date ? JournalOrder::date_entry : JournalOrder::entry};
-    const JournalReport journal = journal_report(context_.book(), choice, ui::WaitLine(generating_report).progress());
-    if (wants_copy() && special_copy_->value())
-        copy(journal_copy_name(choice), special_copy(context_.book(), journal.lines));
-    else
-        copy(journal_copy_name(choice), journal.lines);
+    const JournalReport journal =
+        ui::waiting(generating_report, [&] { return journal_report(context_.book(), choice); });
+    if (wants_copy()) {
+        // A copy holds every field, so only a copy holds every line.
+        const std::vector<Zapis> lines = journal.lines.all_in_pages();
+        if (special_copy_->value())
+            copy(journal_copy_name(choice), special_copy(context_.book(), lines));
+        else
+            copy(journal_copy_name(choice), lines);
+    }
     print::to_printer(drk_dzi1(letterhead(context_), choice, journal));
     printed_(choice.order);
 }

@@ -25,7 +25,7 @@ std::vector<Row> reconciliation(const JournalReport& journal)
     const Sides opening = journal.opening_balance;
     if (opening == Sides())
         return {};
-    const Sides turnover = journal.earlier + totals(journal.lines) - opening;
+    const Sides turnover = journal.earlier + journal.total - opening;
     return {Row::total("w tym bilans otwarcia (BO)", {opening.wn, opening.ma}),
             Row::total("Obroty bez bilansu otwarcia", {turnover.wn, turnover.ma})};
 }
@@ -77,7 +77,7 @@ print::Report drk_dzi1(const print::Letterhead& letterhead, const JournalChoice&
                     print::number("Zapis"), print::text("rodzaj i numer").under("Dowód księgowy"),
                     print::label("z dnia").under("Dowód księgowy"), print::text("Opis operacji"), print::label("Konto"),
                     print::label("Wpro-\nwadził")},
-        .rows = print::rows_of(journal.lines,
+        .rows = print::rows_of(printed_fields(journal.lines),
                                [](const Zapis& line, qint64 ordinal) {
                                    return Row{.cells = {ordinal, line.data, journal_number(line), line.zapis,
                                                         document_text(line), line.z_dnia, description(line), line.konto,

@@ -1,5 +1,6 @@
 #include "platform/print/report.h"
 
+#include "platform/files/files.h"
 #include "platform/values/error.h"
 #include "support/outside.h"
 #include "support/printout.h"
@@ -141,6 +142,44 @@ TEST(Report, ALetterRunsOverPagesWithoutLosingAWord)
 TEST(Report, AFileThatCannotBeWrittenIsAnError)
 {
     EXPECT_THROW(to_pdf({}, "/no/such/folder/report.pdf"), Error);
+}
+
+TEST(Report, RowsThatChangeBetweenTheWalksLeaveTheOldFileInPlace)
+{
+    // Another copy posts between the walks: the page count, the sums or the measured widths would be wrong.
+    const auto walks_of = [](std::vector<int> counts, std::vector<int> amounts) {
+        return Rows([counts, amounts, walk = std::make_shared<size_t>(0)](const Rows::Visit& visit) {
+            const size_t this_walk = (*walk)++;
+            const auto of_this_walk = [&](const std::vector<int>& each) {
+                return each[std::min(this_walk, each.size() - 1)];
+            };
+            for (int index = 0; index < of_this_walk(counts); ++index)
+                visit(Row{{"wiersz", Amount::whole(of_this_walk(amounts))}});
+        });
+    };
+    const struct {
+        std::vector<int> counts;
+        std::vector<int> amounts;
+        bool printed;
+    } cases[] = {
+        {{200}, {5}, true},
+        {{200, 201}, {5}, false},
+        {{200, 200, 199}, {5}, false},
+        {{200}, {5, 5, 6}, false},
+    };
+    const QString path = artifact_path("engine_changed.pdf");
+    for (const auto& each : cases) {
+        replace_file(path, "earlier");
+        const Table table{
+            .columns = {text("Opis"), amount("Kwota")}, .rows = walks_of(each.counts, each.amounts), .total = "Razem"};
+        if (each.printed) {
+            EXPECT_NO_THROW(to_pdf({.layout = "engine_changed", .blocks = {table}}, path));
+            EXPECT_THAT(Printout(path).amounts("Razem"), ElementsAre(Amount::whole(1000)));
+        } else {
+            EXPECT_THROW(to_pdf({.layout = "engine_changed", .blocks = {table}}, path), Error);
+            EXPECT_EQ(read_file(path), "earlier");
+        }
+    }
 }
 
 using PrinterDialog = WindowTest;
