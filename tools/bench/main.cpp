@@ -4,6 +4,7 @@
 #include "bench/workplace.h"
 #include "platform/system/memory.h"
 #include "sample_book/sample_book.h"
+#include "shell/tables/journal.h"
 #include "support/ui/off_screen.h"
 
 #include <iostream>
@@ -63,6 +64,69 @@ void compare_settlements(Book& large, const BookCopy& small_copy, Scoreboard& bo
                   plain_scan_of_settled_accounts(large), 2);
 }
 
+/// A printout that grows with its lines, printed in turns on both books.
+struct Printing {
+    const char* name;
+    Printed (Workplace::*print)(const QString& path);
+    qint64 (*lines)(Workplace& place);
+    std::vector<Printed> small = {};
+    std::vector<Printed> large = {};
+    qint64 small_lines = 0;
+    qint64 large_lines = 0;
+};
+
+Duration median_time(const std::vector<Printed>& prints)
+{
+    std::vector<Duration> times;
+    for (const Printed& print : prints)
+        times.push_back(print.time);
+    return median(times);
+}
+
+qint64 most_memory(const std::vector<Printed>& prints)
+{
+    return std::ranges::max(prints, {}, &Printed::peak_kilobytes).peak_kilobytes;
+}
+
+qint64 all_lines(Workplace& place)
+{
+    return place.book().rows(ZAPISY).count();
+}
+
+/// Each lasts minutes on the large book, more than the driver would wait for one action.
+void compare_printouts(Workplace& place, const BookCopy& small, const BookCopy& large, Scoreboard& board)
+{
+    using namespace std::chrono_literals;
+    constexpr int rounds = 3;
+    constexpr Duration todays_page = 2.8ms;
+    constexpr int most_megabytes = 250;
+    Printing rows[] = {
+        {"print the journal of the year", &Workplace::print_journal, all_lines},
+        {"print December's revenue book", &Workplace::print_revenue_book, all_lines},
+        {"print the busiest account's entries", &Workplace::print_entries,
+         [](Workplace& place) { return place.busiest_account_lines(); }},
+    };
+    place.set_patience(1h);
+    // The books take turns, as in `compare_books`.
+    for (int round = 0; round < rounds; ++round) {
+        for (const BookCopy* copy : {&small, &large}) {
+            place.open_book(*copy);
+            const bool is_small = copy == &small;
+            for (Printing& row : rows) {
+                (is_small ? row.small_lines : row.large_lines) = row.lines(place);
+                (is_small ? row.small : row.large).push_back((place.*row.print)(copy->filePath("print.pdf")));
+            }
+        }
+    }
+    for (const Printing& row : rows) {
+        board.in_step(row.name, median_time(row.large), median_time(row.small),
+                      double(row.large_lines) / double(row.small_lines));
+        board.memory_under("  its peak of memory", most_memory(row.large), most_megabytes);
+        if (row.print == &Workplace::print_journal)
+            board.within("  its time a page", median_time(row.large) / row.large.front().pages, todays_page);
+    }
+}
+
 bool measure(const QString& small_book, const QString& large_book)
 {
     const BookCopy small(small_book);
@@ -89,6 +153,7 @@ bool measure(const QString& small_book, const QString& large_book)
     forget_peak_memory();
     board.faster("JPK_KR of the busiest month", place.jpk_kr(), 10);
     board.peak_memory_under("peak memory of JPK_KR", 150);
+    compare_printouts(place, small, large, board);
     return board.all_ok();
 }
 

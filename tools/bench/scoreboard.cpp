@@ -71,6 +71,20 @@ void Scoreboard::as_fast_per_item(const char* work, Duration large, qint64 large
         QString("<= %1").arg(most_growth), ratio <= most_growth);
 }
 
+void Scoreboard::in_step(const char* work, Duration large, Duration small, double growth)
+{
+    const double ratio = large / small;
+    row(work, milliseconds(large), QString("%1 x the small book's").arg(ratio, 6, 'f', 2),
+        QString("<= %1").arg(growth, 0, 'f', 0), ratio <= growth);
+}
+
+void Scoreboard::memory_under(const char* work, qint64 kilobytes, qint64 most_megabytes)
+{
+    const double ratio = double(kilobytes) / double(peer_.peak_kilobytes);
+    row(work, megabytes(kilobytes), QString("%1 x ledger's").arg(ratio, 6, 'f', 2),
+        QString("< %1 MB").arg(most_megabytes), kilobytes < most_megabytes * 1024);
+}
+
 void Scoreboard::peak_memory(const char* work)
 {
     const qint64 peak = peak_kilobytes();
@@ -81,10 +95,7 @@ void Scoreboard::peak_memory(const char* work)
 
 void Scoreboard::peak_memory_under(const char* work, qint64 most_megabytes)
 {
-    const qint64 peak = peak_kilobytes();
-    const double ratio = double(peak) / double(peer_.peak_kilobytes);
-    row(work, megabytes(peak), QString("%1 x ledger's").arg(ratio, 6, 'f', 2), QString("< %1 MB").arg(most_megabytes),
-        peak < most_megabytes * 1024);
+    memory_under(work, peak_kilobytes(), most_megabytes);
 }
 
 void Scoreboard::balances(const LeafBalances& ours)

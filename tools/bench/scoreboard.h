@@ -20,6 +20,10 @@ public:
     void within(const char* work, Duration time, Duration most);
     /// A row of work on a large and a small count of items, which may take only a little longer per item.
     void as_fast_per_item(const char* work, Duration large, qint64 large_items, Duration small, qint64 small_items);
+    /// A row that may grow with its work, `growth` times the small book's, but no faster.
+    void in_step(const char* work, Duration large, Duration small, double growth);
+    /// A row of a peak of memory that must stay under so many megabytes.
+    void memory_under(const char* work, qint64 kilobytes, qint64 most_megabytes);
     /// The row of this process's peak of memory so far, which must stay under a tenth of the peer's.
     void peak_memory(const char* work);
     /// The row of the peak of memory since `forget_peak_memory`, which must stay under a bound.

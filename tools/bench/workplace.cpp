@@ -1,6 +1,7 @@
 #include "bench/workplace.h"
 
 #include "bench/invoices.h"
+#include "bench/memory.h"
 #include "ledger/journal_check.h"
 #include "posting/post_document.h"
 #include "posting/post_file.h"
@@ -9,6 +10,7 @@
 #include "sample_book/firm.h"
 #include "sample_book/sample_book.h"
 #include "shell/login.h"
+#include "shell/tables/journal.h"
 
 #include <QAbstractScrollArea>
 
@@ -264,6 +266,50 @@ Duration Workplace::jpk_kr()
         expect_window("main_qal");
         return time;
     });
+}
+
+Printed Workplace::printed(const QString& button, const QString& path)
+{
+    forget_peak_memory();
+    Printed print;
+    print.time = timed([&] {
+        click(button);
+        print_to_file(path);
+    });
+    print.peak_kilobytes = peak_kilobytes();
+    print.pages = pages_of(path);
+    expect_window("main_qal");
+    return print;
+}
+
+Printed Workplace::print_journal(const QString& path)
+{
+    show_page("Analizy, raporty, rozliczenia", "Raporty bieżące");
+    set_checked("ch_ksp", false);
+    set_checked("ch_cr");
+    return printed("bt_drd", path);
+}
+
+Printed Workplace::print_revenue_book(const QString& path)
+{
+    show_page("Analizy, raporty, rozliczenia", "Raporty bieżące");
+    set_checked("ch_ksp");
+    fill("pole_mmd", "12");
+    return printed("bt_drd", path);
+}
+
+Printed Workplace::print_entries(const QString& path)
+{
+    show_page("Analizy, raporty, rozliczenia", "Raporty bieżące");
+    fill("pole_kntz", busiest_account);
+    fill("pole_mm1z", "1");
+    fill("pole_mm2z", "12");
+    return printed("bt_drz", path);
+}
+
+qint64 Workplace::busiest_account_lines()
+{
+    return book().rows(zapisy3).key(Account(busiest_account)).count();
 }
 
 } // namespace qal::bench

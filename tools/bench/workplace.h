@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/program.h"
+#include "bench/printing.h"
 #include "bench/timing.h"
 #include "support/ui/driver.h"
 
@@ -19,6 +20,8 @@ public:
 class Workplace : private test::Driver {
 public:
     ~Workplace() override;
+
+    using Driver::set_patience;
 
     /// The program's book; open once `open_book` has run, which comes before all the other work.
     Book& book() { return context().book(); }
@@ -50,6 +53,15 @@ public:
     /// Writes the JPK_KR of the month with the most lines from its page.
     Duration jpk_kr();
 
+    /// Prints the whole year's journal from the page of current reports into a PDF at `path`.
+    Printed print_journal(const QString& path);
+    /// Likewise December's revenue-and-expense book, which reads every line of the year.
+    Printed print_revenue_book(const QString& path);
+    /// Likewise the year's entries of the account with the most lines.
+    Printed print_entries(const QString& path);
+    /// The count of lines that the account with the most lines has.
+    qint64 busiest_account_lines();
+
 private:
     Context& context() { return program_->context(); }
     void stop();
@@ -58,6 +70,7 @@ private:
     Duration repainted(const QString& control, const std::function<void()>& action);
     Duration mean_click(const QString& button, int first, int last);
     Duration rebuild_once();
+    Printed printed(const QString& button, const QString& path);
 
     std::optional<Program> program_;
 };

@@ -145,6 +145,11 @@ void Driver::wait_until(const std::function<bool()>& done)
         fail("what the test waits for has not happened");
 }
 
+void Driver::set_patience(std::chrono::seconds patience)
+{
+    stage_->set_patience(patience);
+}
+
 void Driver::advance(std::chrono::milliseconds time)
 {
     FakeTimers& timers = stage_->timers();

@@ -185,6 +185,8 @@ public:
     void cancel_dialog();
     /// Answers the print dialog with build/artifacts/`name`.pdf and returns the text of the printout.
     QString print_to_pdf(const QString& name);
+    /// Answers the print dialog with a PDF at `path`, and fails unless it is written.
+    void print_to_file(const QString& path);
 
     // Time and pictures
 
@@ -192,6 +194,8 @@ public:
     void advance(std::chrono::milliseconds time);
     /// Lets the program run in real time until `done`, for an answer from another process or a server.
     void wait_until(const std::function<bool()>& done);
+    /// How long one action may keep the program from its event loop before the process is ended as hung.
+    void set_patience(std::chrono::seconds patience);
     /// Saves the active window as build/artifacts/`name`.png; fails when it would not fit a 1366x768 screen.
     void screenshot(const QString& name);
 

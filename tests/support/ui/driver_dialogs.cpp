@@ -96,8 +96,14 @@ void Driver::cancel_dialog()
 
 QString Driver::print_to_pdf(const QString& name)
 {
-    auto& dialog = static_cast<QPrintDialog&>(dialog_of_class("QPrintDialog"));
     const QString path = artifact_path(name + ".pdf");
+    print_to_file(path);
+    return run_tool("pdftotext", {"-layout", path, "-"});
+}
+
+void Driver::print_to_file(const QString& path)
+{
+    auto& dialog = static_cast<QPrintDialog&>(dialog_of_class("QPrintDialog"));
     QFile::remove(path);
     run([&] {
         dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
@@ -107,7 +113,6 @@ QString Driver::print_to_pdf(const QString& name)
     });
     if (!QFile::exists(path))
         fail("nothing was printed");
-    return run_tool("pdftotext", {"-layout", path, "-"});
 }
 
 void Driver::screenshot(const QString& name)

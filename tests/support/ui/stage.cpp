@@ -14,7 +14,6 @@ namespace {
 
 /// Focus, activation and deferred deletion each take a turn of the loop to follow from the one before.
 constexpr int rounds_until_quiet = 4;
-constexpr unsigned watchdog_seconds = 120;
 
 void give_up(int)
 {
@@ -68,7 +67,7 @@ void Stage::run(std::function<void()> action)
     QMetaObject::invokeMethod(
         this, [this, action = std::move(action)] { perform(action); }, Qt::QueuedConnection);
     quiet_rounds_ = 0;
-    alarm(watchdog_seconds);
+    alarm(static_cast<unsigned>(patience_.count()));
     fiber_.resume();
     alarm(0);
     if (escaped_)

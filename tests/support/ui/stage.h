@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <exception>
 
 class QEventLoop;
@@ -22,7 +23,10 @@ public:
     ~Stage() override;
 
     /// Runs `action` in the event loop until the program waits again. Rethrows what the action let escape.
+    /// A program that has not come back within the patience is taken to hang, and the process ends.
     void run(std::function<void()> action);
+    /// Sets that patience, which is two minutes unless the work is known to take longer.
+    void set_patience(std::chrono::seconds patience) { patience_ = patience; }
     /// Whether an action has not returned yet, because it waits in a dialog.
     bool inside_action() const { return open_actions_ > 0; }
 
@@ -53,6 +57,7 @@ private:
     std::exception_ptr escaped_;
     int open_actions_ = 0;
     int quiet_rounds_ = 0;
+    std::chrono::seconds patience_{120};
     bool ending_ = false;
 };
 
