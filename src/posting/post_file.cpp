@@ -25,6 +25,15 @@ FileRefusal try_again()
     return {{"Spróbuj ponownie...", "Nie udało się... :(", {}, 5}};
 }
 
+FileRefusal posted_meanwhile()
+{
+    return {{"Plik o tej samej zawartości został przed chwilą zaksięgowany, zapewne w innej kopii programu. Nic nie "
+             "zaksięgowano.",
+             "Plik był już księgowany!",
+             {},
+             5}};
+}
+
 FileRefusal formal_fault(const QString& fault)
 {
     return {{fault + "\nNie domyśliłeś się, że czerwony kolor przycisku oznacza, że nie da się tego pliku "
@@ -150,6 +159,12 @@ std::optional<FileRefusal> post_file(Book& book, const FiscalYear& year, const U
         // Another copy may have closed the month since the check above.
         if ((refusal = check_date(book, how.data)))
             return;
+        // Asked before the lock, the user may not have heard of a posting that another copy has made since.
+        const FileMark mark = FileMark::of(file.path());
+        if (earlier_posting(book, mark) != how.posted_before) {
+            refusal = posted_meanwhile();
+            return;
+        }
         leave_empty_copy(book, file);
         std::vector<Dekret> rows = source->take_lines();
         check_accounts(book, rows, clock.now());
@@ -157,7 +172,7 @@ std::optional<FileRefusal> post_file(Book& book, const FiscalYear& year, const U
             refusal = formal_fault(fault);
         else {
             ks_aut2(book, year, user, clock.now(), std::move(rows), how);
-            record_posting(book, FileMark::of(file.path()), user, how.stanowisko, clock.now());
+            record_posting(book, mark, user, how.stanowisko, clock.now());
         }
     });
     return had_lock ? refusal : try_again();

@@ -12,6 +12,9 @@ struct FilePosting {
     Date data; ///< the posting date of every line
     int stanowisko = 0;
     bool storno = false; ///< amounts and quantities go in negated
+    /// The latest posting of the same content that the user was told of and posts again all the same; none when
+    /// the user knew of none.
+    std::optional<DateTime> posted_before;
 };
 
 /// Why a file was not posted.
@@ -21,7 +24,7 @@ struct FileRefusal : Refusal {
 
 /// `ks_aut`: posts a whole file, which must have no unsaved changes, as one transaction; nothing when it is posted.
 /// The accounts that its rows name are created even when it is refused. The book records the file's mark with the
-/// lines (see `earlier_posting`).
+/// lines (see `earlier_posting`), and refuses the file when it finds a posting of its content that `how` does not know.
 std::optional<FileRefusal> post_file(Book& book, const FiscalYear& year, const User& user, const Clock& clock,
                                      const PostingFile& file, const FilePosting& how);
 

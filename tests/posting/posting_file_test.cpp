@@ -30,11 +30,15 @@ protected:
         return *PostingFile::read(path, PostingFormat::table);
     }
 
-    /// The title of the refusal; empty when the file was posted.
+    /// The title of the refusal; empty when the file was posted. An earlier posting of its content is known.
     QString post(const PostingFile& file, Date date = "2025.03.20"_date, bool storno = false)
     {
+        return post(file, {date, 3, storno, earlier_posting(book, FileMark::of(file.path()))});
+    }
+    QString post(const PostingFile& file, const FilePosting& how)
+    {
         const User user{.has_user = "ANNA", .has_prac = 7};
-        const auto refusal = post_file(book, {}, user, Clock("2025.03.21 10:00:00"_time), file, {date, 3, storno});
+        const auto refusal = post_file(book, {}, user, Clock("2025.03.21 10:00:00"_time), file, how);
         return refusal ? refusal->title : QString();
     }
 
@@ -338,6 +342,21 @@ TEST_F(PostingFiles, ThePostingRecordsTheFilesContentSoThatACopyUnderAnyNameIsKn
     EXPECT_EQ(earlier_posting(book, FileMark::of(renamed)), "2025.03.21 10:00:00"_time);
     write_posting_table(renamed, {sale[1], sale[0]});
     EXPECT_EQ(earlier_posting(book, FileMark::of(renamed)), std::nullopt);
+}
+
+TEST_F(PostingFiles, AContentPostedSinceTheUserWasAskedIsNotPostedAgain)
+{
+    const PostingFile file = table_of(sale);
+    ASSERT_EQ(post(file), "");
+    // Another copy posted the file while this one asked its questions.
+    EXPECT_EQ(post(file, {"2025.03.20"_date, 3}), "Plik był już księgowany!");
+    EXPECT_EQ(post(file, {"2025.03.20"_date, 3, false, "2025.03.21 09:00:00"_time}), "Plik był już księgowany!");
+    EXPECT_EQ(journal().size(), 2);
+    EXPECT_EQ(book.rows(PLIKI_KS).count(), 1);
+    EXPECT_EQ(posting_lock_holder(book), 0);
+
+    EXPECT_EQ(post(file, {"2025.03.20"_date, 3, false, "2025.03.21 10:00:00"_time}), "");
+    EXPECT_EQ(journal().size(), 4);
 }
 
 TEST_F(PostingFiles, TheEmptyCopyNeverReplacesTheSource)

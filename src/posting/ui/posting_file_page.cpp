@@ -361,7 +361,7 @@ void PostingFilePage::save_on_request()
     lines_->focus();
 }
 
-bool PostingFilePage::pole_test()
+std::optional<FilePosting> PostingFilePage::pole_test()
 {
     lines_->set_rows(file_->lines());
     editor_->show_line(lines_->current());
@@ -369,14 +369,16 @@ bool PostingFilePage::pole_test()
     if (line && !ui::ask("Czy rzeczywiście chcesz zaksięgować dokument pod datą: " + date_->value().text(),
                          "Plik zawiera dokumenty niezgodne z datą księgowania (" + line->z_dnia.text() + "   " +
                              line->symbol + '/' + line->dokument + ')'))
-        return false;
+        return std::nullopt;
     if (storno_->value() && !ui::ask("Czy na pewno zaksięgować wszystkie kwoty z minusem?!", "Jesteś pewien?!"))
-        return false;
+        return std::nullopt;
     // A crash after the posting and before the file was removed leaves it in place, to be posted again unawares.
     const auto earlier = earlier_posting(context_.book(), FileMark::of(file_->path()));
-    return !earlier || ui::ask("Plik o tej samej zawartości został już zaksięgowany " + earlier->date().text() +
-                                   " o godz. " + earlier->time_text() + ".\nCzy mimo to zaksięgować go ponownie?",
-                               "Plik był już księgowany!", {.icon = ui::Icon::warning, .default_no = true});
+    if (earlier && !ui::ask("Plik o tej samej zawartości został już zaksięgowany " + earlier->date().text() +
+                                " o godz. " + earlier->time_text() + ".\nCzy mimo to zaksięgować go ponownie?",
+                            "Plik był już księgowany!", {.icon = ui::Icon::warning, .default_no = true}))
+        return std::nullopt;
+    return FilePosting{date_->value(), context_.akt_stan, storno_->value(), earlier};
 }
 
 void PostingFilePage::post()
@@ -384,13 +386,13 @@ void PostingFilePage::post()
     if (file_->differs_from_disk())
         p_zap_dplik();
     post_->setEnabled(false);
-    if (!pole_test())
+    const auto how = pole_test();
+    if (!how)
         return;
 
-    const FilePosting how{date_->value(), context_.akt_stan, storno_->value()};
     const auto refusal = [&] {
         const ui::WaitLine wait("Trwa księgowanie automatyczne - czekaj...");
-        return post_file(context_.book(), context_.fiscal_year, context_.user, context_.clock, *file_, how);
+        return post_file(context_.book(), context_.fiscal_year, context_.user, context_.clock, *file_, *how);
     }();
     if (!refusal) {
         if (ui::ask("Czy usunąć plik źródłowy?", "Dane zostały zaksięgowane", {.default_no = true}))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/kit.h"
+#include "posting/post_file.h"
 #include "posting/posting_file.h"
 #include "posting/posting_folders.h"
 #include "posting/ui/posting_file_columns.h"
@@ -62,8 +63,9 @@ private:
     void save_on_request();
 
     // Posting
-    /// Asks about lines of another date and about a storno; true when the posting may go on.
-    bool pole_test();
+    /// Asks about lines of another date, about a storno and about an earlier posting of the same content; the
+    /// posting that the user agreed to, or none.
+    std::optional<FilePosting> pole_test();
     void post();
     void make_register_entry();
 
