@@ -6,6 +6,7 @@
 #include "platform/values/error.h"
 #include "shell/book.h"
 #include "shell/numbers.h"
+#include "shell/structure.h"
 #include "shell/tables/catalogue.h"
 
 #include <QFile>
@@ -30,9 +31,11 @@ QStringList salvage_into(const QString& file, const Database& damaged, const Pro
     bool any_table = false;
     for (const AnyTable& table : def_bazy()) {
         progress("C Z E K A J . . . trwa synchronizacja danych");
-        any_table = any_table || has_table(damaged, table.name);
+        const bool had = has_table(damaged, table.name);
+        any_table = any_table || had;
         create_table(fresh, table);
-        if (!salvage_table(damaged, fresh, table))
+        // A book older than a table never had it, and has lost nothing.
+        if ((had || !is_later_table(table)) && !salvage_table(damaged, fresh, table))
             incomplete << table.name;
     }
     for (const AnyTag& tag : def_tagi())

@@ -17,6 +17,10 @@
 namespace qal {
 namespace {
 
+/// Tables of the program's own that came after the first books, which the stock shell reads like any other; none of
+/// them takes its rows from a DBF.
+constexpr const char* later_tables[] = {"PLIKI_KS"};
+
 /// Left behind, this file names the tag whose build was interrupted.
 constexpr auto tag_marker = "ERROR_I.MEM";
 
@@ -109,14 +113,12 @@ void build_structure(Book& book, const Progress& progress)
 
 void add_later_tables(Book& book)
 {
-    // Tables of the program's own, which the stock shell reads like any other; none of them takes its rows from a DBF.
-    static constexpr const char* later[] = {"PLIKI_KS"};
     const auto missing = [&](const char* name) { return !has_table(book, name); };
     // Every opening passes here: a write would wait for, and then fail behind, any copy busy in the book.
-    if (std::ranges::none_of(later, missing))
+    if (std::ranges::none_of(later_tables, missing))
         return;
     Transaction transaction = book.write();
-    for (const char* name : later) {
+    for (const char* name : later_tables) {
         if (!missing(name))
             continue;
         const AnyTable& table = *find_table(QString(name));
@@ -126,6 +128,11 @@ void add_later_tables(Book& book)
                 create_index(book, tag);
     }
     transaction.commit();
+}
+
+bool is_later_table(const AnyTable& table)
+{
+    return std::ranges::any_of(later_tables, [&](const char* name) { return qstrcmp(name, table.name) == 0; });
 }
 
 void wer_struc(const QString& folder, Validation validation, const Progress& progress)
@@ -161,6 +168,7 @@ Result<> reindex(const QString& folder, const Progress& progress)
     try {
         Book book(folder, Book::Use::exclusive);
         Transaction transaction = book.write();
+        add_later_tables(book);
         title = "Ta opcja niestety nie wystarczyła";
         int number = 0;
         for (const AnyTable& table : def_bazy()) {

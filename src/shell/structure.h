@@ -6,6 +6,7 @@
 namespace qal {
 
 class Book;
+struct AnyTable;
 struct AnyTag;
 
 /// What `inde_dbf` does with the tags.
@@ -25,6 +26,9 @@ void build_structure(Book& book, const Progress& progress = {});
 /// Gives a book made before them the tables of the program's own that came later, with their tags, in one
 /// transaction; nothing else of the book changes. It is how a book that other copies share takes them at opening.
 void add_later_tables(Book& book);
+
+/// Whether the table came after the first books, so that an older book lacks it without having lost anything.
+bool is_later_table(const AnyTable& table);
 
 /// Whether verification insists that the book ends up sound.
 enum class Validation { on, off };

@@ -69,6 +69,18 @@ TEST_F(Maintenance, VerificationBuildsANewBookAndConvertsAChangeOfTheSameSize)
     EXPECT_EQ(sqlite("SELECT type, count(*) FROM sqlite_schema GROUP BY 1"), "index|82\ntable|75");
 }
 
+TEST_F(Maintenance, ABookOlderThanATableIsReindexedAndRepairedWithoutALossReported)
+{
+    wer_struc(folder, Validation::on);
+    sqlite("DROP TABLE PLIKI_KS");
+    EXPECT_TRUE(reindex(folder));
+    EXPECT_EQ(sqlite("SELECT type, count(*) FROM sqlite_schema GROUP BY 1"), "index|82\ntable|75");
+
+    sqlite("DROP TABLE PLIKI_KS");
+    EXPECT_THAT(repair_book(folder, {}).incomplete, IsEmpty());
+    EXPECT_EQ(sqlite("SELECT type, count(*) FROM sqlite_schema GROUP BY 1"), "index|82\ntable|75");
+}
+
 TEST_F(Maintenance, AVerificationThatCannotFinishLeavesTheBookUnchangedAndUnstamped)
 {
     {
