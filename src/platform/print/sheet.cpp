@@ -60,9 +60,10 @@ void Sheet::text(const QRectF& box, const QStringList& lines, const Typeface& fa
 {
     if (!painter_)
         return;
-    auto run = std::ranges::find(runs_, &face, &GlyphRun::face);
-    if (run == runs_.end())
-        run = runs_.insert(runs_.end(), {&face, {}, {}});
+    // Texts keep their order, which is the order of reading.
+    if (runs_.empty() || runs_.back().face != &face)
+        runs_.push_back({&face, {}, {}});
+    GlyphRun* run = &runs_.back();
     double baseline = box.top() + face.ascent();
     for (const QString& line : lines) {
         const QPointF origin = QPointF(left_edge(box, face.width(line), align), baseline) * scale;

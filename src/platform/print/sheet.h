@@ -46,7 +46,7 @@ public:
     void finish();
 
 private:
-    /// The glyphs of one typeface on the page.
+    /// Glyphs of one typeface that follow each other on the page.
     struct GlyphRun {
         const Typeface* face;
         QList<quint32> glyphs;
@@ -77,7 +77,8 @@ private:
     Typefaces normal_{9};
     Typeface title_{13, true};
     // A PDF page costs most in its content, which the writer compresses; each text or frame drawn alone also sets
-    // the whole state of the painter. So a page's frames are drawn together, then its texts, one run to a typeface.
+    // the whole state of the painter. So a page's frames are drawn together, then its texts, one run for each stretch
+    // of one typeface.
     std::vector<Frames> frames_;
     std::vector<GlyphRun> runs_;
     std::vector<Substituted> substituted_;

@@ -47,6 +47,9 @@ public:
         return QFontMetricsF(make_font(em, bold_)).horizontalAdvance(character) / em;
     }
 
+    /// How many characters are asked about.
+    static constexpr char16_t size() { return known; }
+
     /// 0 for a character that the font lacks, or that it is not asked about.
     quint32 glyph(QChar character) const
     {
@@ -57,8 +60,10 @@ private:
     static constexpr int em = 2048;
 
     bool bold_;
-    std::array<double, 0x180> latin_{};
-    std::array<quint32, 0x180> glyphs_{};
+    static constexpr char16_t known = 0x180;
+
+    std::array<double, known> latin_{};
+    std::array<quint32, known> glyphs_{};
 };
 
 const Advances& advances(bool bold)
@@ -88,20 +93,38 @@ const QRawFont& Typeface::glyph_font() const
     return glyph_font_;
 }
 
+double Typeface::drawn_advance(quint32 glyph) const
+{
+    if (drawn_advances_.empty()) {
+        const Advances& table = advances(bold_);
+        QList<quint32> known;
+        for (char16_t code = ' '; code < table.size(); ++code)
+            known << table.glyph(QChar(code));
+        const QList<QPointF> each = glyph_font().advancesForGlyphIndexes(known);
+        drawn_advances_.assign(*std::ranges::max_element(known) + 1, 0);
+        for (qsizetype index = 0; index < known.size() && index < each.size(); ++index)
+            drawn_advances_[known[index]] = each[index].x();
+    }
+    return glyph < drawn_advances_.size() ? drawn_advances_[glyph] : 0;
+}
+
 bool Typeface::place(QStringView line, QPointF origin, QList<quint32>& glyphs, QList<QPointF>& positions) const
 {
+    // Where a painter would lay the text out itself: from a start on its grid of 1/64, by the font's own advances.
+    const auto on_grid = [](double value) { return std::round(value * 64) / 64; };
+    origin = {on_grid(origin.x()), on_grid(origin.y())};
     const Advances& table = advances(bold_);
     const qsizetype start = glyphs.size();
     for (const QChar character : line) {
-        if (const quint32 glyph = table.glyph(character)) {
-            glyphs << glyph;
-            positions << QPointF(std::round(origin.x()), std::round(origin.y()));
-        } else if (character != ' ') {
+        const quint32 glyph = table.glyph(character);
+        if (glyph == 0) {
             glyphs.resize(start);
             positions.resize(start);
             return false;
         }
-        origin.rx() += table.of(character) * size_ * units_per_point;
+        glyphs << glyph;
+        positions << origin;
+        origin.rx() += drawn_advance(glyph);
     }
     return true;
 }

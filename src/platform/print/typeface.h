@@ -5,6 +5,8 @@
 #include <QRawFont>
 #include <QStringList>
 
+#include <vector>
+
 namespace qal::print {
 
 /// The printouts' font in one size and weight. Sizes and widths are in points, the same on every device.
@@ -32,19 +34,22 @@ public:
 
     /// The font's own glyphs, which a painter draws without laying the text out again.
     const QRawFont& glyph_font() const;
-    /// Appends the glyphs of one line, the first at `origin` on the baseline, in the painter's units. Each stands on
-    /// a whole unit, a twentieth of a point, which no eye tells apart and which keeps a page's content short.
-    /// False, with nothing appended, when the font lacks one of them and the text must be laid out with a substitute.
+    /// Appends the glyphs of one line, the first at `origin` on the baseline, in the painter's units, where the
+    /// painter would have put them. False, with nothing appended, when the font lacks one of them and the text must
+    /// be laid out with a substitute.
     bool place(QStringView line, QPointF origin, QList<quint32>& glyphs, QList<QPointF>& positions) const;
 
 private:
     double advance(QChar character) const;
+    /// In the painter's units, as the font gives it at its size.
+    double drawn_advance(quint32 glyph) const;
     void wrap_line(QStringView line, double room, QStringList& lines) const;
 
     double size_;
     bool bold_;
     QFont font_;
-    mutable QRawFont glyph_font_; ///< made when first drawn, as a counting pass draws nothing
+    mutable QRawFont glyph_font_;                ///< made when first drawn, as a counting pass draws nothing
+    mutable std::vector<double> drawn_advances_; ///< by glyph
 };
 
 /// The regular and the bold face of one size.
