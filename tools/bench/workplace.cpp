@@ -253,10 +253,9 @@ Duration Workplace::account_card()
 Duration Workplace::jpk_kr()
 {
     const int month = [this] {
-        Statement busiest = book().sql("SELECT miesiac FROM ZAPISY WHERE rok = ? AND NOT deleted "
-                                       "GROUP BY miesiac ORDER BY count(*) DESC LIMIT 1",
-                                       param(&Zapis::rok, sample_year));
-        return busiest.next() ? busiest.get(&Zapis::miesiac, 0) : 0;
+        const auto months = book().rows(ZAPISY).where(&Zapis::rok, sample_year).group_by(&Zapis::miesiac).count();
+        const auto busiest = std::ranges::max_element(months, {}, [](const auto& group) { return std::get<1>(group); });
+        return busiest == months.end() ? 0 : std::get<0>(*busiest);
     }();
     show_page("Analizy, raporty, rozliczenia", "JPK");
     click("JPK-KR (1) (księgi rachunk)");

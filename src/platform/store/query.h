@@ -5,6 +5,9 @@
 
 namespace qal {
 
+template <class Row, class... Keys>
+class Grouping;
+
 /// A choice of rows in an order. It is a plain value: each step gives a new query, and nothing is read or held open
 /// until one of the last group of functions runs. Rows marked deleted are left out unless asked for.
 ///
@@ -13,6 +16,7 @@ namespace qal {
 ///     book.rows(zapisy1).from(2025, 3).first()                       // the nearest key
 ///     book.rows(zapisy1).key(2025, 3, station).last()                // the end of a range
 ///     book.rows(zapisy3).key(account).where(&Zapis::strona, "WN").sum(&Zapis::kwota)
+///     book.rows(zapisy1).key(2025, 3).group_by(&Zapis::konto, &Zapis::strona).sum(&Zapis::kwota)
 template <class Row>
 class Query {
 public:
@@ -154,6 +158,13 @@ public:
         return total;
     }
 
+    /// The chosen rows in groups that share the values of these fields, for sums and counts by key.
+    template <class... Keys>
+    Grouping<Row, Keys...> group_by(Keys Row::*... keys) const
+    {
+        return Grouping<Row, Keys...>(selection_, keys...);
+    }
+
     /// These record numbers of the table in this query's order; its other conditions do not apply.
     std::vector<RecordNo> in_order(std::span<const RecordNo> records) const { return selection_.sort(records); }
     /// All rows of the table in record order, as `Database::rows` gives them, whatever this query chose.
@@ -181,6 +192,67 @@ private:
     bool is_plain() const { return !selection_.filter && selection_.limit < 0; }
 
     Selection selection_;
+};
+
+/// The rows of a query in groups, summed and counted by the store. Each group is a tuple of its values in the key
+/// fields, then its figures, and the groups come in the order of those values (backwards for `backwards()`):
+///
+///     for (const auto& [konto, strona, kwota] : lines.group_by(&Zapis::konto, &Zapis::strona).sum(&Zapis::kwota))
+///         turnovers[konto] += Sides::on(strona.counted(), kwota);
+///     for (const auto& [miesiac, lines] : journal.group_by(&Zapis::miesiac).count())
+///
+/// What `where` cannot say, `filter` and `limit`, a grouping cannot take: it throws an internal error.
+template <class Row, class... Keys>
+class Grouping {
+public:
+    Grouping(Selection selection, Keys Row::*... keys) : selection_(std::move(selection)), keys_(keys...) {}
+
+    /// The count of rows in each group.
+    std::vector<std::tuple<Keys..., qint64>> count() const
+    {
+        std::vector<std::tuple<Keys..., qint64>> groups;
+        walk({}, [&](const Statement& group) {
+            groups.push_back(std::tuple_cat(keys_of(group), std::tuple(group.whole(key_count))));
+        });
+        return groups;
+    }
+    /// The sums of these fields in each group.
+    template <class... Members>
+    std::vector<std::tuple<Keys..., Members...>> sum(Members Row::*... members) const
+    {
+        std::vector<std::tuple<Keys..., Members...>> groups;
+        walk({&field_of(members)...}, [&](const Statement& group) {
+            // The count comes first.
+            [&]<size_t... Index>(std::index_sequence<Index...>)
+            {
+                groups.push_back(
+                    std::tuple_cat(keys_of(group), std::tuple(group.get(members, key_count + 1 + int(Index))...)));
+            }
+            (std::index_sequence_for<Members...>());
+        });
+        return groups;
+    }
+
+private:
+    static constexpr int key_count = int(sizeof...(Keys));
+
+    void walk(std::vector<const RowField*> summed, const std::function<void(const Statement&)>& visit) const
+    {
+        const std::vector<const RowField*> keys =
+            std::apply([](auto... members) { return std::vector<const RowField*>{&field_of(members)...}; }, keys_);
+        selection_.group(keys, summed, visit);
+    }
+    std::tuple<Keys...> keys_of(const Statement& group) const
+    {
+        return [&]<size_t... Index>(std::index_sequence<Index...>)
+        {
+            return std::tuple<Keys...>(group.get(std::get<Index>(keys_), int(Index))...);
+        }
+        (std::index_sequence_for<Keys...>());
+    }
+
+    Selection selection_;
+    std::tuple<Keys Row::*...> keys_;
 };
 
 } // namespace qal

@@ -204,6 +204,28 @@ Value Selection::aggregate(const char* function, const RowField* field) const
     return field ? statement.value(0, *field) : to_value(statement.whole(0));
 }
 
+void Selection::group(std::span<const RowField* const> keys, std::span<const RowField* const> summed,
+                      const std::function<void(const Statement&)>& visit) const
+{
+    if (filter || limit >= 0)
+        throw Error(ErrorKind::internal, "Grupowanie wierszy nie uwzględnia filtra ani limitu.");
+    std::string columns, groups, order;
+    for (const RowField* key : keys) {
+        columns += quoted(key->name) + ',';
+        groups += (groups.empty() ? " GROUP BY " : ",") + quoted(key->name);
+        order += (order.empty() ? " ORDER BY " : ",") + quoted(key->name) + (descending ? " DESC" : "");
+    }
+    columns += "count(*)";
+    for (const RowField* field : summed)
+        columns += ",sum(" + quoted(field->name) + ')';
+
+    const Where where(*this);
+    Statement statement(*connection, "SELECT " + columns + " FROM " + source(*this) + where.sql() + groups + order);
+    where.bind_to(statement);
+    while (statement.next())
+        visit(statement);
+}
+
 std::vector<RecordNo> Selection::sort(std::span<const RecordNo> records) const
 {
     QString list;

@@ -46,6 +46,10 @@ struct Selection {
     void scan(void* row, const std::function<bool()>& visit) const;
     /// An SQL aggregate such as "sum" of one field, or of all rows without a field. Ignores `filter` and `limit`.
     Value aggregate(const char* function, const RowField* field) const;
+    /// Groups the selected rows by the values of these fields, in their order, and calls `visit` with each group's
+    /// row: the fields, the count of rows, then the sums of `summed`. Throws for a `filter` or `limit`.
+    void group(std::span<const RowField* const> keys, std::span<const RowField* const> summed,
+               const std::function<void(const Statement&)>& visit) const;
     /// Sorts record numbers of the table into the order, whatever the other conditions.
     std::vector<RecordNo> sort(std::span<const RecordNo> records) const;
     /// Runs "UPDATE table SET assignments" on the selected rows and returns their count.

@@ -262,6 +262,19 @@ TEST_F(Store, RawSqlMeetsAFieldAtItsScale)
     EXPECT_EQ(row.get(&Item::price, 2), 0.5_zl);
 }
 
+TEST_F(Store, GroupsAreSummedAndCountedInTheOrderOfTheirValues)
+{
+    db.remove(ITEMS, 1);
+    EXPECT_THAT(db.rows(ITEMS).group_by(&Item::kind).sum(&Item::price),
+                ElementsAre(std::tuple(QString("NEW"), 0.5_zl), std::tuple(QString("NIL"), 5_zl)));
+    EXPECT_THAT(db.rows(by_day).key("NEW").backwards().group_by(&Item::day, &Item::price).count(),
+                ElementsAre(std::tuple("2025.03.01"_date, 2_zl, 2), std::tuple(Date(), -3.5_zl, 1)));
+    EXPECT_THAT(db.rows(ITEMS).where(&Item::price, Is::at_least, 2).group_by(&Item::kind).count(),
+                ElementsAre(std::tuple(QString("NEW"), 2), std::tuple(QString("NIL"), 1)));
+    EXPECT_THAT(db.rows(ITEMS).where(&Item::kind, "X").group_by(&Item::kind).sum(&Item::price), IsEmpty());
+    EXPECT_EQ(kind_thrown([&] { db.rows(ITEMS).limit(2).group_by(&Item::kind).count(); }), ErrorKind::internal);
+}
+
 #define NEWER_FIELDS(FIELD) FIELD(price, N<7, 3>) FIELD(name, C<3>) FIELD(added, N<2>)
 QAL_ROW(Newer, NEWER_FIELDS);
 
