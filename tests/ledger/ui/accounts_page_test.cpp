@@ -2,6 +2,8 @@
 #include "support/outside.h"
 #include "support/printout.h"
 
+#include <QScreen>
+
 namespace qal {
 namespace {
 
