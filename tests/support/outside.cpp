@@ -32,6 +32,11 @@ QString built_program(const QString& name)
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + name);
 }
 
+QString test_sample(const QString& relative)
+{
+    return QDir(QAL_TESTS_FOLDER).filePath(relative);
+}
+
 QString artifact_path(const QString& name)
 {
     const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../../artifacts/" + name);

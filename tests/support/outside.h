@@ -13,6 +13,8 @@ QString run_python(const QString& script, const QStringList& arguments = {});
 
 /// The path of one of our programs in build/bin.
 QString built_program(const QString& name);
+/// The path of a file that the tests keep beside their sources: "exchange/samples/wyciag.txt".
+QString test_sample(const QString& relative);
 /// A path in build/artifacts, its folder made.
 QString artifact_path(const QString& name);
 

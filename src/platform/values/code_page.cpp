@@ -45,7 +45,8 @@ UpperHalf load_mazovia()
 
 const UpperHalf& upper_half(CodePage page)
 {
-    static const std::array halves{load_upper_half("CP1250"), load_upper_half("CP852"), load_mazovia()};
+    static const std::array halves{load_upper_half("CP1250"), load_upper_half("CP852"), load_mazovia(),
+                                   load_upper_half("ISO-8859-2")};
     return halves[size_t(page)];
 }
 

@@ -1,0 +1,253 @@
+#include "samples.h"
+
+#include "exchange/bank/mt940.h"
+#include "exchange/bank/posting_lists.h"
+#include "platform/files/files.h"
+#include "platform/values/code_page.h"
+#include "support/values.h"
+
+#include <QTemporaryDir>
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+InputFile statement_file(const QByteArray& text)
+{
+    return {"wyciag.txt", text};
+}
+
+QString summary(const StatementLine& line)
+{
+    return QString("%1 %2 %3 %4 %5/%6 %7 %8")
+        .arg(line.numer, line.data.text(), line.str_b.text(), line.kwota.text(), line.konto_b.text(), line.konto.text(),
+             line.opis_1)
+        .arg(line.pozycja);
+}
+
+TEST(Mt940, ReadsEachTransactionOfTheStatementsNotSkippedWithItsPostingAndRunningTotals)
+{
+    const auto lines = read_mt940(sample_statement(), sample_statement_settings());
+    ASSERT_TRUE(lines) << lines.refusal().text().toStdString();
+    // The reversed debit (RD) is money in, and the digit after the mark belongs to the amount. The second
+    // statement's account is skipped, but it still counts in the third's number.
+    EXPECT_THAT(*lines, testing::Pointwise(testing::Truly([](const auto& pair) {
+                                               return summary(std::get<0>(pair)) == std::get<1>(pair);
+                                           }),
+                                           std::vector<QString>{
+                                               "12/2025  (1) 2025.03.07 WN 250.00 130-0001-000000/201-0001-000000 "
+                                               "020Od ŚląskiejŹródło sp. z o.o. 1",
+                                               "12/2025  (1) 2025.03.07 MA 1234.50 130-0001-000000/402-0000-000000 "
+                                               "073Opłata za prąd 1",
+                                               "12/2025  (1) 2025.03.07 WN 75.00 130-0001-000000/201-0001-000000 "
+                                               "020Zwrot obciążenia 1",
+                                               "5/2025  (3) 2025.03.10 WN 500.00 130-0001-000000/201-0001-000000 "
+                                               "020Wpłatagotówki 2",
+                                           }))
+        << lines->size();
+
+    const StatementLine& second = (*lines)[1];
+    EXPECT_EQ(second.linia1, "2503070307D1234,50NTRF77/03");
+    EXPECT_EQ(second.linia2, "REF 77/03");
+    EXPECT_EQ(second.opis_2, "REF 77/03");
+    EXPECT_EQ(second.str_k, Side::wn);
+    EXPECT_EQ(second.symbol, "WB");
+    EXPECT_EQ(second.bank, "61109010140000071219812874");
+    EXPECT_EQ(second.line, 10);
+
+    // On each line the totals so far; on the last of a whole statement the balances agree.
+    const StatementLine& last_of_first = (*lines)[2];
+    EXPECT_EQ(second.obr_wn, 250_zl);
+    EXPECT_EQ(second.obr_ma, 1234.50_zl);
+    EXPECT_EQ(last_of_first.saldo_p, 1000_zl);
+    EXPECT_EQ(last_of_first.saldo_k, 90.50_zl);
+    EXPECT_EQ(last_of_first.obr_wn, 325_zl);
+    EXPECT_TRUE(last_of_first.difference().is_zero());
+    EXPECT_EQ(second.difference(), -75_zl);
+
+    // The file ended before the third statement's ":62F:": its transaction is kept, without a closing balance.
+    const StatementLine& unclosed = (*lines)[3];
+    EXPECT_EQ(unclosed.saldo_p, -100_zl);
+    EXPECT_EQ(unclosed.saldo_k, 0_zl);
+}
+
+TEST(Mt940, TakesIso88592WhereItsLettersShowAndCodePage1250Otherwise)
+{
+    const QString letters = "Ąą Śś Źź Łł Żż";
+    const QByteArray iso = encode(letters, CodePage::iso_8859_2);
+    const QByteArray windows = encode(letters, CodePage::windows_1250);
+    EXPECT_EQ(mt940_code_page(iso), CodePage::iso_8859_2);
+    EXPECT_EQ(mt940_code_page(windows), CodePage::windows_1250);
+    EXPECT_EQ(mt940_code_page("Łódź"), CodePage::windows_1250);
+    EXPECT_EQ(mt940_lines(statement_file(":86:" + iso + "\r\n:86:" + iso)),
+              QStringList({":86:" + letters, ":86:" + letters}));
+    EXPECT_EQ(mt940_lines(statement_file(":86:" + windows)), QStringList(":86:" + letters));
+}
+
+TEST(Mt940, ReadsTheMarkAndTheAmountOfATransaction)
+{
+    const struct {
+        const char* text;
+        std::optional<Side> side;
+        Amount kwota;
+    } cases[] = {
+        {"2503070307C250,00NTRF", Side::wn, 250_zl},
+        {"2503070307CN250,00NTRF", Side::wn, 250_zl},
+        {"2503070307D1234,50NTRF", Side::ma, 1234.50_zl},
+        {"2503070307RD75,00NMSC", Side::wn, 75_zl},
+        {"2503070307RC75,00NMSC", Side::ma, 75_zl},
+        {"250307D12,5,7NTRF", Side::ma, 12.50_zl}, // no entry date; a second comma ends the amount
+        {"250307D15NTRF", Side::ma, 15_zl},
+        {"2503070307X12,00", std::nullopt, {}},
+        {"2503070307C,NTRF", std::nullopt, {}},
+        {"25030C12,00", std::nullopt, {}},
+    };
+    for (const auto& expected : cases) {
+        const auto read = transaction_amount(QString(expected.text));
+        ASSERT_EQ(read.has_value(), expected.side.has_value()) << expected.text;
+        if (read) {
+            EXPECT_EQ(read->bank_side, *expected.side) << expected.text;
+            EXPECT_EQ(read->kwota, expected.kwota) << expected.text;
+        }
+    }
+}
+
+TEST(Mt940, RefusesABrokenOrUndatedStatementAtItsLineAndReadsNoneOfTheFile)
+{
+    const QByteArray good = "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN0,00\n"
+                            ":61:2503070307C1,00\n:62F:C250307PLN1,00\n";
+    ASSERT_TRUE(read_mt940(statement_file(good), sample_statement_settings()));
+    const struct {
+        QByteArray text;
+        int line;
+        const char* says;
+    } cases[] = {
+        {good + "\x01\n:25:PL61109010140000071219812874\n", 9, ":20:, :25:"},
+        {good + "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:60F:C250307PLN0,00\n", 11, ":28C:, :60F:"},
+        {good + "\x01\n:20:ST251399\n:25:PL61109010140000071219812874\n", 9, "daty"},
+        {good + "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLNx\n", 12,
+         "saldo początkowe"},
+        {good + "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN0,00\n:61:250307X1,00\n",
+         13, "znacznika"},
+        {good + "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN0,00\n\x01\n", 13,
+         ":62F:"},
+    };
+    for (const auto& expected : cases) {
+        const auto lines = read_mt940(statement_file(expected.text), sample_statement_settings());
+        ASSERT_FALSE(lines) << expected.says;
+        EXPECT_EQ(lines.refusal().number, expected.line) << expected.says;
+        EXPECT_THAT(lines.refusal().message.toStdString(), HasSubstr(expected.says));
+        EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr("wyciag.txt"));
+    }
+    // A skipped account's statement is not read at all, so its head does not matter.
+    const QByteArray skipped = good + "\x01\n:20:ST251399\n:25:PL11222233334444555566667777\n:61:x\n";
+    EXPECT_EQ(read_mt940(statement_file(skipped), sample_statement_settings())->size(), 1u);
+    EXPECT_TRUE(read_mt940(statement_file("no statement here\n:20:ST250307\n"), sample_statement_settings())->empty());
+}
+
+TEST(PostingLists, ReadAmountsWithEitherSeparatorForTheDecimals)
+{
+    const struct {
+        const char* text;
+        Amount kwota;
+    } cases[] = {
+        {"1234,56", 1234.56_zl},
+        {"1 234,56", 1234.56_zl},
+        {"1.234,56", 1234.56_zl},
+        {"1,234.56", 1234.56_zl},
+        {"1.234.567,89", 1234567.89_zl},
+        {"-12,50 zł", -12.50_zl},
+        {"12,5,6", 12.50_zl},
+        {"1.5", 1.50_zl},
+        {"abc", 0_zl},
+        {"", 0_zl},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(list_amount(QString(expected.text)), expected.kwota) << expected.text;
+}
+
+TEST(PostingLists, FillOutShortAccounts)
+{
+    const struct {
+        const char* text;
+        const char* account;
+    } cases[] = {
+        {"201", "201-0000-000000"},        {" 201 ", "201-0000-000000"},           {"201-0123", "201-0123-000000"},
+        {"201-000123", "201-0123-000000"}, {"201-0123-000045", "201-0123-000045"},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(list_account(QString(expected.text)).text(), expected.account) << expected.text;
+}
+
+QString list_summary(const StatementLine& line)
+{
+    return QString("%1 %2 %3 %4 %5|%6|%7 %8")
+        .arg(line.list.lp)
+        .arg(line.konto_b.text(), line.konto.text(), line.kwota.text(), line.opis_1, line.opis_2,
+             line.symbol_k + " " + line.dokument_k, line.z_dnia_k.text());
+}
+
+TEST(PostingLists, ReadATabListAsOneDocumentOfDebitsAndCreditsLeavingOutRowsOfNoAmount)
+{
+    const QByteArray text = encode(u"Rejestr\t\tArkusz\tLp\tKnt.WN\tKnt.MA\tKwota\tNum.\tKomentarz\r\n"
+                                   u"R1\t\tMarzec\t1\t201\t130-0001\t\"1.234,56\"\tN1\t\"Zapłata Ala ma kota za "
+                                   u"fakturę FV 12/03\"\t\t\t\t\t\t\t\tFV\t12/03\t2025.03.01\r\n"
+                                   u"\r\n"
+                                   u"R1\t\tMarzec\t2\t402-000123\t130-0001-000000\t0,00\tN2\tZerowa\r\n"
+                                   u"R1\t\tMarzec\t3\t130-0001\t201\t-20\tN3\tZwrot\r\n",
+                                   CodePage::windows_1250);
+    const auto lines = read_tab_list({"lista.txt", text}, BankSettings{});
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 2u);
+    EXPECT_EQ(list_summary((*lines)[0]).toStdString(),
+              "1 201-0000-000000 130-0001-000000 1234.56 Zapłata  za fakturę FV 12|/03|FV 12/03 2025.03.01");
+    EXPECT_EQ(list_summary((*lines)[1]).toStdString(), "3 130-0001-000000 201-0000-000000 -20.00 Zwrot||  ");
+    const StatementLine& first = (*lines)[0];
+    EXPECT_EQ(first.line, 2);
+    EXPECT_EQ(first.data, list_date);
+    EXPECT_EQ(first.numer, "xxxxx");
+    EXPECT_EQ(first.symbol, "PK");
+    EXPECT_EQ(first.bank, "X");
+    EXPECT_EQ(first.str_b, Side::wn);
+    EXPECT_EQ(first.str_k, Side::ma);
+    EXPECT_EQ(first.list.rejestr, "R1");
+    EXPECT_EQ(first.list.arkusz, "Marzec");
+    EXPECT_EQ(first.list.nrwl, "N1");
+
+    // The amount is read whole: cut to its field's twelve characters, "123 456 789,12" would lose its grosze.
+    const auto long_amount = read_tab_list({"lista.txt", "R1\t\tM\t1\t201\t130\t123 456 789,12\n"}, {});
+    EXPECT_EQ(long_amount->at(0).kwota, 123456789.12_zl);
+    const auto too_large = read_tab_list({"lista.txt", "R1\t\tM\t1\t201\t130\t99999999999999999999\n"}, {});
+    ASSERT_FALSE(too_large);
+    EXPECT_EQ(too_large.refusal().number, 1);
+}
+
+TEST(PostingLists, ReadTheFirstSheetOfAWorkbookThatAnotherProgramWrote)
+{
+    const auto lines = read_sheet_list(sample_workbook(), BankSettings{});
+    ASSERT_TRUE(lines) << lines.refusal().text().toStdString();
+    std::vector<std::string> read;
+    std::ranges::transform(*lines, std::back_inserter(read),
+                           [](const StatementLine& line) { return list_summary(line).toStdString(); });
+    EXPECT_THAT(
+        read, ElementsAre("1 201-0000-000000 130-0001-000000 123.45 Zapłata  za fakturę FV 12|/03|FV 12/03 2025.03.01",
+                          "2 402-0123-000000 130-0001-000000 1234.56 Opłata||  ",
+                          "4 130-0001-000000 201-0000-000000 -20.00 Zwrot||  "));
+    EXPECT_EQ((*lines)[2].line, 6);
+}
+
+TEST(PostingLists, NameTheWorkbookThatCannotBeRead)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("lista.xls");
+    replace_file(path, "Rejestr\tKwota\n");
+    const auto lines = read_sheet_list(path, BankSettings{});
+    ASSERT_FALSE(lines);
+    EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr("Plik XLS ma błędny format"));
+    EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr(path.toStdString()));
+}
+
+} // namespace
+} // namespace qal
