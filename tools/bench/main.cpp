@@ -1,7 +1,9 @@
+#include "bench/bank_files.h"
 #include "bench/memory.h"
 #include "bench/scoreboard.h"
 #include "bench/settlements.h"
 #include "bench/workplace.h"
+#include "platform/files/paths.h"
 #include "platform/system/memory.h"
 #include "sample_book/sample_book.h"
 #include "shell/tables/journal.h"
@@ -146,6 +148,9 @@ bool measure(const QString& small_book, const QString& large_book)
     compare_books(place, small, large, board);
     compare_settlements(place.book(), small, board);
     board.faster("post a file of 10,000 lines", place.post_file(), 3);
+    const QString bank_folder = path_in(place.book().folder(), "bank");
+    board.within("bank: 5,000 transactions to WB files", statement_to_posting_files(bank_folder, 5000), Duration(2000));
+    board.within("bank: a tab list of 10,000 lines", tab_list_to_posting_files(bank_folder, 10000), Duration(2000));
     board.peak_memory("peak memory of all the above");
     // From what the program holds at rest: the work above went round the windows, which give back what long work
     // freed.
