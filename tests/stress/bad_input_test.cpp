@@ -1,7 +1,12 @@
+#include "exchange/bank/bank_postings.h"
+#include "exchange/bank/mt940.h"
+#include "exchange/bank/posting_lists.h"
 #include "ledger/formula.h"
 #include "ledger/sound_files.h"
 #include "platform/files/bytes.h"
 #include "platform/files/dbf.h"
+#include "platform/files/files.h"
+#include "platform/values/code_page.h"
 #include "platform/values/error.h"
 #include "posting/document_package.h"
 #include "posting/file_samples.h"
@@ -13,6 +18,7 @@
 #include "shell/version.h"
 #include "stress/mutator.h"
 #include "stress/office.h"
+#include "support/outside.h"
 
 #include <QTemporaryDir>
 #include <sys/time.h>
@@ -232,6 +238,35 @@ TEST_F(BadInput, XmlLists)
         const bool imported = bool(import_contractors(book(), root.path(), ContractorList::customers));
         EXPECT_TRUE(imported || !book().rows(KONTA).exists());
         return imported;
+    });
+}
+
+TEST_F(BadInput, BankFiles)
+{
+    BankSettings settings;
+    settings.bnk_b[0] = "61109010140000071219812874";
+    settings.bnk_k[0] = "201-0009-000000";
+    settings.bnk_on[0] = "020";
+    settings.bnk_ok[0] = "201-0009-000000";
+    const QString statement = root.filePath("wyciag.txt");
+    copy_file(test_sample("exchange/samples/wyciag.txt"), statement);
+    const QString workbook = root.filePath("lista.xls");
+    copy_file(test_sample("exchange/samples/lista.xls"), workbook);
+    const QString list = root.filePath("lista.txt");
+    replace_file(list, encode(u"Rejestr\tKwota\r\nR1\t\tMarzec\t1\t201-0009\t201-000009\t\"1.234,56\"\tN1\tZapłata\r\n",
+                              CodePage::windows_1250));
+    const QString postings = root.filePath("bank");
+    make_folder(postings);
+
+    feed({statement, list, workbook}, [&](const QString& path) {
+        const auto lines = path == statement ? read_mt940(InputFile::read(path), settings)
+                           : path == list    ? read_tab_list(InputFile::read(path), settings)
+                                             : read_sheet_list(path, settings);
+        if (!lines)
+            return false;
+        const auto files = bank_posting_files(*lines);
+        const auto written = files ? write_bank_postings(postings, *files) : Result<QStringList>(files.refusal());
+        return written && review_and_post(written->front(), PostingFormat::table);
     });
 }
 
