@@ -41,5 +41,7 @@ void wire_settlement(Desk& desk);
 void wire_reports(Desk& desk);
 /// The station windows and the dictionaries of posting.
 void wire_posting(Desk& desk);
+/// The exchange tools of "Opcje dodatkowe".
+void wire_exchange(Desk& desk);
 
 } // namespace qal

@@ -102,6 +102,7 @@ bool move_to_other_list(Book& book, const Stamp& stamp, AccountSettlement& lists
     item.list = to;
     item.line.kwota = -item.line.kwota;
     item.line.strona = opposite(item.line.strona);
+    item.turned = !item.turned;
     item.sequence = lists.arrivals++;
     Zapis source = item.line;
     source.stat_roz = role_of(to);

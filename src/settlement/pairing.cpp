@@ -34,6 +34,7 @@ void add_item(AccountSettlement& lists, const SettlementRules& rules, const Zapi
     if (!options.currency.isEmpty() && options.currency != pln && !options.book_amounts)
         item.line.kwota = Amount(line.ilosc);
     if (item.list != natural_list(options.kind, line.strona)) {
+        item.turned = true;
         item.line.kwota = -item.line.kwota;
         item.line.strona = opposite(line.strona);
     }

@@ -72,6 +72,7 @@ struct SettlementItem {
     bool has_charge = false;    ///< the key has a charge; a payment without one never settles
     qint64 sequence = 0;        ///< the order of arrival, which orders the rows of one key
     bool complete = false;      ///< `line` holds all of the source's fields, not only those that the lists show
+    bool turned = false;        ///< it stands off its natural list, so `kwota` is negated and `strona` turned
 
     /// "ZAP" or "DOD", as the lists show the source.
     QString wskaznik() const { return source == Source::journal ? "ZAP" : "DOD"; }

@@ -1,0 +1,147 @@
+#include "exchange/opening_balance.h"
+
+#include "platform/files/dbf.h"
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+#include "settlement/pairing.h"
+#include "shell/account_mask.h"
+#include "shell/tables/chart.h"
+
+#include <algorithm>
+
+namespace qal {
+namespace {
+
+const QString opening_symbol = "BO";
+const QString opening_document = "BO.1";
+const QString opening_description = "Bilans otwarcia";
+
+bool is_among(const std::array<QString, 6>& prefixes, const QString& synthetic)
+{
+    return std::ranges::find(prefixes, synthetic) != prefixes.end();
+}
+
+/// Whether the account gives its open items, and as which kind; a prefix in both lists is a receivable.
+std::optional<SettlementKind> specified_kind(const OpeningBalanceOrder& order, const Account& account)
+{
+    const QString synthetic = account.synthetic();
+    if (!order.specified || synthetic == u"000")
+        return std::nullopt;
+    if (is_among(order.receivables, synthetic))
+        return SettlementKind::receivables;
+    if (is_among(order.payables, synthetic))
+        return SettlementKind::payables;
+    return std::nullopt;
+}
+
+bool passes(const OpeningBalanceOrder& order, const Account& account)
+{
+    const auto& [a, b, c, d] = order.masks;
+    return test_zgod4(account, a, b, c, d);
+}
+
+OpeningLine line_of(const Account& account, Date today)
+{
+    return {.symbol = opening_symbol,
+            .dokument = opening_document,
+            .z_dnia = today,
+            .konto = account,
+            .opis = opening_description};
+}
+
+/// The balance after the next month's turnover, on the side that holds it.
+void add_balance(OpeningBalance& balance, const Konto& row, Date today)
+{
+    const bool debit = !row.sal_new_wn.is_zero();
+    OpeningLine line = line_of(row.konto, today);
+    line.strona = debit ? Side::wn : Side::ma;
+    line.kwota = debit ? row.sal_new_wn : row.sal_new_ma;
+    line.ilosc = Quantity(debit ? row.sli_new_wn - row.sli_new_ma : row.sli_new_ma - row.sli_new_wn);
+    balance.totals += Sides::on(line.strona, line.kwota);
+    if (!line.kwota.is_zero() || !line.ilosc.is_zero())
+        balance.lines.push_back(std::move(line));
+}
+
+/// "FV / 12/2025, z dn.2025.03.14", for a person reading the new year's journal.
+QString key_description(const Zapis& item)
+{
+    return (item.symbol_k + " / " + item.dokument_k.trimmed() + ", z dn." + item.z_dnia_k.text()).left(50);
+}
+
+/// An item that stands off its natural list carries its quantity negated too, so that the new year's quantity
+/// balance agrees with the old one.
+void add_item(OpeningBalance& balance, const SettlementItem& item, Date today)
+{
+    const Zapis& source = item.line;
+    OpeningLine line = line_of(source.konto, today);
+    line.data_plat = source.data_plat.is_empty() ? source.z_dnia_k : source.data_plat;
+    line.symbol_k = source.symbol_k;
+    line.dokument_k = source.dokument_k;
+    line.z_dnia_k = source.z_dnia_k;
+    line.kwota = source.kwota;
+    line.ilosc = Quantity(item.turned ? -source.ilosc : source.ilosc);
+    line.waluta = source.waluta;
+    line.strona = source.strona;
+    line.opis_2 = key_description(source);
+    balance.totals += Sides::on(line.strona.counted(), line.kwota);
+    if (!line.kwota.is_zero() || !line.ilosc.is_zero())
+        balance.lines.push_back(std::move(line));
+}
+
+void add_items(OpeningBalance& balance, Book& book, const SettlementRules& rules, SettlementKind kind,
+               const Account& account, Date today)
+{
+    const AccountSettlement lists =
+        analyse_account(book, {}, rules, {.kind = kind, .hide = Hide::settled, .stamp = false}, account);
+    for (const auto* list : {&lists.charges, &lists.payments})
+        for (const SettlementItem& item : *list)
+            add_item(balance, item, today);
+}
+
+/// The accounts without sub-accounts, in the order of the chart, where a parent stands just before its own.
+std::vector<Konto> leaves_of(const Book& book)
+{
+    std::vector<Konto> leaves;
+    book.rows(konta)
+        .only(&Konto::konto, &Konto::sal_new_wn, &Konto::sal_new_ma, &Konto::sli_new_wn, &Konto::sli_new_ma)
+        .for_each([&](const Konto& row) {
+            if (!leaves.empty() && leaves.back().konto.is_parent_of(row.konto))
+                leaves.pop_back();
+            leaves.push_back(row);
+        });
+    return leaves;
+}
+
+} // namespace
+
+OpeningBalance opening_balance(Book& book, const SettlementRules& rules, const OpeningBalanceOrder& order, Date today)
+{
+    OpeningBalance balance;
+    const Transaction reading = book.read();
+    for (const Konto& leaf : leaves_of(book)) {
+        if (!passes(order, leaf.konto))
+            continue;
+        if (const auto kind = specified_kind(order, leaf.konto))
+            add_items(balance, book, rules, *kind, leaf.konto, today);
+        else
+            add_balance(balance, leaf, today);
+    }
+    return balance;
+}
+
+QString opening_balance_path(const QString& folder, const QString& stem)
+{
+    return path_in(folder, stem.trimmed() + ".QAL");
+}
+
+Result<OpeningBalance> make_opening_balance(Book& book, const SettlementRules& rules, const OpeningBalanceOrder& order,
+                                            const QString& folder, const QString& stem, Date today)
+{
+    if (!try_make_folder(folder))
+        return nic_z_tego("Nie jestem w stanie utworzyć foldera: " + folder);
+    OpeningBalance balance = opening_balance(book, rules, order, today);
+    write_dbf(opening_balance_path(folder, stem), balance.lines, unmarked_dbf);
+    return balance;
+}
+
+} // namespace qal

@@ -1,0 +1,103 @@
+#include "platform/files/dbf.h"
+#include "platform/files/files.h"
+#include "shell/settings/root_settings.h"
+#include "shell/tables/chart.h"
+#include "shell/tables/journal.h"
+#include "support/ui/program_test.h"
+
+namespace qal {
+namespace {
+
+/// A bank of 100.00, a customer with an invoice of 80.00 paid by 30.00, and a supplier owed 150.00.
+class OpeningBalanceWindow : public ProgramTest {
+protected:
+    OpeningBalanceWindow()
+    {
+        const Account customer("201-0001-000000");
+        book().insert(KONTA, {.konto = Account("100-0000-000000"), .sal_new_wn = 100_zl});
+        book().insert(KONTA, {.konto = Account("201-0000-000000")});
+        book().insert(KONTA, {.konto = customer, .sal_new_wn = 50_zl});
+        book().insert(KONTA, {.konto = Account("202-0001-000000"), .sal_new_ma = 150_zl});
+        for (const auto& [symbol, side, amount] : {std::tuple("FV", "WN", 80_zl), std::tuple("WB", "MA", 30_zl)})
+            book().insert(ZAPISY, {.rok = 2025,
+                                   .miesiac = 2,
+                                   .data = "2025.02.10"_date,
+                                   .symbol = symbol,
+                                   .symbol_k = "FV",
+                                   .dokument_k = "FV 7/2025",
+                                   .z_dnia_k = "2025.02.01"_date,
+                                   .kwota = amount,
+                                   .konto = customer,
+                                   .strona = side});
+    }
+
+    std::vector<QString> written_accounts() const
+    {
+        std::vector<QString> accounts;
+        const DbfTable table = read_dbf(drive_c("bilans/BIL_OTW.QAL"));
+        for (const auto& row : table.rows)
+            accounts.push_back(std::get<QString>(row[size_t(table.column_of(u"konto"))]) + ' ' +
+                               std::get<QString>(row[size_t(table.column_of(u"strona"))]));
+        return accounts;
+    }
+};
+
+TEST_F(OpeningBalanceWindow, WritesTheFileWithTheCustomersOpenItemsAndWarnsOfTotalsThatDiffer)
+{
+    open_main_window();
+    click("Opcje dodatkowe");
+    EXPECT_EQ(text("pole_plk"), "BIL_OTW");
+    EXPECT_EQ(text("pole_pth"), "c:\\raporty");
+    EXPECT_FALSE(is_visible("lab_wyn1"));
+    fill("pole_pth", "c:\\bilans");
+    focus("ch_lista");
+    press(Qt::Key_Space);
+    fill("wn_1", "201");
+    screenshot("opcje_bil_otw");
+    focus("bt_wyn");
+    press(Qt::Key_Space);
+    expect_message_titled("Gotowe...");
+    EXPECT_EQ(text("lab_wyn1"), "WN: 180.00");
+    EXPECT_EQ(text("lab_wyn2"), "MA: 180.00, WN-MA: 0.00");
+    EXPECT_EQ(written_accounts(), (std::vector<QString>{"100-0000-000000 WN", "201-0001-000000 WN",
+                                                        "201-0001-000000 MA", "202-0001-000000 MA"}));
+    const ContractorExport saved = load_settings<ContractorExport>(year_path());
+    EXPECT_EQ(saved.knt_pth, "c:\\bilans");
+    EXPECT_EQ(saved.knt_pth_wn[0], "201");
+
+    fill("pole_kontoC", "202??????????");
+    click("Generuj");
+    EXPECT_EQ(expect_message_titled("Masz świadomość, że dane są dziwne?").text,
+              "Suma sald WN: 180.00 Suma sald MA: 30.00\nKonta nie są zbilansowane (o kwotę: 150.00) ale plik zostanie "
+              "wygenerowany...");
+    EXPECT_EQ(written_accounts().size(), 3);
+    screenshot("opcje_bil_otw_wynik");
+}
+
+TEST_F(OpeningBalanceWindow, AFileThatCannotBeWrittenIsNamedAndNoSuccessFollows)
+{
+    make_folder(drive_c("bilans/BIL_OTW.QAL"));
+    open_main_window();
+    click("Opcje dodatkowe");
+    fill("pole_pth", "c:\\bilans");
+    click("Generuj");
+    EXPECT_THAT(message().text, HasText("BIL_OTW.QAL"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(has_message());
+    EXPECT_FALSE(is_visible("lab_wyn1"));
+    EXPECT_EQ(load_settings<ContractorExport>(year_path()).knt_pth, "c:\\raporty");
+}
+
+TEST_F(OpeningBalanceWindow, AFolderThatCannotBeMadeIsRefused)
+{
+    make_folder(drive_c());
+    replace_file(drive_c("zajete"), "x");
+    open_main_window();
+    click("Opcje dodatkowe");
+    fill("pole_pth", "c:\\zajete\\bo");
+    click("Generuj");
+    EXPECT_THAT(expect_message_titled("Nic z tego...").text, HasText("Nie jestem w stanie utworzyć foldera: "));
+}
+
+} // namespace
+} // namespace qal
