@@ -154,16 +154,39 @@ void Balances::save()
 
 bool Balances::adopt_stored_months()
 {
-    const std::vector<CalyRok> stored = book_.rows(CALY_ROK).with_deleted().all();
-    const bool same = std::ranges::equal(stored, months_, [](const CalyRok& row, const auto& month) {
-        return !row.deleted && month.first == std::pair(Month{row.rok, row.miesiac}, row.konto);
-    });
-    if (same) {
-        auto row = stored.begin();
-        for (auto& [key, month] : months_)
-            month.row = *row++;
+    // Column by column as scaled integers: a month of five thousand accounts is a row for each, and the generic
+    // loader would make a value of every field of them.
+    using C = CalyRok;
+    constexpr Amount C::*figures[] = {&C::rok_wn,    &C::rok_ma,    &C::miesiac_wn, &C::miesiac_ma,
+                                      &C::saldo_wn,  &C::saldo_ma,  &C::rok_i_wn,   &C::rok_i_ma,
+                                      &C::mies_i_wn, &C::mies_i_ma, &C::sal_i_wn,   &C::sal_i_ma};
+    constexpr int first_figure = 5;
+    QString columns;
+    for (const auto figure : figures)
+        columns += ", " + field_of(figure).name;
+    Statement stored = book_.sql(
+        ("SELECT recno, deleted, rok, miesiac, konto" + columns + " FROM CALY_ROK ORDER BY recno").toStdString());
+
+    std::vector<CalyRok> rows;
+    rows.reserve(months_.size());
+    auto month = months_.begin();
+    for (; stored.next(); ++month) {
+        if (month == months_.end() || stored.get<bool>(1))
+            return false;
+        CalyRok& row = rows.emplace_back(
+            CalyRok{.rok = stored.get(&C::rok, 2), .miesiac = stored.get(&C::miesiac, 3), .recno = stored.whole(0)});
+        if (month->first != std::pair(Month{row.rok, row.miesiac}, stored.get<Account>(4)))
+            return false;
+        row.konto = month->first.second;
+        for (int column = first_figure; const auto figure : figures)
+            row.*figure = stored.get(figure, column++);
     }
-    return same;
+    if (month != months_.end())
+        return false;
+    auto row = rows.begin();
+    for (auto& [key, working] : months_)
+        working.row = std::move(*row++);
+    return true;
 }
 
 Balances::WorkingAccount& Balances::adopt(Konto row)

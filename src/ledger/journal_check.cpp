@@ -4,6 +4,7 @@
 #include "ledger/figures.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace qal {
@@ -26,7 +27,10 @@ RebuildFault fault_at(RecordNo line, const QString& text, const QString& more_ti
 }
 
 /// The places of the accounts in the order in which they come. The chart's few thousand accounts are met a million
-/// times, so they are looked up by their bytes in an open table that stays at most half full.
+/// times, so they are looked up by their bytes in an open table that stays at most half full. The journal's pages
+/// stream through the processor's caches meanwhile, so a slot holds all that a lookup needs in three words that
+/// are compared whole: the bytes of a number, which fit for every number of fifteen plain letters, and their
+/// count. A longer number stands apart, and its slot holds its place there instead.
 class AccountPlaces {
 public:
     /// The account's place, given when it is new.
@@ -35,60 +39,93 @@ public:
     {
         if (2 * (count_ + 1) > slots_.size())
             grow();
-        Slot& slot = find(konto);
+        const Key key = key_of(konto);
+        Slot& slot = find(key);
         if (slot.place < 0) {
-            slot = {std::string(konto), int(count_++)};
+            slot = {key, int(count_++)};
+            if (konto.size() > sizeof key.bytes)
+                long_texts_.emplace_back(konto);
             add();
         }
         return slot.place;
     }
 
 private:
+    struct Key {
+        quint64 bytes[2] = {};
+        quint64 size = 0; ///< for a long number, `long_number` and its place among them
+
+        bool operator==(const Key&) const = default;
+    };
     struct Slot {
-        std::string text;
+        Key key;
         int place = -1;
     };
+    static constexpr quint64 long_number = 1ULL << 63;
 
-    Slot& find(std::string_view konto)
+    Key key_of(std::string_view konto) const
     {
-        // FNV-1a: an account number is a handful of bytes.
-        size_t hash = 14'695'981'039'346'656'037ULL;
-        for (const char letter : konto)
-            hash = (hash ^ static_cast<unsigned char>(letter)) * 1'099'511'628'211ULL;
-        for (size_t at = hash;; ++at) {
+        Key key;
+        if (konto.size() <= sizeof key.bytes) {
+            std::memcpy(key.bytes, konto.data(), konto.size());
+            key.size = konto.size();
+        } else {
+            key.size = long_number | quint64(std::ranges::find(long_texts_, konto) - long_texts_.begin());
+        }
+        return key;
+    }
+
+    static size_t hash_of(const Key& key)
+    {
+        quint64 hash = key.size;
+        for (const quint64 word : key.bytes) {
+            hash = (hash ^ word) * 0x9E37'79B9'7F4A'7C15ULL;
+            hash ^= hash >> 29;
+        }
+        return size_t(hash);
+    }
+
+    Slot& find(const Key& key)
+    {
+        for (size_t at = hash_of(key);; ++at) {
             Slot& slot = slots_[at & (slots_.size() - 1)];
-            if (slot.place < 0 || slot.text == konto)
+            if (slot.place < 0 || slot.key == key)
                 return slot;
         }
     }
 
     void grow()
     {
-        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
-        for (Slot& slot : old) {
+        const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
+        for (const Slot& slot : old) {
             if (slot.place >= 0)
-                find(slot.text) = std::move(slot);
+                find(slot.key) = slot;
         }
     }
 
     std::vector<Slot> slots_ = std::vector<Slot>(1024);
+    std::vector<std::string> long_texts_; ///< the numbers too long for a slot, which a sound chart has none of
     size_t count_ = 0;
 };
 
-/// One month's sums while the lines come, by account and kind.
+/// One month's sums while the lines come, by account and kind. The opening balances stand apart, so that the
+/// turnovers, which are nearly all of the lines, lie close together; a slot that no line has reached yet has no
+/// account.
 struct MonthSums {
-    std::vector<std::optional<Sums>> by_account;
+    std::vector<Sums> by_account[2];
     qint64 lines = 0;
 
     Sums& of(int account, bool opening_balance, const std::pair<JournalKey, RecordNo>& line)
     {
-        const size_t at = 2 * size_t(account) + size_t(opening_balance);
-        if (at >= by_account.size())
-            by_account.resize(std::max(2 * by_account.size(), at + 2));
-        if (!by_account[at])
-            by_account[at] = Sums{.account = account, .opening_balance = opening_balance, .first = line};
-        by_account[at]->first = std::min(by_account[at]->first, line);
-        return *by_account[at];
+        std::vector<Sums>& kind = by_account[int(opening_balance)];
+        if (size_t(account) >= kind.size())
+            kind.resize(std::max(2 * kind.size(), size_t(account) + 1), Sums{.account = -1});
+        Sums& sums = kind[size_t(account)];
+        if (sums.account < 0)
+            sums = {.account = account, .opening_balance = opening_balance, .first = line};
+        else
+            sums.first = std::min(sums.first, line);
+        return sums;
     }
 
     /// The sums in the order of their first lines, which is the order in which a posting line by line would have
@@ -96,9 +133,11 @@ struct MonthSums {
     JournalDigest::MonthLines ordered() const
     {
         JournalDigest::MonthLines month{{}, lines};
-        for (const std::optional<Sums>& sums : by_account) {
-            if (sums)
-                month.sums.push_back(*sums);
+        for (const std::vector<Sums>& kind : by_account) {
+            for (const Sums& sums : kind) {
+                if (sums.account >= 0)
+                    month.sums.push_back(sums);
+            }
         }
         std::ranges::sort(month.sums, {}, &Sums::first);
         return month;
@@ -118,10 +157,12 @@ public:
         const Amount kwota = rows.get<Amount>(5);
         const Side strona = Side::from_utf8(rows.bytes(8));
         ++journal_.lines;
-        if (!strona.is_known())
+        // A side is told by its letters, so each question about it is asked once a line.
+        if (!strona.is_known()) {
             journal_.sideless.push_back({document, recno, strona, kwota.is_zero()});
-        if (!strona.is_known() && kwota.is_zero())
-            return; // to be deleted, and so counting nowhere
+            if (kwota.is_zero())
+                return; // to be deleted, and so counting nowhere
+        }
 
         const int account = places_.place(rows.bytes(7), [&] {
             journal_.accounts.push_back(rows.get<Account>(7));
@@ -129,14 +170,15 @@ public:
                                  find_account(book_, journal_.accounts.back()));
         });
         const Side side = strona.counted();
-        count_in_document(document, recno, account, Sides::on(side, kwota));
+        const Sides money = Sides::on(side, kwota);
+        count_in_document(document, recno, account, money);
 
         if (!month_ || month_->first != document.month())
             month_ = &*months_.try_emplace(document.month()).first;
         MonthSums& month = month_->second;
         ++month.lines;
         Sums& sums = month.of(account, rows.get<bool>(9), {document, recno});
-        sums.money += Sides::on(side, kwota);
+        sums.money += money;
         if (const Quantity ilosc = rows.get<Quantity>(6); !ilosc.is_zero())
             sums.parallel += Sides::on(side, Amount(ilosc));
     }
