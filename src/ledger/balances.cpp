@@ -81,6 +81,7 @@ void Balances::start_afresh(Month first)
     for (WorkingAccount& account : accounts_)
         account.money = account.parallel = {};
     months_.clear();
+    months_read_.clear();
     active_ = first;
     afresh_ = true;
 }
@@ -125,6 +126,7 @@ void Balances::update_bo(const Movement& line)
 void Balances::close_month()
 {
     load_chart();
+    read_month(active_);
     for (WorkingAccount& account : accounts_) {
         WorkingMonth& closed = add_knu(active_, account.row.konto);
         // On every row: a parent gathers the quantities of its sub-accounts whatever its own kind.
@@ -232,9 +234,19 @@ Balances::WorkingMonth& Balances::add_knu(Month month, const Account& number)
         return place->second;
 
     std::optional<CalyRok> row;
-    if (!afresh_)
+    if (!afresh_ && !months_read_.contains(month))
         row = book_.rows(caly_rok).key(month.year, month.month, number).first();
     return months_.emplace_hint(place, key, row.value_or(CalyRok{month.year, month.month, number}))->second;
+}
+
+void Balances::read_month(Month month)
+{
+    if (afresh_ || !months_read_.insert(month).second)
+        return;
+    // In the tag's order, so that of two rows of one account the first stays, as a lookup by key would find it.
+    book_.rows(caly_rok).key(month.year, month.month).for_each([&](const CalyRok& row) {
+        months_.try_emplace({month, row.konto}, row);
+    });
 }
 
 void Balances::add_turnover(WorkingAccount& leaf, Measure measure, Sides RunningFigures::*turnover, Sides amount)

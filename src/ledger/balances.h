@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace qal {
@@ -74,6 +75,8 @@ private:
     WorkingAccount& account(const Account& number, const char* description_if_missing);
     WorkingAccount& posted_account(const Account& number, const char* description_if_missing);
     WorkingMonth& add_knu(Month month, const Account& number);
+    /// Brings a month's stored rows into `months_` in one query, for work that meets every account in it.
+    void read_month(Month month);
 
     template <class Apply>
     static void for_each_measure(const WorkingAccount& account, const Movement& line, Apply apply);
@@ -88,6 +91,7 @@ private:
     std::deque<WorkingAccount> accounts_;
     std::unordered_map<Account, WorkingAccount*> by_number_;
     std::map<std::pair<Month, Account>, WorkingMonth> months_;
+    std::set<Month> months_read_; ///< those whose stored rows are all in `months_`, read at once
 };
 
 } // namespace qal
