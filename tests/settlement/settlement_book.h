@@ -17,6 +17,7 @@ struct TestItem {
     QString stat_roz = {};
     QString waluta = {};
     Quantity ilosc = {};
+    Date data_plat = {};
 };
 
 /// A book with the settings' defaults and a way to write journal lines and additional entries straight in.
@@ -43,6 +44,7 @@ protected:
         line.konto = konto;
         line.strona = item.strona;
         line.stat_roz = item.stat_roz;
+        line.data_plat = item.data_plat;
         return book.insert(table, line);
     }
     RecordNo post(const TestItem& item) { return post(customer, item); }

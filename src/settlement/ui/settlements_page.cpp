@@ -4,8 +4,10 @@
 #include "settlement/additional_entries.h"
 #include "settlement/operations.h"
 #include "settlement/ui/additional_entry_dialog.h"
+#include "settlement/ui/balance_confirmation_dialog.h"
 #include "settlement/ui/entry_list_dialog.h"
 #include "settlement/ui/key_dialog.h"
+#include "settlement/ui/payment_demand_dialog.h"
 #include "settlement/ui/settlement_settings_dialog.h"
 #include "shell/context.h"
 #include "shell/tables/chart.h"
@@ -146,7 +148,7 @@ ui::Item SettlementsPage::contractor_side()
         address_2_,
         balance_,
         ui::row({analyse_, ui::space(), "Stan na dzień", as_of_, ui::space(), unpaired_, ui::stretch(),
-                 ui::button("bt_dzienn", "pokaż dziennik", [this] { show_journal(); })}),
+                 confirmation_, demand_, ui::button("bt_dzienn", "pokaż dziennik", [this] { show_journal(); })}),
         ui::row(currency_row),
         ui::stretch(),
     });
@@ -214,10 +216,14 @@ void SettlementsPage::choose_account(const SettledAccount* account)
 
     balance_->clear();
     analyse_->setEnabled(false);
+    confirmation_->setEnabled(false);
+    demand_->setEnabled(false);
     if (!account || !kind_)
         return;
     const Book& book = context_.book();
     if (const auto row = book.rows(konta).key(account->konto).first()) {
+        confirmation_->setEnabled(true);
+        demand_->setEnabled(true);
         const Side side = *kind_ == SettlementKind::receivables ? Side::wn : Side::ma;
         balance_->setText(
             "Saldo konta: " + format_picture(own_side_balance(*kind_, *row), u"99,999,999,999.99").trimmed() + "  " +
@@ -370,6 +376,18 @@ void SettlementsPage::show_journal()
     if (!account_ || !context_.book().rows(zapisy3).key(account_->konto).exists())
         return ui::message(nic_z_tego("Nie znalazłem żadnych zapisów...."));
     EntryListDialog(context_, account_->konto, dek_obj_).run();
+}
+
+void SettlementsPage::write_letter(bool demand)
+{
+    if (!kind_ || !account_ || account_->konto.is_none() || (demand && *kind_ != SettlementKind::receivables))
+        return;
+    // What the lists show may be another account's, or of another day or currency, by now.
+    analyse();
+    if (demand)
+        PaymentDemandDialog(context_, work_.lists, as_of_->value()).run();
+    else
+        BalanceConfirmationDialog(context_, *kind_, work_.lists, as_of_->value()).run();
 }
 
 void SettlementsPage::clear_clipboard()

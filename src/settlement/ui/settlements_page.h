@@ -40,6 +40,8 @@ private:
     void change_key(List list);
     void right_click_payment(const SettlementItem& item);
     void show_journal();
+    /// "Potwier.salda" and "Wezw.do zapł.": a letter from a fresh analysis of the chosen account.
+    void write_letter(bool demand);
     void clear_clipboard();
     void change_font(int step);
 
@@ -67,6 +69,8 @@ private:
     ui::TextBox* address_2_ = ui::text_view("pole_adres2")->lines_high(2);
     ui::Label* balance_ = ui::label("lab_sal");
     ui::Button* analyse_;
+    ui::Button* confirmation_ = ui::button("bt_ps", "Potwier.salda", [this] { write_letter(false); })->enabled(false);
+    ui::Button* demand_ = ui::button("bt_wz", "Wezw.do zapł.", [this] { write_letter(true); })->enabled(false);
     ui::DateField* as_of_ = ui::date_field("pole_data");
     ui::CheckBox* unpaired_ = ui::check_box("ch_par", "nie paruj, pokaż całość");
     std::array<ui::Button*, 3> currencies_{};

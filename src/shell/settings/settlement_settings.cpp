@@ -3,34 +3,35 @@
 #include "platform/files/settings.h"
 
 namespace qal {
-namespace {
-
-QString our_account()
-{
-    return "na nasz rachunek bankowy nr 00 0000 0000 0000 0000 0000 0000";
-}
-
-} // namespace
-
 SettlementSettings::SettlementSettings()
 {
     nal_si = {
-        "Zgodnie z art. 26 ustawy o rachunkowości prosimy o potwierdzenie na odcinku B, w ciągu 10 dni, zgodności "
-        "poniższych sald figurujących w naszych księgach na dzień @DATA@.",
-        "Jednocześnie prosimy o uregulowanie należności przelewem " + our_account() + ".",
+        "Na podstawie art.26 ustawy o rachunkowości z dnia 29 września 1994 (Dz.Ust.Nr 121 poz.591) prosimy o "
+        "potwierdzenie w terminie 10 dni na odcinku B zgodności następujących sald figurujących w naszych księgach na "
+        "dzień: @DATA@",
+        "Jednocześnie prosimy o niezwłoczne uregulowanie naszych należności. Nasz numer konta to: 00 0000 0000 0000 "
+        "0000 0000 0000",
     };
-    demands[0] = {"Prosimy o sprawdzenie poniższych niezapłaconych faktur na łączną kwotę @KWOTA@ według stanu na "
-                  "dzień @DATA@.",
-                  "Prosimy o wpłatę tej kwoty " + our_account() +
-                      ". Jeśli należność została już uregulowana, prosimy uznać to wezwanie za nieaktualne."};
-    demands[1] = {"Mimo wcześniejszego wezwania do dnia @DATA@ nie otrzymaliśmy zapłaty za poniższe faktury na łączną "
-                  "kwotę @KWOTA@.",
-                  "Wzywamy do wpłaty tej kwoty w ciągu 7 dni " + our_account() +
-                      ". W przeciwnym razie dług zostanie zgłoszony do Krajowego Rejestru Długów."};
-    demands[2] = {"Ostatecznie wzywamy do zapłaty kwoty @KWOTA@ według stanu na dzień @DATA@. Dług jest zgłaszany do "
+    demands[0] = {"Zwracamy się z uprzejmą prośbą o weryfikację płatności za wymienione poniżej faktury na łączną "
+                  "kwotę @KWOTA@ złotych, które według naszych zapisów (wg stanu na dzień: @DATA@) nie zostały jeszcze "
+                  "zapłacone, choć termin ich płatności już upłynął.",
+                  "Prosimy o pilne uregulowanie należności na rachunek nr: 00 0000 0000 0000 0000 0000 0000. Jeśli "
+                  "płatność nastąpiła w okresie pomiędzy datą sporządzenia przez nas niniejszej informacji a datą "
+                  "otrzymania jej przez Państwa prosimy uznać niniejsze pismo za niebyłe."};
+    demands[1] = {"Informujemy, że w dalszym ciągu nie odnotowaliśmy wpłaty za nasze, wymienione poniżej faktury na "
+                  "łączną kwotę @KWOTA@ złotych, których termin płatności według naszych zapisów (stan na dzień: "
+                  "@DATA@)) już upłynął. ",
+                  "Prosimy o bezzwłoczne uregulowanie naszych należności na rachunek nr: 00 0000 0000 0000 0000 0000 "
+                  "0000. W przypadku nieotrzymania wpłaty w ciągu 7 dni od daty wystawienia niniejszego wezwania "
+                  "będziemy zmuszeni zgłosić te należności do Krajowego Rejestru Długów."};
+    demands[2] = {"Wzywamy do bezzwłocznej zapłaty za nasze, wymienione poniżej faktury na łączną kwotę @KWOTA@ "
+                  "złotych, których termin płatności według naszych zapisów (stan na dzień: @DATA@)) już upłynął.  "
+                  "Jednocześnie informujemy, że wymienione należności zgodnie z wcześniejszą zapowiedzią zgłaszamy do "
                   "Krajowego Rejestru Długów.",
-                  "Jeśli w ciągu 7 dni kwota nie wpłynie " + our_account() +
-                      ", sprawa zostanie skierowana do sądu bez ponownego wezwania."};
+                  "Prosimy o bezzwłoczne uregulowanie naszych należności na rachunek nr: 00 0000 0000 0000 0000 0000 "
+                  "0000. W przypadku nieotrzymania wpłaty w ciągu 7 dni od daty wystawienia niniejszego wezwania "
+                  "będziemy zmuszeni wystąpić na drogę sądową, bez kolejnego wezwania. Proszę traktować niniejsze "
+                  "wezwanie do zapłaty jako wezwanie ostateczne."};
 }
 
 void SettlementSettings::list_demands(SettingsMembers& member, Demands& demands)

@@ -55,20 +55,20 @@ inline constexpr Tag<NotPart> not_p2{NOT_PART,
                                      {by<&NotPart::rok>, by<&NotPart::miesiac>, by<&NotPart::stanowisko>,
                                       by<&NotPart::pozycja>, by<&NotPart::zapis>, by<&NotPart::status>}};
 
-#define WEZ_LIST_FIELDS(FIELD)                                   \
-    FIELD(rodzaj, C<1>) /* level, "1" to "3" */                  \
-    FIELD(time_rej, T)                                           \
-    FIELD(user_rej, C<4>)                                        \
-    FIELD(prac_rej, N<6>)                                        \
-    FIELD(konto, C<15, Account>)                                 \
-    FIELD(dzien, D) /* the day as of which the debt is stated */ \
-    FIELD(kwota, N<10, 2>)                                       \
-    FIELD(waluta, C<3>)                                          \
-    FIELD(ilosc, N<10, 2>)                                       \
-    FIELD(data, D)                                               \
-    FIELD(num_ewid, N<8>)                                        \
-    FIELD(uwaga_1, M)                                            \
-    FIELD(uwaga_2, M)                                            \
+#define WEZ_LIST_FIELDS(FIELD)                                          \
+    FIELD(rodzaj, C<1>) /* level, "1" to "3" */                         \
+    FIELD(time_rej, T)                                                  \
+    FIELD(user_rej, C<4>)                                               \
+    FIELD(prac_rej, N<6>)                                               \
+    FIELD(konto, C<15, Account>)                                        \
+    FIELD(dzien, D)        /* the day as of which the debt is stated */ \
+    FIELD(kwota, N<16, 2>) /* the demanded amount in full */            \
+    FIELD(waluta, C<3>)                                                 \
+    FIELD(ilosc, N<10, 2>)                                              \
+    FIELD(data, D)                                                      \
+    FIELD(num_ewid, N<8>)                                               \
+    FIELD(uwaga_1, M)                                                   \
+    FIELD(uwaga_2, M)                                                   \
     FIELD(time_trn, T)
 /// A registered payment demand.
 QAL_ROW(WezList, WEZ_LIST_FIELDS);
@@ -77,20 +77,20 @@ inline constexpr Tag<WezList> wez_list1{WEZ_LIST, "wez_list1", {by<&WezList::num
 inline constexpr Tag<WezList> wez_list2{WEZ_LIST, "wez_list2", {by<&WezList::konto>, by<&WezList::data>}};
 inline constexpr Tag<WezList> wez_list3{WEZ_LIST, "wez_list3", {by<&WezList::time_rej>, by<&WezList::num_ewid>}};
 
-#define WEZ_PART_FIELDS(FIELD)                     \
-    FIELD(num_ewid, N<8>)                          \
-    FIELD(time_rej, T)                             \
-    FIELD(kwota, N<10, 2>)                         \
-    FIELD(waluta, C<3>)                            \
-    FIELD(ilosc, N<10, 2>)                         \
-    FIELD(typ, C<1>) /* "F" charge, "Z" payment */ \
-    SOURCE_DOCUMENT_FIELDS(FIELD)                  \
-    SETTLEMENT_KEY_FIELDS(FIELD)                   \
-    FIELD(opis, C<50>)                             \
-    FIELD(opis_2, C<50>)                           \
-    FIELD(konto, C<15, Account>)                   \
-    FIELD(termin, D)                               \
-    FIELD(dni, N<6>) /* days overdue */            \
+#define WEZ_PART_FIELDS(FIELD)                                 \
+    FIELD(num_ewid, N<8>)                                      \
+    FIELD(time_rej, T)                                         \
+    FIELD(kwota, N<16, 2>) /* in full, as the list shows it */ \
+    FIELD(waluta, C<3>)                                        \
+    FIELD(ilosc, N<10, 2>)                                     \
+    FIELD(typ, C<1>) /* "F" charge, "Z" payment */             \
+    SOURCE_DOCUMENT_FIELDS(FIELD)                              \
+    SETTLEMENT_KEY_FIELDS(FIELD)                               \
+    FIELD(opis, C<50>)                                         \
+    FIELD(opis_2, C<50>)                                       \
+    FIELD(konto, C<15, Account>)                               \
+    FIELD(termin, D)                                           \
+    FIELD(dni, N<6>) /* days overdue */                        \
     LINE_KEY_FIELDS(FIELD)
 /// An open item on a payment demand.
 QAL_ROW(WezPart, WEZ_PART_FIELDS);
