@@ -22,8 +22,12 @@ class Letters : public SettlementBook {
 protected:
     void add_card(const QString& nazwa_3)
     {
-        book.insert(ADR_KNT, {.konto = customer, .nazwa_1 = "ODBIORCA", .nazwa_2 = "SP. Z O.O.", .nazwa_3 = nazwa_3,
-                              .nazwa_4 = "ul. Długa 1", .nip = "521-000-11-22"});
+        book.insert(ADR_KNT, {.konto = customer,
+                              .nazwa_1 = "ODBIORCA",
+                              .nazwa_2 = "SP. Z O.O.",
+                              .nazwa_3 = nazwa_3,
+                              .nazwa_4 = "ul. Długa 1",
+                              .nip = "521-000-11-22"});
     }
     Demand demand(Amount amount, const QString& currency = "PLN")
     {
@@ -70,8 +74,12 @@ TEST_F(Letters, SplitsThePostalCodeFromTheCityOnlyWhereABlankFollowsIt)
 TEST_F(Letters, StoresACorrectedAddresseeAsANewCardWithItsNormalisedTaxNumber)
 {
     store_addressee(book, customer,
-                    {.name_1 = "NOWY", .postal_code = "00-95", .city = "Warszawa", .street = "Krótka 2",
-                     .nip = "521-000-11-22", .e_mail = "biuro@example.com"});
+                    {.name_1 = "NOWY",
+                     .postal_code = "00-95",
+                     .city = "Warszawa",
+                     .street = "Krótka 2",
+                     .nip = "521-000-11-22",
+                     .e_mail = "biuro@example.com"});
     const AdrKnt card = book.rows(adr_knt1).key(customer).first().value();
     EXPECT_EQ(card.nazwa_3, "00-95 Warszawa");
     EXPECT_EQ(card.nip_0, "5210001122");
@@ -208,7 +216,8 @@ TEST_F(Letters, RegistersDemandsUnderNumbersFollowingTheHighestWithTheirInvoices
     EXPECT_EQ(note.time_kon, now);
     EXPECT_EQ(note.kontrahent, 1);
     EXPECT_EQ(note.ktr_opis, "ODBIORCA SP. Z O.O.");
-    EXPECT_EQ(note.tresc, "Zarejestrowano wezwanie do zapłaty nr: 2\rData wezwania: 2025.04.01\rKwota wezwania: 1000.00");
+    EXPECT_EQ(note.tresc,
+              "Zarejestrowano wezwanie do zapłaty nr: 2\rData wezwania: 2025.04.01\rKwota wezwania: 1000.00");
     EXPECT_EQ(note.kategoria, 2);
     EXPECT_EQ(note.kat_opis, "Wezwanie do zapłaty");
     EXPECT_EQ(note.prac_opis, "Anna Nowak");

@@ -79,8 +79,8 @@ void AddresseeBlock::correct()
 
 void AddresseeBlock::print_envelope()
 {
-    print::to_printer(drk_wezk(letter_sender(context_, false), addressee().postal_lines(), top_->value(),
-                               left_->value()));
+    print::to_printer(
+        drk_wezk(letter_sender(context_, false), addressee().postal_lines(), top_->value(), left_->value()));
     SettlementSettings& settings = context_.restore(context_.settings.settlements);
     settings.nal_top = top_->value();
     settings.nal_left = left_->value();

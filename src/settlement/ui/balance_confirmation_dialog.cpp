@@ -45,8 +45,7 @@ BalanceConfirmationDialog::BalanceConfirmationDialog(Context& context, Settlemen
     : Dialog("nal_pts", "Potwierdzenie salda - " + lists.konto.text()), context_(context), kind_(kind),
       konto_(lists.konto), as_of_(as_of), rows_(confirmation_rows(lists)),
       addressee_(new AddresseeBlock(context, lists.konto, [this](bool editing) { print_->setEnabled(!editing); })),
-      list_(ui::grid<ConfirmationRow>("Grid1", columns())),
-      print_(ui::button("bt_dr", "Drukuj", [this] { print(); }))
+      list_(ui::grid<ConfirmationRow>("Grid1", columns())), print_(ui::button("bt_dr", "Drukuj", [this] { print(); }))
 {
     if (const auto row = context.book().rows(konta).key(konto_).first())
         account_name_ = row->opis;
@@ -58,9 +57,9 @@ BalanceConfirmationDialog::BalanceConfirmationDialog(Context& context, Settlemen
     settlement_only_->set_value(settings.nal_rozl == 1);
     settlement_only_->setEnabled(false);
 
-    list_->row_style([](const ConfirmationRow& row) {
-             return row.list == List::charges ? charge_colour : payment_colour;
-         })
+    list_
+        ->row_style(
+            [](const ConfirmationRow& row) { return row.list == List::charges ? charge_colour : payment_colour; })
         ->on_change([this] { load_row(); });
     list_->set_rows(rows_);
     list_->setMinimumHeight(130);
@@ -82,8 +81,7 @@ ui::Item BalanceConfirmationDialog::letter_side()
 {
     ui::CheckBox* part_b = ui::check_box("ch_b", "drukuj też B", true)->enabled(false);
     ui::CheckBox* part_a_only =
-        ui::check_box("ch_tylkoA", "drukuj tylko na odc.A", context_.settings.settlements.nal_sta == 1)
-            ->enabled(false);
+        ui::check_box("ch_tylkoA", "drukuj tylko na odc.A", context_.settings.settlements.nal_sta == 1)->enabled(false);
     return ui::column({
         "Numer i nazwa rachunku - konta - rozliczenia",
         ui::text_field("pole_konto", 80)->with(konto_.text() + "  " + account_name_.trimmed())->read_only()->stretchy(),

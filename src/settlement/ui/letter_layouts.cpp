@@ -36,7 +36,7 @@ print::Paragraph prepared_on(Date prepared)
 
 print::Paragraph cut_line()
 {
-    return {.text = QString("- ").repeated(60) + "\n", .align = print::Align::centre};
+    return {.text = QString("- ").repeated(60), .align = print::Align::centre};
 }
 
 print::Table balance_table(const ConfirmationLetter& letter)
@@ -65,19 +65,19 @@ print::Table specification_table(const std::vector<ConfirmationRow>& rows)
 std::vector<print::Block> part_b(const ConfirmationLetter& letter)
 {
     return blocks_of(cut_line(), print::Paragraph{.text = "ODCINEK B", .align = print::Align::centre, .bold = true},
-            print::Facts{{{"Konto:", letter.konto.text() + "  " + letter.account_name.trimmed()},
-                          {"Stan na dzień:", letter.as_of},
-                          {"Na dobro Nasze:", letter.balance.ours},
-                          {"Na dobro Wasze:", letter.balance.theirs}}},
-            print::Paragraph{"Potwierdzamy zgodność / niezgodność* powyższego salda z naszymi księgami."},
-            print::Signatures{{{"Data"}, {"Pieczęć i podpis kontrahenta"}}},
-            print::Paragraph{"* niepotrzebne skreślić"});
+                     print::Facts{{{"Konto:", letter.konto.text() + "  " + letter.account_name.trimmed()},
+                                   {"Stan na dzień:", letter.as_of},
+                                   {"Na dobro Nasze:", letter.balance.ours},
+                                   {"Na dobro Wasze:", letter.balance.theirs}}},
+                     print::Paragraph{"Potwierdzamy zgodność / niezgodność* powyższego salda z naszymi księgami."},
+                     print::Signatures{{{"Data"}, {"Pieczęć i podpis kontrahenta"}}},
+                     print::Paragraph{"* niepotrzebne skreślić"});
 }
 
 print::Table overdue_table(const std::vector<WezPart>& overdue)
 {
     const auto to_row = [](const WezPart& row, qint64 ordinal) {
-        return print::Row{{ordinal, (row.symbol_k + ' ' + row.dokument_k).trimmed(), row.z_dnia_k, row.termin,
+        return print::Row{{ordinal, row.symbol_k.trimmed() + " / " + row.dokument_k.trimmed(), row.z_dnia_k, row.termin,
                            row.dni, row.kwota}};
     };
     return {.columns = {print::number("Lp."), print::text("Faktura"), print::label("z dnia"),
@@ -86,30 +86,44 @@ print::Table overdue_table(const std::vector<WezPart>& overdue)
             .total = "Razem"};
 }
 
-/// One whole copy of a demand, headed by which copy it is.
-std::vector<print::Block> demand_blocks(const DemandLetter& letter, const QString& copy)
+/// How much of a demand a copy repeats.
+enum class Copy {
+    whole,  ///< the letter as it is sent
+    for_us, ///< shares the sheet with the original: the addressee in one line, and nobody signs it
+};
+
+/// A copy of a demand, headed by which copy it is.
+std::vector<print::Block> demand_blocks(const DemandLetter& letter, const QString& which, Copy copy)
 {
-    return blocks_of(
-        print::Paragraph{.text = copy, .align = print::Align::right, .bold = true},
-        addressee_block(letter.addressee),
-        prepared_on(letter.prepared),
-        print::Facts{{{"Konto:", letter.konto.text()}, {"Stan na dzień:", letter.as_of}}},
-        print::Paragraph{letter.text_1},
-        overdue_table(*letter.overdue),
-        print::Facts{{{"Do zapłaty:", letter.amount}}},
-        print::Paragraph{letter.text_2},
-        print::Signatures{{{"Sporządził", letter.prepared_by}, {"Pieczęć i podpis"}}});
+    QStringList addressee = letter.addressee;
+    addressee.removeAll(QString());
+    const QString dates = QString("%1, stan na dzień %2, sporządzono dnia %3")
+                              .arg(letter.konto.text(), letter.as_of.text(), letter.prepared.text());
+    std::vector<print::Block> blocks =
+        blocks_of(print::Paragraph{.text = which, .align = print::Align::right, .bold = true});
+    if (copy == Copy::whole)
+        blocks.push_back(addressee_block(letter.addressee));
+    else if (!addressee.isEmpty())
+        blocks.push_back(print::Facts{{{"Adresat:", addressee.join(", ")}}});
+    blocks.push_back(print::Facts{{{"Konto:", dates}}});
+    blocks.push_back(print::Paragraph{letter.text_1});
+    blocks.push_back(overdue_table(*letter.overdue));
+    blocks.push_back(print::Facts{{{"Do zapłaty:", letter.amount}}});
+    blocks.push_back(print::Paragraph{letter.text_2});
+    if (copy == Copy::whole)
+        blocks.push_back(print::Signatures{{{"Sporządził", letter.prepared_by}, {"Pieczęć i podpis"}}});
+    return blocks;
 }
 
 } // namespace
 
 print::Report drk_pts(const ConfirmationLetter& letter)
 {
-    std::vector<print::Block> blocks = blocks_of(
-        addressee_block(letter.addressee), prepared_on(letter.prepared),
-        print::Facts{{{"Numer i nazwa rachunku - konta - rozliczenia:",
-                       letter.konto.text() + "  " + letter.account_name.trimmed()}}},
-        print::Paragraph{letter.text}, balance_table(letter));
+    std::vector<print::Block> blocks =
+        blocks_of(addressee_block(letter.addressee), prepared_on(letter.prepared),
+                  print::Facts{{{"Numer i nazwa rachunku - konta - rozliczenia:",
+                                 letter.konto.text() + "  " + letter.account_name.trimmed()}}},
+                  print::Paragraph{letter.text}, balance_table(letter));
     if (letter.specification) {
         blocks.push_back(print::Paragraph{"Na podane saldo składają się następujące zapisy księgowe:"});
         blocks.push_back(specification_table(*letter.specification));
@@ -125,8 +139,10 @@ print::Report drk_pts(const ConfirmationLetter& letter)
 
 print::Report drk_wez(const DemandLetter& letter, const QString& copy)
 {
-    return {.layout = "drk_wez", .letterhead = letter.sender, .title = letter.title,
-            .blocks = demand_blocks(letter, copy)};
+    return {.layout = "drk_wez",
+            .letterhead = letter.sender,
+            .title = letter.title,
+            .blocks = demand_blocks(letter, copy, Copy::whole)};
 }
 
 bool fits_one_sheet(size_t invoices)
@@ -136,9 +152,9 @@ bool fits_one_sheet(size_t invoices)
 
 print::Report drk_wez2(const DemandLetter& letter)
 {
-    std::vector<print::Block> blocks = demand_blocks(letter, "Oryginał");
+    std::vector<print::Block> blocks = demand_blocks(letter, "Oryginał", Copy::whole);
     blocks.push_back(cut_line());
-    std::ranges::move(demand_blocks(letter, "Kopia"), std::back_inserter(blocks));
+    std::ranges::move(demand_blocks(letter, "Kopia", Copy::for_us), std::back_inserter(blocks));
     return {.layout = "drk_wez2", .letterhead = letter.sender, .title = letter.title, .blocks = std::move(blocks)};
 }
 

@@ -11,10 +11,10 @@ namespace qal {
 /// What a balance confirmation prints.
 struct ConfirmationLetter {
     print::Letterhead sender;
-    QStringList addressee;       ///< the four postal lines
+    QStringList addressee; ///< the four postal lines
     Account konto;
     QString account_name;
-    QString text;                ///< with the date put in, and the request for payment when it goes with it
+    QString text; ///< with the date put in, and the request for payment when it goes with it
     Date as_of;
     Date prepared;
     QString prepared_by;

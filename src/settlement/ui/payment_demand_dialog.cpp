@@ -11,12 +11,16 @@ const QColor neutral{224, 223, 227};
 
 std::vector<ui::Column<WezPart>> key_columns()
 {
-    return {{"Symbol", 50, &WezPart::symbol_k}, {"Dokument", 110, &WezPart::dokument_k}, {"z dnia", 76, &WezPart::z_dnia_k}};
+    return {{"Symbol", 50, &WezPart::symbol_k},
+            {"Dokument", 110, &WezPart::dokument_k},
+            {"z dnia", 76, &WezPart::z_dnia_k}};
 }
 
 std::vector<ui::Column<WezPart>> line_key_columns()
 {
-    return {{"Rok", 40, &WezPart::rok}, {"Ms.", 30, &WezPart::miesiac}, {"Poz.", 50, &WezPart::pozycja},
+    return {{"Rok", 40, &WezPart::rok},
+            {"Ms.", 30, &WezPart::miesiac},
+            {"Poz.", 50, &WezPart::pozycja},
             {"Zap.", 40, &WezPart::zapis}};
 }
 
@@ -73,9 +77,8 @@ PaymentDemandDialog::PaymentDemandDialog(Context& context, const AccountSettleme
     payments_->set_rows(lists_.payments);
 
     set_content(ui::column({
-        ui::row({"Konto", ui::text_field("pole_konto", 15)->with(konto_.text())->read_only(), ui::space(),
-                 "Otwarto", ui::text_field("pole_tm", 19)->with(opened_.text())->read_only(), ui::space(),
-                 title_, ui::stretch()}),
+        ui::row({"Konto", ui::text_field("pole_konto", 15)->with(konto_.text())->read_only(), ui::space(), "Otwarto",
+                 ui::text_field("pole_tm", 19)->with(opened_.text())->read_only(), ui::space(), title_, ui::stretch()}),
         addressee_,
         ui::row({ui::grow(letter_side(), 3), ui::grow(lists_side(), 4)}),
         ui::row({"Sporządzono dnia:", prepared_, ui::space(), "Sporządził",
@@ -113,14 +116,12 @@ ui::Item PaymentDemandDialog::lists_side()
         ui::row({"Kwota:", invoice_amount_, "zł", ui::stretch(),
                  ui::button("bt_pop", "popraw", [this] { edit_invoice(false); }),
                  ui::button("bt_dod", "dodaj", [this] { edit_invoice(true); }),
-                 ui::button("bt_del", "usuń", [this] {
-                     remove_row(overdue_, lists_.overdue, "Usunąć z listy?");
-                 })}),
+                 ui::button("bt_del", "usuń", [this] { remove_row(overdue_, lists_.overdue, "Usunąć z listy?"); })}),
         "Nierozliczone zapłaty",
         ui::grow(payments_, 2),
-        ui::row({ui::stretch(), ui::button("Command2", "usuń", [this] {
-                     remove_row(payments_, lists_.payments, "Usunąć płatność z listy?");
-                 })}),
+        ui::row({ui::stretch(),
+                 ui::button("Command2", "usuń",
+                            [this] { remove_row(payments_, lists_.payments, "Usunąć płatność z listy?"); })}),
     });
 }
 

@@ -147,8 +147,8 @@ ui::Item SettlementsPage::contractor_side()
         address_,
         address_2_,
         balance_,
-        ui::row({analyse_, ui::space(), "Stan na dzień", as_of_, ui::space(), unpaired_, ui::stretch(),
-                 confirmation_, demand_, ui::button("bt_dzienn", "pokaż dziennik", [this] { show_journal(); })}),
+        ui::row({analyse_, ui::space(), "Stan na dzień", as_of_, ui::space(), unpaired_, ui::stretch(), confirmation_,
+                 demand_, ui::button("bt_dzienn", "pokaż dziennik", [this] { show_journal(); })}),
         ui::row(currency_row),
         ui::stretch(),
     });

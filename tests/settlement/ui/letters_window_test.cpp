@@ -1,0 +1,170 @@
+#include "shell/tables/chart.h"
+#include "shell/tables/crm.h"
+#include "shell/tables/journal.h"
+#include "shell/tables/settlements.h"
+#include "support/ui/program_test.h"
+
+namespace qal {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+/// A customer with an invoice of 1,234.56 overdue since February and a second one with an invoice of its own.
+class LettersWindow : public ProgramTest {
+protected:
+    LettersWindow()
+    {
+        add_account("201-0001-000000", "ODBIORCA SP. Z O.O.", 1234.56_zl);
+        add_account("201-0002-000000", "DRUGI ODBIORCA", 250_zl);
+        book().insert(ADR_KNT, {.konto = Account("201-0001-000000"),
+                                .nazwa_1 = "Zakład Śliwa",
+                                .nazwa_2 = "Łódź",
+                                .nazwa_3 = "90-001 Łódź",
+                                .nazwa_4 = "ul. Żółta 5"});
+        post("201-0001-000000", 1234.56_zl, "FV 7/25", "2025.02.24"_date);
+        post("201-0002-000000", 250_zl, "FV 8/25", "2025.03.01"_date);
+    }
+
+    void add_account(const char* number, const char* description, Amount balance)
+    {
+        Konto row;
+        row.konto = Account(number);
+        row.opis = description;
+        row.sal_new_wn = balance;
+        book().insert(KONTA, row);
+    }
+    void post(const char* account, Amount amount, const char* document, Date due)
+    {
+        Zapis line;
+        line.rok = 2025;
+        line.miesiac = 2;
+        line.stanowisko = 1;
+        line.pozycja = ++position_;
+        line.zapis = 1;
+        line.data = line.z_dnia = line.z_dnia_k = "2025.02.10"_date;
+        line.data_plat = due;
+        line.symbol = line.symbol_k = "FV";
+        line.dokument = line.dokument_k = document;
+        line.konto = Account(account);
+        line.strona = "WN";
+        line.kwota = amount;
+        book().insert(ZAPISY, line);
+    }
+
+    /// Lists the receivables and analyses the first customer.
+    void open_customer()
+    {
+        open_main_window();
+        click("Analizy, raporty, rozliczenia");
+        click("Należności, zobowiązania");
+        click("Należności");
+        click_row("Grid1", 0);
+    }
+
+private:
+    int position_ = 0;
+};
+
+TEST_F(LettersWindow, ConfirmsTheOverdueInvoiceAsOursThenDemandsItAtTheSecondLevelWithACopy)
+{
+    open_customer();
+    click("Potwier.salda");
+    expect_window("nal_pts");
+    EXPECT_EQ(title(), "Potwierdzenie salda - 201-0001-000000");
+    EXPECT_EQ(text("pole_miasto"), "Łódź");
+    EXPECT_EQ(text("pole_kod"), "90-001");
+    EXPECT_THAT(grid_column("Grid1", "Obciążenie"), ElementsAre("1,234.56"));
+    EXPECT_EQ(text("pole_nasze"), "1234.56");
+    EXPECT_EQ(text("pole_wasze"), "0.00");
+    screenshot("balance_confirmation");
+    click("Drukuj");
+    const QString confirmation = print_to_pdf("drk_pts");
+    EXPECT_THAT(confirmation, AllOf(HasText("POTWIERDZENIE SALDA"), HasText("Nasze"), HasText("1 234,56"),
+                                    HasText("FV 7/25"), HasText("na dzień: 2025.03.14"), HasText("90-001 Łódź"),
+                                    HasText("Jednocześnie prosimy o niezwłoczne uregulowanie"), HasText("ODCINEK B")));
+    click("Rezygnacja");
+
+    click("Wezw.do zapł.");
+    expect_window("nal_wez");
+    EXPECT_THAT(grid_column("Grid1", "dni"), ElementsAre("18"));
+    EXPECT_EQ(text("pole_nasze"), "1234.56");
+    click("Wezwanie drugie");
+    EXPECT_EQ(text("LAB_TYT"), "PONOWNIE WEZWANIE DO ZAPŁATY");
+    EXPECT_TRUE(text("pole_info1").startsWith("Informujemy, że w dalszym ciągu"));
+    screenshot("payment_demand");
+    click("Drukuj wezwanie");
+    EXPECT_THAT(print_to_pdf("drk_wez"),
+                AllOf(HasText("Oryginał"), HasText("PONOWNE WEZWANIE DO ZAPŁATY"), HasText("1 234.56 zł"),
+                      HasText("łączną kwotę 1234.56"), HasText("(stan na dzień: 2025.03.14))"), Not(HasText("Kopia"))));
+    EXPECT_THAT(print_to_pdf("drk_wez_kopia"), AllOf(HasText("Kopia"), HasText("FV 7/25")));
+
+    const std::vector<WezList> demands = book().rows(wez_list1).all();
+    ASSERT_THAT(demands, SizeIs(1));
+    EXPECT_EQ(demands[0].rodzaj, "2");
+    EXPECT_EQ(demands[0].kwota, 1234.56_zl);
+    EXPECT_EQ(demands[0].time_rej, now);
+    EXPECT_THAT(book().rows(wez_par1).all(), SizeIs(1));
+    const std::vector<Crm> notes = book().rows(crm09).all();
+    ASSERT_THAT(notes, SizeIs(1));
+    EXPECT_EQ(notes[0].wizyta, Account("201-0001-000000"));
+    EXPECT_EQ(notes[0].ktr_opis, "Zakład Śliwa Łódź");
+    EXPECT_FALSE(is_checked("ch_rej"));
+
+    // A second print in the same opening registers nothing more.
+    click("Drukuj wezwanie");
+    cancel_dialog();
+    cancel_dialog();
+    EXPECT_THAT(book().rows(wez_list1).all(), SizeIs(1));
+    EXPECT_THAT(book().rows(crm09).all(), SizeIs(1));
+}
+
+TEST_F(LettersWindow, OpensTheLettersOnTheChosenAccountAndDateNotOnWhatTheListsLastShowed)
+{
+    open_customer();
+    focus("Grid1");
+    press(Qt::Key_Down);
+    EXPECT_THAT(grid_rows("Grid2"), IsEmpty()) << "chosen, not analysed";
+    fill("pole_data", "2025.03.05");
+
+    click("Wezw.do zapł.");
+    EXPECT_EQ(title(), "Wezwanie do zapłaty - 201-0002-000000");
+    EXPECT_THAT(grid_column("Grid1", "Dokument"), ElementsAre("FV 8/25"));
+    EXPECT_THAT(grid_column("Grid1", "dni"), ElementsAre("4"));
+    // Up to three invoices share a sheet with their copy when asked to.
+    set_checked("ch_kart", false);
+    click("Drukuj wezwanie");
+    EXPECT_THAT(print_to_pdf("drk_wez2"), AllOf(HasText("Oryginał"), HasText("Kopia"), HasText("250.00 zł")));
+    click("Rezygnacja");
+
+    fill("pole_data", "2025.02.05");
+    click("Potwier.salda");
+    EXPECT_THAT(grid_rows("Grid1"), IsEmpty()) << "nothing was posted by then";
+    EXPECT_TRUE(is_checked("ch_spec"));
+    EXPECT_FALSE(is_enabled("ch_spec"));
+    click("Drukuj");
+    EXPECT_THAT(print_to_pdf("drk_ptAB"), AllOf(HasText("POTWIERDZENIE SALDA"), Not(HasText("Obciążenie"))));
+}
+
+TEST_F(LettersWindow, CorrectsTheCardBeforePrintingAndAddressesTheEnvelopeAsTheFieldsShowIt)
+{
+    open_customer();
+    click("Potwier.salda");
+    click("popraw dane");
+    EXPECT_FALSE(is_enabled("Drukuj"));
+    fill("pole_miasto", "Kraków");
+    fill("pole_kod", "30-001");
+    click("Drukuj kopertę");
+    EXPECT_THAT(print_to_pdf("drk_wezk"), AllOf(HasText("Zakład Śliwa"), HasText("30-001 Kraków")));
+    EXPECT_EQ(book().rows(adr_knt1).first()->nazwa_3, "90-001 Łódź") << "not stored before zapisz";
+
+    click("zapisz");
+    EXPECT_TRUE(is_enabled("Drukuj"));
+    EXPECT_EQ(book().rows(adr_knt1).first()->nazwa_3, "30-001 Kraków");
+}
+
+} // namespace
+} // namespace qal
