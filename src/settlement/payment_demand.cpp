@@ -11,23 +11,12 @@ namespace {
 
 WezPart item_of(const SettlementItem& item, const QString& typ)
 {
-    const Zapis& line = item.line;
-    WezPart row;
+    // The line's quantity and currency are not the demand's: those it sets when it is registered.
+    auto row = copy_by_name<WezPart>(item.line);
     row.typ = typ;
-    row.kwota = line.kwota;
-    row.symbol = line.symbol;
-    row.dokument = line.dokument;
-    row.z_dnia = line.z_dnia;
-    row.symbol_k = line.symbol_k;
-    row.dokument_k = line.dokument_k;
-    row.z_dnia_k = line.z_dnia_k;
-    row.opis = line.opis;
-    row.opis_2 = line.opis_2;
-    row.rok = line.rok;
-    row.miesiac = line.miesiac;
-    row.stanowisko = line.stanowisko;
-    row.pozycja = line.pozycja;
-    row.zapis = line.zapis;
+    row.ilosc = {};
+    row.waluta.clear();
+    row.konto = {};
     return row;
 }
 

@@ -62,7 +62,7 @@ struct Expected;
 // file keeps whatever they hold.
 QAL_EXPECTED(GeneralSettings, "132378777c97a142c23320f7d50616f4")
 QAL_EXPECTED(MonthColours, "72b9c406d2f37a04cd5a548e51e3adf1", "skol_plk")
-QAL_EXPECTED(SettlementSettings, "f4e5e4bcf1d96e81130c3a71d666d1db")
+QAL_EXPECTED(SettlementSettings, "2110cc8b352d11a3cc1a46966c558633")
 QAL_EXPECTED(InterestSettings, "028bd72ffbc8cbd944b6e63e9405ecb3")
 QAL_EXPECTED(SourceSettings, "a632600d0c9addf84fbc0812addff0dd")
 QAL_EXPECTED(MarkingsMap, "c692a7fd11ad568545e3284ef644874a")

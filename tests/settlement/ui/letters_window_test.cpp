@@ -1,3 +1,4 @@
+#include "receivable_account.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/crm.h"
 #include "shell/tables/journal.h"
@@ -31,11 +32,7 @@ protected:
 
     void add_account(const char* number, const char* description, Amount balance)
     {
-        Konto row;
-        row.konto = Account(number);
-        row.opis = description;
-        row.sal_new_wn = balance;
-        book().insert(KONTA, row);
+        book().insert(KONTA, receivable_account(number, description, balance));
     }
     void post(const char* account, Amount amount, const char* document, Date due)
     {

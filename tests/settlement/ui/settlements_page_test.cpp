@@ -1,3 +1,4 @@
+#include "receivable_account.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
 #include "support/ui/program_test.h"
@@ -27,11 +28,7 @@ protected:
 
     void add_account(const char* number, const char* description, Amount balance)
     {
-        Konto row;
-        row.konto = Account(number);
-        row.opis = description;
-        row.sal_new_wn = balance;
-        book().insert(KONTA, row);
+        book().insert(KONTA, receivable_account(number, description, balance));
     }
     RecordNo post(const char* side, Amount amount, const char* symbol, const char* document, const char* key)
     {
