@@ -1,4 +1,6 @@
 #include "app/desk.h"
+#include "shell/context.h"
+#include "shell/ui/letterhead.h"
 #include "vat/ui/register_page.h"
 
 namespace qal {
@@ -6,7 +8,8 @@ namespace qal {
 void wire_vat(Desk& desk)
 {
     desk.plugs.vat_registers = [&desk](Context& context) {
-        return make_register_page(context, {.tev_help = desk.shell.plugs().tev_help});
+        return make_register_page(RegisterWork::of(context), PrintedBy::of(context), context.paths,
+                                  {.tev_help = desk.shell.plugs().tev_help});
     };
 }
 

@@ -6,6 +6,7 @@
 #include "posting/ui/station_slots.h"
 #include "shell/context.h"
 #include "vat/ui/new_entry.h"
+#include "vat/ui/register_work.h"
 
 namespace qal {
 namespace {
@@ -80,7 +81,7 @@ std::optional<SavedEntry> ManualPage::make_register_entry(EntryRequest request)
     request.time_rej = header.time_rej;
     request.link = header_.propose_key();
     request.tev_help = plugs_.tev_help;
-    std::optional<SavedEntry> saved = new_rej(context_, request);
+    std::optional<SavedEntry> saved = new_rej(RegisterWork::of(context_), request);
     entry_ = saved ? std::optional(saved->key) : std::nullopt;
     return saved;
 }

@@ -13,6 +13,7 @@
 #include "shell/context.h"
 #include "shell/texts.h"
 #include "vat/ui/new_entry.h"
+#include "vat/ui/register_work.h"
 
 namespace qal {
 namespace {
@@ -411,16 +412,16 @@ void PostingFilePage::make_register_entry()
     const Dekret line = lines_->current().value_or(Dekret());
     const auto symbol = find_symbol(context_.book(), line.symbol);
     const auto kind = symbol ? parse_register_kind(symbol->typ_rej) : std::nullopt;
-    new_rej(context_, {.kind = kind,
-                       .only_this_kind = kind.has_value(),
-                       .rejestr = lowest_register(context_.book(), kind),
-                       .konto = line.konto,
-                       .dokument = line.dokument,
-                       .data = line.z_dnia,
-                       .register_date = date_->value(),
-                       .gross = line.kwota,
-                       .time_rej = context_.clock.now(),
-                       .tev_help = plugs_.tev_help});
+    new_rej(RegisterWork::of(context_), {.kind = kind,
+                                         .only_this_kind = kind.has_value(),
+                                         .rejestr = lowest_register(context_.book(), kind),
+                                         .konto = line.konto,
+                                         .dokument = line.dokument,
+                                         .data = line.z_dnia,
+                                         .register_date = date_->value(),
+                                         .gross = line.kwota,
+                                         .time_rej = context_.clock.now(),
+                                         .tev_help = plugs_.tev_help});
 }
 
 PostingFormat PostingFilePage::format() const

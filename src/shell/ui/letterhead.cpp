@@ -5,13 +5,23 @@
 
 namespace qal {
 
-print::Letterhead letterhead(const Context& context)
+PrintedBy PrintedBy::of(const Context& context)
 {
-    const CompanyLines& company = company_lines(context.installation, context.company);
+    return {context.installation, context.company, context.user, context, context.clock};
+}
+
+print::Letterhead letterhead(const PrintedBy& by)
+{
+    const CompanyLines& company = company_lines(by.installation, by.company);
     return {.company = {company.begin(), company.end()},
             .program = QString("%1 %2").arg(ap_name, ap_ver),
-            .printed_by = context.user.full_name(),
-            .printed_at = context.glob_tdr ? context.clock.now() : DateTime()};
+            .printed_by = by.user.full_name(),
+            .printed_at = by.flags.glob_tdr ? by.clock.now() : DateTime()};
+}
+
+print::Letterhead letterhead(const Context& context)
+{
+    return letterhead(PrintedBy::of(context));
 }
 
 } // namespace qal

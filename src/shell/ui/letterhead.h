@@ -4,9 +4,28 @@
 
 namespace qal {
 
+class Clock;
 struct Context;
+struct Installation;
+struct LedgerFlags;
+struct ServedCompany;
+struct User;
 
-/// The company whose books are kept, the user and, unless it is switched off, the time: for every printout.
+/// What the head of every printout names: the company whose books are kept, the user and, unless the ledger's flags
+/// switch it off, the time. A window that prints takes this, not the whole context.
+struct PrintedBy {
+    const Installation& installation;
+    const ServedCompany& company;
+    const User& user;
+    const LedgerFlags& flags;
+    const Clock& clock;
+
+    /// Who prints in the running program.
+    static PrintedBy of(const Context& context);
+};
+
+/// The head of a printout, made at the moment it is printed.
+print::Letterhead letterhead(const PrintedBy& by);
 print::Letterhead letterhead(const Context& context);
 
 } // namespace qal

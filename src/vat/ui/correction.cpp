@@ -1,6 +1,7 @@
 #include "vat/ui/correction.h"
 
-#include "shell/context.h"
+#include "shell/settings/year_settings.h"
+#include "shell/vat_rates.h"
 #include "vat/rate_switches.h"
 #include "vat/ui/entry_form.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 class PokRej : public EntryForm {
 public:
-    PokRej(Context& context, const VatEntry& entry, const HelpSlot& tev_help)
-        : EntryForm(context, "pok_rej", "Dokument: " + entry.dokument.trimmed() + "  " + kind_mark(entry.key.kind),
+    PokRej(const RegisterWork& work, const VatEntry& entry, const HelpSlot& tev_help)
+        : EntryForm(work, "pok_rej", "Dokument: " + entry.dokument.trimmed() + "  " + kind_mark(entry.key.kind),
                     "split payment MPP"),
           key_(entry.key)
     {
@@ -32,8 +33,8 @@ private:
 
     void show_rates()
     {
-        VatSwitches& switches = context_.settings.vat;
-        display_main_rates(switches, context_.vat_rates);
+        VatSwitches& switches = work_.settings.vat;
+        display_main_rates(switches, work_.rates);
         amounts_.spreading = {correction_takers(switches)};
         amounts_.set_rates(correction_rates(switches), typable_rates(switches));
     }
@@ -68,7 +69,7 @@ private:
 
     void save() override
     {
-        if (const auto corrected = correct_entry(context_.book(), author(), key_, typed_entry()))
+        if (const auto corrected = correct_entry(work_.book, author(), key_, typed_entry()))
             accept();
         else
             refuse(corrected.refusal());
@@ -80,10 +81,10 @@ private:
 
 } // namespace
 
-void pok_rej(Context& context, const EntryKey& key, const HelpSlot& tev_help)
+void pok_rej(const RegisterWork& work, const EntryKey& key, const HelpSlot& tev_help)
 {
-    if (const auto entry = find_entry(context.book(), key))
-        PokRej(context, *entry, tev_help).run();
+    if (const auto entry = find_entry(work.book, key))
+        PokRej(work, *entry, tev_help).run();
     else
         ui::message(entry_is_gone());
 }

@@ -5,9 +5,9 @@
 
 namespace qal {
 
-struct Context;
+struct RegisterWork;
 
 /// Shows a stored register entry and lets the user correct it.
-void pok_rej(Context& context, const EntryKey& key, const HelpSlot& tev_help);
+void pok_rej(const RegisterWork& work, const EntryKey& key, const HelpSlot& tev_help);
 
 } // namespace qal

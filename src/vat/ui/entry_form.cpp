@@ -1,6 +1,9 @@
 #include "vat/ui/entry_form.h"
 
-#include "shell/context.h"
+#include "platform/values/clock.h"
+#include "shell/book.h"
+#include "shell/settings/year_settings.h"
+#include "shell/user.h"
 #include "vat/rate_switches.h"
 #include "vat/ui/pickers.h"
 #include "vat/ui/rates_dialog.h"
@@ -10,8 +13,9 @@
 
 namespace qal {
 
-EntryForm::EntryForm(Context& context, const QString& name, const QString& title, const QString& split_payment_caption)
-    : Dialog(name, title), context_(context), contractor_(context.book()), markers_(split_payment_caption)
+EntryForm::EntryForm(const RegisterWork& work, const QString& name, const QString& title,
+                     const QString& split_payment_caption)
+    : Dialog(name, title), work_(work), contractor_(work.book), markers_(split_payment_caption)
 {
     register_date_->on_typed([this] { show_period(Month::of(register_date_->value())); });
     contractor_.on_search = [this] { pick_contractor(); };
@@ -48,7 +52,7 @@ void EntryForm::compose(const Particulars& own, const HelpSlot& tev_help)
     });
     set_content(ui::column({
         ui::row({entry, markers_.sales_panel()}),
-        ui::row({rates_button(context_, tev_help), ui::stretch(), own.before_save, save_}),
+        ui::row({rates_button(work_, tev_help), ui::stretch(), own.before_save, save_}),
     }));
 }
 
@@ -80,12 +84,12 @@ VatEntry EntryForm::typed_entry() const
 
 EntryAuthor EntryForm::author() const
 {
-    return {context_.user.has_user, context_.clock.today()};
+    return {work_.user.has_user, work_.clock.today()};
 }
 
 void EntryForm::show_register(std::optional<RegisterKind> only, const QString& unknown)
 {
-    const auto row = register_rows(context_.book(), only).key(register_->value()).first();
+    const auto row = register_rows(work_.book, only).key(register_->value()).first();
     name_->setText(row ? row->nazwa : unknown);
     kind_->setText(row ? row->status : QString());
 }
@@ -105,7 +109,8 @@ void EntryForm::show_kind(std::optional<RegisterKind> kind)
 
 void EntryForm::pick_contractor()
 {
-    if (const auto card = get_kli(context_, register_kind().value_or(RegisterKind::purchases)))
+    if (const auto card =
+            get_kli(work_.book, work_.settings.general, register_kind().value_or(RegisterKind::purchases)))
         contractor_.take(*card);
 }
 
@@ -117,8 +122,8 @@ void EntryForm::offer_scaling()
 
 void EntryForm::flip_rate(Rate rate)
 {
-    flip_typing(context_.settings.vat, rate);
-    context_.save(context_.settings.vat);
+    flip_typing(work_.settings.vat, rate);
+    work_.save_vat();
 }
 
 void EntryForm::submit()

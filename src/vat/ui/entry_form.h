@@ -5,10 +5,9 @@
 #include "vat/ui/contractor_fields.h"
 #include "vat/ui/help_slot.h"
 #include "vat/ui/marker_boxes.h"
+#include "vat/ui/register_work.h"
 
 namespace qal {
-
-struct Context;
 
 /// All that the form of a new entry and the form of a correction have in common.
 class EntryForm : public ui::Dialog {
@@ -23,7 +22,8 @@ protected:
         ui::Item before_save;
     };
 
-    EntryForm(Context& context, const QString& name, const QString& title, const QString& split_payment_caption);
+    EntryForm(const RegisterWork& work, const QString& name, const QString& title,
+              const QString& split_payment_caption);
 
     /// "(Z)" or "(S)" for a title; nothing without a kind.
     static QString kind_mark(std::optional<RegisterKind> kind);
@@ -53,7 +53,7 @@ protected:
     /// A double click on a rate's label: turns its typing switch over, for good.
     virtual void flip_rate(Rate rate);
 
-    Context& context_;
+    RegisterWork work_;
     ui::IntegerField* register_ = ui::integer_field("pole_rejestr", 2);
     ui::IntegerField* month_ = ui::integer_field("pole_miesiac", 2);
     ui::IntegerField* year_ = ui::integer_field("pole_rok", 4);

@@ -1,6 +1,5 @@
 #include "vat/ui/new_entry.h"
 
-#include "shell/context.h"
 #include "vat/ui/entry_form.h"
 #include "vat/ui/pickers.h"
 
@@ -9,8 +8,8 @@ namespace {
 
 class NewRej : public EntryForm {
 public:
-    NewRej(Context& context, const EntryRequest& request)
-        : EntryForm(context, "new_rej", title_of(request), "split payment"), request_(request)
+    NewRej(const RegisterWork& work, const EntryRequest& request)
+        : EntryForm(work, "new_rej", title_of(request), "split payment"), request_(request)
     {
         compose(
             {.period_caption = "Rejestr zak.za miesiąc:",
@@ -22,7 +21,7 @@ public:
         connect_controls();
 
         amounts_.spreading = new_entry_spreading();
-        const auto card = card_of_account(context.book(), request.konto);
+        const auto card = card_of_account(work.book, request.konto);
         show_entry({.key = {.rejestr = request.rejestr},
                     .period = Month::of(request.data),
                     .dokument = request.dokument,
@@ -67,7 +66,7 @@ private:
 
     void pick_register()
     {
-        if (const int number = get_rej(context_.book(), allowed_kind())) {
+        if (const int number = get_rej(work_.book, allowed_kind())) {
             register_->set_value(number);
             follow_register();
         }
@@ -156,9 +155,9 @@ private:
         entry.key.time_rej = request_.time_rej;
         entry.link = request_.link;
         if (!request_.symbol.isEmpty())
-            saved_.lines = propose_lines(context_.book(), request_.symbol, entry, contractor_.account(), vehicle_);
+            saved_.lines = propose_lines(work_.book, request_.symbol, entry, contractor_.account(), vehicle_);
 
-        const auto key = add_entry(context_.book(), author(), entry, contractor_.account());
+        const auto key = add_entry(work_.book, author(), entry, contractor_.account());
         if (!key)
             return refuse(key.refusal());
         saved_.key = *key;
@@ -179,9 +178,9 @@ private:
 
 } // namespace
 
-std::optional<SavedEntry> new_rej(Context& context, const EntryRequest& request)
+std::optional<SavedEntry> new_rej(const RegisterWork& work, const EntryRequest& request)
 {
-    NewRej form(context, request);
+    NewRej form(work, request);
     return form.run() ? std::optional(form.saved()) : std::nullopt;
 }
 

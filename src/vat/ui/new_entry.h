@@ -5,7 +5,7 @@
 
 namespace qal {
 
-struct Context;
+struct RegisterWork;
 
 /// What a new register entry starts from.
 struct EntryRequest {
@@ -31,6 +31,6 @@ struct SavedEntry {
 };
 
 /// Lets the user type and save one register entry; nothing when the form is closed without saving.
-std::optional<SavedEntry> new_rej(Context& context, const EntryRequest& request);
+std::optional<SavedEntry> new_rej(const RegisterWork& work, const EntryRequest& request);
 
 } // namespace qal

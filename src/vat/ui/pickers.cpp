@@ -2,7 +2,8 @@
 
 #include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/settings/general_settings.h"
 #include "shell/texts.h"
 #include "vat/contractors.h"
 
@@ -139,11 +140,10 @@ int get_rej(const Book& book, std::optional<RegisterKind> only)
     return picker.run() ? picker.choice() : 0;
 }
 
-std::optional<AdrKnt> get_kli(const Context& context, RegisterKind kind)
+std::optional<AdrKnt> get_kli(const Book& book, const GeneralSettings& settings, RegisterKind kind)
 {
-    const GeneralSettings& settings = context.settings.general;
     const bool customer = kind == RegisterKind::sales;
-    GetKli picker(context.book(), customer ? "Znajdź odbiorcę" : "Znajdź dostawcę",
+    GetKli picker(book, customer ? "Znajdź odbiorcę" : "Znajdź dostawcę",
                   customer ? settings.std_cent_odb : settings.std_cent_dst);
     return picker.run() ? std::optional(picker.choice()) : std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "shell/numbers.h"
 #include "shell/texts.h"
+#include "shell/ui/letterhead.h"
 #include "vat/ui/printouts.h"
 #include "vat/ui/selection_dialog.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 class RejDruk : public SelectionDialog {
 public:
-    RejDruk(Context& context, const std::optional<VatRegister>& active)
-        : SelectionDialog(context, "rej_druk", "Wydruk rejestrów VAT", active)
+    RejDruk(const Book& book, const PrintedBy& printer, const std::optional<VatRegister>& active)
+        : SelectionDialog(book, printer.clock, "rej_druk", "Wydruk rejestrów VAT", active), printer_(printer)
     {
         std::vector<ui::Items> half_years(2);
         for (int month = 1; month <= 12; ++month) {
@@ -80,11 +81,12 @@ private:
         if (const auto checked = check(selection); !checked)
             return refuse(checked.refusal());
 
-        drk_rejestr(context_, *register_, selection,
+        drk_rejestr(book_, printer_, *register_, selection,
                     form_->value() == summary ? RegisterPrintout::summary : RegisterPrintout::detail);
         accept();
     }
 
+    const PrintedBy printer_;
     ui::OptionGroup* registers_ = ui::option_group("opc_co", {"aktywny rejestr", all_of_kind(), "..."});
     ui::OptionGroup* form_ = ui::option_group("opc_zb", {"szczegółowo", "tylko podsumowanie"});
     ui::CheckBox* one_month_ = ui::check_box("ch_one", "Wskazany miesiąc");
@@ -96,9 +98,9 @@ private:
 
 } // namespace
 
-void rej_druk(Context& context, const std::optional<VatRegister>& active)
+void rej_druk(const Book& book, const PrintedBy& printer, const std::optional<VatRegister>& active)
 {
-    RejDruk(context, active).run();
+    RejDruk(book, printer, active).run();
 }
 
 } // namespace qal

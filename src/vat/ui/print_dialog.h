@@ -4,9 +4,10 @@
 
 namespace qal {
 
-struct Context;
+class Book;
+struct PrintedBy;
 
 /// Asks what to print of the active register, or of all registers of its kind, and prints it.
-void rej_druk(Context& context, const std::optional<VatRegister>& active);
+void rej_druk(const Book& book, const PrintedBy& printer, const std::optional<VatRegister>& active);
 
 } // namespace qal

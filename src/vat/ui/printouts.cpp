@@ -1,7 +1,6 @@
 #include "vat/ui/printouts.h"
 
 #include "platform/ui/messages.h"
-#include "shell/context.h"
 #include "shell/dates.h"
 #include "shell/numbers.h"
 #include "shell/ui/letterhead.h"
@@ -67,13 +66,13 @@ QString range_text(const DayRange& range)
 }
 
 /// A printout still without its table.
-print::Report report(const Context& context, const QString& layout, const QString& title, RegisterKind kind,
+print::Report report(const PrintedBy& printer, const QString& layout, const QString& title, RegisterKind kind,
                      const EntrySelection& selection)
 {
     const QString register_dates = kind == RegisterKind::sales ? "daty sprzedaży " : "daty wpływu ";
     return {.layout = layout,
             .orientation = print::Orientation::landscape,
-            .letterhead = letterhead(context),
+            .letterhead = letterhead(printer),
             .title = title,
             .subtitles = {period_text(selection),
                           "daty dokumentów " + range_text(selection.document_dates) + ", " + register_dates +
@@ -124,41 +123,41 @@ print::Table sums_table(const std::vector<RegisterSum>& sums)
     return table;
 }
 
-void print_detail(const Context& context, int number, const EntrySelection& selection)
+void print_detail(const Book& book, const PrintedBy& printer, int number, const EntrySelection& selection)
 {
-    const auto printed = find_register(context.book(), number);
+    const auto printed = find_register(book, number);
     if (!printed)
         return;
-    const auto entries = select_entries(context.book(), *printed, selection);
+    const auto entries = select_entries(book, *printed, selection);
     if (entries.empty())
         return ui::message(nic_z_tego("Nie znaleziono żadnych zapisów spełniających podane przez Ciebie warunki..."));
 
     const bool sales = printed->kind == RegisterKind::sales;
     const QString title = QString(sales ? "Rejestr sprzedaży VAT nr %1 - %2" : "Rejestr zakupów VAT nr %1 - %2")
-                              .arg(QString::number(number), rej_naz(context.book(), number));
-    print::Report detail = report(context, sales ? "rej_vats" : "rej_vatz", title, printed->kind, selection);
+                              .arg(QString::number(number), rej_naz(book, number));
+    print::Report detail = report(printer, sales ? "rej_vats" : "rej_vatz", title, printed->kind, selection);
     detail.blocks = {entries_table(entries, printed->kind)};
     print::to_printer(detail);
 }
 
-void print_summary(const Context& context, RegisterKind kind, const EntrySelection& selection)
+void print_summary(const Book& book, const PrintedBy& printer, RegisterKind kind, const EntrySelection& selection)
 {
-    const auto sums = sum_registers(context.book(), kind, selection);
+    const auto sums = sum_registers(book, kind, selection);
     print::Report summary =
-        report(context, "rej_zbi", "Zestawienie rejestrów VAT - " + kind_title(kind), kind, selection);
+        report(printer, "rej_zbi", "Zestawienie rejestrów VAT - " + kind_title(kind), kind, selection);
     summary.blocks = {sums_table(sums)};
     print::to_printer(summary);
 }
 
 } // namespace
 
-void drk_rejestr(const Context& context, const VatRegister& active, const EntrySelection& selection,
+void drk_rejestr(const Book& book, const PrintedBy& printer, const VatRegister& active, const EntrySelection& selection,
                  RegisterPrintout printout)
 {
     if (printout == RegisterPrintout::detail)
-        print_detail(context, active.number, selection);
+        print_detail(book, printer, active.number, selection);
     else
-        print_summary(context, active.kind, selection);
+        print_summary(book, printer, active.kind, selection);
 }
 
 } // namespace qal

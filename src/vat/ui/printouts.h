@@ -4,7 +4,7 @@
 
 namespace qal {
 
-struct Context;
+struct PrintedBy;
 
 /// What is printed of the VAT registers.
 enum class RegisterPrintout {
@@ -13,7 +13,7 @@ enum class RegisterPrintout {
 };
 
 /// Prints the selected entries through the printer dialog; says so when a detailed printout would be empty.
-void drk_rejestr(const Context& context, const VatRegister& active, const EntrySelection& selection,
+void drk_rejestr(const Book& book, const PrintedBy& printer, const VatRegister& active, const EntrySelection& selection,
                  RegisterPrintout printout);
 
 } // namespace qal

@@ -1,18 +1,20 @@
 #include "vat/ui/rates_dialog.h"
 
 #include "platform/ui/kit.h"
-#include "shell/context.h"
+#include "shell/settings/year_settings.h"
+#include "shell/vat_rates.h"
 #include "vat/rate_switches.h"
+#include "vat/ui/register_work.h"
 
 namespace qal {
 namespace {
 
 class VatStw : public ui::Dialog {
 public:
-    explicit VatStw(Context& context) : Dialog("vat_stw", "Stawki VAT"), context_(context)
+    explicit VatStw(const RegisterWork& work) : Dialog("vat_stw", "Stawki VAT"), work_(work)
     {
-        display_main_rates(context_.settings.vat, context_.vat_rates);
-        const RateSet displayed = displayed_rates(context_.settings.vat);
+        display_main_rates(work_.settings.vat, work_.rates);
+        const RateSet displayed = displayed_rates(work_.settings.vat);
 
         constexpr size_t per_row = 4;
         std::vector<ui::Items> rows(all_rates.size() / per_row);
@@ -34,27 +36,27 @@ private:
         RateSet chosen;
         for (Rate rate : all_rates)
             chosen.set(rate, boxes_[index_of(rate)]->value());
-        if (const auto taken = choose_displayed_rates(context_.settings.vat, chosen); !taken)
+        if (const auto taken = choose_displayed_rates(work_.settings.vat, chosen); !taken)
             return refuse(taken.refusal());
-        context_.save(context_.settings.vat);
+        work_.save_vat();
         accept();
     }
 
-    Context& context_;
+    RegisterWork work_;
     std::vector<ui::CheckBox*> boxes_;
 };
 
 } // namespace
 
-void vat_stw(Context& context)
+void vat_stw(const RegisterWork& work)
 {
-    VatStw(context).run();
+    VatStw(work).run();
 }
 
-ui::Button* rates_button(Context& context, const HelpSlot& tev_help, ui::Handler after_rates)
+ui::Button* rates_button(const RegisterWork& work, const HelpSlot& tev_help, ui::Handler after_rates)
 {
-    const ui::Handler choose_rates = [&context, after_rates = std::move(after_rates)] {
-        vat_stw(context);
+    const ui::Handler choose_rates = [work, after_rates = std::move(after_rates)] {
+        vat_stw(work);
         if (after_rates)
             after_rates();
     };

@@ -1,8 +1,13 @@
 #include "vat/ui/register_page.h"
 
-#include "shell/context.h"
+#include "platform/files/paths.h"
+#include "platform/values/clock.h"
+#include "shell/book.h"
+#include "shell/settings/year_settings.h"
 #include "shell/texts.h"
+#include "shell/ui/letterhead.h"
 #include "shell/ui/pass_phrase.h"
+#include "shell/user.h"
 #include "vat/entries.h"
 #include "vat/listing.h"
 #include "vat/spreadsheet.h"
@@ -60,26 +65,25 @@ ui::Pager<ListedEntry> entry_pager(const EntryListing& listing)
 
 class RegisterPage : public ui::Page {
 public:
-    RegisterPage(Context& context, RegisterPageSlots plugs)
-        : Page("pg_rejestry"), context_(context), plugs_(std::move(plugs)),
-          registers_(context.book(), [this] { pole_ref(); })
+    RegisterPage(const RegisterWork& work, const PrintedBy& printer, const Paths& paths, RegisterPageSlots plugs)
+        : Page("pg_rejestry"), work_(work), printer_(printer), paths_(paths), plugs_(std::move(plugs)),
+          registers_(work.book, [this] { pole_ref(); })
     {
-        const bool may_delete_periods = context.user.is_administrator() && context.user.is_manager();
+        const bool may_delete_periods = work.user.is_administrator() && work.user.is_manager();
         const ui::Item entries = ui::column({
             ui::grow(entries_),
             month_buttons(),
             ui::row({"Nazwa i adres kontrahenta", contractor_}),
-            ui::row(
-                {ui::button("bt_nowy_zapis", "nowy zapis", [this] { add_entry(); }), show_, remove_, print_,
-                 ui::button("bt_info", "info", [this] { rej_pok(context_, registers_.current(), plugs_.tev_help); }),
-                 ui::stretch(), ui::button("bt_del", "del", [this] { remove_period(); })->enabled(may_delete_periods)}),
+            ui::row({ui::button("bt_nowy_zapis", "nowy zapis", [this] { add_entry(); }), show_, remove_, print_,
+                     ui::button("bt_info", "info", [this] { rej_pok(work_, registers_.current(), plugs_.tev_help); }),
+                     ui::stretch(),
+                     ui::button("bt_del", "del", [this] { remove_period(); })->enabled(may_delete_periods)}),
             ui::row({"Aktualny rejestr wyślij do:", folder_, "(format XLS)", export_, import_controls()}),
         });
         set_content(ui::row({registers_.layout(), ui::space(6), ui::grow(entries)}));
 
         entries_->row_style([this](const ListedEntry& entry) {
-            return QColor(
-                context_.settings.colours.fun_kol_mies_r(entry.period.month, entry.data, entry.register_date));
+            return QColor(work_.settings.colours.fun_kol_mies_r(entry.period.month, entry.data, entry.register_date));
         });
         entries_->on_change([this] { follow_entries(); });
         registers_.on_number_change = [this] {
@@ -134,7 +138,7 @@ private:
         const auto& current = registers_.current();
         entries_->set_columns(entry_columns(current && current->kind == RegisterKind::sales));
         if (current)
-            entries_->set_pager(entry_pager({context_.book(), *current}));
+            entries_->set_pager(entry_pager({work_.book, *current}));
         else
             entries_->clear();
         follow_entries();
@@ -159,8 +163,8 @@ private:
     {
         if (!registers_.current())
             return;
-        const EntryListing listing(context_.book(), *registers_.current());
-        if (const auto first = listing.first_from({context_.book().active_month().year, month}))
+        const EntryListing listing(work_.book, *registers_.current());
+        if (const auto first = listing.first_from({work_.book.active_month().year, month}))
             entries_->go_to(*first);
         else
             entries_->go_last();
@@ -171,14 +175,14 @@ private:
         const auto current = registers_.current();
         if (!current)
             return;
-        const DateTime now = context_.clock.now();
-        new_rej(context_, {.kind = current->kind,
-                           .rejestr = current->number,
-                           .konto = Account::none(),
-                           .data = now.date(),
-                           .register_date = now.date(),
-                           .time_rej = now,
-                           .tev_help = plugs_.tev_help});
+        const DateTime now = work_.clock.now();
+        new_rej(work_, {.kind = current->kind,
+                        .rejestr = current->number,
+                        .konto = Account::none(),
+                        .data = now.date(),
+                        .register_date = now.date(),
+                        .time_rej = now,
+                        .tev_help = plugs_.tev_help});
         return_to_entries();
     }
 
@@ -187,7 +191,7 @@ private:
         const auto entry = entries_->current();
         if (!entry)
             return refuse(nic_z_tego("Rejestr jest pusty..."));
-        pok_rej(context_, entry->key, plugs_.tev_help);
+        pok_rej(work_, entry->key, plugs_.tev_help);
         registers_.reload();
     }
 
@@ -197,9 +201,9 @@ private:
         if (!entry)
             return ui::notice("Nic z tego...");
         if (!ui::ask("Czy na pewno, tego się nie da cofnąć", "Ostrożnie!!!", {.default_no = true}) ||
-            !tak_nie("Kasowanie dokumentu", context_.settings.vat.vtst_haslo))
+            !tak_nie("Kasowanie dokumentu", work_.settings.vat.vtst_haslo))
             return;
-        delete_entry(context_.book(), entry->key);
+        delete_entry(work_.book, entry->key);
         entries_->refresh();
     }
 
@@ -207,7 +211,7 @@ private:
     {
         if (!registers_.current())
             return;
-        del_rej(context_.book(), *registers_.current());
+        del_rej(work_.book, *registers_.current());
         return_to_entries();
     }
 
@@ -218,13 +222,15 @@ private:
             return refuse(nic_z_tego("Nieznany typ rejestru..."));
         const QString folder = fun_pth(folder_->value());
         const auto written =
-            export_register(context_.book(), *current, folder.isEmpty() ? "" : context_.resolve(folder));
+            export_register(work_.book, *current, folder.isEmpty() ? "" : paths_.resolve(folder, work_.book.folder()));
         if (!written)
             return refuse(written.refusal());
         ui::message("Plik: " + folder + workbook_name(*current) + " został wygenerowany...", "Gotowe...", 4);
     }
 
-    Context& context_;
+    const RegisterWork work_;
+    const PrintedBy printer_;
+    const Paths& paths_;
     RegisterPageSlots plugs_;
     RegisterList registers_;
 
@@ -233,16 +239,17 @@ private:
     ui::Button* show_ = ui::button("bt_pokaz", "pokaż szczegóły", [this] { show_entry(); });
     ui::Button* remove_ = ui::button("bt_usun_zapis", "usuń zapis", [this] { remove_entry(); });
     ui::Button* print_ =
-        ui::button("bt_wydruki", "wydruki rejestrów", [this] { rej_druk(context_, registers_.current()); });
+        ui::button("bt_wydruki", "wydruki rejestrów", [this] { rej_druk(work_.book, printer_, registers_.current()); });
     ui::TextField* folder_ = ui::text_field("pole_pth", 250)->stretchy()->with("c:\\raporty");
     ui::Button* export_ = ui::button("bt_generuj", "Generuj", [this] { export_workbook(); });
 };
 
 } // namespace
 
-ui::Page* make_register_page(Context& context, RegisterPageSlots plugs)
+ui::Page* make_register_page(const RegisterWork& work, const PrintedBy& printer, const Paths& paths,
+                             RegisterPageSlots plugs)
 {
-    return new RegisterPage(context, std::move(plugs));
+    return new RegisterPage(work, printer, paths, std::move(plugs));
 }
 
 } // namespace qal

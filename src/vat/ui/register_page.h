@@ -1,13 +1,15 @@
 #pragma once
 
 #include "vat/ui/help_slot.h"
+#include "vat/ui/register_work.h"
 
 namespace qal {
 
 namespace ui {
 class Page;
 }
-struct Context;
+class Paths;
+struct PrintedBy;
 
 /// What other subsystems add to the register page.
 struct RegisterPageSlots {
@@ -16,6 +18,7 @@ struct RegisterPageSlots {
 };
 
 /// Makes the page "Rejestry VAT" of the main window.
-ui::Page* make_register_page(Context& context, RegisterPageSlots plugs);
+ui::Page* make_register_page(const RegisterWork& work, const PrintedBy& printer, const Paths& paths,
+                             RegisterPageSlots plugs);
 
 } // namespace qal

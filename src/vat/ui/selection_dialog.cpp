@@ -1,24 +1,24 @@
 #include "vat/ui/selection_dialog.h"
 
-#include "shell/context.h"
+#include "platform/values/clock.h"
+#include "shell/book.h"
 #include "vat/ui/typed_dates.h"
 
 namespace qal {
 
-SelectionDialog::SelectionDialog(Context& context, const QString& name, const QString& title,
+SelectionDialog::SelectionDialog(const Book& book, const Clock& clock, const QString& name, const QString& title,
                                  std::optional<VatRegister> active)
-    : Dialog(name, active ? title + " - " + kind_title(active->kind) : title), context_(context),
-      register_(std::move(active))
+    : Dialog(name, active ? title + " - " + kind_title(active->kind) : title), book_(book), register_(std::move(active))
 {
     if (!register_) {
         ui::message("Musisz najpierw wskazać jakiś rejestr...", "Błąd...");
         return;
     }
-    const Month active_month = context.book().active_month();
+    const Month active_month = book.active_month();
     month_->set_value(active_month.month);
     year_->set_value(active_month.year);
-    document_to_->set_value(context.clock.today());
-    register_to_->set_value(context.clock.today());
+    document_to_->set_value(clock.today());
+    register_to_->set_value(clock.today());
 }
 
 ui::Item SelectionDialog::register_line() const

@@ -5,13 +5,14 @@
 
 namespace qal {
 
-struct Context;
+class Clock;
 
 /// What the print dialog and the summary of a register have in common: the register, a month and two date ranges.
 class SelectionDialog : public ui::Dialog {
 protected:
     /// The title gets the register's kind appended. Without a register the user is told so, and the dialog opens blank.
-    SelectionDialog(Context& context, const QString& name, const QString& title, std::optional<VatRegister> active);
+    SelectionDialog(const Book& book, const Clock& clock, const QString& name, const QString& title,
+                    std::optional<VatRegister> active);
 
     /// The line that names the register.
     ui::Item register_line() const;
@@ -24,7 +25,7 @@ protected:
     /// Refuses a wrong month in a selection made from them, and a mistyped date.
     Result<> check(const EntrySelection& selection) const;
 
-    Context& context_;
+    const Book& book_;
     const std::optional<VatRegister> register_;
     ui::IntegerField* month_ = ui::integer_field("pole_miesiac", 2);
     ui::IntegerField* year_ = ui::integer_field("pole_rok", 4);

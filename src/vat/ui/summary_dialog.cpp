@@ -2,9 +2,10 @@
 
 #include "platform/values/picture.h"
 #include "platform/values/text.h"
-#include "shell/context.h"
+#include "shell/settings/year_settings.h"
 #include "vat/rate_switches.h"
 #include "vat/ui/rates_dialog.h"
+#include "vat/ui/register_work.h"
 #include "vat/ui/selection_dialog.h"
 
 namespace qal {
@@ -19,11 +20,11 @@ ui::TextField* sum_field(const QString& name)
 
 class RejPok : public SelectionDialog {
 public:
-    RejPok(Context& context, const std::optional<VatRegister>& active, const HelpSlot& tev_help)
-        : SelectionDialog(context, "rej_pok", "Podsumowanie rejestru VAT", active)
+    RejPok(const RegisterWork& work, const std::optional<VatRegister>& active, const HelpSlot& tev_help)
+        : SelectionDialog(work.book, work.clock, "rej_pok", "Podsumowanie rejestru VAT", active)
     {
         std::vector<ui::Items> lines{{{}, "netto", "VAT"}};
-        const std::vector<Rate> taxed = summary_rates(context.restore(context.settings.vat));
+        const std::vector<Rate> taxed = summary_rates(work.restore_vat());
         for (size_t column = 0; column < summary_columns; ++column)
             lines.push_back(add_line(column < taxed.size() ? std::optional(taxed[column]) : std::nullopt));
         for (Rate rate : {Rate::p0, Rate::zw, Rate::np})
@@ -36,7 +37,7 @@ public:
             date_ranges(),
             ui::separator(),
             ui::table(lines),
-            buttons(rates_button(context, tev_help, [this] { reject(); }), "przelicz", [this] { recompute(); }),
+            buttons(rates_button(work, tev_help, [this] { reject(); }), "przelicz", [this] { recompute(); }),
         }));
         show_sums({});
         if (register_)
@@ -67,7 +68,7 @@ private:
         const EntrySelection selection = typed_selection();
         if (const auto checked = check(selection); !checked)
             return refuse(checked.refusal());
-        show_sums(sum_entries(context_.book(), *register_, selection));
+        show_sums(sum_entries(book_, *register_, selection));
     }
 
     void show_sums(const VatAmounts& sums)
@@ -90,9 +91,9 @@ private:
 
 } // namespace
 
-void rej_pok(Context& context, const std::optional<VatRegister>& active, const HelpSlot& tev_help)
+void rej_pok(const RegisterWork& work, const std::optional<VatRegister>& active, const HelpSlot& tev_help)
 {
-    RejPok(context, active, tev_help).run();
+    RejPok(work, active, tev_help).run();
 }
 
 } // namespace qal

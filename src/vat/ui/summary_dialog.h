@@ -5,9 +5,9 @@
 
 namespace qal {
 
-struct Context;
+struct RegisterWork;
 
 /// Shows the sums of one month of a register, rate by rate.
-void rej_pok(Context& context, const std::optional<VatRegister>& active, const HelpSlot& tev_help);
+void rej_pok(const RegisterWork& work, const std::optional<VatRegister>& active, const HelpSlot& tev_help);
 
 } // namespace qal

@@ -1,6 +1,7 @@
 #include "shell/tables/documents.h"
 #include "vat/ui/correction.h"
 #include "vat/ui/new_entry.h"
+#include "vat/ui/register_work.h"
 #include "vat_fixture.h"
 
 namespace qal {
@@ -25,7 +26,7 @@ protected:
 
     void open_form()
     {
-        run([this] { saved = new_rej(context(), request); });
+        run([this] { saved = new_rej(RegisterWork::of(context()), request); });
     }
 
     const Account gross{"202-9999-000000"}, net{"401-0000-000000"}, vat{"221-0000-000000"}, fuel{"402-0000-000000"},
@@ -196,7 +197,7 @@ protected:
     {
         key = add_sample(book(), entry);
         open_main_window();
-        run([this] { pok_rej(context(), key, {}); });
+        run([this] { pok_rej(RegisterWork::of(context()), key, {}); });
     }
 
     EntryKey key;
@@ -248,7 +249,7 @@ TEST_F(CorrectionForm, NeverCompletesItsNipToACardMatchedInAnEarlierWindow)
     fill("pole_nip", "525");
     press(Qt::Key_Escape);
 
-    run([this] { pok_rej(context(), key, {}); });
+    run([this] { pok_rej(RegisterWork::of(context()), key, {}); });
     click("Popraw");
     focus("pole_nip");
     press(Qt::Key_Tab);

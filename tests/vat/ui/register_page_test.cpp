@@ -1,4 +1,5 @@
 #include "platform/files/files.h"
+#include "shell/ui/letterhead.h"
 #include "support/outside.h"
 #include "support/printout.h"
 #include "vat/ui/register_page.h"
@@ -106,7 +107,8 @@ TEST_F(RegisterPage, ListsWhatAnImportBrought)
     open_main_window();
     std::unique_ptr<ui::Page> page;
     run([&] {
-        page.reset(make_register_page(context(), {.rej_imp = [this] { add(1, "z pliku"); }}));
+        page.reset(make_register_page(RegisterWork::of(context()), PrintedBy::of(context()), context().paths,
+                                      {.rej_imp = [this] { add(1, "z pliku"); }}));
         page->show();
         ui::activate(page.get());
     });
