@@ -137,6 +137,8 @@ QString opening_balance_path(const QString& folder, const QString& stem)
 Result<OpeningBalance> make_opening_balance(Book& book, const SettlementRules& rules, const OpeningBalanceOrder& order,
                                             const QString& folder, const QString& stem, Date today)
 {
+    if (stem.trimmed().isEmpty())
+        return nic_z_tego("Podaj nazwę pliku...", "pole_plk");
     if (!try_make_folder(folder))
         return nic_z_tego("Nie jestem w stanie utworzyć foldera: " + folder);
     OpeningBalance balance = opening_balance(book, rules, order, today);

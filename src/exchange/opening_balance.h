@@ -62,8 +62,8 @@ OpeningBalance opening_balance(Book& book, const SettlementRules& rules, const O
 /// The path of the file: the folder, the stem without its blanks and ".QAL".
 QString opening_balance_path(const QString& folder, const QString& stem);
 
-/// Makes the real folder when it is missing, then writes the file there, replacing one of that name. A folder that
-/// cannot be made is refused; a file that cannot be written throws, naming it.
+/// Makes the real folder when it is missing, then writes the file there, replacing one of that name. A file without
+/// a name and a folder that cannot be made are refused; a file that cannot be written throws, naming it.
 Result<OpeningBalance> make_opening_balance(Book& book, const SettlementRules& rules, const OpeningBalanceOrder& order,
                                             const QString& folder, const QString& stem, Date today);
 

@@ -182,8 +182,13 @@ TEST_F(OpeningBalanceTest, TheFileHoldsOneUnmarkedDocumentThatThePostingReads)
     EXPECT_EQ(line.opis, "Bilans otwarcia");
 }
 
-TEST_F(OpeningBalanceTest, AFolderThatCannotBeMadeIsRefusedAndAFileThatCannotBeWrittenThrowsItsPath)
+TEST_F(OpeningBalanceTest, ANamelessFileOrAFolderThatCannotBeMadeIsRefusedAndAFileThatCannotBeWrittenThrowsItsPath)
 {
+    const auto nameless = make_opening_balance(book, SettlementRules(settings), {}, root.path(), "  ", today);
+    ASSERT_FALSE(nameless);
+    EXPECT_EQ(nameless.refusal().focus, "pole_plk");
+    EXPECT_TRUE(list_files(root.path(), "*.QAL").empty());
+
     const QString blocked = root.filePath("plik");
     replace_file(blocked, "x");
     const auto refused = make_opening_balance(book, SettlementRules(settings), {}, blocked + "/bo", "BIL_OTW", today);
