@@ -1,5 +1,6 @@
 #include "bench/bank_files.h"
 #include "bench/memory.h"
+#include "bench/opening_balance.h"
 #include "bench/scoreboard.h"
 #include "bench/settlements.h"
 #include "bench/workplace.h"
@@ -147,6 +148,8 @@ bool measure(const QString& small_book, const QString& large_book)
     board.faster("an account's card", place.account_card(), 50);
     compare_books(place, small, large, board);
     compare_settlements(place.book(), small, board);
+    board.within("the opening-balance file, with open items", opening_balance_file(place.book(), large.filePath("bo")),
+                 Duration(3000));
     board.faster("post a file of 10,000 lines", place.post_file(), 3);
     const QString bank_folder = path_in(place.book().folder(), "bank");
     board.within("bank: 5,000 transactions to WB files", statement_to_posting_files(bank_folder, 5000), Duration(2000));
