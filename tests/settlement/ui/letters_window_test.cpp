@@ -1,3 +1,4 @@
+#include "platform/files/settings.h"
 #include "receivable_account.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/crm.h"
@@ -161,6 +162,47 @@ TEST_F(LettersWindow, CorrectsTheCardBeforePrintingAndAddressesTheEnvelopeAsTheF
     click("zapisz");
     EXPECT_TRUE(is_enabled("Drukuj"));
     EXPECT_EQ(book().rows(adr_knt1).first()->nazwa_3, "30-001 Kraków");
+}
+
+TEST_F(LettersWindow, EditsOnlyItsOwnListsAndKeepsTheTextsOfThePrintedLevel)
+{
+    open_customer();
+    click("Wezw.do zapł.");
+    fill("pole_fkw", "1000");
+    click("popraw");
+    EXPECT_THAT(grid_column("Grid1", "Wartość"), ElementsAre("1,000.00"));
+    EXPECT_EQ(text("pole_nasze"), "1000.00");
+    fill("pole_fdok", "FV 9/25");
+    fill("pole_fkw", "0");
+    click("dodaj");
+    EXPECT_THAT(grid_column("Grid1", "Dokument"), ElementsAre("FV 7/25", "FV 9/25"));
+
+    click_row("Grid1", 1);
+    click("bt_del"); // a zero amount is never removed, and nobody is asked
+    EXPECT_THAT(grid_rows("Grid1"), SizeIs(2));
+    click_row("Grid1", 0);
+    click("bt_del");
+    answer_no("Usunąć z listy?");
+    click("bt_del");
+    answer_yes("Usunąć z listy?");
+    EXPECT_THAT(grid_column("Grid1", "Dokument"), ElementsAre("FV 9/25"));
+    EXPECT_TRUE(is_enabled("Drukuj wezwanie"));
+
+    fill("pole_info1", "Własny tekst @KWOTA@");
+    click("Wezwanie ostateczne");
+    EXPECT_TRUE(text("pole_info1").startsWith("Wzywamy do bezzwłocznej zapłaty")) << "the edit is discarded";
+    fill("pole_info1", "Ostatnie wezwanie na @KWOTA@ (@DATA@)");
+    click("Drukuj wezwanie");
+    EXPECT_THAT(print_to_pdf("drk_wez_ostateczne"), HasText("Ostatnie wezwanie na 0.00 (2025.03.14)"));
+    cancel_dialog();
+    EXPECT_EQ(book().rows(wez_list1).first()->rodzaj, "3") << "registered though the copy was not printed";
+    EXPECT_EQ(book().rows(wez_par1).first()->typ, "") << "added by hand";
+    click("Rezygnacja");
+
+    SettlementSettings saved;
+    restore_settings_file(settings_path<SettlementSettings>(year_path()), saved);
+    EXPECT_EQ(saved.demands[2].a, "Ostatnie wezwanie na @KWOTA@ (@DATA@)");
+    EXPECT_EQ(saved.demands[0].a, SettlementSettings().demands[0].a);
 }
 
 } // namespace
