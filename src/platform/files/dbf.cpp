@@ -17,6 +17,7 @@ constexpr int flags_at = 28;
 constexpr int mark_at = 29;
 constexpr char end_of_fields = 0x0D;
 constexpr char end_of_file = 0x1A;
+constexpr int backlink_size = 263; // after the fields of a 0x30 table, naming its database
 constexpr std::array<uchar, 4> known_versions{0x03, 0x30, 0x31, 0xF5};
 
 /// A byte by which a header names its code page.
@@ -181,9 +182,16 @@ QByteArray empty_table(const std::vector<DbfColumn>& columns, DbfEncoding encodi
         offset += column.width;
     }
     descriptors.u8(end_of_fields);
+    if (encoding.with_times)
+        descriptors.raw(QByteArray(backlink_size, '\0'));
 
-    QByteArray header =
-        Bytes().u32(0x03).u32(0).u16(block_size + descriptors.size()).u16(offset).align(block_size).data();
+    QByteArray header = Bytes()
+                            .u32(encoding.with_times ? 0x30 : 0x03)
+                            .u32(0)
+                            .u16(block_size + descriptors.size())
+                            .u16(offset)
+                            .align(block_size)
+                            .data();
     if (encoding.marked)
         header[mark_at] = char(std::ranges::find(marks, encoding.page, &Mark::page)->byte);
     return header + descriptors.data();
@@ -261,7 +269,9 @@ DbfTable read_dbf(const QString& path)
 void write_dbf(const QString& path, const TableView& table, DbfEncoding encoding)
 {
     std::vector<DbfColumn> columns;
-    std::ranges::transform(table.fields(), std::back_inserter(columns), DbfColumn::plain);
+    for (const FieldSpec& field : table.fields())
+        columns.push_back(encoding.with_times && field.type == FieldType::time ? DbfColumn{field.name, 'T', 8}
+                                                                               : DbfColumn::plain(field));
     write_extended(path, empty_table(columns, encoding), columns, encoding.page, table);
 }
 

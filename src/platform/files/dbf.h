@@ -21,6 +21,7 @@ struct DbfTable : DataTable {
 struct DbfEncoding {
     CodePage page = CodePage::windows_1250;
     bool marked = true;
+    bool with_times = false; ///< version 0x30, whose date-time fields keep their time of day
 };
 
 /// Code page 1250, with a header that does not say so.
@@ -31,7 +32,8 @@ Read<DbfTable> read_dbf(const InputFile& source);
 /// The same for a table that must be whole: `read_dbf(path).as<Row>()`.
 DbfTable read_dbf(const QString& path);
 
-/// Creates or replaces a plain table (0x03), in which a date-time becomes a date and a memo a text of 254 characters.
+/// Creates or replaces a plain table (0x03), in which a date-time becomes a date and a memo a text of 254 characters;
+/// `with_times` makes it a table of version 0x30 that keeps the date-times.
 void write_dbf(const QString& path, const TableView& table, DbfEncoding encoding = {});
 
 /// Whether the table's header names an index file, which would go stale if we added rows.

@@ -21,6 +21,8 @@ public:
     void blank();
     /// Whether a list has been built.
     bool has_list() const { return built_; }
+    /// The accounts of the list, in account order.
+    const std::vector<SettledAccount>& accounts() const { return accounts_; }
 
 private:
     class AccountGrid;

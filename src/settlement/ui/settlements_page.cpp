@@ -8,6 +8,7 @@
 #include "settlement/ui/entry_list_dialog.h"
 #include "settlement/ui/key_dialog.h"
 #include "settlement/ui/payment_demand_dialog.h"
+#include "settlement/ui/settlement_report_dialog.h"
 #include "settlement/ui/settlement_settings_dialog.h"
 #include "shell/context.h"
 #include "shell/tables/chart.h"
@@ -147,8 +148,9 @@ ui::Item SettlementsPage::contractor_side()
         address_,
         address_2_,
         balance_,
-        ui::row({analyse_, ui::space(), "Stan na dzień", as_of_, ui::space(), unpaired_, ui::stretch(), confirmation_,
-                 demand_, ui::button("bt_dzienn", "pokaż dziennik", [this] { show_journal(); })}),
+        ui::row({analyse_, ui::space(), "Stan na dzień", as_of_, ui::space(), unpaired_, ui::stretch(),
+                 ui::button("Command2", "raporty", [this] { open_reports(); }), confirmation_, demand_,
+                 ui::button("bt_dzienn", "pokaż dziennik", [this] { show_journal(); })}),
         ui::row(currency_row),
         ui::stretch(),
     });
@@ -388,6 +390,14 @@ void SettlementsPage::write_letter(bool demand)
         PaymentDemandDialog(context_, work_.lists, as_of_->value()).run();
     else
         BalanceConfirmationDialog(context_, *kind_, work_.lists, as_of_->value()).run();
+}
+
+void SettlementsPage::open_reports()
+{
+    if (!kind_)
+        return ui::message(
+            nic_z_tego("Wskaż jakieś konto lub przynajmniej wybierz 'należności' czy 'zobowiązania'..."));
+    raps_nal(context_, *kind_, accounts_->accounts(), account_ ? account_->konto : Account());
 }
 
 void SettlementsPage::clear_clipboard()

@@ -42,6 +42,7 @@ private:
     void show_journal();
     /// "Potwier.salda" and "Wezw.do zapł.": a letter from a fresh analysis of the chosen account.
     void write_letter(bool demand);
+    void open_reports();
     void clear_clipboard();
     void change_font(int step);
 

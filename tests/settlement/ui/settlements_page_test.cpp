@@ -1,6 +1,8 @@
+#include "platform/files/files.h"
 #include "receivable_account.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
+#include "support/outside.h"
 #include "support/ui/program_test.h"
 
 namespace qal {
@@ -416,6 +418,68 @@ TEST_F(SettlementsWindow, AnalysesEachCurrencyApartInCurrencyMode)
     EXPECT_THAT(grid_column(charges, "Kwota"), ElementsAre("100.00"));
     click("bw_1");
     EXPECT_THAT(grid_rows(charges), IsEmpty());
+}
+
+} // namespace
+} // namespace qal
+
+namespace qal {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(SettlementsWindow, AgeingPutsAnOverdueInvoiceInItsRangeAndCopiesItToAWorkbook)
+{
+    Zapis overdue = line(invoice);
+    overdue.data_plat = "2025.01.20"_date;
+    book().update(ZAPISY, overdue);
+    open_customer();
+    click("raporty");
+    set_checked("ch_zer", false);
+    expect_window("raps_nal");
+    EXPECT_EQ(text("lab_plik"), "ROZL_N");
+    screenshot("raps_nal");
+    fill("pole_pth", "c:\\raporty");
+    click("bt_dr");
+    const QString printed = print_to_pdf("settlement/drk_czas");
+    EXPECT_THAT(printed, HasText("od: 31 do: 60"));
+    EXPECT_THAT(printed, HasText("FV 1/25"));
+    EXPECT_THAT(run_python("import sys, xlrd\n"
+                           "sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                           "head = sheet.row_values(0)\n"
+                           "row = dict(zip(head, sheet.row_values(1)))\n"
+                           "unassigned = dict(zip(head, sheet.row_values(2)))\n"
+                           "print(sheet.nrows, row['dokument_k'], row['dni'], row['dni_1'], row['dni_2'],\n"
+                           "      unassigned['rodzaj'], unassigned['dni_x'])",
+                           {drive_c("raporty/STRU_CZAS_N.XLS")}),
+                HasText("3 FV 1/25 53.0 0.0 400.0 X 400.0"));
+}
+
+TEST_F(SettlementsWindow, StateReportTellsOfItsFileOnlyOnceWrittenAndPrintsEitherWay)
+{
+    open_customer();
+    click("raporty");
+    set_checked("ch_zer", false);
+    fill("pole_pth", "c:\\raporty");
+    click("DBF");
+    click("bt_gen");
+    expect_message("Plik c:\\raporty\\ROZL_N został wygenerowany...");
+    EXPECT_THAT(print_to_pdf("settlement/drk_rozl"), HasText("Stan rozliczeń"));
+    EXPECT_THAT(
+        run_python("import sys, dbfread\n"
+                   "print(*[(r['DOKUMENT_K'], r['KWOTA_WN'], r['KWOTA_MA']) for r in dbfread.DBF(sys.argv[1])])",
+                   {drive_c("raporty/ROZL_N.DBF")}),
+        HasText("('FV 1/25', 1000.0, 0.0) ('FV 1/25', 0.0, 600.0) ('WB 2', 0.0, 400.0)"));
+
+    remove_file(drive_c("raporty/ROZL_N.DBF"));
+    make_folder(drive_c("raporty/ROZL_N.DBF"));
+    click("raporty");
+    set_checked("ch_zer", false);
+    fill("pole_pth", "c:\\raporty");
+    click("DBF");
+    click("bt_gen");
+    expect_message("ROZL_N.DBF");
+    EXPECT_THAT(print_to_pdf("settlement/drk_rozl_after_failure"), HasText("FV 1/25"));
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "settlement/accounts.h"
+
+namespace qal {
+
+struct Context;
+
+/// `raps_nal`: the settlement state and the ageing of open items over the page's account list, printed and copied
+/// to a file. `accounts` is the page's list of the kind, `current` its chosen account.
+void raps_nal(Context& context, SettlementKind kind, const std::vector<SettledAccount>& accounts,
+              const Account& current);
+
+} // namespace qal
