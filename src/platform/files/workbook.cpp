@@ -1,5 +1,6 @@
 #include "platform/files/workbook.h"
 
+#include <QFile>
 #include <freexl.h>
 
 namespace qal {
