@@ -1,3 +1,6 @@
+#include "ledger/sibling_register.h"
+#include "platform/files/dbf.h"
+#include "platform/files/files.h"
 #include "platform/files/settings.h"
 #include "receivable_account.h"
 #include "shell/tables/chart.h"
@@ -149,8 +152,18 @@ TEST_F(LettersWindow, OpensTheLettersOnTheChosenAccountAndDateNotOnWhatTheListsL
 
 TEST_F(LettersWindow, CorrectsTheCardBeforePrintingAndAddressesTheEnvelopeAsTheFieldsShowIt)
 {
+    const QString register_folder = launch_path("centrala");
+    make_folder(register_folder);
+    replace_file(register_folder + "/HOB.DBC", {});
+    write_dbf(register_folder + "/ODBIORCY.DBF",
+              std::vector<SiblingCard>{{.kod = 1, .nazwa_1 = "ŚLIWA CENTRALA", .nip = "5210001122"}});
+    GeneralSettings general;
+    general.std_cent_pth = register_folder;
+    save_settings(year_path(), general);
+
     open_customer();
     click("Potwier.salda");
+    EXPECT_EQ(text("pole_cent"), "ŚLIWA CENTRALA\n\n\n\n5210001122");
     click("popraw dane");
     EXPECT_FALSE(is_enabled("Drukuj"));
     fill("pole_miasto", "Kraków");
@@ -203,6 +216,28 @@ TEST_F(LettersWindow, EditsOnlyItsOwnListsAndKeepsTheTextsOfThePrintedLevel)
     restore_settings_file(settings_path<SettlementSettings>(year_path()), saved);
     EXPECT_EQ(saved.demands[2].a, "Ostatnie wezwanie na @KWOTA@ (@DATA@)");
     EXPECT_EQ(saved.demands[0].a, SettlementSettings().demands[0].a);
+}
+
+TEST_F(LettersWindow, DemandsAForeignCurrencyInItsOwnCode)
+{
+    SettlementSettings settings;
+    settings.nal_wal = 1;
+    save_settings(year_path(), settings);
+    Zapis euro = book().rows(zapisy3).key(Account("201-0001-000000")).first().value();
+    euro.waluta = "EUR";
+    euro.ilosc = 287.1_qty;
+    book().update(ZAPISY, euro);
+
+    open_customer();
+    click("bw_2");
+    click("Wezw.do zapł.");
+    EXPECT_EQ(text("pole_nasze"), "287.10");
+    set_checked("ch_kart", false);
+    click("Drukuj wezwanie");
+    EXPECT_THAT(print_to_pdf("drk_wez2_eur"), HasText("287.10 EUR"));
+    EXPECT_EQ(book().rows(wez_list1).first()->waluta, "EUR");
+    EXPECT_EQ(book().rows(wez_list1).first()->kwota, 287.1_zl);
+    EXPECT_EQ(book().rows(wez_par1).first()->waluta, "EUR");
 }
 
 } // namespace
