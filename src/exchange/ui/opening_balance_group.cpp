@@ -52,8 +52,7 @@ public:
         for (ui::MaskedField* mask : masks_)
             mask->set_value(no_mask);
         stem_->set_value("BIL_OTW");
-        result_debit_->shown(false);
-        result_credit_->shown(false);
+        show_results(false);
         set_group("Generowanie wyników",
                   ui::column({
                       ui::row({"salda końcowe wyślij do pliku:", stem_, "w katalogu:", folder_}),
@@ -61,7 +60,7 @@ public:
                                "i konta:", masks_[3], ui::space(), specified_}),
                       ui::row({ui::row(items_of("należności ('faktura' po WN)", receivables_)), ui::space(),
                                ui::row(items_of("zobowiązania ('faktura' po MA)", payables_)), ui::space(),
-                               ui::button("bt_wyn", "Generuj", [this] { generate(); }), "Wynik:", result_debit_,
+                               ui::button("bt_wyn", "Generuj", [this] { generate(); }), result_caption_, result_debit_,
                                result_credit_}),
                   }));
     }
@@ -97,14 +96,18 @@ private:
     {
         result_debit_->setText("WN: " + totals.wn.text());
         result_credit_->setText("MA: " + totals.ma.text() + ", WN-MA: " + totals.difference().text());
-        result_debit_->shown(true);
-        result_credit_->shown(true);
+        show_results(true);
+    }
+
+    void show_results(bool shown)
+    {
+        for (ui::Label* label : {result_caption_, result_debit_, result_credit_})
+            label->shown(shown);
     }
 
     void generate()
     {
-        result_debit_->shown(false);
-        result_credit_->shown(false);
+        show_results(false);
         const QString folder = folder_->value().trimmed();
         const auto made = ui::waiting("Generowanie sald końcowych, czekaj...", [&] {
             const SettlementRules rules(context_.restore(context_.settings.settlements));
@@ -133,6 +136,7 @@ private:
     ui::CheckBox* specified_ = ui::check_box("ch_lista", "dla poniższych kont generuj specyfikację salda");
     std::array<ui::MaskedField*, 6> receivables_ = prefix_fields<6>("wn_");
     std::array<ui::MaskedField*, 6> payables_ = prefix_fields<6>("ma_");
+    ui::Label* result_caption_ = ui::label("lab_wyn", "Wynik:");
     ui::Label* result_debit_ = ui::label("lab_wyn1");
     ui::Label* result_credit_ = ui::label("lab_wyn2");
 };
