@@ -1,8 +1,10 @@
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
+#include "posting/post_file.h"
 #include "shell/settings/root_settings.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
+#include "support/book_test.h"
 #include "support/ui/program_test.h"
 
 namespace qal {
@@ -29,6 +31,23 @@ protected:
                                    .kwota = amount,
                                    .konto = customer,
                                    .strona = side});
+    }
+
+    /// Posts the file in a book of 2026 with the same chart, whose accounts without sub-accounts open as they closed.
+    void expect_next_year_opens_with_these_balances()
+    {
+        Book next = new_book(root_path("2026"), {2026, 1});
+        for (const Konto& row : book().rows(konta).all())
+            next.insert(KONTA, {.konto = row.konto});
+        const auto file = PostingFile::read(drive_c("bilans/BIL_OTW.QAL"), PostingFormat::table);
+        ASSERT_TRUE(file);
+        ASSERT_FALSE(post_file(next, FiscalYear::calendar(2026), {}, Clock("2026.01.02 10:00:00"_time), *file,
+                               {"2026.01.01"_date, 1}));
+        for (const char* leaf : {"100-0000-000000", "201-0001-000000", "202-0001-000000"}) {
+            const Konto closed = *book().rows(konta).key(Account(leaf)).first();
+            const Konto opened = *next.rows(konta).key(Account(leaf)).first();
+            EXPECT_EQ(opened.bilans_wn - opened.bilans_ma, closed.sal_new_wn - closed.sal_new_ma) << leaf;
+        }
     }
 
     std::vector<QString> written_accounts() const
@@ -61,6 +80,7 @@ TEST_F(OpeningBalanceWindow, WritesTheFileWithTheCustomersOpenItemsAndWarnsOfTot
     EXPECT_EQ(text("lab_wyn2"), "MA: 180.00, WN-MA: 0.00");
     EXPECT_EQ(written_accounts(), (std::vector<QString>{"100-0000-000000 WN", "201-0001-000000 WN",
                                                         "201-0001-000000 MA", "202-0001-000000 MA"}));
+    expect_next_year_opens_with_these_balances();
     const ContractorExport saved = load_settings<ContractorExport>(year_path());
     EXPECT_EQ(saved.knt_pth, "c:\\bilans");
     EXPECT_EQ(saved.knt_pth_wn[0], "201");
