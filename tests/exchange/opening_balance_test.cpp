@@ -140,16 +140,19 @@ TEST_F(OpeningBalanceTest, AnItemOffItsSideIsReversedWithItsQuantityAndKeepsItsC
     EXPECT_EQ(balance.totals.difference(), -40_zl);
 }
 
-TEST_F(OpeningBalanceTest, AnAccountWithoutEntriesGivesNoItemsAndAPayableTakesTheCreditAsItsInvoices)
+TEST_F(OpeningBalanceTest, AnAccountWithoutEntriesOrUnderSyntheticZeroGivesNoItemsAndAPayableTakesCreditsAsInvoices)
 {
+    add_account("000-0001-000000", 3_zl);
+    post(Account("000-0001-000000"), {.kwota = 3_zl});
     add_account("202-0000-000000");
     add_account("202-0001-000000", {}, 9_zl);
     post(Account("202-0001-000000"), {.strona = "MA", .kwota = 70_zl, .symbol = "FZ"});
     post(Account("202-0001-000000"), {.strona = "WN", .kwota = 30_zl, .symbol = "WB"});
-    // The customer's balance of 5.00 goes, as it has no entries to specify.
-    EXPECT_THAT(items(), ElementsAre(Seen{"202-0001-000000", "MA", 9_zl}));
+    // The customer's balance of 5.00 goes, as it has no entries to specify; "000" is never a receivable.
+    EXPECT_THAT(items(), ElementsAre(Seen{"000-0001-000000", "WN", 3_zl}, Seen{"202-0001-000000", "MA", 9_zl}));
     EXPECT_THAT(seen(run({.specified = true, .payables = {"202"}})),
-                ElementsAre(Seen{"201-0001-000000", "WN", 5_zl}, Seen{"202-0001-000000", "MA", 70_zl, {}, "1/25"},
+                ElementsAre(Seen{"000-0001-000000", "WN", 3_zl}, Seen{"201-0001-000000", "WN", 5_zl},
+                            Seen{"202-0001-000000", "MA", 70_zl, {}, "1/25"},
                             Seen{"202-0001-000000", "WN", 30_zl, {}, "1/25"}));
 }
 
