@@ -108,6 +108,43 @@ private:
     size_t count_ = 0;
 };
 
+/// What a line's side says, by its stored letters. A journal holds a few texts of a side, nearly always the two known
+/// ones, so each is read as a `Side` once.
+class SideTexts {
+public:
+    struct Reading {
+        Side strona;
+        bool known = false;
+        Side counted;
+    };
+
+    const Reading& of(std::string_view letters)
+    {
+        for (const Seen& seen : seen_) {
+            if (seen.letters == letters)
+                return seen.reading;
+        }
+        const Side strona = Side::from_utf8(letters);
+        const Reading reading{strona, strona.is_known(), strona.counted()};
+        if (seen_.size() == most) {
+            last_ = reading;
+            return last_;
+        }
+        seen_.push_back({std::string(letters), reading});
+        return seen_.back().reading;
+    }
+
+private:
+    static constexpr size_t most = 8; ///< a damaged journal's other texts are read each time
+
+    struct Seen {
+        std::string letters;
+        Reading reading;
+    };
+    std::vector<Seen> seen_;
+    Reading last_;
+};
+
 /// One month's sums while the lines come, by account and kind. The opening balances stand apart, so that the
 /// turnovers, which are nearly all of the lines, lie close together; a slot that no line has reached yet has no
 /// account.
@@ -155,11 +192,10 @@ public:
                                   rows.get(&Zapis::stanowisko, 2), rows.get(&Zapis::pozycja, 3)};
         const RecordNo recno = rows.whole(4);
         const Amount kwota = rows.get<Amount>(5);
-        const Side strona = Side::from_utf8(rows.bytes(8));
+        const SideTexts::Reading& strona = sides_.of(rows.bytes(8));
         ++journal_.lines;
-        // A side is told by its letters, so each question about it is asked once a line.
-        if (!strona.is_known()) {
-            journal_.sideless.push_back({document, recno, strona, kwota.is_zero()});
+        if (!strona.known) {
+            journal_.sideless.push_back({document, recno, strona.strona, kwota.is_zero()});
             if (kwota.is_zero())
                 return; // to be deleted, and so counting nowhere
         }
@@ -169,7 +205,7 @@ public:
             is_parent_.push_back(has_sub_accounts(book_, journal_.accounts.back()) &&
                                  find_account(book_, journal_.accounts.back()));
         });
-        const Side side = strona.counted();
+        const Side side = strona.counted;
         const Sides money = Sides::on(side, kwota);
         count_in_document(document, recno, account, money);
 
@@ -211,6 +247,7 @@ private:
     const Book& book_;
     JournalDigest journal_;
     AccountPlaces places_;
+    SideTexts sides_;
     std::vector<bool> is_parent_;
     std::map<Month, MonthSums> months_;
     std::pair<const Month, MonthSums>* month_ = nullptr;
