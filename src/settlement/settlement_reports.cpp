@@ -114,6 +114,18 @@ void put_details(Row& row, const Account& account, const AccountDetails& details
     row.nip = details.card.nip;
 }
 
+/// A line's document and settlement key, as a report row holds them.
+template <class Row>
+void copy_document(Row& row, const Zapis& line)
+{
+    row.symbol = line.symbol;
+    row.dokument = line.dokument;
+    row.z_dnia = line.z_dnia;
+    row.symbol_k = line.symbol_k;
+    row.dokument_k = line.dokument_k;
+    row.z_dnia_k = line.z_dnia_k;
+}
+
 bool holds_amount(const auto& row)
 {
     return !(row.kwota.is_zero() && row.dni_1.is_zero() && row.dni_2.is_zero() && row.dni_3.is_zero() &&
@@ -126,12 +138,7 @@ AgeingRow ageing_row(const SettlementItem& item, SettlementKind kind, const Agei
     const Zapis& line = item.line;
     AgeingRow row;
     row.rodzaj = "F";
-    row.symbol = line.symbol;
-    row.dokument = line.dokument;
-    row.z_dnia = line.z_dnia;
-    row.symbol_k = line.symbol_k;
-    row.dokument_k = line.dokument_k;
-    row.z_dnia_k = line.z_dnia_k;
+    copy_document(row, line);
     row.termin = line.data_plat.is_empty() ? line.z_dnia : line.data_plat;
     row.opis_1 = line.opis;
     row.opis_2 = line.opis_2;
@@ -208,12 +215,7 @@ std::vector<StateCopyRow> state_copy(const Book& book, const StateReport& report
             found = details.emplace(line.konto, details_of(book, line.konto)).first;
         StateCopyRow row;
         row.rodzaj = line.stat_roz.text();
-        row.symbol = line.symbol;
-        row.dokument = line.dokument;
-        row.z_dnia = line.z_dnia;
-        row.symbol_k = line.symbol_k;
-        row.dokument_k = line.dokument_k;
-        row.z_dnia_k = line.z_dnia_k;
+        copy_document(row, line);
         row.termin = line.data_plat;
         (line.strona.counted() == Side::wn ? row.kwota_wn : row.kwota_ma) = line.kwota;
         put_details(row, line.konto, found->second);

@@ -113,6 +113,15 @@ struct AgeRanges {
     FIELD(dni_4, N<16, 2>)                                                          \
     FIELD(dni_x, N<16, 2>) /* the payments of no charge */
 
+/// The account, its contractor and the row's age and descriptions, which end both lists of the ageing.
+#define AGEING_ACCOUNT_FIELDS(FIELD)       \
+    FIELD(konto, C<50>)                    \
+    FIELD(opis, C<50>)                     \
+    CONTRACTOR_NAME_FIELDS(FIELD)          \
+    FIELD(dni, N<6>) /* the age in days */ \
+    FIELD(opis_1, C<50>)                   \
+    FIELD(opis_2, C<50>)
+
 #define AGEING_FIELDS(FIELD)                                                    \
     FIELD(rodzaj, C<1>) /* "F" an open charge, "X" the payments of no charge */ \
     SOURCE_DOCUMENT_FIELDS(FIELD)                                               \
@@ -120,27 +129,17 @@ struct AgeRanges {
     FIELD(typ, C<1>)                                                            \
     FIELD(termin, D)                                                            \
     AGE_FIELDS(FIELD)                                                           \
-    FIELD(konto, C<50>)                                                         \
-    FIELD(opis, C<50>)                                                          \
-    CONTRACTOR_NAME_FIELDS(FIELD)                                               \
-    FIELD(dni, N<6>) /* the age in days */                                      \
-    FIELD(opis_1, C<50>)                                                        \
-    FIELD(opis_2, C<50>)
+    AGEING_ACCOUNT_FIELDS(FIELD)
 
 /// A row of the ageing: an open charge, an account's payments of no charge, or an account's sub-total (no account).
 QAL_ROW(AgeingRow, AGEING_FIELDS);
 
-#define FIRM_FIELDS(FIELD)        \
-    FIELD(rodzaj, C<1>)           \
-    FIELD(typ, C<1>)              \
-    FIELD(termin, D)              \
-    AGE_FIELDS(FIELD)             \
-    FIELD(konto, C<50>)           \
-    FIELD(opis, C<50>)            \
-    CONTRACTOR_NAME_FIELDS(FIELD) \
-    FIELD(dni, N<6>)              \
-    FIELD(opis_1, C<50>)          \
-    FIELD(opis_2, C<50>)
+#define FIRM_FIELDS(FIELD) \
+    FIELD(rodzaj, C<1>)    \
+    FIELD(typ, C<1>)       \
+    FIELD(termin, D)       \
+    AGE_FIELDS(FIELD)      \
+    AGEING_ACCOUNT_FIELDS(FIELD)
 
 /// An account's totals in the ageing's list of firms.
 QAL_ROW(FirmRow, FIRM_FIELDS);

@@ -1,11 +1,15 @@
 #include "platform/files/dbf.h"
 #include "settlement/report_files.h"
 #include "settlement/settlement_reports.h"
+#include "settlement/work_in_progress.h"
 #include "settlement_book.h"
 #include "shell/account_mask.h"
 #include "shell/tables/chart.h"
 
 #include <gmock/gmock.h>
+
+#include <QDir>
+#include <QFile>
 
 namespace qal {
 namespace {
@@ -125,5 +129,60 @@ TEST_F(SettlementReports, KeepFullAmountsAndDateTimesInTheCopies)
     EXPECT_TRUE(write_report_file(blocked, state_copy(book, state)).refusal().text.contains("x.XLS"));
 }
 
+TEST_F(SettlementReports, TellWorkOrdersByTheNumberInTheDescriptionOnBothDays)
+{
+    const QString folder = root.filePath("muv");
+    EXPECT_TRUE(WorkOrders::open(folder).refusal().text.startsWith("Jeśli chcesz rozliczyć prace w toku"));
+
+    QDir().mkpath(folder);
+    QFile(folder + "/MUV.DBC").open(QIODevice::WriteOnly);
+    const auto number = [](int value) { return Value(Number{value, 0}); };
+    const DataTable orders{
+        .fields = {{"numer", FieldType::number, 6}, {"data", FieldType::date, 8}, {"status", FieldType::text, 1}},
+        .rows = {{number(12), "2025.02.01"_date, QString()},
+                 {number(13), "2025.04.01"_date, QString()},
+                 {number(14), "2025.02.01"_date, QString("S")}}};
+    const DataTable invoices{.fields = {{"zlecenie", FieldType::number, 6}, {"data", FieldType::date, 8}},
+                             .rows = {{number(12), "2025.03.05"_date}}};
+    write_dbf(folder + "/zlecenia.dbf", orders);
+    write_dbf(folder + "/faktury.dbf", invoices);
+    const WorkOrders work = *WorkOrders::open(folder);
+
+    struct Case {
+        const char* opis;
+        const char* zlecenie;
+        const char* status;
+        const char* status_2;
+    };
+    for (const Case& each :
+         {Case{"ZLEC.NR12    remont", "123456-000012", "N", "Z"}, Case{"ZLEC.NR000013", "123456-000013", "-", "-"},
+          Case{"ZLEC.NR14", "123456-000014", "S", "S"}, Case{"bez zlecenia", "123456-123456", "?", "?"}}) {
+        StateCopyRow row;
+        row.dokument_k = "123456 SRW 12345678";
+        row.opis_1 = each.opis;
+        work.describe(row, "2025.03.01"_date, "2025.03.10"_date);
+        EXPECT_EQ(row.system, "SRW") << each.opis;
+        EXPECT_EQ(row.zlecenie, each.zlecenie) << each.opis;
+        EXPECT_EQ(row.status, each.status) << each.opis;
+        EXPECT_EQ(row.status_2, each.status_2) << each.opis;
+    }
+}
+
+TEST_F(SettlementReports, StampSettledKeysUnlessAskedNotToPairAndFilterTheLines)
+{
+    const RecordNo invoice = post({.kwota = Amount::whole(100)});
+    const RecordNo payment = post({.strona = "MA", .kwota = Amount::whole(100), .symbol = "RK"});
+    post({.kwota = Amount::whole(40), .symbol_k = "FV", .dokument_k = "2/25"});
+    const auto rows = [&](const ReportChoice& choice) {
+        return state_report(book, stamp, SettlementRules(settings), choice, {customer}).rows.size();
+    };
+    EXPECT_EQ(rows({.as_of = "2025.12.31"_date, .unpaired = true}), 3u);
+    EXPECT_FALSE(journal(invoice).rozlicz.is_settled());
+    EXPECT_EQ(rows({.as_of = "2025.12.31"_date}), 1u);
+    EXPECT_TRUE(journal(invoice).rozlicz.is_settled());
+    EXPECT_EQ(journal(payment).prac_upd, 7);
+    EXPECT_EQ(rows({.as_of = "2025.01.01"_date}), 0u);
+    EXPECT_EQ(rows({.as_of = "2025.12.31"_date, .demanded_only = true}), 0u);
+}
 } // namespace
 } // namespace qal

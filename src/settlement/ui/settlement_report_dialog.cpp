@@ -138,16 +138,24 @@ private:
     void upper_bound_changed(int range)
     {
         ranges_.upper[range] = std::clamp(to_[range]->value(), 0, largest_bound);
-        show_bounds();
+        widen_from(range + 1);
     }
 
-    /// A lower bound that leaves its range ten days or fewer makes the range thirty days long.
     void lower_bound_changed(int range)
     {
-        const int lower = std::clamp(from_[range]->value(), 0, largest_bound);
-        ranges_.upper[range - 1] = std::max(0, lower - 1);
-        if (ranges_.upper[range] <= lower + 10)
-            ranges_.upper[range] = lower + 30;
+        ranges_.upper[range - 1] = std::clamp(from_[range]->value(), 1, largest_bound) - 1;
+        widen_from(range);
+    }
+
+    /// Each range from `first` on begins the day after the one before it, and one that would then be ten days long
+    /// or less is made thirty days long.
+    void widen_from(int first)
+    {
+        for (int range = first; range < 3; ++range) {
+            const int lower = ranges_.upper[range - 1] + 1;
+            if (ranges_.upper[range] <= lower + 10)
+                ranges_.upper[range] = std::min(lower + 30, largest_bound);
+        }
         show_bounds();
     }
 

@@ -482,5 +482,50 @@ TEST_F(SettlementsWindow, StateReportTellsOfItsFileOnlyOnceWrittenAndPrintsEithe
     EXPECT_THAT(print_to_pdf("settlement/drk_rozl_after_failure"), HasText("FV 1/25"));
 }
 
+TEST_F(SettlementsWindow, StateReportCopiesEveryFieldWithItsTimesAndAsksForTheServiceData)
+{
+    open_customer();
+    click("raporty");
+    set_checked("ch_zer", false);
+    set_checked("ch_pt");
+    click("bt_gen");
+    expect_message("Jeśli chcesz rozliczyć prace w toku musisz wskazać (w opcjach) położenie WIN_MUV...");
+    EXPECT_FALSE(file_exists(drive_c("ROZL_N.XLS")));
+
+    set_checked("ch_pt", false);
+    click("wszystkie dane");
+    click("DBF");
+    click("bt_gen");
+    expect_message("Plik c:\\ROZL_N został wygenerowany...");
+    cancel_dialog();
+    EXPECT_THAT(
+        run_python(
+            "import sys, dbfread\n"
+            "table = dbfread.DBF(sys.argv[1])\n"
+            "times = [field.name for field in table.fields if field.type == 'T']\n"
+            "print(hex(table.header.dbversion), len(table.field_names), times[-3:], *[(r['REKORD'], r['WSKAZNIK'],\n"
+            "      r['RODZAJ'], r['ROZLICZ'], r['TIME_UPD']) for r in table][:1])",
+            {drive_c("ROZL_N.DBF")}),
+        HasText("0x30 48 ['TIME_REJ', 'TIME_UPD', 'TIME_TRN'] (1, 'ZAP', 'F', 'T', None)"));
+}
+
+TEST_F(SettlementsWindow, AgeRangesFollowTheBoundsTyped)
+{
+    open_customer();
+    click("raporty");
+    fill("do1", "50");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("od2"), "51");
+    EXPECT_EQ(text("do2"), "81");
+    EXPECT_EQ(text("od3"), "82");
+    EXPECT_EQ(text("do3"), "112");
+    EXPECT_EQ(text("od4"), "113");
+    fill("od3", "105");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("do2"), "104");
+    EXPECT_EQ(text("do3"), "135");
+    EXPECT_EQ(text("od4"), "136");
+}
+
 } // namespace
 } // namespace qal
