@@ -39,4 +39,9 @@ QString firm_header(const Installation& installation)
     return "   " + lines[0].trimmed() + "   " + lines[1].trimmed() + "  " + lines[2].trimmed();
 }
 
+void EditedCompany::save() const
+{
+    save_settings(folder, company);
+}
+
 } // namespace qal

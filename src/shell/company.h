@@ -36,6 +36,15 @@ struct ServedCompany {
     QAL_SETTINGS(FOA_MEMBERS)
 };
 
+/// The served company as a window changes it: the values that the program runs with, and where their file lies.
+struct EditedCompany {
+    ServedCompany& company;
+    const QString& folder; ///< the working root, whichever year is open
+
+    /// Writes the whole company to its file.
+    void save() const;
+};
+
 /// The lines that head letters: the served company's in an accounting office, otherwise the own ones.
 const CompanyLines& company_lines(const Installation& installation, const ServedCompany& served);
 /// The company text of captions and printouts.

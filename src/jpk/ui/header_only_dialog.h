@@ -4,12 +4,15 @@
 
 namespace qal {
 
-struct Context;
+class Book;
+class Clock;
+class Paths;
+struct ServedCompany;
 
 /// The earlier generator of JPK_VAT (2), which writes no rows. Only the console opens it.
 class RejJpk : public ui::Dialog {
 public:
-    explicit RejJpk(Context& context);
+    RejJpk(const Book& book, const Clock& clock, const Paths& paths, const ServedCompany& company);
 
 private:
     Month month() const { return {year_->value(), month_->value()}; }
@@ -17,7 +20,10 @@ private:
     void restriction_changed();
     void generate();
 
-    Context& context_;
+    const Book& book_;
+    const Clock& clock_;
+    const Paths& paths_;
+    const ServedCompany& company_;
     ui::DateField* first_day_ = ui::date_field("p_wod")->read_only();
     ui::DateField* last_day_ = ui::date_field("p_wdo")->read_only();
     ui::IntegerField* month_ = ui::integer_field("pole_miesiac", 2);

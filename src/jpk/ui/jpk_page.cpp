@@ -3,7 +3,9 @@
 #include "jpk/audit_file.h"
 #include "jpk/header.h"
 #include "jpk/return_exchange.h"
-#include "shell/context.h"
+#include "platform/files/paths.h"
+#include "platform/values/clock.h"
+#include "shell/book.h"
 
 namespace qal {
 
@@ -14,12 +16,13 @@ constexpr int person_option = 1;
 
 } // namespace
 
-JpkPage::JpkPage(Context& context) : Page("pg_jpk"), context_(context)
+JpkPage::JpkPage(Book& book, const Clock& clock, const Paths& paths, const EditedCompany& company)
+    : Page("pg_jpk"), book_(book), clock_(clock), paths_(paths), company_(company)
 {
     kind_->set_value(-1);
     kind_->on_change([this] { kind_changed(); });
-    year_->with(context_.book().active_month().year)->on_typed([this] { year_changed(); });
-    month_->with(context_.book().active_month().month)->on_typed([this] { month_changed(); });
+    year_->with(book_.active_month().year)->on_typed([this] { year_changed(); });
+    month_->with(book_.active_month().month)->on_typed([this] { month_changed(); });
     result_->setTabStopDistance(ui::text_width(result_, 2));
     status_->on_change([this] { status_changed(); });
     companion_folder_->on_typed([this] { show_companion_state(); });
@@ -35,7 +38,7 @@ JpkPage::JpkPage(Context& context) : Page("pg_jpk"), context_(context)
 
 void JpkPage::activated()
 {
-    const ServedCompany& company = context_.company;
+    const ServedCompany& company = company_.company;
     for (size_t line = 0; line < name_lines_.size(); ++line)
         name_lines_[line]->set_value(company.foa_adr[line]);
     for (const Setting& setting : settings_)
@@ -135,20 +138,20 @@ void JpkPage::status_changed()
 
 void JpkPage::show_companion_state()
 {
-    const bool found = find_qv_jpk(companion_folder_->value().trimmed(), context_.paths, context_.folder()).has_value();
+    const bool found = find_qv_jpk(companion_folder_->value().trimmed(), paths_, book_.folder()).has_value();
     companion_state_->text_colour(found ? ui::colour::black : ui::colour::red)->setText(found ? "ok" : "err.");
 }
 
 void JpkPage::pole_save()
 {
-    ServedCompany& company = context_.company;
+    ServedCompany& company = company_.company;
     for (QString& line : company.foa_adr)
         line = line.trimmed();
     for (const Setting& setting : settings_)
         company.*setting.value = setting.field->value().trimmed();
     company.foa_podmiot = status_->value() == person_option ? "F" : "P";
     company.foa_data_ur = birth_date(company.foa_data_ur);
-    context_.save(company);
+    company_.save();
 }
 
 Result<> JpkPage::generate()
@@ -160,13 +163,13 @@ Result<> JpkPage::generate()
 
     const JpkRequest request{
         *kind(), month(), purpose_->value(), sales_->value(), purchases_->value(), with_return_->value()};
-    const auto job = plan_jpk(request, context_.company, context_.clock.now());
+    const auto job = plan_jpk(request, company_.company, clock_.now());
     if (!job)
         return job.refusal();
 
     const ui::WaitLine wait("c z e k a j...");
     summary_->set_value({});
-    const auto file = write_audit_file(context_.book(), *job, context_.resolve(job->company.foa_folder));
+    const auto file = write_audit_file(book_, *job, paths_.resolve(job->company.foa_folder, book_.folder()));
     if (!file)
         return file.refusal();
     document_.show_file(file->path);
@@ -174,12 +177,12 @@ Result<> JpkPage::generate()
         summary_->set_value(file->summary + "\nZapisane pliki:\n" + written.join('\n'));
     };
     show_written(file->written);
-    if (is_v7(job->kind) && context_.company.foa_email.isEmpty())
-        context_.company.foa_email = placeholder_email;
+    if (is_v7(job->kind) && company_.company.foa_email.isEmpty())
+        company_.company.foa_email = placeholder_email;
     if (!job->wants_return())
         return {};
 
-    const auto handed = exchange_return(context_.book(), *job, file->path, context_.paths);
+    const auto handed = exchange_return(book_, *job, file->path, paths_);
     if (!handed)
         return handed.refusal();
     show_written(file->written + *handed);

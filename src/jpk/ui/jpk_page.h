@@ -3,15 +3,18 @@
 #include "jpk/job.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/long_text.h"
+#include "shell/company.h"
 
 namespace qal {
 
-struct Context;
+class Book;
+class Clock;
+class Paths;
 
 /// The page "JPK": the served company's tax data, and the making of the audit files.
 class JpkPage : public ui::Page {
 public:
-    explicit JpkPage(Context& context);
+    JpkPage(Book& book, const Clock& clock, const Paths& paths, const EditedCompany& company);
 
 protected:
     void activated() override;
@@ -39,7 +42,10 @@ private:
     void pole_save();
     Result<> generate();
 
-    Context& context_;
+    Book& book_;
+    const Clock& clock_;
+    const Paths& paths_;
+    const EditedCompany company_;
     std::vector<Setting> settings_;
 
     std::array<ui::TextField*, 3> name_lines_{};
