@@ -168,6 +168,53 @@ TEST_F(SettlementReports, TellWorkOrdersByTheNumberInTheDescriptionOnBothDays)
     }
 }
 
+TEST_F(SettlementReports, TakeTheChosenCurrencyOrEveryLineInZloty)
+{
+    post({.kwota = Amount::whole(100)});
+    post({.kwota = Amount::whole(50), .dokument_k = "2/25", .waluta = "EUR", .ilosc = Quantity::whole(12)});
+    struct Case {
+        const char* currency;
+        bool with_foreign;
+        Amount open;
+    };
+    for (const Case& each : {Case{"PLN", false, Amount::whole(100)}, Case{"PLN", true, Amount::whole(150)},
+                             Case{"EUR", false, Amount::whole(12)}, Case{"EUR", true, Amount::whole(50)}}) {
+        const StateReport state = state_report(book, stamp, SettlementRules(settings),
+                                               {.as_of = "2025.12.31"_date,
+                                                .currency_mode = true,
+                                                .currency = each.currency,
+                                                .with_foreign = each.with_foreign},
+                                               {customer});
+        Amount open;
+        for (const StateRow& row : state.rows)
+            open += row.kwota;
+        EXPECT_EQ(open, each.open) << each.currency << each.with_foreign;
+    }
+}
+
+TEST_F(SettlementReports, LeaveOutInstalmentsAndLinesNotOverdueLongEnough)
+{
+    const auto posted = [&](const char* document, Date due, const char* wskaznik) {
+        Zapis line = journal(post({.kwota = Amount::whole(10), .dokument_k = document}));
+        line.data_plat = due;
+        line.wskaznik = wskaznik;
+        book.update(ZAPISY, line);
+    };
+    posted("1/25", "2025.01.01"_date, "");
+    posted("2/25", "2025.03.30"_date, "");
+    posted("3/25", Date(), "RAT");
+    const auto documents = [&](const ReportChoice& choice) {
+        QStringList found;
+        for (const StateRow& row : state_report(book, stamp, SettlementRules(settings), choice, {customer}).rows)
+            found.push_back(row.dokument_k);
+        return found.join(' ');
+    };
+    const Date today = "2025.03.14"_date;
+    EXPECT_EQ(documents({.as_of = today, .today = today}), "1/25 2/25 3/25");
+    EXPECT_EQ(documents({.as_of = today, .today = today, .overdue_days = 10}), "1/25 3/25");
+    EXPECT_EQ(documents({.as_of = today, .today = today, .skip_instalments = true}), "1/25 2/25");
+}
+
 TEST_F(SettlementReports, StampSettledKeysUnlessAskedNotToPairAndFilterTheLines)
 {
     const RecordNo invoice = post({.kwota = Amount::whole(100)});

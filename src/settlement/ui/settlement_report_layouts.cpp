@@ -63,7 +63,7 @@ print::Report drk_rozl(const print::Letterhead& letterhead, const std::vector<St
 print::Report drk_stru(const print::Letterhead& letterhead, const std::vector<FirmRow>& firms, const QString& dops,
                        const AgeRanges& ranges)
 {
-    std::vector<print::Column> columns{print::label("Konto"), print::text("Kontrahent"), print::amount("Saldo")};
+    std::vector<print::Column> columns{print::label("Konto"), print::text("Kontrahent"), print::amount("Do zapłaty")};
     std::ranges::move(range_columns(ranges), std::back_inserter(columns));
     print::Table table{
         .columns = std::move(columns),

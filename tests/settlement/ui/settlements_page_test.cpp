@@ -3,6 +3,7 @@
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
 #include "support/outside.h"
+#include "support/printout.h"
 #include "support/ui/program_test.h"
 
 namespace qal {
@@ -507,6 +508,34 @@ TEST_F(SettlementsWindow, StateReportCopiesEveryFieldWithItsTimesAndAsksForTheSe
             "      r['RODZAJ'], r['ROZLICZ'], r['TIME_UPD']) for r in table][:1])",
             {drive_c("ROZL_N.DBF")}),
         HasText("0x30 48 ['TIME_REJ', 'TIME_UPD', 'TIME_TRN'] (1, 'ZAP', 'F', 'T', None)"));
+}
+
+TEST_F(SettlementsWindow, AgeingListsFirmsOrInvoicesWithEachAccountsSubTotal)
+{
+    post("WN", 250_zl, "FV", "FV 7/25", "FV 7/25");
+    open_customer();
+    click("raporty");
+    set_checked("ch_zer", false);
+    set_checked("ch_lista", false);
+    click("bt_dr");
+    expect_window("drk_stru");
+    print_to_pdf("settlement/drk_stru");
+    EXPECT_THAT(Printout(artifact_path("settlement/drk_stru.pdf")).amounts("201-0001-000000"),
+                ElementsAre(650_zl, 650_zl, 400_zl));
+    EXPECT_THAT(run_python("import sys, xlrd\n"
+                           "sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                           "row = dict(zip(sheet.row_values(0), sheet.row_values(1)))\n"
+                           "print(sheet.nrows, row['konto'], row['kwota'], row['dni_x'])",
+                           {drive_c("STRU_CZAS_N.XLS")}),
+                HasText("2 201-0001-000000 650.0 400.0"));
+
+    click("raporty");
+    set_checked("ch_zer", false);
+    click("z sumami pośrednimi");
+    click("bt_dr");
+    print_to_pdf("settlement/drk_czas_with_subtotals");
+    EXPECT_THAT(Printout(artifact_path("settlement/drk_czas_with_subtotals.pdf")).amounts("Suma pośrednia"),
+                ElementsAre(650_zl, 0_zl, 0_zl, 0_zl, 400_zl));
 }
 
 TEST_F(SettlementsWindow, AgeRangesFollowTheBoundsTyped)
