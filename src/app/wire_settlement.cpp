@@ -1,4 +1,5 @@
 #include "app/desk.h"
+#include "settlement/ui/interest_notes_page.h"
 #include "settlement/ui/settlements_page.h"
 
 namespace qal {
@@ -6,6 +7,10 @@ namespace qal {
 void wire_settlement(Desk& desk)
 {
     desk.plugs.settlements = [](Context& context) { return new SettlementsPage(context); };
+    // The note buffer outlives the main window and the book, as long as the program runs.
+    desk.plugs.interest_notes = [buffer = std::make_shared<NoteBuffer>()](Context& context) {
+        return new InterestNotesPage(context, *buffer, {});
+    };
 }
 
 } // namespace qal

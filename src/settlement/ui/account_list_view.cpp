@@ -59,6 +59,23 @@ void AccountListView::blank()
     grid_->clear();
 }
 
+void AccountListView::set_locked(bool locked)
+{
+    grid_->setEnabled(!locked);
+    search_->setEnabled(!locked);
+    next_->setEnabled(!locked && !search_->value().isEmpty());
+}
+
+void AccountListView::choose_next()
+{
+    const auto row = grid_->current_index();
+    const size_t next = row ? *row + 1 : 0;
+    if (next >= accounts_.size())
+        return choose_(nullptr, true);
+    grid_->go_to_index(next);
+    choose_current(true);
+}
+
 void AccountListView::reorder(AccountOrder order)
 {
     const auto row = grid_->current();

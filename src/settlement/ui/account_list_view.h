@@ -23,6 +23,10 @@ public:
     bool has_list() const { return built_; }
     /// The accounts of the list, in account order.
     const std::vector<SettledAccount>& accounts() const { return accounts_; }
+    /// Keeps the list and the search still, or frees them again.
+    void set_locked(bool locked);
+    /// Moves to the next account and chooses it for analysis; past the last one no account is chosen.
+    void choose_next();
 
 private:
     class AccountGrid;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/grid.h"
+#include "settlement/ui/note_builder_dialog.h"
+
+namespace qal {
+
+/// The page "Przelewy / Noty odsetkowe": the archives of interest notes and of payment demands, with the way into
+/// the note builder.
+class InterestNotesPage : public ui::Page {
+public:
+    InterestNotesPage(Context& context, NoteBuffer& buffer, NoteLetters letters);
+
+protected:
+    void activated() override;
+
+private:
+    class NotesTab;
+    class DemandsTab;
+
+    NotesTab* notes_;
+    DemandsTab* demands_;
+};
+
+} // namespace qal

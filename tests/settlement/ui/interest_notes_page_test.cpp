@@ -1,0 +1,196 @@
+#include "settlement/interest_notes.h"
+#include "shell/tables/chart.h"
+#include "shell/tables/crm.h"
+#include "shell/tables/journal.h"
+#include "shell/user.h"
+#include "support/outside.h"
+#include "support/printout.h"
+#include "support/ui/program_test.h"
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// A customer's invoice of 1,000.00 due on 2025.01.24, paid late on 2025.03.10 with 600.00 under its key and
+/// 400.00 under another.
+class InterestNotesWindow : public ProgramTest {
+protected:
+    InterestNotesWindow()
+    {
+        for (const auto& [number, description] :
+             {std::pair("201-0001-000000", "ODBIORCA SP. Z O.O."), std::pair("201-0002-000000", "DRUGI ODBIORCA")}) {
+            Konto row;
+            row.konto = Account(number);
+            row.opis = description;
+            book().insert(KONTA, row);
+        }
+        AdrKnt card;
+        card.konto = Account(konto);
+        card.nazwa_1 = "Odbiorca Sp. z o.o.";
+        card.nazwa_2 = "ul. Łąkowa 5, Łódź";
+        book().insert(ADR_KNT, card);
+        invoice = post("WN", 1000_zl, "FV", "FV 1/25", "2025.01.10"_date, "FV 1/25");
+        post("MA", 600_zl, "WB", "WB 1", "2025.03.10"_date, "FV 1/25");
+        post("MA", 400_zl, "WB", "WB 2", "2025.03.10"_date, "WB 2");
+    }
+
+    RecordNo post(const char* side, Amount amount, const char* symbol, const char* document, Date day, const char* key)
+    {
+        Zapis line;
+        line.rok = day.year();
+        line.miesiac = day.month();
+        line.stanowisko = 1;
+        line.pozycja = ++position_;
+        line.zapis = 1;
+        line.data = day;
+        line.symbol = symbol;
+        line.dokument = document;
+        line.z_dnia = day;
+        line.data_plat = QString(symbol) == "FV" ? day.plus_days(14) : Date();
+        line.symbol_k = QString(key).left(2);
+        line.dokument_k = key;
+        line.z_dnia_k = "2025.01.10"_date;
+        line.konto = Account(konto);
+        line.strona = side;
+        line.kwota = amount;
+        return book().insert(ZAPISY, line);
+    }
+
+    void connect_the_payments()
+    {
+        open_main_window();
+        click("Analizy, raporty, rozliczenia");
+        click("Należności, zobowiązania");
+        click("Należności");
+        set_checked("ch_niez", false);
+        click("Należności");
+        click_row("Grid1", 0);
+        double_click_row("Grid2", 0);
+        double_click_row("Grid3", 0);
+        double_click_row("Grid3", 1);
+        click("połącz");
+        expect_window("get_trn");
+        click("Potwierdź");
+    }
+
+    void open_archive()
+    {
+        click("Analizy, raporty, rozliczenia");
+        click("Przelewy / Noty odsetkowe");
+    }
+
+    /// Notes registered straight into the book, of one line each.
+    void register_notes(std::initializer_list<int> numbers)
+    {
+        const User writer{.has_user = "ANNA"};
+        for (const int numer : numbers)
+            register_note(
+                book(), {.user = writer, .moment = now, .crm = false},
+                {.numer = numer, .data_noty = "2025.03.14"_date, .konto = Account(konto)},
+                {{.symbol = "FV", .dokument = "FV " + QString::number(numer), .kwota = 100_zl, .odsetki = 1_zl}});
+    }
+
+    QString konto = "201-0001-000000";
+    RecordNo invoice = 0;
+
+private:
+    int position_ = 0;
+};
+
+TEST_F(InterestNotesWindow, ChargesThePaidInvoicesInterestPrintsRegistersAndPrintsItAgainFromTheArchive)
+{
+    connect_the_payments();
+    open_archive();
+    screenshot("interest_notes_page");
+    EXPECT_FALSE(is_enabled("bt_dup"));
+    click("Przygotowanie noty");
+    expect_window("not_new");
+
+    // 45 days at 13 %: 9.62 on 600.00 and 6.41 on 400.00.
+    EXPECT_THAT(grid_column("grid_fak", "Dokument"), ElementsAre("FV 1/25"));
+    EXPECT_THAT(grid_column("grid_lwp", "Odsetki"), ElementsAre("9.62", "6.41"));
+    click(">>>");
+    EXPECT_THAT(grid_column("grid_not", "Odsetki"), ElementsAre("16.03"));
+    EXPECT_THAT(grid_column("grid_not", "Termin"), ElementsAre("2025.01.24"));
+    EXPECT_THAT(text("lab_war").toStdString(), HasSubstr("16.03 zł"));
+    EXPECT_EQ(text("pole_numer_n").trimmed(), "1");
+    // The note belongs to this contractor: neither the list, its search nor a new list may change the account.
+    for (const char* locked : {"Grid1", "pole_seek", "bt_odsw"})
+        EXPECT_FALSE(is_enabled(locked)) << locked;
+    screenshot("note_builder");
+
+    click("Wydrukuj notę");
+    const QString original = print_to_pdf("drk_not");
+    const QString copy = print_to_pdf("drk_not_kopia");
+    for (const QString& printed : {original, copy}) {
+        EXPECT_THAT(printed.toStdString(), HasSubstr("NOTA ODSETKOWA NR: 1"));
+        EXPECT_THAT(printed.toStdString(), HasSubstr("Odbiorca Sp. z o.o."));
+        EXPECT_THAT(printed.toStdString(), HasSubstr("16.03 zł"));
+    }
+    EXPECT_THAT(original.toStdString(), HasSubstr("Oryginał"));
+    EXPECT_THAT(copy.toStdString(), HasSubstr("Kopia"));
+
+    click("Zarejestruj notę");
+    EXPECT_TRUE(is_enabled("Grid1"));
+    EXPECT_THAT(grid_rows("grid_not"), IsEmpty());
+    const Zapis charged = book().record(ZAPISY, invoice).value();
+    EXPECT_EQ(charged.num_not, 1);
+    EXPECT_EQ(charged.il_not, 1);
+    EXPECT_THAT(book().rows(CRM).all(), SizeIs(1));
+    click("Rezygnacja");
+
+    EXPECT_THAT(grid_column("grid_nta", "Odsetki"), ElementsAre("16.03"));
+    EXPECT_THAT(grid_column("grid_ntt", "Dokument"), ElementsAre("FV 1/25"));
+    click("Duplikat");
+    const QString duplicate = print_to_pdf("drk_not_duplikat");
+    print_to_pdf("drk_not_duplikat_kopia");
+    EXPECT_EQ(Printout(artifact_path("drk_not_duplikat.pdf")).amounts("Razem odsetki"),
+              Printout(artifact_path("drk_not.pdf")).amounts("Razem odsetki"));
+    EXPECT_THAT(duplicate.toStdString(), HasSubstr("16.03 zł"));
+}
+
+TEST_F(InterestNotesWindow, ADeletedNoteLeavesNoLinesToPrintOrDeleteAndOnlyTheButtonLogsIt)
+{
+    register_notes({5, 6});
+    open_main_window();
+    open_archive();
+    EXPECT_THAT(grid_column("grid_nta", "Numer"), ElementsAre("6", "5"));
+
+    right_click_row("grid_nta", 0);
+    answer_yes("Czy rzeczywiście chcesz pozbyć się tej noty odsetkowej?!");
+    EXPECT_THAT(grid_column("grid_nta", "Numer"), ElementsAre("5"));
+    EXPECT_THAT(grid_rows("grid_ntt"), IsEmpty());
+    for (const char* button : {"bt_dup", "bt_buf", "bt_usn"})
+        EXPECT_FALSE(is_enabled(button)) << button;
+    EXPECT_THAT(book().rows(DEL_ZAPS).all(), IsEmpty());
+
+    click_row("grid_nta", 0);
+    click("usuń notę");
+    answer_yes("Czy jesteś pewien, że chcesz usunąć notę nr: 5?");
+    EXPECT_THAT(grid_rows("grid_nta"), IsEmpty());
+    ASSERT_THAT(book().rows(DEL_ZAPS).all(), SizeIs(1));
+    EXPECT_EQ(book().rows(DEL_ZAPS).first()->num_ewid, 1);
+    EXPECT_EQ(book().rows(CRM).first()->tresc, "Usunięto notę odsetkową nr: 5");
+}
+
+TEST_F(InterestNotesWindow, TheBufferCarriesANotesLinesIntoTheNextNote)
+{
+    register_notes({5});
+    open_main_window();
+    open_archive();
+    click("zapis w buforze");
+    expect_message("Ilość zapisanych pozycji: 1");
+    click("Przygotowanie noty");
+    click("z bufora");
+    EXPECT_THAT(grid_column("grid_not", "Odsetki"), ElementsAre("1.00"));
+    // A note of buffered lines leaves the accounts free.
+    EXPECT_TRUE(is_enabled("Grid1"));
+    click("Rezygnacja");
+}
+
+} // namespace
+} // namespace qal
