@@ -9,7 +9,7 @@ void wire_settlement(Desk& desk)
     desk.plugs.settlements = [](Context& context) { return new SettlementsPage(context); };
     // The note buffer outlives the main window and the book, as long as the program runs.
     desk.plugs.interest_notes = [buffer = std::make_shared<NoteBuffer>()](Context& context) {
-        return new InterestNotesPage(context, *buffer, {});
+        return new InterestNotesPage(context, *buffer);
     };
 }
 

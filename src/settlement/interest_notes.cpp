@@ -1,8 +1,9 @@
 #include "settlement/interest_notes.h"
 
 #include "platform/values/picture.h"
+#include "settlement/crm_entries.h"
+#include "settlement/payment_demand.h"
 #include "shell/tables/chart.h"
-#include "shell/tables/crm.h"
 #include "shell/user.h"
 
 namespace qal {
@@ -13,27 +14,13 @@ QString plain(Amount amount)
     return str(amount, 16, 2).trimmed();
 }
 
-/// A closed CRM entry about a customer account, as the notes and demands leave them.
-Crm closed_entry(const NoteAuthor& author, const Account& konto, const QString& contractor, const QString& text,
-                 int category, const QString& category_text)
+/// A closed CRM entry about the account, when the customers' group lets the letters write one.
+void note_in_crm(Book& book, const NoteAuthor& author, const Account& konto, const QString& contractor,
+                 const QString& text)
 {
-    Crm entry;
-    entry.status = "OLD";
-    entry.time_rej = entry.time_upd = entry.time_kon = author.moment;
-    entry.stamp_rej = entry.stamp_upd = author.moment.compact();
-    entry.user_rej = entry.user_kon = author.user.has_user;
-    entry.prac_rej = entry.prac_kon = author.user.has_prac;
-    entry.kontrahent = contractor_number(konto, author.number_in_first_part);
-    entry.wizyta = konto;
-    entry.typ_kontr = "O";
-    entry.ktr_opis = contractor;
-    entry.tresc = text;
-    entry.pracownik = author.user.has_prac;
-    entry.prac_opis = author.user.full_name();
-    entry.priorytet = "1";
-    entry.kategoria = category;
-    entry.kat_opis = category_text;
-    return entry;
+    if (notes_demands(author.std_cent_odb))
+        book.insert(CRM, closed_crm_entry(author.user, author.moment, author.std_cent_odb,
+                                          {konto, contractor, text, 3, "Nota odsetkowa"}));
 }
 
 /// The account's description in the chart, or "???" for an account that is no longer there.
@@ -64,9 +51,10 @@ void log_deletion(Book& book, const NoteAuthor& author, const Deleted& deleted, 
     trace.user_del = author.user.has_user;
     trace.prac_del = author.user.has_prac;
     book.insert(DEL_ZAPS, trace);
-    if (author.crm)
-        book.insert(CRM, closed_entry(author, deleted.konto, chart_description(book, deleted.konto), text, category,
-                                      category_text));
+    if (notes_demands(author.std_cent_odb))
+        book.insert(CRM, closed_crm_entry(
+                             author.user, author.moment, author.std_cent_odb,
+                             {deleted.konto, chart_description(book, deleted.konto), text, category, category_text}));
 }
 
 void mark_source(Book& book, const NoteAuthor& author, const NoteHeader& header, const NoteLine& line, NotPart& part)
@@ -197,12 +185,10 @@ NotArch register_note(Book& book, const NoteAuthor& author, const NoteHeader& he
     note.recno = book.insert(NOT_ARCH, note);
     for (const NotPart& part : parts)
         book.insert(NOT_PART, part);
-    if (author.crm)
-        book.insert(CRM, closed_entry(author, header.konto, header.contractor,
-                                      "Zarejestrowano notę odsetkową nr: " + QString::number(header.numer) +
-                                          "\rData noty: " + header.data_noty.text() +
-                                          "\rKwota bazowa: " + plain(note.kwota) + ", odsetki: " + plain(note.odsetki),
-                                      3, "Nota odsetkowa"));
+    note_in_crm(book, author, header.konto, header.contractor,
+                "Zarejestrowano notę odsetkową nr: " + QString::number(header.numer) +
+                    "\rData noty: " + header.data_noty.text() + "\rKwota bazowa: " + plain(note.kwota) +
+                    ", odsetki: " + plain(note.odsetki));
     transaction.commit();
     return note;
 }
@@ -261,11 +247,6 @@ void delete_demand(Book& book, const WezList& demand, const std::optional<NoteAu
         log_deletion(book, *logged, {"WEZ", demand.num_ewid, demand.konto, demand.time_rej},
                      "Usunięto wezwanie do zapłaty nr: " + QString::number(demand.num_ewid), 2, "Wezwanie do zapłaty");
     transaction.commit();
-}
-
-int contractor_number(const Account& konto, bool number_in_first_part)
-{
-    return number_in_first_part ? konto.text().mid(4, 4).toInt() : konto.text().mid(9, 6).toInt();
 }
 
 } // namespace qal

@@ -56,8 +56,7 @@ int propose_note_number(const Book& book);
 struct NoteAuthor {
     const User& user;
     DateTime moment;
-    bool crm = true;                  ///< the customer group does not switch the CRM entries off
-    bool number_in_first_part = true; ///< the contractor number stands in the account's characters 5 to 8
+    QString std_cent_odb = "201-0000"; ///< the customers' group, which decides the CRM entries
 };
 
 /// What a note is registered as.
@@ -89,8 +88,5 @@ std::vector<WezList> archived_demands(const Book& book);
 std::vector<WezPart> demand_items(const Book& book, const WezList& demand);
 /// Deletes a demand and its items in one transaction; with an author, also writes the deletion log and the CRM entry.
 void delete_demand(Book& book, const WezList& demand, const std::optional<NoteAuthor>& logged);
-
-/// The contractor number of a customer account for the CRM.
-int contractor_number(const Account& konto, bool number_in_first_part);
 
 } // namespace qal

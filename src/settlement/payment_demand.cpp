@@ -1,7 +1,7 @@
 #include "settlement/payment_demand.h"
 
 #include "platform/values/picture.h"
-#include "shell/tables/crm.h"
+#include "settlement/crm_entries.h"
 #include "shell/user.h"
 
 #include <numeric>
@@ -24,35 +24,6 @@ Amount sum_of(const std::vector<WezPart>& rows)
 {
     return std::accumulate(rows.begin(), rows.end(), Amount(),
                            [](Amount sum, const WezPart& row) { return sum + row.kwota; });
-}
-
-/// The contractor's number, by the part of the account that the customers' group leaves free.
-int contractor_number(const Account& account, const QString& std_cent_odb)
-{
-    const QString number = std_cent_odb.mid(4, 4) == "0000" ? account.first_analytic() : account.second_analytic();
-    return number.trimmed().toInt();
-}
-
-Crm demand_note(const User& user, DateTime now, const QString& std_cent_odb, const Demand& demand, int number)
-{
-    Crm note;
-    note.status = "OLD";
-    note.time_rej = note.time_upd = note.time_kon = now;
-    note.stamp_rej = note.stamp_upd = now.compact();
-    note.user_rej = note.user_kon = user.has_user;
-    note.prac_rej = note.prac_kon = note.pracownik = user.has_prac;
-    note.kontrahent = contractor_number(demand.konto, std_cent_odb);
-    note.typ_kontr = "O";
-    note.ktr_opis = demand.addressee.name();
-    note.wizyta = demand.konto;
-    note.tresc = QString("Zarejestrowano wezwanie do zapłaty nr: %1\rData wezwania: %2\rKwota wezwania: %3")
-                     .arg(number)
-                     .arg(demand.prepared.text(), demand.amount.text());
-    note.prac_opis = user.has_imie.trimmed() + ' ' + user.has_nazwisko.trimmed();
-    note.priorytet = "1";
-    note.kategoria = 2;
-    note.kat_opis = "Wezwanie do zapłaty";
-    return note;
 }
 
 } // namespace
@@ -133,7 +104,15 @@ int register_demand(Book& book, const User& user, DateTime now, const QString& s
         book.insert(WEZ_PART, item);
     }
     if (notes_demands(std_cent_odb))
-        book.insert(CRM, demand_note(user, now, std_cent_odb, demand, number));
+        book.insert(CRM, closed_crm_entry(user, now, std_cent_odb,
+                                          {.konto = demand.konto,
+                                           .contractor = demand.addressee.name(),
+                                           .tresc = QString("Zarejestrowano wezwanie do zapłaty nr: %1\rData wezwania: "
+                                                            "%2\rKwota wezwania: %3")
+                                                        .arg(number)
+                                                        .arg(demand.prepared.text(), demand.amount.text()),
+                                           .kategoria = 2,
+                                           .kat_opis = "Wezwanie do zapłaty"}));
     transaction.commit();
     return number;
 }

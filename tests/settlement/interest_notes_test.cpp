@@ -32,7 +32,10 @@ protected:
         return lists.charges.at(0);
     }
     NoteLine taken(const SettlementItem& charge) { return note_line(charge, charge_payments(lists, charge, rates)); }
-    NoteAuthor author(bool crm = true) { return {.user = user, .moment = "2025.04.02 12:30:15"_time, .crm = crm}; }
+    NoteAuthor author(bool crm = true)
+    {
+        return {.user = user, .moment = "2025.04.02 12:30:15"_time, .std_cent_odb = crm ? "201-0000" : "000-0000"};
+    }
     NoteHeader header()
     {
         return {.numer = 57, .data_noty = "2025.04.02"_date, .konto = customer, .contractor = "ODB"};

@@ -27,11 +27,7 @@ std::vector<Described<Row>> described(const Book& book, std::vector<Row> rows)
 
 NoteAuthor author_of(const Context& context)
 {
-    const QString& group = context.settings.general.std_cent_odb;
-    return {.user = context.user,
-            .moment = context.clock.now(),
-            .crm = !group.startsWith("000"),
-            .number_in_first_part = group.mid(4, 4) == "0000"};
+    return {.user = context.user, .moment = context.clock.now(), .std_cent_odb = context.settings.general.std_cent_odb};
 }
 
 } // namespace
@@ -39,8 +35,7 @@ NoteAuthor author_of(const Context& context)
 /// "Noty odsetkowe": the registered notes and the lines of the chosen one.
 class InterestNotesPage::NotesTab : public ui::Page {
 public:
-    NotesTab(Context& context, NoteBuffer& buffer, NoteLetters letters)
-        : Page("pg_noty"), context_(context), buffer_(buffer), letters_(std::move(letters))
+    NotesTab(Context& context, NoteBuffer& buffer) : Page("pg_noty"), context_(context), buffer_(buffer)
     {
         using Note = Described<NotArch>;
         notes_ = ui::grid<Note>(
@@ -113,7 +108,7 @@ private:
 
     void build_note()
     {
-        NoteBuilderDialog(context_, buffer_, letters_).run();
+        NoteBuilderDialog(context_, buffer_).run();
         activated();
     }
 
@@ -170,7 +165,6 @@ private:
 
     Context& context_;
     NoteBuffer& buffer_;
-    NoteLetters letters_;
     std::optional<NotArch> chosen_;
     std::vector<NotPart> parts_;
     ui::Grid<Described<NotArch>>* notes_;
@@ -265,8 +259,8 @@ private:
     ui::Button* delete_ = ui::button("bt_usw", "usuń wezwanie", [this] { delete_logged(); });
 };
 
-InterestNotesPage::InterestNotesPage(Context& context, NoteBuffer& buffer, NoteLetters letters)
-    : Page("pg_przel"), notes_(new NotesTab(context, buffer, std::move(letters))), demands_(new DemandsTab(context))
+InterestNotesPage::InterestNotesPage(Context& context, NoteBuffer& buffer)
+    : Page("pg_przel"), notes_(new NotesTab(context, buffer)), demands_(new DemandsTab(context))
 {
     ui::PageFrame* tabs = ui::page_frame("pg_noty_frame");
     tabs->add("Przelewy", new ui::Page("pg_przelewy"));

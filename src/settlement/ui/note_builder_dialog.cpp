@@ -1,8 +1,10 @@
 #include "settlement/ui/note_builder_dialog.h"
 
 #include "platform/values/picture.h"
+#include "settlement/ui/balance_confirmation_dialog.h"
 #include "settlement/ui/entry_list_dialog.h"
 #include "settlement/ui/note_print.h"
+#include "settlement/ui/payment_demand_dialog.h"
 #include "shell/context.h"
 #include "shell/tables/chart.h"
 
@@ -62,7 +64,7 @@ std::vector<ui::Column<NoteLine>> note_columns()
 
 } // namespace
 
-NoteBuilderDialog::NoteBuilderDialog(Context& context, const NoteBuffer& buffer, const NoteLetters& letters)
+NoteBuilderDialog::NoteBuilderDialog(Context& context, const NoteBuffer& buffer)
     : Dialog("not_new", "Nota odsetkowa"), context_(context), buffer_(buffer), as_of_(context.clock.today()),
       accounts_(new AccountListView([this](const SettledAccount* account, bool analysing) {
           choose_account(account);
@@ -70,8 +72,8 @@ NoteBuilderDialog::NoteBuilderDialog(Context& context, const NoteBuffer& buffer,
               analyse();
       })),
       refresh_(ui::button("bt_odsw", "odśwież", [this] { build_accounts(); })),
-      confirm_(ui::button("bt_pts", "Potwier.salda", [this, letters] { open_letter(letters.confirm_balance); })),
-      demand_(ui::button("bt_wez", "Wezw.do zapł.", [this, letters] { open_letter(letters.demand_payment); })),
+      confirm_(ui::button("bt_pts", "Potwier.salda", [this] { write_letter(false); })),
+      demand_(ui::button("bt_wez", "Wezw.do zapł.", [this] { write_letter(true); })),
       analyse_(ui::button("bt_pok", "przelicz rozrachunki", [this] { analyse(); })->enabled(false)),
       charges_(ui::grid<SettlementItem>("grid_fak", charge_columns())),
       payment_grid_(ui::grid<NotePayment>("grid_lwp", payment_columns())),
@@ -79,8 +81,6 @@ NoteBuilderDialog::NoteBuilderDialog(Context& context, const NoteBuffer& buffer,
       from_buffer_(ui::button("bt_zbuf", "z bufora", [this] { take_buffer(); })->enabled(!buffer.lines.empty())),
       discard_(ui::button("bt_skas", "Skasuj notę", [this] { discard_note(); }))
 {
-    confirm_->setVisible(bool(letters.confirm_balance));
-    demand_->setVisible(bool(letters.demand_payment));
     charges_
         ->row_style([](const SettlementItem& item) {
             return item.line.data_not.is_empty() ? QColor() : ui::colour::light_grey;
@@ -361,17 +361,14 @@ void NoteBuilderDialog::register_note()
     if (!note_ || note_interest(*note_).is_zero())
         return ui::message(nic_z_tego("Nie bardzo jest co rejestrować..."));
     const SettledAccount shown = account_.value_or(SettledAccount{});
-    const GeneralSettings& general = context_.settings.general;
-    qal::register_note(context_.book(),
-                       {.user = context_.user,
-                        .moment = context_.clock.now(),
-                        .crm = !general.std_cent_odb.startsWith("000"),
-                        .number_in_first_part = general.std_cent_odb.mid(4, 4) == "0000"},
-                       {.numer = note_number_->value(),
-                        .data_noty = note_date_->value(),
-                        .konto = shown.konto,
-                        .contractor = (shown.nazwa[0].trimmed() + " " + shown.nazwa[1].trimmed()).trimmed()},
-                       *note_);
+    qal::register_note(
+        context_.book(),
+        {.user = context_.user, .moment = context_.clock.now(), .std_cent_odb = context_.settings.general.std_cent_odb},
+        {.numer = note_number_->value(),
+         .data_noty = note_date_->value(),
+         .konto = shown.konto,
+         .contractor = (shown.nazwa[0].trimmed() + " " + shown.nazwa[1].trimmed()).trimmed()},
+        *note_);
     discard_note();
     accounts_->choose_next();
 }
@@ -384,11 +381,19 @@ void NoteBuilderDialog::show_journal()
     analyse();
 }
 
-void NoteBuilderDialog::open_letter(const std::function<void(const Account&)>& letter)
+void NoteBuilderDialog::write_letter(bool demand)
 {
-    if (!account_ || !letter)
+    if (!account_)
         return;
-    letter(account_->konto);
+    // The note lists the paid invoices; a letter states what is still open today, from the book's amounts, and
+    // pairing for it marks nothing.
+    const AccountSettlement open = analyse_account(context_.book(), Stamp::of(context_.user, context_.clock),
+                                                   SettlementRules(context_.settings.settlements),
+                                                   {.as_of = as_of_, .stamp = false}, account_->konto);
+    if (demand)
+        PaymentDemandDialog(context_, open, as_of_).run();
+    else
+        BalanceConfirmationDialog(context_, SettlementKind::receivables, open, as_of_).run();
     analyse();
 }
 

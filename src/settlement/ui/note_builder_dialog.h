@@ -8,18 +8,11 @@
 
 namespace qal {
 
-/// The letters that the note builder opens for its account, when another part of the program offers them. Each is
-/// given the account alone and works out its open items itself.
-struct NoteLetters {
-    std::function<void(const Account&)> confirm_balance; ///< "Potwier.salda"
-    std::function<void(const Account&)> demand_payment;  ///< "Wezw.do zapł."
-};
-
 /// `not_new`, "Nota odsetkowa": a customer's invoices with the interest that their payments carry, taken into a note
 /// that is printed twice and registered.
 class NoteBuilderDialog : public ui::Dialog {
 public:
-    NoteBuilderDialog(Context& context, const NoteBuffer& buffer, const NoteLetters& letters);
+    NoteBuilderDialog(Context& context, const NoteBuffer& buffer);
 
 private:
     ui::Item account_side();
@@ -51,7 +44,8 @@ private:
     void print();
     void register_note();
     void show_journal();
-    void open_letter(const std::function<void(const Account&)>& letter);
+    /// "Potwier.salda" or "Wezw.do zapł." for the chosen account.
+    void write_letter(bool demand);
     void lock_accounts(bool locked);
 
     Context& context_;

@@ -89,7 +89,7 @@ protected:
         const User writer{.has_user = "ANNA"};
         for (const int numer : numbers)
             register_note(
-                book(), {.user = writer, .moment = now, .crm = false},
+                book(), {.user = writer, .moment = now, .std_cent_odb = "000-0000"},
                 {.numer = numer, .data_noty = "2025.03.14"_date, .konto = Account(konto)},
                 {{.symbol = "FV", .dokument = "FV " + QString::number(numer), .kwota = 100_zl, .odsetki = 1_zl}});
     }
@@ -151,6 +151,32 @@ TEST_F(InterestNotesWindow, ChargesThePaidInvoicesInterestPrintsRegistersAndPrin
     EXPECT_EQ(Printout(artifact_path("drk_not_duplikat.pdf")).amounts("Razem odsetki"),
               Printout(artifact_path("drk_not.pdf")).amounts("Razem odsetki"));
     EXPECT_THAT(duplicate.toStdString(), HasSubstr("16.03 zł"));
+}
+
+TEST_F(InterestNotesWindow, LettersFromTheNoteBuilderStateTheOpenInvoicesNotThePaidOnesItLists)
+{
+    post("WN", 500_zl, "FV", "FV 2/25", "2025.02.10"_date, "FV 2/25");
+    Konto row = book().rows(konta).key(Account(konto)).first().value();
+    row.sal_new_wn = 500_zl;
+    book().update(KONTA, row, &Konto::sal_new_wn);
+    connect_the_payments();
+    open_archive();
+    click("Przygotowanie noty");
+    EXPECT_THAT(grid_column("grid_fak", "Dokument"), ElementsAre("FV 1/25"));
+
+    click("Potwier.salda");
+    expect_window("nal_pts");
+    EXPECT_EQ(text("pole_nasze"), "500.00");
+    click("Rezygnacja");
+    click("Wezw.do zapł.");
+    expect_window("nal_wez");
+    EXPECT_THAT(grid_column("Grid1", "Dokument"), ElementsAre("FV 2/25"));
+    click("Rezygnacja");
+    expect_window("not_new");
+    // The letters' analysis marks nothing, and the note's list is as it was.
+    EXPECT_FALSE(book().record(ZAPISY, invoice + 3)->rozlicz.is_settled());
+    EXPECT_THAT(grid_column("grid_fak", "Dokument"), ElementsAre("FV 1/25"));
+    click("Rezygnacja");
 }
 
 TEST_F(InterestNotesWindow, ADeletedNoteLeavesNoLinesToPrintOrDeleteAndOnlyTheButtonLogsIt)
