@@ -7,8 +7,9 @@
 #include "reports/month_list.h"
 #include "reports/ui/mail_panel.h"
 #include "reports/ui/selection_panel.h"
-#include "shell/context.h"
+#include "shell/fiscal_year.h"
 #include "shell/identity.h"
+#include "shell/settings/year_settings.h"
 #include "shell/ui/letterhead.h"
 
 namespace qal {
@@ -22,9 +23,9 @@ constexpr auto analysing = "Analiza danych, czekaj...";
 
 class DrkPlkont : public ui::Dialog {
 public:
-    explicit DrkPlkont(Context& context)
-        : Dialog("drk_plkont", titles[trial]), context_(context), year_(context.book().active_month().year),
-          months_(context.fiscal_year, context.book().active_month())
+    explicit DrkPlkont(const ReportWork& work)
+        : Dialog("drk_plkont", titles[trial]), work_(work), year_(work.book.active_month().year),
+          months_(work.fiscal_year, work.book.active_month())
     {
         for (const Kind kind : {chart, trial, yearly})
             kinds_[kind]->on_change([this, kind] { tick(kind); });
@@ -125,7 +126,7 @@ private:
         mail_->offer(false);
         if (format_->value() == contractors_option)
             return export_contractors();
-        const ChartStyle style = selection_->style(letterhead(context_));
+        const ChartStyle style = selection_->style(letterhead(work_.printer));
         if (kinds_[chart]->value())
             print_chart(style);
         else if (kinds_[trial]->value())
@@ -137,8 +138,7 @@ private:
     void print_chart(const ChartStyle& style)
     {
         const auto [accounts, cards] = ui::waiting(analysing, [&] {
-            return std::pair(select_accounts(context_.book(), selection_->selection()),
-                             contractor_cards(context_.book()));
+            return std::pair(select_accounts(work_.book, selection_->selection()), contractor_cards(work_.book));
         });
         print::to_printer(
             drk_plkont(style, accounts, selection_->with_addresses() ? std::optional(cards) : std::nullopt));
@@ -152,7 +152,7 @@ private:
     {
         const Month month = months_.chosen();
         const TrialBalance balance = ui::waiting(analysing, [&] {
-            return trial_balance(context_.book(), selection_->selection(), selection_->trial_choice(month));
+            return trial_balance(work_.book, selection_->selection(), selection_->trial_choice(month));
         });
         if (balance.lines.empty())
             ui::message("Przy tych założeniach nie mam nic do wydrukowania...", "Zmień filtry", 4);
@@ -165,7 +165,7 @@ private:
     {
         using Content = YearlyStatement::Content;
         const YearlyStatement statement = ui::waiting(analysing, [&] {
-            return yearly_statement(context_.book(), selection_->selection(), year_,
+            return yearly_statement(work_.book, selection_->selection(), year_,
                                     balances() ? Content::balances : Content::turnovers, style.measure);
         });
         copy(yearly_copy(statement));
@@ -189,8 +189,7 @@ private:
 
     void export_contractors()
     {
-        if (succeeded(
-                ui::waiting(analysing, [&] { return gen_ktrx(context_.book(), context_.settings.general, folder()); })))
+        if (succeeded(ui::waiting(analysing, [&] { return gen_ktrx(work_.book, work_.settings.general, folder()); })))
             ui::message("Pliki kontrahentów zostały wygenerowane...", "Gotowe...");
     }
 
@@ -210,7 +209,7 @@ private:
             return false;
         }
         return ui::ask("Wczytać konta " + whose + '?', "Znalazłem plik kont " + whose.toUpper()) &&
-               succeeded(import_contractors(context_.book(), folder(), list));
+               succeeded(import_contractors(work_.book, folder(), list));
     }
 
     void send_copy()
@@ -231,14 +230,14 @@ private:
     }
 
     bool balances() const { return yearly_content_->value() == 0; }
-    QString folder() const { return context_.resolve(folder_->value().trimmed()); }
+    QString folder() const { return work_.resolve(folder_->value().trimmed()); }
     CopyFormat format() const
     {
         const int option = format_->value();
         return option == dbf_option ? CopyFormat::dbf : option == xls_option ? CopyFormat::xls : CopyFormat::xml;
     }
 
-    Context& context_;
+    const ReportWork& work_;
     const int year_;
     MonthList months_;
 
@@ -256,15 +255,15 @@ private:
     ui::TextField* name_ = ui::text_field("pole_plk", 60)->chars_wide(20);
     ui::TextField* folder_ = ui::text_field("pole_pth", 250)->stretchy()->with(default_copy_folder);
     ui::Button* import_ = ui::button("bt_imp", "pobierz z pliku", [this] { import_both_lists(); });
-    MailPanel* mail_ = new MailPanel(context_, [this] { send_copy(); });
+    MailPanel* mail_ = new MailPanel(work_, [this] { send_copy(); });
     ui::Button* print_ = ui::button("bt_drk", "Drukuj", [this] { print(); });
 };
 
 } // namespace
 
-void drk_plkont(Context& context)
+void drk_plkont(const ReportWork& work)
 {
-    DrkPlkont(context).run();
+    DrkPlkont(work).run();
 }
 
 } // namespace qal

@@ -7,7 +7,7 @@ namespace qal {
 /// "Raporty bieżące": one framed block for each kind of report. Every block resets its own defaults on activation.
 class CurrentReportsPage : public ui::Page {
 public:
-    CurrentReportsPage(Context& context, JournalPrinted journal_printed);
+    CurrentReportsPage(const ReportWork& work, JournalPrinted journal_printed);
 };
 
 } // namespace qal

@@ -2,12 +2,14 @@
 
 #include "platform/ui/waiting.h"
 #include "reports/ui/account_layouts.h"
-#include "shell/context.h"
+#include "shell/fiscal_year.h"
+#include "shell/settings/year_settings.h"
 #include "shell/ui/letterhead.h"
+#include "shell/working_root.h"
 
 namespace qal {
 
-EntriesBlock::EntriesBlock(Context& context) : ReportBlock(context, "blok_konto", "z")
+EntriesBlock::EntriesBlock(const ReportWork& work) : ReportBlock(work, "blok_konto", "z")
 {
     set_inputs("Lista zapisów wybranego konta",
                ui::column({
@@ -20,8 +22,8 @@ EntriesBlock::EntriesBlock(Context& context) : ReportBlock(context, "blok_konto"
 void EntriesBlock::activated()
 {
     ReportBlock::activated();
-    first_.set_value(context_.fiscal_year.first);
-    last_.set_value(context_.fiscal_year.last);
+    first_.set_value(work_.fiscal_year.first);
+    last_.set_value(work_.fiscal_year.last);
 }
 
 void EntriesBlock::print()
@@ -41,10 +43,10 @@ void EntriesBlock::print_entries(const EntriesChoice& choice)
     const bool all_years = all_years_->value();
     const Result<AccountEntries> entries =
         all_years ? entries_of_all_years(choice)
-                  : account_entries(context_.book(), choice, ui::WaitLine(generating_report).progress());
+                  : account_entries(work_.book, choice, ui::WaitLine(generating_report).progress());
     if (!entries)
         return refuse(entries.refusal());
-    print::to_printer((all_years ? drk_zapa : drk_zaps)(letterhead(context_), choice, *entries));
+    print::to_printer((all_years ? drk_zapa : drk_zaps)(letterhead(work_.printer), choice, *entries));
     if (wants_copy())
         copy("k_" + choice.account.short_form(), held(entries->lines));
 }
@@ -52,7 +54,7 @@ void EntriesBlock::print_entries(const EntriesChoice& choice)
 Result<AccountEntries> EntriesBlock::entries_of_all_years(const EntriesChoice& choice)
 {
     QStringList unreadable;
-    auto entries = account_entries_of_all_years(context_.book(), context_.root.p_main, choice, unreadable,
+    auto entries = account_entries_of_all_years(work_.book, work_.root.p_main, choice, unreadable,
                                                 ui::WaitLine(generating_report).progress());
     if (!unreadable.isEmpty())
         ui::message("Nie można odczytać księgi roku: " + unreadable.join(", ") + ". Wydruk jej nie obejmie.", "Uwaga",
@@ -62,13 +64,12 @@ Result<AccountEntries> EntriesBlock::entries_of_all_years(const EntriesChoice& c
 
 void EntriesBlock::print_cash_report(const EntriesChoice& choice)
 {
-    const Result<CashReport> report =
-        ui::waiting(generating_report, [&] { return cash_report(context_.book(), choice); });
+    const Result<CashReport> report = ui::waiting(generating_report, [&] { return cash_report(work_.book, choice); });
     if (!report)
         return refuse(report.refusal());
     prepare_copy_folder(copy_folder());
     for (const CashDay& day : report->days)
-        print::to_printer(kas_dr(letterhead(context_), choice.account, report->name, day));
+        print::to_printer(kas_dr(letterhead(work_.printer), choice.account, report->name, day));
     copy("k_" + choice.account.text(), report->lines);
 }
 

@@ -8,7 +8,7 @@ namespace qal {
 /// "Lista zapisów wybranego konta": an account's entries over a period, or its cash report.
 class EntriesBlock : public ReportBlock {
 public:
-    explicit EntriesBlock(Context& context);
+    explicit EntriesBlock(const ReportWork& work);
 
 private:
     void activated() override;

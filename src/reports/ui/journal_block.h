@@ -12,7 +12,7 @@ using JournalPrinted = std::function<void(JournalOrder)>;
 /// "Dziennik zapisów": the journal, the opening-balance journal and the revenue-and-expense book.
 class JournalBlock : public ReportBlock {
 public:
-    JournalBlock(Context& context, JournalPrinted printed);
+    JournalBlock(const ReportWork& work, JournalPrinted printed);
 
 private:
     void activated() override;

@@ -2,7 +2,10 @@
 
 #include "platform/files/files.h"
 #include "platform/ui/desktop.h"
-#include "shell/context.h"
+#include "platform/values/clock.h"
+#include "shell/installation.h"
+#include "shell/settings/year_settings.h"
+#include "shell/user.h"
 
 namespace qal {
 namespace {
@@ -11,9 +14,9 @@ enum ProgramOption { outlook, thunderbird };
 
 } // namespace
 
-MailPanel::MailPanel(Context& context, ui::Handler on_send) : Page("poczta"), context_(context)
+MailPanel::MailPanel(const ReportWork& work, ui::Handler on_send) : Page("poczta"), work_(work)
 {
-    const GeneralSettings& settings = context.settings.general;
+    const GeneralSettings& settings = work.settings.general;
     recipient_->set_value(settings.std_mail);
     program_->set_value(settings.std_mail_mtyp == "T" ? thunderbird : outlook);
     folder_->with(settings.std_mail_mpth)->read_only(!uses_thunderbird());
@@ -31,10 +34,10 @@ void MailPanel::send(const QString& attachment, MailedReport report)
         return refuse({"Brak pliku załącznika...", "Nic z tego....", {}, 4});
     save_settings();
 
-    const Mail mail = report_mail({recipient_->value(), report, attachment, context_.installation.line_adr,
-                                   context_.user.full_name(), context_.clock.now()});
+    const Mail mail = report_mail({recipient_->value(), report, attachment, work_.printer.installation.line_adr,
+                                   work_.printer.user.full_name(), work_.printer.clock.now()});
     const QString folder = folder_->value().trimmed();
-    const Result<> opened = uses_thunderbird() ? open_in_thunderbird(mail, context_.resolve(folder), folder)
+    const Result<> opened = uses_thunderbird() ? open_in_thunderbird(mail, work_.resolve(folder), folder)
                                                : open_as_draft(mail, ui::open_document);
     if (!opened)
         refuse(opened.refusal());
@@ -47,11 +50,11 @@ bool MailPanel::uses_thunderbird() const
 
 void MailPanel::save_settings()
 {
-    GeneralSettings& settings = context_.restore(context_.settings.general);
+    GeneralSettings& settings = work_.restore(work_.settings.general);
     settings.std_mail = recipient_->value();
     settings.std_mail_mtyp = uses_thunderbird() ? "T" : "O";
     settings.std_mail_mpth = folder_->value();
-    context_.save(settings);
+    work_.save(settings);
 }
 
 } // namespace qal

@@ -2,16 +2,15 @@
 
 #include "platform/ui/kit.h"
 #include "reports/report_mail.h"
+#include "reports/ui/report_work.h"
 
 namespace qal {
-
-struct Context;
 
 /// The controls that send a chart printout's file copy by e-mail.
 class MailPanel : public ui::Page {
 public:
     /// `on_send` is to call `send` with what the printout's controls name at that moment.
-    MailPanel(Context& context, ui::Handler on_send);
+    MailPanel(const ReportWork& work, ui::Handler on_send);
 
     /// Enables or disables "Wyślij e-mailem".
     void offer(bool offered) { send_->setEnabled(offered); }
@@ -22,7 +21,7 @@ private:
     bool uses_thunderbird() const;
     void save_settings();
 
-    Context& context_;
+    const ReportWork work_;
     ui::TextField* recipient_ = ui::text_field("pole_adr", 100)->stretchy();
     ui::OptionGroup* program_ = ui::option_group(
         "opc_mail", {"Microsoft Outlook", "Mozilla Thunderbird (podaj ścieżkę programu)"}, Qt::Horizontal);

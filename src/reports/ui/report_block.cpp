@@ -1,7 +1,7 @@
 #include "reports/ui/report_block.h"
 
 #include "platform/ui/waiting.h"
-#include "shell/context.h"
+#include "shell/settings/year_settings.h"
 
 #include <QScopeGuard>
 
@@ -12,8 +12,8 @@ enum FormatOption { dbf_option, xls_option };
 
 } // namespace
 
-ReportBlock::ReportBlock(Context& context, const QString& name, const QString& letter)
-    : Page(name), context_(context), copy_(ui::check_box("ch_ex" + letter, "wyślij kopię do katalogu:")),
+ReportBlock::ReportBlock(const ReportWork& work, const QString& name, const QString& letter)
+    : Page(name), work_(work), copy_(ui::check_box("ch_ex" + letter, "wyślij kopię do katalogu:")),
       folder_(ui::text_field("pole_pth" + letter, 250)->chars_wide(30)),
       format_(ui::option_group("opc_fr" + letter, {"DBF", "XLS"}, Qt::Horizontal)),
       print_(ui::button("bt_dr" + letter, "drukuj", [this] { print_once(); }))
@@ -34,7 +34,7 @@ void ReportBlock::activated()
 
 QString ReportBlock::copy_folder() const
 {
-    return context_.resolve(folder_->value().trimmed());
+    return work_.resolve(folder_->value().trimmed());
 }
 
 void ReportBlock::copy(const QString& name, const TableView& rows)

@@ -2,10 +2,9 @@
 
 #include "platform/ui/kit.h"
 #include "reports/copies.h"
+#include "reports/ui/report_work.h"
 
 namespace qal {
-
-struct Context;
 
 /// The month and year fields of one end of a period.
 struct MonthFields {
@@ -29,7 +28,7 @@ struct MonthFields {
 class ReportBlock : public ui::Page {
 protected:
     /// The names of the common controls end in `letter`: `ch_exd`, `pole_pthd`, `opc_frd`, `bt_drd`.
-    ReportBlock(Context& context, const QString& name, const QString& letter);
+    ReportBlock(const ReportWork& work, const QString& name, const QString& letter);
 
     /// Frames the block's inputs, with the copy's controls, any `copy_option` and the button below them.
     void set_inputs(const QString& caption, const ui::Item& inputs, QWidget* copy_option = nullptr);
@@ -44,7 +43,7 @@ protected:
     /// Writes the copy under that name if one is wanted, and tells the user when that fails.
     void copy(const QString& name, const TableView& rows);
 
-    Context& context_;
+    const ReportWork work_;
 
 private:
     void print_once();

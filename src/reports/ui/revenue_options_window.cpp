@@ -1,7 +1,7 @@
 #include "reports/ui/revenue_options_window.h"
 
-#include "shell/context.h"
 #include "shell/numbers.h"
+#include "shell/settings/year_settings.h"
 
 namespace qal {
 namespace {
@@ -23,9 +23,9 @@ ui::TextField* list_field(const QString& name, const QString& accounts)
 
 } // namespace
 
-OpcKsp::OpcKsp(Context& context) : Window("opc_ksp", "Opcje księgi przychodów i rozchodów"), context_(context)
+OpcKsp::OpcKsp(const ReportWork& work) : Window("opc_ksp", "Opcje księgi przychodów i rozchodów"), work_(work)
 {
-    const RevenueLedgerAccounts& lists = context.restore(context.settings.revenue_ledger);
+    const RevenueLedgerAccounts& lists = work.restore(work.settings.revenue_ledger);
     customers_ = list_field("pole_odb", lists.ksp_odb);
     suppliers_ = list_field("pole_dst", lists.ksp_dst);
 
@@ -45,13 +45,13 @@ OpcKsp::OpcKsp(Context& context) : Window("opc_ksp", "Opcje księgi przychodów 
 
 void OpcKsp::save()
 {
-    RevenueLedgerAccounts lists = context_.settings.revenue_ledger;
+    RevenueLedgerAccounts lists = work_.settings.revenue_ledger;
     lists.ksp_odb = customers_->value();
     lists.ksp_dst = suppliers_->value();
     for (const auto& [place, field] : columns_)
         lists.ksp[place] = field->value();
-    context_.save(lists);
-    context_.settings.revenue_ledger = lists;
+    work_.save(lists);
+    work_.settings.revenue_ledger = lists;
     close();
 }
 

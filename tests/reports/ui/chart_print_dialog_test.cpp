@@ -1,4 +1,5 @@
 #include "reports/ui/chart_print_dialog.h"
+#include "reports/ui/report_work.h"
 
 #include "platform/files/files.h"
 #include "reports/ui/report_windows.h"
@@ -14,7 +15,7 @@ class ChartPrintDialog : public ReportWindowTest {
 protected:
     ChartPrintDialog()
     {
-        run([this] { drk_plkont(context()); });
+        run([this] { drk_plkont(ReportWork::of(context())); });
     }
 };
 

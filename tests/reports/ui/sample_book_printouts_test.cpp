@@ -1,4 +1,5 @@
 #include "reports/ui/chart_print_dialog.h"
+#include "reports/ui/report_work.h"
 #include "sample_book/sample_book.h"
 #include "shell/start_up.h"
 #include "shell/tables/users.h"
@@ -63,7 +64,7 @@ TEST_F(SampleBookPrintouts, AgreeWithEachOther)
     EXPECT_THAT(printed("bt_drz", "kas_dr").amounts("Stan kasy poprzedni"),
                 ElementsAre(before_may.at(0) - before_may.at(1)));
 
-    run([this] { drk_plkont(context()); });
+    run([this] { drk_plkont(ReportWork::of(context())); });
     click("analityka drugi poziom");
     const Printout balance = printed("Drukuj", "drk_salobr");
     const Amount month = may.amounts("Razem za miesiąc").at(0);

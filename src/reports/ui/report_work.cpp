@@ -1,0 +1,12 @@
+#include "reports/ui/report_work.h"
+
+#include "shell/context.h"
+
+namespace qal {
+
+ReportWork ReportWork::of(Context& context)
+{
+    return {context.book(), PrintedBy::of(context), context.paths, context.fiscal_year, context.root, context.settings};
+}
+
+} // namespace qal
