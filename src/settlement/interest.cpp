@@ -66,4 +66,12 @@ Amount licz_odsetki(const InterestSettings& rates, Date due, std::vector<LatePay
     return total;
 }
 
+void end_periods(InterestSettings::Periods& periods)
+{
+    for (size_t row = 0; row < periods.size(); ++row) {
+        const bool followed = row + 1 < periods.size() && !periods[row + 1].ods_od.is_empty();
+        periods[row].ods_do = followed ? periods[row + 1].ods_od.plus_days(-1) : Date(2099, 12, 31);
+    }
+}
+
 } // namespace qal

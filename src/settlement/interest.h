@@ -26,4 +26,8 @@ struct LatePayment {
 Amount licz_odsetki(const InterestSettings& rates, Date due, std::vector<LatePayment>& payments,
                     std::vector<Refusal>* refusals = nullptr);
 
+/// Ends each period the day before the next one starts; the last period, and one that no period follows, runs to
+/// 2099.12.31.
+void end_periods(InterestSettings::Periods& periods);
+
 } // namespace qal

@@ -1,5 +1,6 @@
 #include "settlement/ui/interest_notes_page.h"
 
+#include "settlement/ui/interest_settings_dialog.h"
 #include "settlement/ui/note_print.h"
 #include "shell/context.h"
 #include "shell/tables/chart.h"
@@ -77,6 +78,7 @@ public:
             ui::grow(ui::column({"Archiwum not odsetkowych", ui::grow(notes_), "Treść noty", ui::grow(lines_)})),
             ui::column({
                 ui::button("bt_nota", "Przygotowanie noty", [this] { build_note(); }),
+                ui::button("bt_opc", "Opcje", [this] { InterestSettingsDialog(context_).run(); }),
                 duplicate_,
                 to_buffer_,
                 delete_,

@@ -1,4 +1,6 @@
+#include "platform/files/settings.h"
 #include "settlement/interest_notes.h"
+#include "shell/settings/year_settings.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/crm.h"
 #include "shell/tables/journal.h"
@@ -216,6 +218,45 @@ TEST_F(InterestNotesWindow, TheBufferCarriesANotesLinesIntoTheNextNote)
     // A note of buffered lines leaves the accounts free.
     EXPECT_TRUE(is_enabled("Grid1"));
     click("Rezygnacja");
+}
+
+} // namespace
+} // namespace qal
+
+namespace qal {
+namespace {
+
+TEST_F(InterestNotesWindow, TheOptionsShiftThePeriodsUpEndEachBeforeTheNextAndRestoreTheDefaults)
+{
+    open_main_window();
+    open_archive();
+    click("Opcje");
+    expect_window("not_opc");
+    EXPECT_EQ(text("pole_od_9"), "2008.12.15");
+    screenshot("interest_settings");
+    click("bt_gora");
+    EXPECT_EQ(text("pole_od_8"), "2008.12.15");
+    EXPECT_EQ(text("pole_od_9").remove('.').trimmed(), "");
+    fill("pole_adr", "Gdańsk");
+    click("Zapisz");
+
+    InterestSettings saved;
+    ASSERT_TRUE(restore_settings_file(settings_path<InterestSettings>(year_path()), saved));
+    EXPECT_EQ(saved.periods[7].ods_od, "2008.12.15"_date);
+    EXPECT_EQ(saved.periods[7].ods_do, "2099.12.31"_date);
+    EXPECT_EQ(saved.periods[6].ods_do, "2008.12.14"_date);
+    EXPECT_TRUE(saved.periods[8].ods_od.is_empty());
+    EXPECT_EQ(saved.ods_adr, "Gdańsk");
+    GeneralSettings general;
+    restore_settings_file(settings_path<GeneralSettings>(year_path()), general);
+    EXPECT_EQ(general.std_adrd, "Gdańsk");
+    EXPECT_TRUE(context().settings.interest.periods[8].ods_od.is_empty());
+
+    click("Opcje");
+    click("domyślne");
+    answer_yes("Czy rzeczywiście chcesz przywrócić domyślne wartości odsetek?");
+    expect_message("Stawki domyślne pojawią się przy ponownym uruchomieniu programu...");
+    EXPECT_FALSE(QFile::exists(settings_path<InterestSettings>(year_path())));
 }
 
 } // namespace
