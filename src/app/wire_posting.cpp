@@ -10,8 +10,10 @@ void wire_posting(Desk& desk)
 {
     desk.plugs.open_station = [&desk](int station) { desk.stations.claim(station); };
     desk.plugs.station_is_open = [&desk](int station) { return desk.stations.holds(station); };
-    desk.plugs.reposting_rules = make_reposting_page;
-    desk.plugs.posting_categories = make_categories_page;
+    desk.plugs.reposting_rules = [](Context& context) {
+        return make_reposting_page(context.book(), context, context.settings.general);
+    };
+    desk.plugs.posting_categories = [](Context& context) { return make_categories_page(context.book()); };
     desk.plugs.pick_category = [&desk](const QString& type, const Account& account, const QString& code) {
         return pick_category(desk.context.book(), type, account, code);
     };

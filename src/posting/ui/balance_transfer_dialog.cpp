@@ -6,7 +6,8 @@
 #include "platform/ui/kit.h"
 #include "posting/balance_transfer.h"
 #include "posting/ui/line_list.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/settings/general_settings.h"
 
 namespace qal {
 namespace {
@@ -15,15 +16,16 @@ constexpr int ready_sound = 3;
 
 class PksAut : public ui::Dialog {
 public:
-    explicit PksAut(Context& context) : Dialog("pks_aut", "Przeksięgowania automatyczne"), context_(context)
+    PksAut(Book& book, const GeneralSettings& settings)
+        : Dialog("pks_aut", "Przeksięgowania automatyczne"), book_(book), settings_(settings)
     {
         range_->on_typed([this] {
             order_.range = range_->value();
-            describe(range_name_, range_head(context_.book(), order_.range));
+            describe(range_name_, range_head(book_, order_.range));
         });
         target_->on_typed([this] {
             order_.target = Account(target_->value());
-            describe(target_name_, find_account(context_.book(), order_.target));
+            describe(target_name_, find_account(book_, order_.target));
         });
         set_content(ui::column({
             ui::form({{"Przenieś salda końcowe konta:", range_, range_name_},
@@ -43,31 +45,32 @@ private:
     void prepare()
     {
         order_.month = month_->value();
-        auto prepared = transfer_lines(context_.book(), order_);
+        auto prepared = transfer_lines(book_, order_);
         if (!prepared)
             return refuse(prepared.refusal());
         preview_->set_rows(std::move(*prepared));
         transfer_->setEnabled(!lines().empty());
-        ui::play_sound(sound_file(context_.folder(), ready_sound));
+        ui::play_sound(sound_file(book_.folder(), ready_sound));
     }
 
-    Context& context_;
+    Book& book_;
+    const GeneralSettings& settings_;
     /// Takes only what is typed: the zeros that the fields open with name no account.
     BalanceTransfer order_;
     ui::MaskedField* range_ = ui::masked_field("pole_z", "999-!!!!")->with("000-0000");
     ui::Label* range_name_ = ui::label("lab_z");
     ui::MaskedField* target_ = ui::masked_field("pole_na", "999-!!!!-!!!!!!")->with(Account::none().text());
     ui::Label* target_name_ = ui::label("lab_na");
-    ui::IntegerField* month_ = ui::integer_field("pole_m", 2)->with(current_balances_month(context_.book()));
-    ui::Grid<Dokum>* preview_ = line_list(context_);
+    ui::IntegerField* month_ = ui::integer_field("pole_m", 2)->with(current_balances_month(book_));
+    ui::Grid<Dokum>* preview_ = line_list(book_, settings_);
     ui::Button* transfer_ = ui::button("bt_przenies", "Przenieś do dokumentu", [this] { accept(); })->enabled(false);
 };
 
 } // namespace
 
-std::vector<Dokum> pks_aut(Context& context)
+std::vector<Dokum> pks_aut(Book& book, const GeneralSettings& settings)
 {
-    PksAut dialog(context);
+    PksAut dialog(book, settings);
     return dialog.run() ? dialog.lines() : std::vector<Dokum>();
 }
 

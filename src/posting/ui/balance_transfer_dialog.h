@@ -4,10 +4,11 @@
 
 namespace qal {
 
-struct Context;
+class Book;
+struct GeneralSettings;
 
 /// Lets the user prepare the lines that move a range's closing balances to another account. Gives those that are to
 /// go into the document; none when the user gives up.
-std::vector<Dokum> pks_aut(Context& context);
+std::vector<Dokum> pks_aut(Book& book, const GeneralSettings& settings);
 
 } // namespace qal

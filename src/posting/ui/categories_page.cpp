@@ -5,8 +5,8 @@
 #include "posting/category_dictionary.h"
 #include "posting/ui/chart_list.h"
 #include "posting/ui/dictionary_pickers.h"
+#include "shell/book.h"
 #include "shell/categories.h"
-#include "shell/context.h"
 
 namespace qal {
 namespace {
@@ -27,12 +27,12 @@ QString account_info(const Book& book, const Konto& row)
     return adres_konta(book, row.konto).trimmed().isEmpty() ? "" : "adr";
 }
 
-ui::Grid<Konto>* account_list(const Context& context)
+ui::Grid<Konto>* account_list(const Book& book)
 {
     return chart_list("grid_konta",
                       {{"Opis konta", 290, [](const Konto& row) { return indented(row.konto, row.opis); }},
-                       {"Uwagi", 105, [&](const Konto& row) { return category_marks(context.book(), row.konto); }},
-                       {"Info", 45, [&](const Konto& row) { return account_info(context.book(), row); }}});
+                       {"Uwagi", 105, [&](const Konto& row) { return category_marks(book, row.konto); }},
+                       {"Info", 45, [&](const Konto& row) { return account_info(book, row); }}});
 }
 
 /// The categories of one type that the current account may take, and the one chosen among them.
@@ -63,7 +63,7 @@ struct CodeList {
 
 class CategoriesPage : public ui::Page {
 public:
-    explicit CategoriesPage(Context& context) : Page("page_kat"), context_(context)
+    explicit CategoriesPage(Book& book) : Page("page_kat"), book_(book)
     {
         accounts_->on_select([this](const Konto&) { pole_show(); });
         for (const CodeList& codes : code_lists_) {
@@ -106,7 +106,7 @@ private:
     {
         for (int other = 0; other <= all_classes; ++other)
             classes_[other]->back_colour(other == digit ? ui::colour::green : ui::colour::light_grey);
-        const Query<Konto> chart = context_.book().rows(konta);
+        const Query<Konto> chart = book_.rows(konta);
         accounts_->set_query(digit == all_classes ? chart : chart.prefix(QString::number(digit)));
         pole_show();
         mask_->set_value({});
@@ -116,8 +116,7 @@ private:
     {
         const std::optional<Konto> row = accounts_->current();
         for (const CodeList& codes : code_lists_) {
-            row ? codes.list->set_rows(offered_categories(context_.book(), codes.type, row->konto))
-                : codes.list->clear();
+            row ? codes.list->set_rows(offered_categories(book_, codes.type, row->konto)) : codes.list->clear();
             codes.show_chosen({});
         }
         mask_->set_value(row ? proposed_mask(row->konto) : QString());
@@ -137,11 +136,11 @@ private:
         const Kategor typed{mask_->value(), type_->value(), code_->value(), description_->value()};
         if (const auto checked = check_category(typed); !checked)
             return refuse(checked.refusal());
-        if (category_exists(context_.book(), typed) &&
+        if (category_exists(book_, typed) &&
             !ui::ask("Taki kod już istnieje w kategoriach typu: " + typed.typ + ". Mam zmienić opis?", "Uwaga...",
                      {.default_no = true}))
             return code_->focus();
-        save_category(context_.book(), typed);
+        save_category(book_, typed);
         show_change();
     }
 
@@ -152,7 +151,7 @@ private:
         if (!ui::ask(question.arg(category.typ, category.kategoria, category.konto), "Jesteś pewien?",
                      {.default_no = true}))
             return;
-        remove_category(context_.book(), category);
+        remove_category(book_, category);
         show_change();
     }
 
@@ -162,9 +161,9 @@ private:
         pole_show();
     }
 
-    Context& context_;
+    Book& book_;
     std::vector<ui::Button*> classes_;
-    ui::Grid<Konto>* accounts_ = account_list(context_);
+    ui::Grid<Konto>* accounts_ = account_list(book_);
     std::array<CodeList, 2> code_lists_{CodeList("1"), CodeList("2")};
     ui::MaskedField* mask_ = ui::masked_field("pole_konto", "!!!-!!!!-!!!!!!");
     ui::TextField* type_ = ui::text_field("pole_typ", 1)->with("1")->read_only();
@@ -174,9 +173,9 @@ private:
 
 } // namespace
 
-ui::Page* make_categories_page(Context& context)
+ui::Page* make_categories_page(Book& book)
 {
-    return new CategoriesPage(context);
+    return new CategoriesPage(book);
 }
 
 } // namespace qal

@@ -4,9 +4,9 @@
 
 namespace qal {
 
-struct Context;
+class Book;
 
 /// The page "Kategorie dekretów", where the categories of each account mask are kept.
-ui::Page* make_categories_page(Context& context);
+ui::Page* make_categories_page(Book& book);
 
 } // namespace qal

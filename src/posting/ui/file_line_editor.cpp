@@ -21,7 +21,7 @@ bool is_mistyped(const QWidget* field)
 
 FileLineEditor::FileLineEditor(Context& context)
     : Page("edycja_dekretu"), context_(context), segments_(context, [this] { show_account(segments_.value()); }),
-      first_category_(context, "1"), second_category_(context, "2")
+      first_category_(context.book(), "1"), second_category_(context.book(), "2")
 {
     bind(description_, &Dekret::opis);
     bind(second_description_, &Dekret::opis_2);

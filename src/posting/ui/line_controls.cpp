@@ -2,8 +2,8 @@
 
 #include "posting/reposting.h"
 #include "posting/ui/dictionary_pickers.h"
+#include "shell/book.h"
 #include "shell/categories.h"
-#include "shell/context.h"
 
 namespace qal {
 
@@ -16,10 +16,9 @@ ui::TextField* side_field()
         ->on_key(Qt::SHIFT | Qt::Key_Plus, set_side(Side::ma));
 }
 
-CategoryField::CategoryField(Context& context, const QString& type)
+CategoryField::CategoryField(Book& book, const QString& type)
     : field(ui::text_field("pole_kat_" + type, 7)->upper_case()),
-      button(ui::button("btk" + type, type, [this] { pick(); })->compact()->no_tab_stop()), context_(context),
-      type_(type)
+      button(ui::button("btk" + type, type, [this] { pick(); })->compact()->no_tab_stop()), book_(book), type_(type)
 {
     field->on_key(Qt::Key_F2, [this] { pick(); });
     field->on_enter([this] { field->value().isEmpty() ? pick() : field->move_on(); });
@@ -28,7 +27,7 @@ CategoryField::CategoryField(Context& context, const QString& type)
 void CategoryField::offer_for(const Account& account)
 {
     account_ = account;
-    const bool offered = !get_kat(context_.book(), type_, account).isEmpty();
+    const bool offered = !get_kat(book_, type_, account).isEmpty();
     field->setEnabled(offered);
     button->setEnabled(offered);
     if (!offered)
@@ -37,16 +36,16 @@ void CategoryField::offer_for(const Account& account)
 
 void CategoryField::pick()
 {
-    field->set_value(pick_category(context_.book(), type_, account_, field->value()));
+    field->set_value(pick_category(book_, type_, account_, field->value()));
     field->focus();
 }
 
-std::optional<KsAut> choose_reposting_rule(Context& context, const Account& account)
+std::optional<KsAut> choose_reposting_rule(Book& book, const Account& account)
 {
-    const std::vector<KsAut> rules = reposting_rules(context.book(), account);
+    const std::vector<KsAut> rules = reposting_rules(book, account);
     if (rules.empty())
         return std::nullopt;
-    return rules.size() == 1 ? rules.front() : get_ksa(context.book(), account, rules);
+    return rules.size() == 1 ? rules.front() : get_ksa(book, account, rules);
 }
 
 } // namespace qal

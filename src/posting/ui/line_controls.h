@@ -7,7 +7,7 @@
 
 namespace qal {
 
-struct Context;
+class Book;
 
 /// The field `pole_strona`, in which "-" gives "WN" and "+" gives "MA".
 ui::TextField* side_field();
@@ -16,7 +16,7 @@ ui::TextField* side_field();
 class CategoryField {
 public:
     /// `type` is "1" or "2".
-    CategoryField(Context& context, const QString& type);
+    CategoryField(Book& book, const QString& type);
     CategoryField(const CategoryField&) = delete;
 
     /// Enables the field for an account that has categories of its type; for any other it is emptied.
@@ -28,12 +28,12 @@ public:
 private:
     void pick();
 
-    Context& context_;
+    Book& book_;
     QString type_;
     Account account_;
 };
 
 /// The re-posting rule to apply to a line on this account: its only one, or the one that the user chooses.
-std::optional<KsAut> choose_reposting_rule(Context& context, const Account& account);
+std::optional<KsAut> choose_reposting_rule(Book& book, const Account& account);
 
 } // namespace qal

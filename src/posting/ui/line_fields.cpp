@@ -6,7 +6,7 @@ namespace qal {
 
 LineFields::LineFields(Context& context, const ui::DateField& document_date)
     : context_(context), document_date_(document_date),
-      account_(context, [this] { follow_account(); }), categories_{{{context, "1"}, {context, "2"}}}
+      account_(context, [this] { follow_account(); }), categories_{{{context.book(), "1"}, {context.book(), "2"}}}
 {
     // The next level's field when it is shown; the quantity, or the side after it, when it is not.
     account_.picked = [this](int level) { account_.field(level)->move_on(); };

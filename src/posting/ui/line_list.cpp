@@ -2,8 +2,9 @@
 
 #include "ledger/accounts.h"
 #include "platform/values/picture.h"
-#include "shell/context.h"
+#include "shell/book.h"
 #include "shell/numbers.h"
+#include "shell/settings/general_settings.h"
 
 #include <QLayout>
 
@@ -38,11 +39,11 @@ ui::Column<AccountTurnover> sum_column(Side side)
 
 } // namespace
 
-ui::Grid<Dokum>* line_list(const Context& context)
+ui::Grid<Dokum>* line_list(const Book& book, const GeneralSettings& settings)
 {
     const std::vector<ui::Column<Dokum>> columns{
         {"Konto", 110, [](const Dokum& line) { return fun_ko(line.konto); }},
-        {"Opis", 175, [&context](const Dokum& line) { return fun_op(context.book(), line.konto); }},
+        {"Opis", 175, [&book](const Dokum& line) { return fun_op(book, line.konto); }},
         amount_column("Kwota WN", Side::wn),
         amount_column("Kwota MA", Side::ma),
         {"Opis", 145, &Dokum::opis},
@@ -53,7 +54,7 @@ ui::Grid<Dokum>* line_list(const Context& context)
         {"Pozycja", 58, &Dokum::rekord},
     };
     return ui::grid<Dokum>("grid1", columns)
-        ->back_colour(QColor(context.settings.general.std_bcol))
+        ->back_colour(QColor(settings.std_bcol))
         ->row_style([](const Dokum& line) { return QColor(line.strona.counted() == Side::wn ? kol_zi : kol_in); })
         ->no_tab_stop();
 }

@@ -6,10 +6,11 @@
 
 namespace qal {
 
-struct Context;
+class Book;
+struct GeneralSettings;
 
 /// The grid of a document's lines, coloured by side.
-ui::Grid<Dokum>* line_list(const Context& context);
+ui::Grid<Dokum>* line_list(const Book& book, const GeneralSettings& settings);
 
 /// The turnover of a document per account, above its totals. "Obroty" enlarges it for a while.
 class TurnoverBox {

@@ -5,7 +5,8 @@
 #include "posting/reposting.h"
 #include "posting/ui/chart_list.h"
 #include "posting/ui/line_controls.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/program_state.h"
 
 namespace qal {
 namespace {
@@ -22,9 +23,9 @@ struct RowControls {
 
 class DeksKst : public ui::Dialog {
 public:
-    DeksKst(Context& context, PostingFile& file, const Dekret& line)
-        : Dialog("deks_kst", '[' + line.kwota.text() + "]   dekretacja szczegółowa"), context_(context), file_(file),
-          split_(line)
+    DeksKst(Book& book, const LedgerFlags& flags, PostingFile& file, const Dekret& line)
+        : Dialog("deks_kst", '[' + line.kwota.text() + "]   dekretacja szczegółowa"), book_(book), flags_(flags),
+          file_(file), split_(line)
     {
         std::vector<ui::Items> table{
             {"Kwota bazowa", {}, ui::amount_field("pole_kw")->with(line.kwota)->read_only()},
@@ -85,7 +86,7 @@ private:
 
     void prepare_chart()
     {
-        chart_->set_query(context_.book().rows(konta));
+        chart_->set_query(book_.rows(konta));
         chart_->setFocusPolicy(Qt::NoFocus);
         chart_->setMinimumWidth(335);
         // Its room stays while it is hidden, or the rows would jump with every move of the focus.
@@ -115,7 +116,7 @@ private:
     {
         if (!split_.has_room_below(number))
             return;
-        if (const auto rule = choose_reposting_rule(context_, split_.row(number).konto)) {
+        if (const auto rule = choose_reposting_rule(book_, split_.row(number).konto)) {
             split_.repost(number, *rule);
             show_rows();
         }
@@ -153,9 +154,9 @@ private:
     void show_account(int number)
     {
         const Account account = split_.row(number).konto;
-        const auto found = find_account(context_.book(), account);
+        const auto found = find_account(book_, account);
         rows_[number].account_name->set_value(found ? found->opis : number == 0 || account.is_empty() ? "" : "???");
-        rows_[number].repost->setEnabled(!reposting_rules(context_.book(), account).empty());
+        rows_[number].repost->setEnabled(!reposting_rules(book_, account).empty());
     }
 
     /// Shows the remainder.
@@ -166,21 +167,21 @@ private:
                                                                                    : ui::colour::red);
     }
 
-    Context& context_;
+    Book& book_;
+    const LedgerFlags& flags_;
     PostingFile& file_;
     LineSplit split_;
     std::vector<RowControls> rows_;
-    ui::Grid<Konto>* chart_ =
-        chart_list("grid_konta", {{"Opis konta", 180, [this](const Konto& row) {
-                                       return indented_description(context_.book(), context_, row);
-                                   }}});
+    ui::Grid<Konto>* chart_ = chart_list("grid_konta", {{"Opis konta", 180, [this](const Konto& row) {
+                                                             return indented_description(book_, flags_, row);
+                                                         }}});
 };
 
 } // namespace
 
-bool deks_kst(Context& context, PostingFile& file, RecordNo line)
+bool deks_kst(Book& book, const LedgerFlags& flags, PostingFile& file, RecordNo line)
 {
-    return DeksKst(context, file, file.line(line)).run();
+    return DeksKst(book, flags, file, file.line(line)).run();
 }
 
 } // namespace qal

@@ -24,7 +24,7 @@ Refusal no_lines(const QString& promise)
 ManualPage::ManualPage(Context& context, Station& station, const StationSlots& plugs, ui::Label& clipboard_sign)
     : Page("page1"), context_(context), station_(station), plugs_(plugs), clipboard_sign_(clipboard_sign),
       header_(context.book(), context.clock, context, station.number()), line_(context, *header_.document_date),
-      list_(line_list(context))
+      list_(line_list(context.book(), context.settings.general))
 {
     connect_header();
     connect_settlement_key();
@@ -164,7 +164,8 @@ void ManualPage::add_line()
 
     if (const std::optional<Dokum> line = checked_line()) {
         std::vector<Dokum> added{*line};
-        if (const std::optional<KsAut> rule = choose_reposting_rule(context_, line->konto); rule && adds_lines(*rule))
+        if (const std::optional<KsAut> rule = choose_reposting_rule(context_.book(), line->konto);
+            rule && adds_lines(*rule))
             std::ranges::copy(reposted_lines(*line, *rule), std::back_inserter(added));
         append(added);
     }
@@ -247,7 +248,7 @@ void ManualPage::edit_clipboard()
 
 void ManualPage::transfer_balances()
 {
-    if (const std::vector<Dokum> added = pks_aut(context_); !added.empty()) {
+    if (const std::vector<Dokum> added = pks_aut(context_.book(), context_.settings.general); !added.empty()) {
         append(added);
         ui::play_sound(sound_file(context_.folder(), clipboard_sound));
     }

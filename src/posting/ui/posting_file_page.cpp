@@ -143,7 +143,7 @@ ui::Item PostingFilePage::line_bar()
     };
     add_->on_click(changing([this](const Dekret& line) { file_->insert_after(line.recno, {line}); }));
     remove_->on_click(changing([this](const Dekret& line) { file_->remove(line.recno); }));
-    split_->on_click(changing([this](const Dekret& line) { deks_kst(context_, *file_, line.recno); }));
+    split_->on_click(changing([this](const Dekret& line) { deks_kst(context_.book(), context_, *file_, line.recno); }));
     print_->on_click(
         [this] { print_voucher(context_, make_voucher(file_->lines_of(document_), context_.user.has_user)); });
     return ui::row({add_, remove_, split_, save_, ui::space(), print_,
@@ -168,7 +168,7 @@ void PostingFilePage::show_folder_buttons()
 
 void PostingFilePage::edit_folders()
 {
-    deks_def(context_);
+    deks_def(context_.book());
     show_folder_buttons();
 }
 

@@ -1,17 +1,18 @@
 #include "posting/ui/posting_folders_dialog.h"
 
+#include "platform/files/settings.h"
 #include "platform/ui/kit.h"
 #include "posting/posting_folders.h"
-#include "shell/context.h"
+#include "shell/book.h"
 
 namespace qal {
 namespace {
 
 class DeksDef : public ui::Dialog {
 public:
-    explicit DeksDef(Context& context) : Dialog("deks_def", "Foldery z dekretami"), context_(context)
+    explicit DeksDef(const Book& book) : Dialog("deks_def", "Foldery z dekretami"), book_(book)
     {
-        const auto saved = load_settings<PostingFolders>(context.folder());
+        const auto saved = load_settings<PostingFolders>(book.folder());
         std::vector<ui::Items> rows{{{}, "Nazwa skrócona", "Położenie foldera danych"}};
         for (int row = 0; row < PostingFolders::capacity; ++row) {
             const QString number = QString::number(row + 1);
@@ -39,7 +40,7 @@ private:
         std::ranges::transform(names_, typed.dks_n.begin(), &ui::TextField::value);
         std::ranges::transform(folders_, typed.dks_k.begin(), &ui::TextField::value);
         typed.count_buttons();
-        context_.save(typed);
+        save_settings(book_.folder(), typed);
         set_editing(false);
     }
 
@@ -52,7 +53,7 @@ private:
         save_->setEnabled(on);
     }
 
-    Context& context_;
+    const Book& book_;
     std::array<ui::TextField*, PostingFolders::capacity> names_{};
     std::array<ui::TextField*, PostingFolders::capacity> folders_{};
     ui::Button* edit_ = ui::button("bt_ed", "Edytuj", [this] { edit(); });
@@ -61,9 +62,9 @@ private:
 
 } // namespace
 
-void deks_def(Context& context)
+void deks_def(const Book& book)
 {
-    DeksDef(context).run();
+    DeksDef(book).run();
 }
 
 } // namespace qal

@@ -2,9 +2,9 @@
 
 namespace qal {
 
-struct Context;
+class Book;
 
 /// Lets the user view and edit the open year's posting folders.
-void deks_def(Context& context);
+void deks_def(const Book& book);
 
 } // namespace qal

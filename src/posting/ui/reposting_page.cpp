@@ -4,14 +4,17 @@
 #include "platform/ui/kit.h"
 #include "posting/reposting.h"
 #include "posting/ui/chart_list.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/program_state.h"
+#include "shell/settings/general_settings.h"
 
 namespace qal {
 namespace {
 
 class RepostingPage : public ui::Page {
 public:
-    explicit RepostingPage(Context& context) : Page("page_ksa"), context_(context)
+    RepostingPage(Book& book, const LedgerFlags& flags, const GeneralSettings& settings)
+        : Page("page_ksa"), book_(book), flags_(flags), settings_(settings)
     {
         for (const AccountField* entry : {&source_, &through_, &target_})
             entry->field->on_typed([this, entry] { describe(*entry); });
@@ -61,8 +64,8 @@ private:
         };
         const auto description = [this](Account KsAut::*member) {
             return [=, this](const KsAut& rule) {
-                const auto row = find_account(context_.book(), rule.*member);
-                return row ? indented_description(context_.book(), context_, *row) : QString();
+                const auto row = find_account(book_, rule.*member);
+                return row ? indented_description(book_, flags_, *row) : QString();
             };
         };
         return ui::grid<KsAut>("grid_ksa", {{"z konta", 135, number(&KsAut::konto_src)},
@@ -70,14 +73,14 @@ private:
                                             {"przez konto", 135, number(&KsAut::konto_tmp)},
                                             {"na konto", 135, number(&KsAut::konto_trg)},
                                             {"opis konta", 380, description(&KsAut::konto_trg)}})
-            ->back_colour(context_.settings.general.std_bcol);
+            ->back_colour(settings_.std_bcol);
     }
 
     void pole_ref()
     {
         chart_->hide();
         rules_->show();
-        rules_->set_query(context_.book().rows(ks_aut), ui::Place::keep);
+        rules_->set_query(book_.rows(ks_aut), ui::Place::keep);
     }
 
     void pole_show(const KsAut& rule)
@@ -93,13 +96,13 @@ private:
     {
         rules_->hide();
         chart_->show();
-        chart_->set_query(context_.book().rows(konta));
+        chart_->set_query(book_.rows(konta));
         chart_->go_to({.konto = from});
     }
 
     void describe(const AccountField& entry)
     {
-        const auto row = find_account(context_.book(), entry.value());
+        const auto row = find_account(book_, entry.value());
         entry.description->setText(row ? row->opis : "???");
     }
 
@@ -107,7 +110,7 @@ private:
 
     void save()
     {
-        add_reposting_rule(context_.book(), typed_rule());
+        add_reposting_rule(book_, typed_rule());
         pole_ref();
     }
 
@@ -120,14 +123,16 @@ private:
                      {.default_no = true}))
             return;
         if (rule)
-            remove_reposting_rule(context_.book(), *rule);
+            remove_reposting_rule(book_, *rule);
         pole_ref();
     }
 
-    Context& context_;
+    Book& book_;
+    const LedgerFlags& flags_;
+    const GeneralSettings& settings_;
     ui::Grid<KsAut>* rules_ = rule_list();
     ui::Grid<Konto>* chart_ = chart_list("grid_plan", {{"Opis konta", 600, [this](const Konto& row) {
-                                                            return indented_description(context_.book(), context_, row);
+                                                            return indented_description(book_, flags_, row);
                                                         }}});
     AccountField source_{"src", "000-0000-000000"};
     AccountField through_{"tmp", "490-0000-000000"};
@@ -136,9 +141,9 @@ private:
 
 } // namespace
 
-ui::Page* make_reposting_page(Context& context)
+ui::Page* make_reposting_page(Book& book, const LedgerFlags& flags, const GeneralSettings& settings)
 {
-    return new RepostingPage(context);
+    return new RepostingPage(book, flags, settings);
 }
 
 } // namespace qal

@@ -4,9 +4,11 @@
 
 namespace qal {
 
-struct Context;
+class Book;
+struct GeneralSettings;
+struct LedgerFlags;
 
 /// The page "Przeksięgowania automatyczne", where the re-posting rules are kept.
-ui::Page* make_reposting_page(Context& context);
+ui::Page* make_reposting_page(Book& book, const LedgerFlags& flags, const GeneralSettings& settings);
 
 } // namespace qal
