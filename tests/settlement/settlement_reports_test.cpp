@@ -5,6 +5,7 @@
 #include "settlement_book.h"
 #include "shell/account_mask.h"
 #include "shell/tables/chart.h"
+#include "shell/tables/settlements.h"
 
 #include <gmock/gmock.h>
 
@@ -230,6 +231,17 @@ TEST_F(SettlementReports, StampSettledKeysUnlessAskedNotToPairAndFilterTheLines)
     EXPECT_EQ(journal(payment).prac_upd, 7);
     EXPECT_EQ(rows({.as_of = "2025.01.01"_date}), 0u);
     EXPECT_EQ(rows({.as_of = "2025.12.31"_date, .demanded_only = true}), 0u);
+
+    post({.strona = "MA", .kwota = Amount::whole(15), .dokument_k = "2/25", .symbol = "RK"});
+    const Zapis demanded = journal(3);
+    WezPart item;
+    item.rok = demanded.rok;
+    item.miesiac = demanded.miesiac;
+    item.stanowisko = demanded.stanowisko;
+    item.pozycja = demanded.pozycja;
+    item.zapis = demanded.zapis;
+    book.insert(WEZ_PART, item);
+    EXPECT_EQ(rows({.as_of = "2025.12.31"_date, .demanded_only = true}), 2u);
 }
 } // namespace
 } // namespace qal

@@ -63,7 +63,7 @@ void compare_settlements(Book& large, const BookCopy& small_copy, Scoreboard& bo
     board.within(work, median(large_times), Duration(100));
     board.as_fast_per_item(work, median(large_times), lines_of(large, retail), median(small_times),
                            lines_of(small, retail));
-    board.against("settlements: pair all accounts, by age", ageing_pass(large), "a plain scan",
+    board.against("settlements: the ageing report of all accounts", ageing_pass(large), "a plain scan",
                   plain_scan_of_settled_accounts(large), 2);
 }
 

@@ -4,6 +4,8 @@
 #include "sample_book/sample_book.h"
 #include "settlement/accounts.h"
 #include "settlement/pairing.h"
+#include "settlement/settlement_reports.h"
+#include "shell/account_mask.h"
 
 namespace qal::bench {
 namespace {
@@ -27,30 +29,16 @@ std::vector<Account> settled_accounts_of(const Book& book, const SettlementRules
     return accounts;
 }
 
-/// The open amounts by age, as the ageing report's four ranges take them.
-struct Ages {
-    std::array<Amount, 4> ranges;
-    Amount unassigned;
-
-    void add(const AccountSettlement& lists)
-    {
-        for (const SettlementItem& charge : lists.charges) {
-            if (!charge.open)
-                continue;
-            const Date due = charge.line.data_plat.is_empty() ? charge.line.z_dnia : charge.line.data_plat;
-            const int age = std::max(0, due.days_to(today));
-            ranges[charge.open->is_negative() || age <= 30 ? 0 : age <= 60 ? 1 : age <= 90 ? 2 : 3] += *charge.open;
-        }
-        unassigned += total_of(lists.payments, [](const SettlementItem& payment) { return !payment.has_charge; });
-    }
-};
-
-Ages pass_over(Book& book, const SettlementRules& rules, const std::vector<Account>& accounts)
+/// The ageing report of each kind over all its accounts, without its copy or printout.
+size_t pass_over(Book& book, const SettlementRules& rules)
 {
-    Ages ages;
-    analyse_accounts(book, stamp, rules, {.as_of = today}, accounts,
-                     [&](const AccountSettlement& lists) { ages.add(lists); });
-    return ages;
+    size_t rows = 0;
+    for (const SettlementKind kind : {SettlementKind::receivables, SettlementKind::payables})
+        rows += ageing_report(book, stamp, rules, {.kind = kind, .as_of = today, .today = today},
+                              {.mask = no_mask, .nonzero_only = false, .reference = today},
+                              settled_accounts(book, rules, {.kind = kind, .nonzero_only = false}))
+                    .size();
+    return rows;
 }
 
 } // namespace
@@ -71,9 +59,8 @@ Duration pair_account(Book& book, const Account& account)
 Duration ageing_pass(Book& book)
 {
     const SettlementRules rules = rules_of(book);
-    const std::vector<Account> accounts = settled_accounts_of(book, rules);
-    pass_over(book, rules, accounts);
-    return median_of(few_runs, [&] { return timed([&] { pass_over(book, rules, accounts); }); });
+    pass_over(book, rules);
+    return median_of(few_runs, [&] { return timed([&] { pass_over(book, rules); }); });
 }
 
 Duration plain_scan_of_settled_accounts(const Book& book)

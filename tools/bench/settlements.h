@@ -12,8 +12,8 @@ qint64 lines_of(const Book& book, const Account& account);
 /// Opens the account and pairs it as the settlements page does, once an earlier pairing has marked what was settled.
 Duration pair_account(Book& book, const Account& account);
 
-/// Every receivable and payable account gathered and paired in one transaction, and its open items spread over the
-/// ages of the ageing report. Its marks have been written by a first, untimed pass.
+/// The ageing report of every receivable and payable account, each kind paired in one transaction. Its marks have been
+/// written by a first, untimed pass.
 Duration ageing_pass(Book& book);
 /// The same accounts' lines read once each, in the same transaction and order, with the fields that the pass reads,
 /// and summed by side.

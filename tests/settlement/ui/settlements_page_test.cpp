@@ -540,6 +540,10 @@ TEST_F(SettlementsWindow, AgeingListsFirmsOrInvoicesWithEachAccountsSubTotal)
 
 TEST_F(SettlementsWindow, AgeRangesFollowTheBoundsTyped)
 {
+    open_page();
+    click("raporty");
+    expect_message("Wskaż jakieś konto lub przynajmniej wybierz 'należności' czy 'zobowiązania'...");
+
     open_customer();
     click("raporty");
     fill("do1", "50");
