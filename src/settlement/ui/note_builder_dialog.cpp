@@ -13,15 +13,20 @@ namespace {
 
 const QColor neutral{224, 223, 227};
 
-std::vector<ui::Column<SettlementItem>> charge_columns()
+/// The charges' columns; a click on a date or the amount puts the list in key order, on "Data noty" in order of amount.
+std::vector<ui::Column<SettlementItem>> charge_columns(const std::function<void(bool by_amount)>& order)
 {
     using Item = SettlementItem;
+    using Column = ui::Column<Item>;
+    const auto by_key = [order] { order(false); };
     return {
         {"Dokument", 110, [](const Item& item) { return item.line.dokument; }},
-        {"z dnia", 76, [](const Item& item) { return item.line.z_dnia; }},
-        {"Kwota", 100, [](const Item& item) { return item.line.kwota; }},
-        {"termin", 76, [](const Item& item) { return item.line.data_plat; }},
-        {"Data noty", 76, [](const Item& item) { return item.line.data_not; }},
+        Column("z dnia", 76, [](const Item& item) { return item.line.z_dnia; }).on_header(by_key),
+        Column("Kwota", 100, [](const Item& item) { return item.line.kwota; }).on_header(by_key),
+        Column("termin", 76, [](const Item& item) { return item.line.data_plat; }).on_header(by_key),
+        Column("Data noty", 76, [](const Item& item) { return item.line.data_not; }).on_header([order] {
+            order(true);
+        }),
         {"Sym.", 36, [](const Item& item) { return item.line.symbol_k; }},
         {"Transakcja", 110, [](const Item& item) { return item.line.dokument_k; }},
         {"z dnia_k", 76, [](const Item& item) { return item.line.z_dnia_k; }},
@@ -75,7 +80,8 @@ NoteBuilderDialog::NoteBuilderDialog(Context& context, const NoteBuffer& buffer)
       confirm_(ui::button("bt_pts", "Potwier.salda", [this] { write_letter(false); })),
       demand_(ui::button("bt_wez", "Wezw.do zapł.", [this] { write_letter(true); })),
       analyse_(ui::button("bt_pok", "przelicz rozrachunki", [this] { analyse(); })->enabled(false)),
-      charges_(ui::grid<SettlementItem>("grid_fak", charge_columns())),
+      charges_(
+          ui::grid<SettlementItem>("grid_fak", charge_columns([this](bool by_amount) { order_charges(by_amount); }))),
       payment_grid_(ui::grid<NotePayment>("grid_lwp", payment_columns())),
       lines_(ui::grid<NoteLine>("grid_not", note_columns())),
       from_buffer_(ui::button("bt_zbuf", "z bufora", [this] { take_buffer(); })->enabled(!buffer.lines.empty())),
@@ -210,6 +216,16 @@ void NoteBuilderDialog::analyse()
     }
     charges_->set_rows(lists_.charges);
     charges_total_->setText(format_picture(total_of(lists_.charges), u"99,999,999,999.99").trimmed() + " zł");
+    show_payments();
+}
+
+void NoteBuilderDialog::order_charges(bool by_amount)
+{
+    // The analysis leaves the charges in key order.
+    std::vector<SettlementItem> rows = lists_.charges;
+    if (by_amount)
+        std::ranges::stable_sort(rows, {}, [](const SettlementItem& item) { return item.line.kwota; });
+    charges_->set_rows(std::move(rows));
     show_payments();
 }
 

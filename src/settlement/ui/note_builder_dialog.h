@@ -25,6 +25,7 @@ private:
     void choose_account(const SettledAccount* account);
     /// Gathers and pairs the chosen account's lines as of the day the window was opened, and shows the charges.
     void analyse();
+    void order_charges(bool by_amount);
     /// `pole_lwp`: the payments of the current charge with their interest.
     void show_payments();
     /// ">>>": takes the current charge into the note.

@@ -178,6 +178,13 @@ TEST_F(InterestNotesWindow, LettersFromTheNoteBuilderStateTheOpenInvoicesNotTheP
     // The letters' analysis marks nothing, and the note's list is as it was.
     EXPECT_FALSE(book().record(ZAPISY, invoice + 3)->rozlicz.is_settled());
     EXPECT_THAT(grid_column("grid_fak", "Dokument"), ElementsAre("FV 1/25"));
+
+    set_checked("ch_zapl", false);
+    EXPECT_THAT(grid_column("grid_fak", "Dokument"), ElementsAre("FV 1/25", "FV 2/25"));
+    click_header("grid_fak", "Data noty");
+    EXPECT_THAT(grid_column("grid_fak", "Dokument"), ElementsAre("FV 2/25", "FV 1/25"));
+    click_header("grid_fak", "termin");
+    EXPECT_THAT(grid_column("grid_fak", "Dokument"), ElementsAre("FV 1/25", "FV 2/25"));
     click("Rezygnacja");
 }
 
