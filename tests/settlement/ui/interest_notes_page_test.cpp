@@ -212,6 +212,45 @@ TEST_F(InterestNotesWindow, ADeletedNoteLeavesNoLinesToPrintOrDeleteAndOnlyTheBu
     EXPECT_EQ(book().rows(CRM).first()->tresc, "Usunięto notę odsetkową nr: 5");
 }
 
+TEST_F(InterestNotesWindow, ADemandDeletedByRightClickLeavesNoItemsToDeleteAndNoTrace)
+{
+    for (const int number : {1, 2}) {
+        WezList demand;
+        demand.num_ewid = number;
+        demand.time_rej = now;
+        demand.konto = Account(konto);
+        demand.kwota = 100_zl;
+        book().insert(WEZ_LIST, demand);
+        WezPart item;
+        item.num_ewid = number;
+        item.time_rej = now;
+        item.dokument = "FV " + QString::number(number);
+        item.kwota = 100_zl;
+        book().insert(WEZ_PART, item);
+    }
+    open_main_window();
+    open_archive();
+    click("Wezwania do zapłaty - archiwum");
+    EXPECT_THAT(grid_column("grid_wzl", "Ne."), ElementsAre("2", "1"));
+    EXPECT_THAT(grid_column("grid_wzt", "Dokument"), ElementsAre("FV 2"));
+    screenshot("demands_archive");
+
+    right_click_row("grid_wzl", 0);
+    answer_yes("Czy rzeczywiście chcesz usunąć to wezwanie do zapłaty z archiwum?!");
+    EXPECT_THAT(grid_column("grid_wzl", "Ne."), ElementsAre("1"));
+    EXPECT_THAT(grid_rows("grid_wzt"), IsEmpty());
+    EXPECT_FALSE(is_enabled("bt_usw"));
+    EXPECT_THAT(book().rows(DEL_ZAPS).all(), IsEmpty());
+
+    click_row("grid_wzl", 0);
+    click("usuń wezwanie");
+    answer_yes("Czy jesteś pewien, że chcesz usunąć wezwanie nr: 1?");
+    EXPECT_THAT(grid_rows("grid_wzl"), IsEmpty());
+    ASSERT_THAT(book().rows(DEL_ZAPS).all(), SizeIs(1));
+    EXPECT_EQ(book().rows(DEL_ZAPS).first()->rodzaj, "WEZ");
+    EXPECT_EQ(book().rows(CRM).first()->ktr_opis, "ODBIORCA SP. Z O.O.");
+}
+
 TEST_F(InterestNotesWindow, TheBufferCarriesANotesLinesIntoTheNextNote)
 {
     register_notes({5});
