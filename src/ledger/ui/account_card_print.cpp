@@ -20,11 +20,11 @@ print::Table months_table(const AccountCard& card)
 
 } // namespace
 
-bool drk_k1(const Context& context, const AccountCard& card)
+bool drk_k1(const PrintedBy& printer, const AccountCard& card)
 {
     return print::to_printer({
         .layout = "drk_k1",
-        .letterhead = letterhead(context),
+        .letterhead = letterhead(printer),
         .title = QString("Karta konta za rok %1").arg(card.year),
         .subtitles = {card.account.konto.text() + "   " + card.account.opis,
                       card.measure == Measure::parallel ? "księgowania równoległe" : ""},

@@ -4,9 +4,9 @@
 
 namespace qal {
 
-struct Context;
+struct PrintedBy;
 
 /// Prints an account card through the printer dialog; false when the user cancels.
-bool drk_k1(const Context& context, const AccountCard& card);
+bool drk_k1(const PrintedBy& printer, const AccountCard& card);
 
 } // namespace qal

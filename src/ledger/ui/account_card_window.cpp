@@ -13,6 +13,7 @@
 #include "platform/values/picture.h"
 #include "shell/context.h"
 #include "shell/numbers.h"
+#include "shell/ui/letterhead.h"
 
 #include <QHeaderView>
 #include <QLayout>
@@ -102,7 +103,7 @@ ui::Item PokKonto::balance_part()
                  ui::button("Command3", ">>", [this] { step(true); })->chars_wide(4), ui::stretch(), year_button_}),
         figures_,
         ui::row(
-            {ui::button("Command1", "drukuj", [this] { drk_k1(context_, figures_->value()); }),
+            {ui::button("Command1", "drukuj", [this] { drk_k1(PrintedBy::of(context_), figures_->value()); }),
              forecast ? ui::button("Command5", "Prognoza", [this, forecast] { forecast(account_.konto); }) : nullptr,
              remove_, ui::stretch(), ui::button("bt_end", "Koniec", [this] { close(); })}),
     });
@@ -230,7 +231,7 @@ void PokKonto::copy_document()
 
 void PokKonto::move_lines()
 {
-    if (dek_move(context_, account_.konto, window_.plugs().edit_account))
+    if (dek_move(context_.book(), context_, account_.konto, window_.plugs().edit_account))
         fill(account_, year_);
 }
 

@@ -308,7 +308,7 @@ void JournalPage::renumber()
 
 void JournalPage::close_month()
 {
-    ask_to_close_month(context_, month_to_close_);
+    ask_to_close_month(context_.book(), context_.fiscal_year, context_.clock, month_to_close_);
     window_.rewind();
 }
 

@@ -70,7 +70,7 @@ MainWindow::MainWindow(Context& context, MainWindowSlots plugs)
         view_.tb_syn = synthetic_segments(context.book());
     }
     if (plugs_.open_station)
-        stations_ = new StationButtons(context, plugs_);
+        stations_ = new StationButtons(context.book(), context.fiscal_year, context.user, plugs_);
     auto* log_out_button =
         plugs_.log_in ? ui::button("bt_wyloguj", "Wyloguj użytkownika", [this] { log_out(); })->no_tab_stop() : nullptr;
     end_->on_click(plugs_.end_work)->on_right_click([this] { switch_deleted_view(); });

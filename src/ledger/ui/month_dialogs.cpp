@@ -2,7 +2,9 @@
 
 #include "ledger/month_close.h"
 #include "platform/ui/kit.h"
-#include "shell/context.h"
+#include "platform/values/clock.h"
+#include "shell/book.h"
+#include "shell/fiscal_year.h"
 
 namespace qal {
 namespace {
@@ -37,21 +39,21 @@ private:
     ui::IntegerField* chosen_ = ui::integer_field("pole_mies", 2);
 };
 
-bool close_month(Context& context, Month month)
+bool close_month(Book& book, const FiscalYear& year, Month month)
 {
     const ui::WaitLine wait;
-    return kon_m(context.book(), context.fiscal_year, month);
+    return kon_m(book, year, month);
 }
 
 } // namespace
 
-void ask_to_close_month(Context& context, Month month)
+void ask_to_close_month(Book& book, const FiscalYear& year, const Clock& clock, Month month)
 {
-    if (const auto allowed = check_month_close(month, context.fiscal_year, context.clock.today()); !allowed)
+    if (const auto allowed = check_month_close(month, year, clock.today()); !allowed)
         return ui::message(allowed.refusal());
     if (!ui::ask("Jesteś pewien, że chcesz zamknąć poprzedni miesiąc?!", "UWAGA...", {.default_no = true}))
         return;
-    if (close_month(context, month))
+    if (close_month(book, year, month))
         ui::message("Miesiąc został zamknięty, wciśnij Enter...", "Gotowe...", 4);
     else
         ui::message(nic_z_tego("Ten miesiąc nie jest już aktywnym miesiącem księgi..."));

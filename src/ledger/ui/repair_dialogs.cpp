@@ -3,8 +3,9 @@
 #include "ledger/accounts.h"
 #include "ledger/renumbering.h"
 #include "platform/ui/kit.h"
-#include "shell/context.h"
+#include "shell/book.h"
 #include "shell/numbers.h"
+#include "shell/program_state.h"
 
 namespace qal {
 namespace {
@@ -116,9 +117,10 @@ void renum(Book& book, const JournalKey& document)
     Renum(book, document).run();
 }
 
-bool dek_move(Context& context, const Account& source, const std::function<void(const Account&)>& edit_account)
+bool dek_move(Book& book, LedgerFlags& flags, const Account& source,
+              const std::function<void(const Account&)>& edit_account)
 {
-    return DekMove(context.book(), context, source, edit_account).run();
+    return DekMove(book, flags, source, edit_account).run();
 }
 
 } // namespace qal

@@ -3,14 +3,17 @@
 #include "ledger/station_marker.h"
 #include "ledger/ui/main_window_slots.h"
 #include "platform/files/files.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/fiscal_year.h"
 #include "shell/tables/documents.h"
+#include "shell/user.h"
 
 #include <QLayout>
 
 namespace qal {
 
-StationButtons::StationButtons(const Context& context, const MainWindowSlots& plugs) : context_(context), plugs_(plugs)
+StationButtons::StationButtons(const Book& book, const FiscalYear& year, const User& user, const MainWindowSlots& plugs)
+    : book_(book), year_(year), user_(user), plugs_(plugs)
 {
     ui::Items row;
     for (int station = 1; station <= max_stan; ++station) {
@@ -30,12 +33,12 @@ StationButtons::StationButtons(const Context& context, const MainWindowSlots& pl
 
 void StationButtons::refresh()
 {
-    show_states([this](int station) { return file_exists(station_marker(context_.book(), station)); });
+    show_states([this](int station) { return file_exists(station_marker(book_, station)); });
 }
 
 void StationButtons::probe()
 {
-    show_states([this](int station) { return context_.book().station_is_held(station); });
+    show_states([this](int station) { return book_.station_is_held(station); });
 }
 
 void StationButtons::show_states(const std::function<bool(int)>& is_held)
@@ -46,7 +49,7 @@ void StationButtons::show_states(const std::function<bool(int)>& is_held)
             ->back_colour(ours               ? ui::colour::green
                           : is_held(station) ? ui::colour::red
                                              : unlit_button)
-            ->enabled(context_.user.may_use_station(station) && !context_.fiscal_year.locked);
+            ->enabled(user_.may_use_station(station) && !year_.locked);
     }
 }
 

@@ -4,7 +4,9 @@
 
 namespace qal {
 
-struct Context;
+class Book;
+struct FiscalYear;
+struct User;
 struct MainWindowSlots;
 
 /// The background of a button that marks a state and is not lit.
@@ -13,7 +15,7 @@ inline constexpr QColor unlit_button{224, 223, 227};
 /// The row of the twenty station buttons: green for a station of this copy, red for another copy's.
 class StationButtons : public QWidget {
 public:
-    StationButtons(const Context& context, const MainWindowSlots& plugs);
+    StationButtons(const Book& book, const FiscalYear& year, const User& user, const MainWindowSlots& plugs);
 
     /// `pole_check`: goes by the marker files, which is cheap enough for every move of the mouse.
     void refresh();
@@ -23,7 +25,9 @@ public:
 private:
     void show_states(const std::function<bool(int station)>& is_held);
 
-    const Context& context_;
+    const Book& book_;
+    const FiscalYear& year_;
+    const User& user_;
     const MainWindowSlots& plugs_;
     std::vector<ui::Button*> buttons_;
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/kit.h"
 #include "shell/context.h"
+#include "shell/ui/letterhead.h"
 
 namespace qal {
 namespace {
@@ -22,7 +23,7 @@ public:
                 ? ui::button("bt_renum", "Przenumeruj zapisy w ramach dokumentu", [this] { renumber_lines(); })
                 : nullptr;
         auto* print = ui::button("bt_drk", "Drukuj PK", [this] {
-            print_voucher(context_, voucher_);
+            print_voucher(PrintedBy::of(context_), voucher_);
             accept();
         });
         // A lone "&" of the folder's name would be taken for the mark of an access letter.

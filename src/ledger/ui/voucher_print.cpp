@@ -44,11 +44,11 @@ print::Table sums_table(const Voucher& voucher)
 
 } // namespace
 
-bool print_voucher(const Context& context, const Voucher& voucher)
+bool print_voucher(const PrintedBy& printer, const Voucher& voucher)
 {
     return print::to_printer({
         .layout = "drk_pk",
-        .letterhead = letterhead(context),
+        .letterhead = letterhead(printer),
         .title = "Polecenie księgowania",
         .subtitles = {voucher.number()},
         .blocks = {heading(voucher), lines_table(voucher), sums_table(voucher),

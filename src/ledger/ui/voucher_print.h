@@ -4,9 +4,9 @@
 
 namespace qal {
 
-struct Context;
+struct PrintedBy;
 
 /// Prints the layout `drk_pk` through the printer dialog; false when the user cancels.
-bool print_voucher(const Context& context, const Voucher& voucher);
+bool print_voucher(const PrintedBy& printer, const Voucher& voucher);
 
 } // namespace qal

@@ -7,6 +7,7 @@
 #include "posting/ui/balance_transfer_dialog.h"
 #include "posting/ui/clipboard_editor.h"
 #include "shell/context.h"
+#include "shell/ui/letterhead.h"
 #include "vat/registers.h"
 
 namespace qal {
@@ -260,7 +261,7 @@ void ManualPage::print()
     if (lines().empty())
         return refuse(no_lines("wydrukuję"));
     const std::vector<Dokum> stamped = as_if_posted(lines(), header_.value(), header_.propose_key());
-    print_voucher(context_, make_voucher(stamped, context_.user.full_name()));
+    print_voucher(PrintedBy::of(context_), make_voucher(stamped, context_.user.full_name()));
 }
 
 void ManualPage::post()

@@ -12,6 +12,7 @@
 #include "shell/book.h"
 #include "shell/context.h"
 #include "shell/texts.h"
+#include "shell/ui/letterhead.h"
 #include "vat/ui/new_entry.h"
 #include "vat/ui/register_work.h"
 
@@ -144,8 +145,9 @@ ui::Item PostingFilePage::line_bar()
     add_->on_click(changing([this](const Dekret& line) { file_->insert_after(line.recno, {line}); }));
     remove_->on_click(changing([this](const Dekret& line) { file_->remove(line.recno); }));
     split_->on_click(changing([this](const Dekret& line) { deks_kst(context_.book(), context_, *file_, line.recno); }));
-    print_->on_click(
-        [this] { print_voucher(context_, make_voucher(file_->lines_of(document_), context_.user.has_user)); });
+    print_->on_click([this] {
+        print_voucher(PrintedBy::of(context_), make_voucher(file_->lines_of(document_), context_.user.has_user));
+    });
     return ui::row({add_, remove_, split_, save_, ui::space(), print_,
                     ui::button("bt_rej", "rejestr VAT", [this] { make_register_entry(); })->no_tab_stop(),
                     ui::stretch(), "Dokument - WN", debit_, ui::space(), ui::space(), "MA", credit_});

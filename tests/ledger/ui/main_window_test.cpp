@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, TheStationButtonsShowWhoHoldsEachStation)
     for (const int station : {1, 2})
         replace_file(station_marker(book(), station), "");
     const auto held = book().claim_station(3);
-    auto& buttons = open<StationButtons>(context(), plugs);
+    auto& buttons = open<StationButtons>(context().book(), context().fiscal_year, context().user, plugs);
     const auto colours = [&] { return std::vector{colour("01"), colour("02"), colour("03")}; };
     EXPECT_THAT(colours(), ElementsAre(ui::colour::green, ui::colour::red, unlit_button));
     buttons.probe();
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, MovesAnAccountsLinesOnlyToAnotherLeafAccount)
 {
     add_accounts({"202-0000-000000", "202-0001-000000", "202-0002-000000"});
     open_main_window();
-    run([&] { dek_move(context(), Account("202-0001-000000"), {}); });
+    run([&] { dek_move(context().book(), context(), Account("202-0001-000000"), {}); });
     click("Przenieś");
     expect_message("Niby co miałbym przenieść?!");
     for (const char* unfit : {"2020000000000", "2020003000000"}) {
