@@ -28,7 +28,7 @@ AccountListView::AccountListView(Choose choose)
         Column("Konto", 110, [](const SettledAccount& account) { return account.konto.text(); }).on_header([this] {
             reorder(AccountOrder::by_account);
         }),
-        Column("Opis", 330, &SettledAccount::opis).on_header([this] { reorder(AccountOrder::by_description); }),
+        Column("Opis", 180, &SettledAccount::opis).on_header([this] { reorder(AccountOrder::by_description); }),
         Column("Saldo (zł)", 100, &SettledAccount::kwota),
     });
     grid_
