@@ -151,7 +151,7 @@ void SettlementListView::load_panel()
     if (!item)
         return clear_panel();
     const Zapis& line = item->line;
-    loaded_ = current();
+    loaded_ = item->sequence;
     symbol_->set_value(line.symbol_k);
     document_->set_value(line.dokument_k);
     date_->set_value(line.z_dnia_k);
@@ -162,6 +162,12 @@ void SettlementListView::load_panel()
         description_2_->set_value(line.opis_2);
     }
     enable_move();
+}
+
+bool SettlementListView::shows_in_panel(size_t row) const
+{
+    const std::vector<SettlementItem>& items = work_.lists.list(list_);
+    return loaded_ && row < items.size() && items[row].sequence == *loaded_;
 }
 
 void SettlementListView::clear_panel()

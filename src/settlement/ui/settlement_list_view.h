@@ -36,8 +36,8 @@ public:
     void load_panel();
     /// Blanks the key panel.
     void clear_panel();
-    /// The row that the key panel shows; nothing while it is blank.
-    std::optional<size_t> loaded() const { return loaded_; }
+    /// Whether the key panel shows this row, wherever a new order of the list has put it.
+    bool shows_in_panel(size_t row) const;
     /// The key as the panel holds it, typed over or not.
     SettlementKey typed_key() const;
 
@@ -54,7 +54,7 @@ private:
     List list_;
     SettlementWork& work_;
     Handlers handlers_;
-    std::optional<size_t> loaded_;
+    std::optional<qint64> loaded_; ///< the `sequence` of the row in the key panel
     bool charges() const { return list_ == List::charges; }
 
     ui::Grid<SettlementItem>* grid_;

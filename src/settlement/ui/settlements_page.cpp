@@ -347,7 +347,7 @@ void SettlementsPage::change_key(List list)
     SettlementListView& shown = view(list);
     const auto row = shown.current();
     // Only a row loaded into the panel gets its key: a blank panel would blank the line's key unasked.
-    if (!work_.shown || !row || shown.loaded() != row)
+    if (!work_.shown || !row || !shown.shows_in_panel(*row))
         return;
     const auto place = qal::change_key(context_.book(), work_.lists, list, *row, shown.typed_key());
     shown.show_rows(place);

@@ -385,6 +385,10 @@ TEST_F(SettlementsWindow, ShowsEveryLineWhenAskedNotToPair)
     click_header(payments, "Kwota");
     EXPECT_THAT(grid_column(payments, "Kwota"), ElementsAre("400.00", "600.00"));
     EXPECT_EQ(current_cell(payments, "Kwota"), "600.00");
+    // The panel still shows that row, so "T" writes its key there.
+    fill("ptz", "WB 1");
+    click("bt_z");
+    EXPECT_EQ(line(first_payment).dokument_k, "WB 1");
 
     click("Command4");
     for (int step = 0; step < 8; ++step)
