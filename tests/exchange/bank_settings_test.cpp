@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace qal {
 namespace {
