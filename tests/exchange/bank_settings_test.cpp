@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
+
 namespace qal {
 namespace {
 
