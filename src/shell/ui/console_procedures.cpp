@@ -31,8 +31,8 @@ void add_windows(ConsoleProcedures& procedures, Context& context)
     procedures.add("comm_line", [&] { comm_line(context, procedures); });
     procedures.add("blokada", blokada);
     procedures.add("hist_zam", hist_zam);
-    procedures.add("dostawcy", [&context] { dostawcy(context); });
-    procedures.add("show_short_dst", [&context] { show_short_dst(context); });
+    procedures.add("dostawcy", [&context] { dostawcy(context.book(), context.settings.general); });
+    procedures.add("show_short_dst", [&context] { show_short_dst(context.book(), context.settings.general); });
     procedures.add("short_info", [](const QString& text) {
         short_info(text);
         return QString();

@@ -2,9 +2,10 @@
 
 namespace qal {
 
-struct Context;
+struct EditedCompany;
+struct Installation;
 
 /// Edits the name and address of the company that an accounting office serves; refuses in any other installation.
-void firm_adr(Context& context);
+void firm_adr(const Installation& installation, const EditedCompany& company);
 
 } // namespace qal

@@ -2,7 +2,8 @@
 
 #include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/settings/general_settings.h"
 #include "shell/tables/chart.h"
 
 namespace qal {
@@ -31,13 +32,12 @@ public:
     }
 };
 
-void list_suppliers(const Context& context, const QString& name, ui::Grid<AdrKnt>* grid, int width)
+void list_suppliers(const Book& book, const GeneralSettings& settings, const QString& name, ui::Grid<AdrKnt>* grid,
+                    int width)
 {
-    const QString synthetic = context.settings.general.std_cent_dst.left(3);
-    grid->set_rows(context.book()
-                       .rows(adr_knt1)
-                       .filter([&](const AdrKnt& card) { return card.konto.synthetic() == synthetic; })
-                       .all());
+    const QString synthetic = settings.std_cent_dst.left(3);
+    grid->set_rows(
+        book.rows(adr_knt1).filter([&](const AdrKnt& card) { return card.konto.synthetic() == synthetic; }).all());
     GridDialog(name, "Dostawcy", grid, width).run();
 }
 
@@ -73,9 +73,9 @@ void hist_zam()
         .run();
 }
 
-void dostawcy(const Context& context)
+void dostawcy(const Book& book, const GeneralSettings& settings)
 {
-    list_suppliers(context, "dostawcy",
+    list_suppliers(book, settings, "dostawcy",
                    ui::grid<AdrKnt>("grid1", {{"Konto", 130, &AdrKnt::konto},
                                               {"Nazwa", 260, &AdrKnt::nazwa_1},
                                               {"Adres", 180, &AdrKnt::nazwa_3},
@@ -84,9 +84,9 @@ void dostawcy(const Context& context)
                    900);
 }
 
-void show_short_dst(const Context& context)
+void show_short_dst(const Book& book, const GeneralSettings& settings)
 {
-    list_suppliers(context, "show_short_dst",
+    list_suppliers(book, settings, "show_short_dst",
                    ui::grid<AdrKnt>("grid1", {{"Konto", 130, &AdrKnt::konto}, {"Nazwa", 260, &AdrKnt::nazwa_1}}), 420);
 }
 

@@ -6,7 +6,8 @@
 
 namespace qal {
 
-struct Context;
+class Book;
+struct GeneralSettings;
 
 /// Says that an option is not available for the moment.
 void blokada();
@@ -21,8 +22,8 @@ void err_fix(int number, const QString& message);
 void hist_zam();
 
 /// Lists the suppliers' cards, with their addresses.
-void dostawcy(const Context& context);
+void dostawcy(const Book& book, const GeneralSettings& settings);
 /// Lists the suppliers' accounts and names alone.
-void show_short_dst(const Context& context);
+void show_short_dst(const Book& book, const GeneralSettings& settings);
 
 } // namespace qal

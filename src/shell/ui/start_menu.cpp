@@ -84,7 +84,9 @@ void add_tools_pad(ApplicationFrame& frame, Shell& shell)
     ui::Menu* pad =
         frame.add_pad("&Narzędzia pomocnicze", "Opcje pomocnicze możliwe do wykonania bez uruchomienia systemu");
     pad->add("&Otwarcie nowego roku księgi", [&shell] { maintain(shell, new_year); });
-    pad->add("&Adres firmy obsługiwanej", [&context] { firm_adr(context); });
+    pad->add("&Adres firmy obsługiwanej", [&context] {
+        firm_adr(context.installation, {context.company, context.root.p_main});
+    });
     if (shell.plugs().imp_qal)
         pad->add("Import &danych do księgi", [&shell] { maintain(shell, shell.plugs().imp_qal); });
     pad->addSeparator();

@@ -7,6 +7,7 @@
 #include "shell/context.h"
 #include "shell/login.h"
 #include "shell/sealed_phrase.h"
+#include "shell/ui/letterhead.h"
 #include "shell/ui/user_form.h"
 #include "shell/ui/users_print.h"
 #include "shell/user_list.h"
@@ -43,15 +44,16 @@ public:
 
         ui::Button* help =
             tev_help ? ui::button("bt_help", "?", [tev_help] { tev_help("HASLA"); })->compact() : nullptr;
-        list_ = ui::panel("pg_lista",
-                          ui::column({
-                              ui::grow(users_),
-                              ui::row({who_, ui::space(), last_login_, ui::stretch(), password_state_}),
-                              form_,
-                              ui::row({save_, add_, edit_, clear_password_, block_, ui::stretch(),
-                                       ui::button("bt_druk", "Wydrukuj", [this] { print_users(context_, book_); }),
-                                       help, ui::button("bt_end", "Zakończ", [this] { reject(); })}),
-                          }));
+        list_ = ui::panel(
+            "pg_lista",
+            ui::column({
+                ui::grow(users_),
+                ui::row({who_, ui::space(), last_login_, ui::stretch(), password_state_}),
+                form_,
+                ui::row({save_, add_, edit_, clear_password_, block_, ui::stretch(),
+                         ui::button("bt_druk", "Wydrukuj", [this] { print_users(PrintedBy::of(context_), book_); }),
+                         help, ui::button("bt_end", "Zakończ", [this] { reject(); })}),
+            }));
         list_->hide();
         set_content(ui::column({ui::row({prompt_, general_password_}), ui::grow(list_)}));
         setMinimumWidth(420);

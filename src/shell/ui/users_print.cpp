@@ -1,14 +1,14 @@
 #include "shell/ui/users_print.h"
 
 #include "platform/print/report.h"
-#include "shell/context.h"
+#include "shell/book.h"
 #include "shell/identity.h"
 #include "shell/tables/users.h"
 #include "shell/ui/letterhead.h"
 
 namespace qal {
 
-void print_users(const Context& context, const Book& book)
+void print_users(const PrintedBy& printer, const Book& book)
 {
     const std::vector<Kod> users = book.rows(kody).all();
     const print::Table table{
@@ -22,7 +22,7 @@ void print_users(const Context& context, const Book& book)
                                }),
     };
     print::to_printer({.layout = "dr_kody",
-                       .letterhead = letterhead(context),
+                       .letterhead = letterhead(printer),
                        .title = QString("Lista użytkowników systemu ") + glob_sys,
                        .blocks = {table}});
 }

@@ -3,9 +3,9 @@
 namespace qal {
 
 class Book;
-struct Context;
+struct PrintedBy;
 
 /// `dr_kody`: prints a book's users in login order. It never shows a password record.
-void print_users(const Context& context, const Book& book);
+void print_users(const PrintedBy& printer, const Book& book);
 
 } // namespace qal
