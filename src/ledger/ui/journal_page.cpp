@@ -256,7 +256,8 @@ void JournalPage::search()
     akt_knt_ = Account::none();
     grid_->restyle();
 
-    ZapSeek dialog(context_, order, window_.view().show_deleted, [this](const Landing& landing) { show(landing); });
+    ZapSeek dialog(context_.book(), context_.fiscal_year, context_.clock, context_.settings.general, order,
+                   window_.view().show_deleted, [this](const Landing& landing) { show(landing); });
     dialog.move(window_.pos() + QPoint(10, 10));
     dialog.run();
     jump([&] { show({order, dialog.found() ? dialog.found() : former}); });

@@ -1,19 +1,21 @@
 #include "ledger/ui/journal_search_dialog.h"
 
 #include "ledger/ui/journal_columns.h"
+#include "platform/values/clock.h"
 #include "shell/book.h"
-#include "shell/context.h"
+#include "shell/fiscal_year.h"
+#include "shell/settings/general_settings.h"
 
 namespace qal {
 
-ZapSeek::ZapSeek(const Context& context, JournalOrder order, bool with_deleted,
-                 std::function<void(const Landing&)> show)
-    : Dialog("zap_seek", "Znajdź zapis"), context_(context), seek_{context.book(), with_deleted},
+ZapSeek::ZapSeek(const Book& book, const FiscalYear& year, const Clock& clock, const GeneralSettings& settings,
+                 JournalOrder order, bool with_deleted, std::function<void(const Landing&)> show)
+    : Dialog("zap_seek", "Znajdź zapis"), book_(book), year_(year), clock_(clock), seek_{book, with_deleted},
       show_(std::move(show)), order_(order)
 {
     remove_close_box();
     results_->set_columns(journal_columns())
-        ->back_colour(context.settings.general.std_bcol)
+        ->back_colour(settings.std_bcol)
         ->row_style([](const Zapis& line) {
             return line.strona.counted() == Side::wn ? ui::colour::yellow : QColor(0, 255, 255);
         })
@@ -28,7 +30,7 @@ ZapSeek::ZapSeek(const Context& context, JournalOrder order, bool with_deleted,
 
 ui::Item ZapSeek::keys()
 {
-    const int year = context_.clock.today().year();
+    const int year = clock_.today().year();
     entry_year_->set_value(year);
     account_year_->set_value(year);
     account_->set_value(Account::none().text());
@@ -62,8 +64,8 @@ ui::Item ZapSeek::keys()
 
 ui::Item ZapSeek::conditions()
 {
-    const FiscalYear& year = context_.fiscal_year;
-    const Date today = context_.clock.today();
+    const FiscalYear& year = year_;
+    const Date today = clock_.today();
     const Amount limit = Amount::whole(9'999'999'999);
     const JournalFilter any;
     return ui::row({
@@ -72,7 +74,7 @@ ui::Item ZapSeek::conditions()
                   {"filtr na opis:", text_},
                   {"kwoty od:", least_->with(-limit), "do:", most_->with(limit)}}),
         ui::space(),
-        ui::form({{"data księgowania od:", posted_from_->with(Date(context_.book().active_month().year, 1, 1)),
+        ui::form({{"data księgowania od:", posted_from_->with(Date(book_.active_month().year, 1, 1)),
                    "do:", posted_until_->with(today)},
                   {"data dokumentu od:", issued_from_, "do:", issued_until_->with(today)},
                   {"kategorie:", "(1) - ", category_1_->with(any.kat_1), "(2) - ", category_2_->with(any.kat_2)},

@@ -6,13 +6,17 @@
 
 namespace qal {
 
-struct Context;
+class Book;
+class Clock;
+struct FiscalYear;
+struct GeneralSettings;
 
 /// `zap_seek`: moves the journal while a key is being typed, or lists the lines that meet some conditions.
 class ZapSeek : public ui::Dialog {
 public:
     /// `order` is the journal's; `show` puts the journal on the line that a typed key has reached.
-    ZapSeek(const Context& context, JournalOrder order, bool with_deleted, std::function<void(const Landing&)> show);
+    ZapSeek(const Book& book, const FiscalYear& year, const Clock& clock, const GeneralSettings& settings,
+            JournalOrder order, bool with_deleted, std::function<void(const Landing&)> show);
 
     /// `glob_rek`: the line that was picked, or the last one whose key was typed exactly.
     const std::optional<Zapis>& found() const { return found_; }
@@ -24,7 +28,9 @@ private:
     JournalFilter filter() const;
     void scan();
 
-    const Context& context_;
+    const Book& book_;
+    const FiscalYear& year_;
+    const Clock& clock_;
     const JournalSeek seek_;
     const std::function<void(const Landing&)> show_;
     JournalOrder order_;
