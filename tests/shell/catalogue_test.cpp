@@ -1,5 +1,10 @@
 #include "shell/tables/catalogue.h"
 
+#include "platform/files/files.h"
+#include "support/outside.h"
+
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <gmock/gmock.h>
 
@@ -15,6 +20,25 @@ std::vector<QString> sorted_names(const Entries& entries)
         names.emplace_back(entry.name);
     std::ranges::sort(names);
     return names;
+}
+
+/// The names that the tables headers give their tables or tags, as `declaration` finds them in the sources.
+std::vector<QString> declared_names(const QString& declaration)
+{
+    const QRegularExpression pattern(declaration);
+    std::vector<QString> names;
+    for (const FileEntry& header : list_files(test_sample("../src/shell/tables"), "*.h"))
+        for (const QRegularExpressionMatch& found : pattern.globalMatch(QString::fromUtf8(read_file(header.path))))
+            names.push_back(found.captured(1));
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(Catalogue, HoldsEveryTableAndTagThatAHeaderDeclares)
+{
+    // A tag left off its header's list would never be made, and its first query would fail.
+    EXPECT_EQ(sorted_names(def_bazy()), declared_names(R"re(Table<\w+>\s*(?:\w+\s*)?\{\s*"(\w+)")re"));
+    EXPECT_EQ(sorted_names(def_tagi()), declared_names(R"re(Tag<\w+>\s+\w+\s*\{\s*\w+\s*,\s*"(\w+)")re"));
 }
 
 TEST(Catalogue, NamesEveryTableAndTagOnce)
