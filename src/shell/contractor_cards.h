@@ -9,4 +9,7 @@ namespace qal {
 /// replaces the stored row. `nip_0`, the tax number by which cards are sought, is derived from `nip` on the way.
 void store_card(Book& book, AdrKnt card);
 
+/// Whether a card's `nip_0` is the one that `store_card` derives from its `nip`.
+bool nip_in_step(const AdrKnt& card);
+
 } // namespace qal

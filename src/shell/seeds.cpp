@@ -1,9 +1,9 @@
 #include "shell/seeds.h"
 
 #include "shell/book.h"
+#include "shell/contractor_cards.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
-#include "shell/texts.h"
 
 namespace qal {
 namespace {
@@ -47,26 +47,24 @@ void add_posting_lock(Book& book)
     book.insert(BLOK, {});
 }
 
-/// The cards whose `nip_0` is wrong. A first card that has one shows that the table was filled before.
-std::vector<AdrKnt> unfilled_cards(const Book& book)
+/// Those of the cards whose `nip_0` is out of step. A first card that has one shows that the table was filled before.
+std::vector<AdrKnt> unfilled_cards(const Query<AdrKnt>& cards)
 {
-    const auto cards = book.rows(ADR_KNT).only(&AdrKnt::nip, &AdrKnt::nip_0);
     if (const auto first = cards.first(); !first || !first->nip_0.isEmpty())
         return {};
-    return cards.filter([](const AdrKnt& card) { return card.nip_0 != cnv_nip(card.nip); }).all();
+    return cards.filter([](const AdrKnt& card) { return !nip_in_step(card); }).all();
 }
 
 bool lacks_tax_numbers(const Book& book)
 {
-    return !unfilled_cards(book).empty();
+    return !unfilled_cards(book.rows(ADR_KNT).only(&AdrKnt::nip, &AdrKnt::nip_0)).empty();
 }
 
 void fill_tax_numbers(Book& book)
 {
-    for (AdrKnt& card : unfilled_cards(book)) {
-        card.nip_0 = cnv_nip(card.nip);
-        book.update(ADR_KNT, card, &AdrKnt::nip_0);
-    }
+    // Whole cards, since the card is written whole.
+    for (const AdrKnt& card : unfilled_cards(book.rows(ADR_KNT)))
+        store_card(book, card);
 }
 
 struct Seed {

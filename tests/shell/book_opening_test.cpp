@@ -80,11 +80,12 @@ TEST_F(BookOpening, CompletesAUsedBookOnceAndThenWritesNothing)
     book.insert(TAB_KUR, {.waluta = "EUR"});
     book.insert(TAB_KUR, {.waluta = "EUR", .data = "2025.01.02"_date});
     book.insert(ADR_KNT, {});
-    book.insert(ADR_KNT, {.nip = "PL 526-02-50"});
+    book.insert(ADR_KNT, {.nazwa_1 = "Hurtownia", .nip = "PL 526-02-50"});
     open();
     EXPECT_THAT(symbols(), ElementsAre("FV", "BO"));
     EXPECT_THAT(context.tb_wal, ElementsAre("PLN", "EUR"));
     EXPECT_EQ(book.rows(ADR_KNT).last()->nip_0, "PL5260250");
+    EXPECT_EQ(book.rows(ADR_KNT).last()->nazwa_1, "Hurtownia");
 
     const Transaction another_copy_posts = book.write();
     EXPECT_NO_THROW(seed_book(context.book()));
