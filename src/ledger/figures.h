@@ -9,8 +9,11 @@ struct Sides {
     Amount wn;
     Amount ma;
 
-    /// `amount` on one side and nothing on the other.
-    static Sides on(Side side, Amount amount) { return side == Side::wn ? Sides{amount, {}} : Sides{{}, amount}; }
+    /// `amount` on the side where a line of this side counts, and nothing on the other.
+    static Sides on(Side side, Amount amount)
+    {
+        return side.counted() == Side::wn ? Sides{amount, {}} : Sides{{}, amount};
+    }
 
     Amount operator[](Side side) const { return side == Side::wn ? wn : ma; }
     /// Debit less credit.
@@ -28,12 +31,6 @@ struct Sides {
     friend Sides operator-(Sides a, Sides b) { return {a.wn - b.wn, a.ma - b.ma}; }
     bool operator==(const Sides&) const = default;
 };
-
-/// The side on which a line counts in a total: any text but "WN" is credit.
-inline Side counted_side(Side strona)
-{
-    return strona.counted();
-}
 
 /// The debit and credit totals of lines of any kind.
 template <class Lines>

@@ -23,8 +23,8 @@ Query<Zapis> lines_below(const Book& book, const Account& account)
 Query<Zapis> chosen_lines(const Book& book, const EntriesChoice& choice)
 {
     Query<Zapis> lines = lines_below(book, choice.account);
-    if (choice.side != EntriesChoice::any_side)
-        lines = lines.where(&Zapis::strona, choice.side);
+    if (choice.side)
+        lines = lines.where(&Zapis::strona, *choice.side);
     if (choice.station != EntriesChoice::any_station)
         lines = lines.where(&Zapis::stanowisko, choice.station);
     return lines;

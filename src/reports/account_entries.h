@@ -10,13 +10,19 @@ class Book;
 
 /// Which entries of an account are to be listed.
 struct EntriesChoice {
-    static constexpr const char* any_side = "??";
+    static constexpr const char* any_side = "??"; ///< as typed
     static constexpr int any_station = 99;
+
+    /// The side that a typed text chooses; none for `any_side`.
+    static std::optional<Side> typed_side(const QString& text)
+    {
+        return text == any_side ? std::nullopt : std::optional<Side>(text);
+    }
 
     Account account; ///< stands for its sub-accounts too
     Month first;
     Month last;
-    QString side = any_side;
+    std::optional<Side> side; ///< any when none
     int station = any_station;
     bool without_opening_balance = false; ///< heeded only across the years, where each repeats the year before
 };

@@ -24,15 +24,17 @@ Query<Zapis> chosen_lines(const Book& book, const JournalChoice& choice)
 void add_earlier_months(const Book& book, const JournalChoice& choice, JournalReport& report)
 {
     const DocumentFilter& filter = choice.filter;
+    // A line counts on the debit side when its side is debit and on the credit side otherwise, as `Side::counted`
+    // has it.
     Statement sums =
-        book.sql("SELECT sum(kwota) FILTER (WHERE strona = 'WN'), sum(kwota) FILTER (WHERE strona <> 'WN'),"
-                 " sum(kwota) FILTER (WHERE symbol = ?1 AND strona = 'WN'),"
-                 " sum(kwota) FILTER (WHERE symbol = ?1 AND strona <> 'WN')"
+        book.sql("SELECT sum(kwota) FILTER (WHERE strona = ?8), sum(kwota) FILTER (WHERE strona <> ?8),"
+                 " sum(kwota) FILTER (WHERE symbol = ?1 AND strona = ?8),"
+                 " sum(kwota) FILTER (WHERE symbol = ?1 AND strona <> ?8)"
                  " FROM ZAPISY NOT INDEXED WHERE NOT deleted AND (rok, miesiac) < (?2, ?3)"
                  " AND (NOT ?4 OR stanowisko = ?5) AND (NOT ?6 OR symbol = ?7)",
                  opening_balance_symbol.toString(), param(&Zapis::rok, choice.month.year),
                  param(&Zapis::miesiac, choice.month.month), filter.by_station(),
-                 param(&Zapis::stanowisko, filter.station), filter.by_symbol(), filter.symbol);
+                 param(&Zapis::stanowisko, filter.station), filter.by_symbol(), filter.symbol, Side(Side::wn));
     sums.next();
     report.earlier = {sums.get<Amount>(0), sums.get<Amount>(1)};
     report.opening_balance += {sums.get<Amount>(2), sums.get<Amount>(3)};

@@ -86,6 +86,14 @@ public:
     using Code::Code;
     constexpr AccountKind(Named kind) : Code(std::u16string_view(u"RMDWX").substr(kind, 1)) {}
 
+    /// The kind that the letter names; nothing for any other text, a blank one included.
+    constexpr std::optional<Named> named() const
+    {
+        for (const Named kind : {settlement, quantity, currency, result, other})
+            if (*this == kind)
+                return kind;
+        return std::nullopt;
+    }
     /// Whether the account keeps a parallel entry beside the money: quantities ("M") or currency amounts ("D").
     constexpr bool has_parallel_entry() const { return *this == quantity || *this == currency; }
     /// Whether the account has a contractor's card: settlement ("R") and currency ("D") accounts.

@@ -31,7 +31,7 @@ inline void post(Book& book, Date date, const QString& symbol, int station, cons
                    .opis = "Żółta opłata"};
         key.place(line, ++number);
         book.insert(ZAPISY, line);
-        balances.post({line.konto, counted_side(line.strona), line.kwota}, key.month(), symbol == "BO");
+        balances.post({line.konto, line.strona.counted(), line.kwota}, key.month(), symbol == "BO");
     }
     balances.save();
     transaction.commit();

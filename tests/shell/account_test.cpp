@@ -73,13 +73,20 @@ TEST(AccountKind, NamesWhichKindsKeepAParallelEntryAndAContractor)
         const char* stored;
         bool parallel;
         bool contractor;
-    } cases[] = {{"R", false, true},  {"M", true, false}, {"D", true, true},   {"W", false, false},
-                 {"X", false, false}, {"", false, false}, {"r", false, false}, {"MD", true, false}};
+        std::optional<AccountKind::Named> named;
+    } cases[] = {
+        {"R", false, true, AccountKind::settlement}, {"M", true, false, AccountKind::quantity},
+        {"D", true, true, AccountKind::currency},    {"W", false, false, AccountKind::result},
+        {"X", false, false, AccountKind::other},     {"", false, false, std::nullopt},
+        {"r", false, false, std::nullopt},           {"MD", true, false, AccountKind::quantity},
+        {"Q", false, false, std::nullopt},
+    };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.stored);
         const AccountKind kind(expected.stored);
         EXPECT_EQ(kind.has_parallel_entry(), expected.parallel);
         EXPECT_EQ(kind.has_contractor(), expected.contractor);
+        EXPECT_EQ(kind.named(), expected.named);
     }
     EXPECT_EQ(AccountKind(AccountKind::other).text(), "X");
 }

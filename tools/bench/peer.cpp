@@ -27,7 +27,7 @@ void write_postings(const Book& book, const QString& path)
         .for_each([&](const Zapis& line) {
             if (std::exchange(document, JournalKey::of(line)) != JournalKey::of(line))
                 file << '\n' << line.data.iso().toStdString() << ' ' << line.dokument.toStdString() << '\n';
-            const Amount amount = Sides::on(counted_side(line.strona), line.kwota).difference();
+            const Amount amount = Sides::on(line.strona, line.kwota).difference();
             file << "    " << line.konto.text().toStdString() << "  " << amount.text().toStdString() << " PLN\n";
         });
     if (!file.flush())

@@ -145,14 +145,14 @@ private:
     {
         std::vector<Dokum> lines;
         const auto through_bank = [&](Dokum other) {
-            const Side side = opposite(counted_side(other.strona));
+            const Side side = opposite(other.strona);
             lines.push_back(line("130", side, other.kwota, other.opis));
             lines.push_back(std::move(other));
         };
         for (Dokum payment : due) {
             if (payment.konto == account("201-0002") && month_.month % 2 == 1)
                 continue;
-            payment.strona = side_text(opposite(counted_side(payment.strona)));
+            payment.strona = opposite(payment.strona);
             payment.opis = "Zapłata " + payment.dokument_k;
             payment.data_plat = {};
             through_bank(payment);

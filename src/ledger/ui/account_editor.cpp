@@ -17,9 +17,6 @@
 namespace qal {
 namespace {
 
-/// The letters of the kinds, in the order of their options.
-constexpr QStringView kind_letters = u"RMDWX";
-
 /// The segment of one level with its two descriptions.
 struct LevelFields {
     LevelFields(const QString& name, const QString& mask)
@@ -60,7 +57,8 @@ public:
 private:
     const LevelFields& fields(int level) const { return levels_[level - 1]; }
     const GeneralSettings& settings() const { return context_.settings.general; }
-    AccountKind kind() const { return QString(kind_letters[kind_->value()]); }
+    /// The options stand in the order of the named kinds.
+    AccountKind kind() const { return AccountKind::Named(kind_->value()); }
 
     Account account() const
     {
@@ -104,8 +102,7 @@ private:
     void load(const Account& account)
     {
         const Konto row = find_account(context_.book(), account).value_or(Konto());
-        const qsizetype option = row.rodzaj.is_empty() ? -1 : kind_letters.indexOf(row.rodzaj.text());
-        kind_->set_value(static_cast<int>(option < 0 ? kind_letters.size() - 1 : option));
+        kind_->set_value(row.rodzaj.named().value_or(AccountKind::other));
         type_->set_value(row.rodzaj_2);
         second_number_->set_value(row.konto_bis);
         report_code_->set_value(row.alt_konto);

@@ -15,7 +15,7 @@ class Grouping;
 ///     book.rows(konta).prefix("201").all()                           // every key that begins so
 ///     book.rows(zapisy1).from(2025, 3).first()                       // the nearest key
 ///     book.rows(zapisy1).key(2025, 3, station).last()                // the end of a range
-///     book.rows(zapisy3).key(account).where(&Zapis::strona, "WN").sum(&Zapis::kwota)
+///     book.rows(zapisy3).key(account).where(&Zapis::strona, Side(Side::wn)).sum(&Zapis::kwota)
 ///     book.rows(zapisy1).key(2025, 3).group_by(&Zapis::konto, &Zapis::strona).sum(&Zapis::kwota)
 template <class Row>
 class Query {

@@ -15,8 +15,8 @@ constexpr auto partial_balance = "Saldo wybranych zapisów";
 QString conditions_text(const EntriesChoice& choice)
 {
     QStringList conditions{"od: " + month_title(choice.first) + " do: " + month_title(choice.last)};
-    if (choice.side != EntriesChoice::any_side)
-        conditions << "strona: " + choice.side;
+    if (choice.side)
+        conditions << "strona: " + choice.side->text();
     if (choice.station != EntriesChoice::any_station)
         conditions << "stanowisko: " + strzero(choice.station, 2);
     return conditions.join(", ");
@@ -73,7 +73,7 @@ Row balance_row(const QString& caption, Amount balance)
 
 print::Report drk_zaps(const print::Letterhead& letterhead, const EntriesChoice& choice, const AccountEntries& entries)
 {
-    const bool filtered = choice.side != EntriesChoice::any_side || choice.station != EntriesChoice::any_station;
+    const bool filtered = choice.side || choice.station != EntriesChoice::any_station;
     print::Table table = entries_table(entries, filtered ? partial_balance : "Saldo");
     table.opening = {"Z przeniesienia sprzed okresu", {entries.earlier.wn, entries.earlier.ma}};
     return entries_report("drk_zaps", letterhead, choice, entries.name, table);

@@ -28,9 +28,12 @@ void EntriesBlock::activated()
 
 void EntriesBlock::print()
 {
-    const EntriesChoice choice{
-        Account(account_->value()),       first_.value(), last_.value(), side_->value(), station_->value(),
-        without_opening_balance_->value()};
+    const EntriesChoice choice{Account(account_->value()),
+                               first_.value(),
+                               last_.value(),
+                               EntriesChoice::typed_side(side_->value()),
+                               station_->value(),
+                               without_opening_balance_->value()};
     if (cash_report_->value())
         print_cash_report(choice);
     else
