@@ -3,7 +3,6 @@
 #include "platform/files/files.h"
 
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <gtest/gtest.h>
 
