@@ -87,7 +87,9 @@ public:
         : OptionsGroup("grp_centrala"), window_(window), context_(window.context())
     {
         auto* parameters = ui::button("bt_imp_par", "Parametry importu danych", [this] { ImpPar(context_).run(); });
-        auto* differences = ui::button("bt_rap_dif", "raport różnic", [this] { differences_.open(context_); });
+        auto* differences = ui::button("bt_rap_dif", "raport różnic", [this] {
+            differences_.open(context_.book(), context_.user, context_.paths, context_.settings.general);
+        });
         set_group("Księga centralna", ui::row({ui::column({merge_, parameters, differences, progress_}), log_}));
     }
 

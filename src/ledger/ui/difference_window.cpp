@@ -1,9 +1,12 @@
 #include "ledger/ui/difference_window.h"
 
+#include "platform/files/paths.h"
 #include "platform/files/xls.h"
 #include "platform/ui/kit.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/settings/general_settings.h"
 #include "shell/texts.h"
+#include "shell/user.h"
 
 namespace qal {
 namespace {
@@ -28,16 +31,16 @@ QString caption(QString text)
 
 } // namespace
 
-RapDif::RapDif(const Context& context)
-    : Window("rap_dif", "Analiza kontrahentów"),
-      context_(context), analyses_{{{context.settings.general.std_cent_odb, SiblingTable::customers},
-                                    {context.settings.general.std_cent_odb2, SiblingTable::customers},
-                                    {context.settings.general.std_cent_dst, SiblingTable::suppliers}}},
+RapDif::RapDif(const Book& book, const User& user, const Paths& paths, const GeneralSettings& settings)
+    : Window("rap_dif", "Analiza kontrahentów"), book_(book), user_(user), paths_(paths),
+      settings_(settings), analyses_{{{settings.std_cent_odb, SiblingTable::customers},
+                                      {settings.std_cent_odb2, SiblingTable::customers},
+                                      {settings.std_cent_dst, SiblingTable::suppliers}}},
       list_(difference_list())
 {
     set_content(ui::column({
         ui::row({choice_, ui::space(), ui::button("bt_lista", "Pokaż listę", [this] { show_list(); })}),
-        ui::grow(list_->back_colour(context.settings.general.std_bcol)),
+        ui::grow(list_->back_colour(settings.std_bcol)),
         ui::row({ui::button("bt_xls", caption("Wyślij raport do: " + report_name()), [this] { export_list(); }),
                  ui::stretch(), ui::button("bt_end", "Rezygnacja", [this] { close(); })}),
     }));
@@ -46,7 +49,7 @@ RapDif::RapDif(const Context& context)
 
 ui::OptionGroup* RapDif::analysis_options() const
 {
-    const QString folder = context_.settings.general.std_cent_pth.trimmed();
+    const QString folder = settings_.std_cent_pth.trimmed();
     QStringList captions;
     for (const auto& [group, table] : analyses_)
         captions << caption((table == SiblingTable::customers ? "ODBIORCY - " : "DOSTAWCY - ") + group + " (" + folder +
@@ -60,7 +63,7 @@ ui::OptionGroup* RapDif::analysis_options() const
 
 QString RapDif::report_name() const
 {
-    return fun_pth(context_.user.has_folder) + "raport_roznic";
+    return fun_pth(user_.has_folder) + "raport_roznic";
 }
 
 void RapDif::show_list()
@@ -68,8 +71,8 @@ void RapDif::show_list()
     if (choice_->value() < 0)
         return refuse(nic_z_tego("Wskaż rodzaj analizy..."));
     const auto& [group, table] = analyses_[choice_->value()];
-    const QString folder = context_.settings.general.std_cent_pth.trimmed();
-    auto differences = contractor_differences(context_.book(), group, table, context_.resolve(folder), folder);
+    const QString folder = settings_.std_cent_pth.trimmed();
+    auto differences = contractor_differences(book_, group, table, paths_.resolve(folder, book_.folder()), folder);
     if (!differences)
         return refuse(differences.refusal());
     list_->set_rows(std::move(*differences));
@@ -79,7 +82,7 @@ void RapDif::export_list()
 {
     if (list_->empty())
         return refuse(nic_z_tego("Nie ma nic do generowania..."));
-    write_xls(context_.resolve(report_name() + ".xls"), list_->rows());
+    write_xls(paths_.resolve(report_name() + ".xls", book_.folder()), list_->rows());
     ui::message("Plik " + report_name() + " został wygenerowany...", "Gotowe...", 4);
 }
 

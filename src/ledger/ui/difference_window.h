@@ -7,12 +7,15 @@
 
 namespace qal {
 
-struct Context;
+class Book;
+class Paths;
+struct GeneralSettings;
+struct User;
 
 /// `rap_dif`: lists the contractors that the book and the central register know differently.
 class RapDif : public ui::Window {
 public:
-    explicit RapDif(const Context& context);
+    RapDif(const Book& book, const User& user, const Paths& paths, const GeneralSettings& settings);
 
 private:
     struct Analysis {
@@ -25,7 +28,10 @@ private:
     void show_list();
     void export_list();
 
-    const Context& context_;
+    const Book& book_;
+    const User& user_;
+    const Paths& paths_;
+    const GeneralSettings& settings_;
     const std::array<Analysis, 3> analyses_;
     ui::OptionGroup* choice_ = analysis_options();
     ui::Grid<ContractorDifference>* list_;

@@ -62,7 +62,7 @@ private:
 
 MainWindow::MainWindow(Context& context, MainWindowSlots plugs)
     : Window("main_qal", {}), context_(context), plugs_(std::move(plugs)),
-      sound_check_([this] { offer_missing_sounds(context_); })
+      sound_check_([this] { offer_missing_sounds(context_.installation, context_.book()); })
 {
     {
         const ui::WaitLine wait;

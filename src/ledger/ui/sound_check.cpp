@@ -5,7 +5,8 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/wait_line.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/installation.h"
 
 namespace qal {
 
@@ -25,16 +26,16 @@ bool fetch_sounds(const QUrl& list, const QString& year_folder)
 
 } // namespace
 
-void offer_missing_sounds(const Context& context)
+void offer_missing_sounds(const Installation& installation, const Book& book)
 {
-    const QUrl list(context.installation.line_dzwieki.trimmed());
-    if (list.isEmpty() || has_all_sounds(context.folder()))
+    const QUrl list(installation.line_dzwieki.trimmed());
+    if (list.isEmpty() || has_all_sounds(book.folder()))
         return;
     const QString site = list.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery);
     if (!ui::ask("Czy mam je pobrać ze strony " + site + '?', "Przydałyby się pewne dodatkowe składniki programu..."))
         return;
-    if (fetch_sounds(list, context.folder()))
-        ui::play_sound(sound_file(context.folder(), 1));
+    if (fetch_sounds(list, book.folder()))
+        ui::play_sound(sound_file(book.folder(), 1));
     else
         ui::message("Niestety, są jakieś problemy z dostępem do " + site +
                         " ale nie ma to tak dużego znaczenia, by się tym przejmować. Spróbuj następnym razem...",
