@@ -62,7 +62,7 @@ private:
     {
         time_out_.stop();
         const QString& p_main = context_.root.p_main;
-        point_to_working_root(context_, get_sys_dir(context_, p_main).value_or(p_main));
+        point_to_working_root(context_, get_sys_dir(context_.paths, context_.root, p_main).value_or(p_main));
         accept();
     }
 

@@ -1,8 +1,9 @@
 #include "shell/ui/root_folder_dialog.h"
 
+#include "platform/files/paths.h"
 #include "platform/ui/kit.h"
-#include "shell/context.h"
 #include "shell/identity.h"
+#include "shell/working_root.h"
 
 #include <QDir>
 
@@ -11,11 +12,12 @@ namespace {
 
 class GetSysDir : public ui::Dialog {
 public:
-    GetSysDir(const Context& context, const QString& proposed) : Dialog("get_sys_dir", "Parametry początkowe")
+    GetSysDir(const Paths& paths, const WorkingRoot& root, const QString& proposed)
+        : Dialog("get_sys_dir", "Parametry początkowe")
     {
         const QString heading = QString("Określ folder roboczy systemu ") + ap_name;
-        const auto browse = [=, this, &context] {
-            const QString start = context.paths.resolve(folder(), context.root.cur_dir);
+        const auto browse = [=, this, &paths, &root] {
+            const QString start = paths.resolve(folder(), root.cur_dir);
             folder_->set_value(ui::pick_folder(heading, start).value_or(QString()));
         };
         auto* done = ui::button("bt_ok", "Gotowe", [this] { accept(); });
@@ -39,9 +41,9 @@ private:
 
 } // namespace
 
-std::optional<QString> get_sys_dir(const Context& context, const QString& proposed)
+std::optional<QString> get_sys_dir(const Paths& paths, const WorkingRoot& root, const QString& proposed)
 {
-    GetSysDir dialog(context, proposed);
+    GetSysDir dialog(paths, root, proposed);
     return dialog.run() ? std::optional(dialog.folder()) : std::nullopt;
 }
 

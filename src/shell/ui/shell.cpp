@@ -77,7 +77,7 @@ void Shell::start()
 
 void Shell::first_launch()
 {
-    if (const auto folder = get_sys_dir(context_, context_.root.cur_dir + "/dane"))
+    if (const auto folder = get_sys_dir(context_.paths, context_.root, context_.root.cur_dir + "/dane"))
         point_to_working_root(context_, *folder);
     ui::message("Teraz uruchom program ponownie...", "To jeszcze nie koniec...", 5);
 }
