@@ -249,5 +249,13 @@ TEST(PostingLists, NameTheWorkbookThatCannotBeRead)
     EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr(path.toStdString()));
 }
 
+TEST(PostingLists, RefuseAWorkbookThatClaimsMoreRowsThanItsFormatHolds)
+{
+    // Spoilt by the stress run: the sheet claims 234,881,536 rows, which were once all made and walked.
+    const auto lines = read_sheet_list(test_sample("exchange/samples/lista_dlugosc.xls"), BankSettings{});
+    ASSERT_FALSE(lines);
+    EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr("Plik XLS ma błędny format"));
+}
+
 } // namespace
 } // namespace qal

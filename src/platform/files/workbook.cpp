@@ -6,6 +6,10 @@
 namespace qal {
 namespace {
 
+/// The most rows and columns that a sheet of Excel 97 can have; Excel 5 has fewer.
+constexpr unsigned int max_rows = 65536;
+constexpr unsigned short max_columns = 256;
+
 /// Closes the workbook however the reading ends.
 class OpenWorkbook {
 public:
@@ -58,12 +62,21 @@ Read<std::vector<SheetRow>> read_first_sheet(const QString& path)
         freexl_worksheet_dimensions(workbook.handle(), &rows, &columns) != FREEXL_OK)
         return refused();
 
-    std::vector<SheetRow> sheet(rows, SheetRow(columns));
+    // A damaged header may claim any size; no sheet of these formats holds more.
+    if (rows > max_rows || columns > max_columns)
+        return refused();
+
+    // A row keeps its cells up to its last filled one, so that a sheet claiming its whole width costs no more memory
+    // than the cells that it really holds.
+    std::vector<SheetRow> sheet(rows);
     for (unsigned int row = 0; row < rows; ++row)
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue value;
             if (freexl_get_cell_value(workbook.handle(), row, column, &value) != FREEXL_OK)
                 return Unreadable::at(source, FilePart::line, row + 1, "komórka nie daje się odczytać");
+            if (value.type == FREEXL_CELL_NULL)
+                continue;
+            sheet[row].resize(column + 1);
             sheet[row][column] = cell_of(value);
         }
     return sheet;

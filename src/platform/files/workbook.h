@@ -13,7 +13,7 @@ struct SheetCell {
     std::optional<double> number; ///< for a number cell only
 };
 
-/// A row of a sheet, by position from the first column; empty cells are empty texts.
+/// A row of a sheet, by position from the first column, up to its last filled cell; empty cells are empty texts.
 using SheetRow = std::vector<SheetCell>;
 
 /// The rows of the first sheet of an Excel 5 or Excel 97 workbook, from the first. The library opens the file by
