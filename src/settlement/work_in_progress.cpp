@@ -16,6 +16,26 @@ qint64 whole(const Value& value)
     return QString(as_text(value)).trimmed().toLongLong();
 }
 
+/// A sibling's date field; a field of another type gives no date rather than stopping the report.
+Date date_of(const Value& value)
+{
+    if (const auto* date = std::get_if<Date>(&value))
+        return *date;
+    if (const auto* moment = std::get_if<DateTime>(&value))
+        return moment->date();
+    return {};
+}
+
+/// The number that a text begins with, after any blanks, as an order is written in a description ("1234/2" is 1234).
+qint64 leading_number(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype digits = 0;
+    while (digits < trimmed.size() && trimmed[digits].isDigit())
+        ++digits;
+    return trimmed.left(digits).toLongLong();
+}
+
 } // namespace
 
 Result<WorkOrders> WorkOrders::open(const QString& folder)
@@ -33,12 +53,12 @@ Result<WorkOrders> WorkOrders::open(const QString& folder)
     const int numer = orders_table->column_of(u"numer"), data = orders_table->column_of(u"data"),
               status = orders_table->column_of(u"status");
     for (const auto& row : orders_table->rows)
-        orders.orders_.try_emplace(numer < 0 ? 0 : whole(row[numer]),
-                                   Order{data < 0 ? Date() : std::get<Date>(row[data]),
-                                         status < 0 ? QString() : as_text(row[status]).trimmed()});
+        orders.orders_.try_emplace(
+            numer < 0 ? 0 : whole(row[numer]),
+            Order{data < 0 ? Date() : date_of(row[data]), status < 0 ? QString() : as_text(row[status]).trimmed()});
     const int order = invoices_table->column_of(u"zlecenie"), dated = invoices_table->column_of(u"data");
     for (const auto& row : invoices_table->rows)
-        orders.invoices_.emplace(order < 0 ? 0 : whole(row[order]), dated < 0 ? Date() : std::get<Date>(row[dated]));
+        orders.invoices_.emplace(order < 0 ? 0 : whole(row[order]), dated < 0 ? Date() : date_of(row[dated]));
     return orders;
 }
 
@@ -59,7 +79,7 @@ void WorkOrders::describe(StateCopyRow& row, const Date& first_day, const Date& 
     qint64 number = 0;
     const QString description = row.opis_1;
     if (description.contains("ZLEC.NR")) {
-        number = description.mid(7, 6).trimmed().toLongLong();
+        number = leading_number(description.mid(7, 6));
         row.zlecenie = key.left(6) + "-" + QString::number(number).rightJustified(6, '0');
     }
     const auto order = orders_.find(number);

@@ -157,7 +157,8 @@ TEST_F(SettlementReports, TellWorkOrdersByTheNumberInTheDescriptionOnBothDays)
     };
     for (const Case& each :
          {Case{"ZLEC.NR12    remont", "123456-000012", "N", "Z"}, Case{"ZLEC.NR000013", "123456-000013", "-", "-"},
-          Case{"ZLEC.NR14", "123456-000014", "S", "S"}, Case{"bez zlecenia", "123456-123456", "?", "?"}}) {
+          Case{"ZLEC.NR14", "123456-000014", "S", "S"}, Case{"bez zlecenia", "123456-123456", "?", "?"},
+          Case{"ZLEC.NR12/25", "123456-000012", "N", "Z"}}) {
         StateCopyRow row;
         row.dokument_k = "123456 SRW 12345678";
         row.opis_1 = each.opis;
@@ -167,6 +168,12 @@ TEST_F(SettlementReports, TellWorkOrdersByTheNumberInTheDescriptionOnBothDays)
         EXPECT_EQ(row.status, each.status) << each.opis;
         EXPECT_EQ(row.status_2, each.status_2) << each.opis;
     }
+
+    // A sibling whose dates are kept as text is read without them, not as a failure of the report.
+    write_dbf(folder + "/faktury.dbf",
+              DataTable{.fields = {{"zlecenie", FieldType::number, 6}, {"data", FieldType::text, 10}},
+                        .rows = {{number(12), QString("2025.03.05")}}});
+    EXPECT_TRUE(WorkOrders::open(folder));
 }
 
 TEST_F(SettlementReports, TakeTheChosenCurrencyOrEveryLineInZloty)
