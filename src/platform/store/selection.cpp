@@ -3,6 +3,8 @@
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 
+#include <algorithm>
+
 namespace qal {
 namespace {
 
@@ -32,7 +34,7 @@ public:
             add(tag_condition(*selection.tag));
         add_key_range(selection);
         for (const auto& [field, comparison, value] : selection.conditions)
-            add_condition({field, {}}, comparison, value);
+            add_condition({field, {}}, comparison, value, past_the_seek(selection, *field) ? "+" : "");
         if (selection.boundary)
             add_boundary(order_terms(selection), *selection.boundary);
     }
@@ -77,13 +79,23 @@ private:
             add_tuple(rest, "<=", selection.highest, hint(false));
     }
 
-    void add_condition(const Term& term, Is comparison, const Value& value)
+    /// SQLite seeks by the key parts that `equal` fixes and one range on the next, so a condition on a later part
+    /// cannot narrow the seek; yet beside that range the planner takes it as a reason to sort all the chosen rows
+    /// anew, each time a page of them is read. "+" leaves it a filter on the index's entries, read in the index's
+    /// order.
+    static bool past_the_seek(const Selection& selection, const RowField& field)
+    {
+        const auto later = std::span(selection.key).subspan(std::min(selection.equal.size() + 1, selection.key.size()));
+        return std::ranges::any_of(later, [&](const Term& part) { return part.field == &field; });
+    }
+
+    void add_condition(const Term& term, Is comparison, const Value& value, const char* hint)
     {
         constexpr const char* operators[] = {"=", "<>", "<", "<=", ">", ">="};
         if (comparison == Is::prefixed_by)
-            add_prefix(term, as_text(value), "", "");
+            add_prefix(term, as_text(value), hint, hint);
         else
-            add(column(term) + operators[int(comparison)] + parameter(term, value));
+            add(hint + column(term) + operators[int(comparison)] + parameter(term, value));
     }
 
     /// Texts are stored without trailing blanks, yet "AB" begins with "AB " as its padded form would.

@@ -106,6 +106,8 @@ TEST_F(Store, APageCostsTheSameAnywhereInALongRange)
     EXPECT_EQ(range.after(middle).first()->recno, 4001);
     EXPECT_EQ(range.before(middle).last()->recno, 3999);
     EXPECT_EQ(db.rows(by_day).prefix("B").after(middle).first()->recno, 4001);
+    // A condition on a later key part, which the index cannot seek by, must not have the rows sorted anew.
+    EXPECT_EQ(db.rows(by_day).prefix("B").where(&Item::day, "2025.01.02"_date).after(middle).first()->recno, 4001);
     sqlite3_progress_handler(connection_of(db).handle(), 0, nullptr, nullptr);
     EXPECT_LT(steps, 1500);
 }
