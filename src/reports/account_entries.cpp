@@ -50,11 +50,19 @@ std::vector<Zapis> period_lines(const Book& book, const EntriesChoice& choice, c
     return lines;
 }
 
+/// The lines with every field.
+Query<Zapis> whole(const Query<Zapis>& lines)
+{
+    return lines;
+}
+
 /// The same a month at a time, each read in pages; a month of even the busiest account is a small part of its year.
-void walk_period(const Book& book, const EntriesChoice& choice, const std::function<void(const Zapis&)>& visit)
+/// `loaded` narrows the fields that are read.
+void walk_period(const Book& book, const EntriesChoice& choice, Query<Zapis> (*loaded)(const Query<Zapis>&),
+                 const std::function<void(const Zapis&)>& visit)
 {
     for (Month month = choice.first; month <= choice.last; month = month.next()) {
-        std::vector<Zapis> lines = around(chosen_lines(book, choice), month, month).all_in_pages();
+        std::vector<Zapis> lines = loaded(around(chosen_lines(book, choice), month, month)).all_in_pages();
         std::ranges::stable_sort(lines, {}, &Zapis::data);
         for (const Zapis& line : lines)
             visit(line);
@@ -137,10 +145,12 @@ Result<AccountEntries> account_entries(const Book& book, const EntriesChoice& ch
     const PeriodSums sums = period_sums(book, choice, progress);
     if (sums.lines == 0)
         return nic_z_tego(nothing_to_print);
-    return AccountEntries{.name = fun_op(book, choice.account),
-                          .lines = [&book, choice](const auto& visit) { walk_period(book, choice, visit); },
-                          .total = sums.within,
-                          .earlier = sums.earlier};
+    return AccountEntries{
+        .name = fun_op(book, choice.account),
+        .lines = [&book, choice](const auto& visit) { walk_period(book, choice, whole, visit); },
+        .printed = [&book, choice](const auto& visit) { walk_period(book, choice, printed_fields, visit); },
+        .total = sums.within,
+        .earlier = sums.earlier};
 }
 
 Result<AccountEntries> account_entries_of_all_years(const Book& open_book, const QString& root,
@@ -161,13 +171,12 @@ Result<AccountEntries> account_entries_of_all_years(const Book& open_book, const
     if (lines->empty())
         return nic_z_tego(nothing_to_print);
     std::ranges::stable_sort(*lines, {}, [](const Zapis& line) { return std::pair(posting_month(line), line.data); });
-    return AccountEntries{.name = fun_op(open_book, choice.account),
-                          .lines =
-                              [lines](const auto& visit) {
-                                  for (const Zapis& line : *lines)
-                                      visit(line);
-                              },
-                          .total = totals(*lines)};
+    const LineWalk walk = [lines](const auto& visit) {
+        for (const Zapis& line : *lines)
+            visit(line);
+    };
+    return AccountEntries{
+        .name = fun_op(open_book, choice.account), .lines = walk, .printed = walk, .total = totals(*lines)};
 }
 
 Result<CashReport> cash_report(const Book& book, const EntriesChoice& choice)

@@ -29,10 +29,11 @@ struct EntriesChoice {
 
 /// The entries of an account over a period, by posting date.
 struct AccountEntries {
-    QString name;   ///< the account's, from the open book's chart
-    LineWalk lines; ///< a busy account has a good part of the journal, so they are read as they are printed
-    Sides total;    ///< of `lines`
-    Sides earlier;  ///< `sum_WN`, `sum_MA`: the chosen lines before the period; zero across the years
+    QString name;     ///< the account's, from the open book's chart
+    LineWalk lines;   ///< a busy account has a good part of the journal, so they are read as they are printed
+    LineWalk printed; ///< the same with only the fields that `printed_fields` loads, for the printout
+    Sides total;      ///< of `lines`
+    Sides earlier;    ///< `sum_WN`, `sum_MA`: the chosen lines before the period; zero across the years
 };
 
 /// The entries in the open book; refused when there are none.

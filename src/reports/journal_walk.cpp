@@ -20,6 +20,13 @@ void walk_journal(const Query<Zapis>& lines, const Progress& progress, const std
     } while (last);
 }
 
+Query<Zapis> printed_fields(const Query<Zapis>& lines)
+{
+    return lines.only(&Zapis::rok, &Zapis::miesiac, &Zapis::stanowisko, &Zapis::pozycja, &Zapis::zapis, &Zapis::data,
+                      &Zapis::symbol, &Zapis::dokument, &Zapis::z_dnia, &Zapis::konto, &Zapis::strona, &Zapis::kwota,
+                      &Zapis::opis, &Zapis::opis_2, &Zapis::uzytkownik);
+}
+
 std::vector<Zapis> held(const LineWalk& lines)
 {
     std::vector<Zapis> all;

@@ -16,6 +16,10 @@ void walk_journal(const Query<Zapis>& lines, const Progress& progress, const std
 /// Hands lines to its visitor in their order, reading them afresh each time it is called.
 using LineWalk = std::function<void(const std::function<void(const Zapis&)>&)>;
 
+/// The lines with only the fields that the journal's and the entries' rows print, which hold those of their orders.
+/// Such a line is read several times faster than a whole one.
+Query<Zapis> printed_fields(const Query<Zapis>& lines);
+
 /// Every line of a walk, for what must hold them all, such as a copy.
 std::vector<Zapis> held(const LineWalk& lines);
 

@@ -37,7 +37,7 @@ print::Table entries_table(const AccountEntries& entries, const QString& balance
                                    print::text("rodzaj i numer").under("Dowód księgowy"),
                                    print::label("z dnia").under("Dowód księgowy"), print::text("Opis operacji"),
                                    print::label("Konto")},
-                       .rows = print::rows_from<Zapis>(entries.lines, entry_row),
+                       .rows = print::rows_from<Zapis>(entries.printed, entry_row),
                        .groups = {.total = "Razem %1"},
                        .carry_over = true,
                        .total = "Razem za okres",

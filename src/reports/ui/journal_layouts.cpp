@@ -1,5 +1,6 @@
 #include "reports/ui/journal_layouts.h"
 
+#include "reports/journal_walk.h"
 #include "reports/ui/layout_parts.h"
 #include "shell/dates.h"
 #include "shell/numbers.h"

@@ -10,13 +10,6 @@ QString month_title(Month month)
     return (mies(month.month) + ' ' + QString::number(month.year)).trimmed();
 }
 
-Query<Zapis> printed_fields(const Query<Zapis>& lines)
-{
-    return lines.only(&Zapis::rok, &Zapis::miesiac, &Zapis::stanowisko, &Zapis::pozycja, &Zapis::zapis, &Zapis::data,
-                      &Zapis::symbol, &Zapis::dokument, &Zapis::z_dnia, &Zapis::konto, &Zapis::strona, &Zapis::kwota,
-                      &Zapis::opis, &Zapis::opis_2, &Zapis::uzytkownik);
-}
-
 void add_sides(std::vector<print::Column>& columns, const QString& head)
 {
     for (const char* side : {"Wn", "Ma"})

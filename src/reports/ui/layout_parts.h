@@ -11,9 +11,6 @@ namespace qal {
 /// "MARZEC 2025"
 QString month_title(Month month);
 
-/// The lines with only the fields that the journal's and the entries' rows print, which hold those of their orders.
-Query<Zapis> printed_fields(const Query<Zapis>& lines);
-
 /// A debit and a credit column under one head, appended to `columns`.
 void add_sides(std::vector<print::Column>& columns, const QString& head);
 /// The same two cells, appended to `cells`.
