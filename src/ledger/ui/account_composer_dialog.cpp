@@ -15,7 +15,8 @@ constexpr QColor same_account{252, 245, 160};
 class GetKntb : public ui::Dialog {
 public:
     GetKntb(Context& context, const Account& start, Amount amount)
-        : Dialog("get_kntb", "WYSZUKIWANIE KONTA"), context_(context), segments_(context, [this] { show_account(); })
+        : Dialog("get_kntb", "WYSZUKIWANIE KONTA"), context_(context),
+          segments_(context.book(), [this] { show_account(); })
     {
         set_content(ui::column({
             ui::form({{"Syntetyka", segments_.field(1), ui::grow(names_[0])},

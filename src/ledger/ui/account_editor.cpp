@@ -144,7 +144,7 @@ private:
     void pick_segment(int level)
     {
         ui::MaskedField* field = fields(level).segment;
-        if (const auto chosen = get_konto(context_, level, account(), field->value(), field)) {
+        if (const auto chosen = get_konto(context_.book(), level, account(), field->value(), field)) {
             field->set_value(segment_of(*chosen, level));
             look_up(level);
         }

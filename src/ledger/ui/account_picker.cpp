@@ -92,10 +92,10 @@ private:
 
 } // namespace
 
-std::optional<Account> get_konto(Context& context, int level, const Account& within, const QString& typed,
+std::optional<Account> get_konto(const Book& book, int level, const Account& within, const QString& typed,
                                  const QWidget* near)
 {
-    GetKonto picker(context.book(), level, within, typed);
+    GetKonto picker(book, level, within, typed);
     if (near)
         picker.place_near(near);
     return picker.run() ? std::optional(picker.choice()) : std::nullopt;

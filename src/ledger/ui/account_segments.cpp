@@ -2,14 +2,13 @@
 
 #include "ledger/ui/pickers.h"
 #include "platform/ui/messages.h"
-#include "shell/context.h"
 
 namespace qal {
 
-AccountSegments::AccountSegments(Context& context, ui::Handler changed)
-    : context_(context), changed_(std::move(changed)), fields_{ui::masked_field("pole_syn", "999"),
-                                                               ui::masked_field("pole_an1", "!!!!")->shown(false),
-                                                               ui::masked_field("pole_an2", "!!!!!!")->shown(false)}
+AccountSegments::AccountSegments(const Book& book, ui::Handler changed)
+    : book_(book), changed_(std::move(changed)), fields_{ui::masked_field("pole_syn", "999"),
+                                                         ui::masked_field("pole_an1", "!!!!")->shown(false),
+                                                         ui::masked_field("pole_an2", "!!!!!!")->shown(false)}
 {
     for (const int level : {1, 2, 3})
         field(level)
@@ -54,7 +53,7 @@ QString AccountSegments::descriptions() const
 
 void AccountSegments::pick(int level)
 {
-    const auto chosen = get_konto(context_, level, value(), field(level)->value(), field(level));
+    const auto chosen = get_konto(book_, level, value(), field(level)->value(), field(level));
     field(level)->set_value(chosen ? segment_of(*chosen, level) : composer_.segment(level));
     look_up(level);
     picked ? picked(level) : field(level)->focus();
@@ -62,7 +61,7 @@ void AccountSegments::pick(int level)
 
 void AccountSegments::look_up(int level)
 {
-    composer_.take(context_.book(), level, field(level)->value());
+    composer_.take(book_, level, field(level)->value());
     for (int deeper = level + 1; deeper <= 3; ++deeper) {
         field(deeper)->shown(deeper <= composer_.levels_asked());
         field(deeper)->set_value(composer_.segment(deeper));

@@ -5,14 +5,14 @@
 
 namespace qal {
 
-struct Context;
+class Book;
 
 /// The three fields `pole_syn`, `pole_an1` and `pole_an2` in which an account is typed, each with F2 for the picker.
 /// An analytic field shows only while the level above has sub-accounts. The window lays the fields out.
 class AccountSegments {
 public:
     /// `changed` runs after every lookup, whether typed, picked or set by the program.
-    AccountSegments(Context& context, ui::Handler changed);
+    AccountSegments(const Book& book, ui::Handler changed);
 
     /// The field of a level, 1 to 3.
     ui::MaskedField* field(int level) const { return fields_[level - 1]; }
@@ -35,7 +35,7 @@ private:
     /// Leaving the first analytic field with a segment that the chart lacks shows the valid one again.
     void refuse_unknown_first_analytic();
 
-    Context& context_;
+    const Book& book_;
     ui::Handler changed_;
     AccountComposer composer_;
     std::array<ui::MaskedField*, 3> fields_;

@@ -298,7 +298,7 @@ void AccountsPage::search()
 void AccountsPage::pick()
 {
     const Account current = grid_->empty() ? Account::none() : current_account();
-    if (const auto chosen = get_konto(context_, current.level(), current, segment_of(current, current.level())))
+    if (const auto chosen = get_konto(context_.book(), current.level(), current, segment_of(current, current.level())))
         jump(find_account(context_.book(), *chosen));
 }
 

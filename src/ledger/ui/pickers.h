@@ -8,11 +8,12 @@ class QWidget;
 
 namespace qal {
 
+class Book;
 struct Context;
 
 /// Lets the user find one account of a level (1 to 3; 4 for just that account) under the upper segments of `within`.
 /// The list opens on the last account whose segment begins with `typed`, below `near` or else centred.
-std::optional<Account> get_konto(Context& context, int level, const Account& within, const QString& typed,
+std::optional<Account> get_konto(const Book& book, int level, const Account& within, const QString& typed,
                                  const QWidget* near = nullptr);
 
 /// What `get_kntb` gives back.
@@ -32,6 +33,6 @@ struct ComposedAccount {
 std::optional<ComposedAccount> get_kntb(Context& context, const Account& start, Amount amount);
 
 /// The dictionary of document symbols, standing on `current` when it has that symbol; gives the one chosen.
-std::optional<QString> get_sym(Context& context, const QString& current = {});
+std::optional<QString> get_sym(Book& book, const QString& current = {});
 
 } // namespace qal

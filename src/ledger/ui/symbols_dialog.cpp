@@ -147,9 +147,9 @@ private:
 
 } // namespace
 
-std::optional<QString> get_sym(Context& context, const QString& current)
+std::optional<QString> get_sym(Book& book, const QString& current)
 {
-    GetSym dictionary(context.book(), current);
+    GetSym dictionary(book, current);
     return dictionary.run() ? std::optional(dictionary.choice()) : std::nullopt;
 }
 

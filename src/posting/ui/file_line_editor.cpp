@@ -20,7 +20,7 @@ bool is_mistyped(const QWidget* field)
 } // namespace
 
 FileLineEditor::FileLineEditor(Context& context)
-    : Page("edycja_dekretu"), context_(context), segments_(context, [this] { show_account(segments_.value()); }),
+    : Page("edycja_dekretu"), context_(context), segments_(context.book(), [this] { show_account(segments_.value()); }),
       first_category_(context.book(), "1"), second_category_(context.book(), "2")
 {
     bind(description_, &Dekret::opis);

@@ -6,6 +6,8 @@
 
 namespace qal {
 
+struct Context;
+
 /// The fields that show and correct the current line of a posting file. A value is stored when its field is left.
 class FileLineEditor : public ui::Page {
 public:

@@ -1,21 +1,23 @@
 #include "posting/ui/line_fields.h"
 
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/settings/root_settings.h"
 
 namespace qal {
 
-LineFields::LineFields(Context& context, const ui::DateField& document_date)
-    : context_(context), document_date_(document_date),
-      account_(context, [this] { follow_account(); }), categories_{{{context.book(), "1"}, {context.book(), "2"}}}
+LineFields::LineFields(Book& book, const LineDescriptions& descriptions, PostingDefaults& defaults,
+                       const ui::DateField& document_date)
+    : book_(book), descriptions_(descriptions), defaults_(defaults), document_date_(document_date),
+      account_(book, [this] { follow_account(); }), categories_{{{book, "1"}, {book, "2"}}}
 {
     // The next level's field when it is shown; the quantity, or the side after it, when it is not.
     account_.picked = [this](int level) { account_.field(level)->move_on(); };
     description_->on_typed([this] {
-        const QString fixed = fixed_description(context_.root_settings.descriptions.opst, description_->value());
+        const QString fixed = fixed_description(descriptions_.opst, description_->value());
         if (!fixed.isEmpty())
             description_->set_value(fixed);
     });
-    key_date->set_value(context.glob_data);
+    key_date->set_value(defaults.glob_data);
     handle_parallel_entry();
     follow_account();
 }
@@ -29,7 +31,7 @@ ui::Item LineFields::layout(ui::Button* pick_settled)
             side->focus();
         })
         ->on_right_click([this] {
-            context_.glob_enabl = !context_.glob_enabl;
+            defaults_.glob_enabl = !defaults_.glob_enabl;
             follow_account();
         });
 
@@ -114,13 +116,13 @@ void LineFields::follow_account()
     for (CategoryField& category : categories_)
         category.offer_for(account());
 
-    const AccountTerms terms = account_terms(context_.book(), account());
+    const AccountTerms terms = account_terms(book_, account());
     for (QWidget* field : std::initializer_list<QWidget*>{quantity_, unit_, price_})
-        field->setEnabled(terms.parallel || context_.glob_enabl);
+        field->setEnabled(terms.parallel || defaults_.glob_enabl);
     material_ = terms.material;
     unit_caption_->setText(material_ ? "Jedn.m" : "Waluta");
     price_caption_->setText(material_ ? "Cena" : "Kurs");
-    unit_->set_items(material_ ? tb_jm() : context_.tb_wal);
+    unit_->set_items(material_ ? tb_jm() : defaults_.tb_wal);
     price_->set_picture(material_ ? "9999999.99" : "99.999999");
     price_->chars_wide(12)->set_value(terms.price);
 }
@@ -130,7 +132,7 @@ void LineFields::look_up_rate()
     price_unit_->setText("zł / " + unit_->value());
     if (material_)
         return;
-    const std::optional<TabKur> rates = rate_before(context_.book(), unit_->value(), document_date_.value());
+    const std::optional<TabKur> rates = rate_before(book_, unit_->value(), document_date_.value());
     price_->set_value(rates ? rates->kurs_sr : Price());
     if (rates)
         price_caption_->setText("Kurs z dn." + rates->data.text());

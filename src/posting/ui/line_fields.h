@@ -5,14 +5,19 @@
 #include "posting/line_entry.h"
 #include "posting/settlement_pick.h"
 #include "posting/ui/line_controls.h"
+#include "shell/program_state.h"
 
 namespace qal {
+
+struct LineDescriptions;
 
 /// The fields in which one line of a document is typed. They keep their values from one line to the next.
 class LineFields {
 public:
-    /// Exchange rates are taken from before the day in `document_date`.
-    LineFields(Context& context, const ui::DateField& document_date);
+    /// Exchange rates are taken from before the day in `document_date`; `descriptions` are what the digits 1 to 6
+    /// stand for.
+    LineFields(Book& book, const LineDescriptions& descriptions, PostingDefaults& defaults,
+               const ui::DateField& document_date);
 
     /// The fields laid out in the order of typing; `pick_settled` is the button beside the settlement key.
     ui::Item layout(ui::Button* pick_settled);
@@ -42,7 +47,9 @@ private:
     void follow_account();
     void look_up_rate();
 
-    Context& context_;
+    Book& book_;
+    const LineDescriptions& descriptions_;
+    PostingDefaults& defaults_;
     const ui::DateField& document_date_;
     bool material_ = false;
     AccountSegments account_;

@@ -24,7 +24,8 @@ Refusal no_lines(const QString& promise)
 
 ManualPage::ManualPage(Context& context, Station& station, const StationSlots& plugs, ui::Label& clipboard_sign)
     : Page("page1"), context_(context), station_(station), plugs_(plugs), clipboard_sign_(clipboard_sign),
-      header_(context.book(), context.clock, context, station.number()), line_(context, *header_.document_date),
+      header_(context.book(), context.clock, context, station.number()),
+      line_(context.book(), context.root_settings.descriptions, context, *header_.document_date),
       list_(line_list(context.book(), context.settings.general))
 {
     connect_header();

@@ -7,6 +7,7 @@
 
 namespace qal {
 
+struct Context;
 struct EntryRequest;
 struct SavedEntry;
 struct StationSlots;

@@ -31,7 +31,7 @@ Dokum station_line(const ProposedLine& proposed)
 void ManualPage::pick_symbol()
 {
     context_.glob_sym = header_.symbol->value();
-    if (const std::optional<QString> chosen = get_sym(context_, context_.glob_sym))
+    if (const std::optional<QString> chosen = get_sym(context_.book(), context_.glob_sym))
         context_.glob_sym = *chosen;
     header_.symbol->set_value(context_.glob_sym);
     line_.key_symbol->set_value(context_.glob_sym);

@@ -12,7 +12,7 @@ protected:
 
     void find_accounts(int level, const QString& typed)
     {
-        run([=, this] { picked = get_konto(context(), level, Account("202-0003-000000"), typed); });
+        run([=, this] { picked = get_konto(book(), level, Account("202-0003-000000"), typed); });
     }
 
     void compose(const char* start)
@@ -22,7 +22,7 @@ protected:
 
     void open_symbols()
     {
-        run([this] { symbol = get_sym(context()); });
+        run([this] { symbol = get_sym(book()); });
     }
 
     QStringList listed() { return grid_column("grid1", "Konto"); }
