@@ -34,7 +34,8 @@ void wire_shell(Desk& desk)
 {
     desk.plugs.log_in = [&desk] { change_user(desk); };
     desk.plugs.edit_fiscal_year = [&desk] {
-        edit_fiscal_year(desk.context);
+        Context& context = desk.context;
+        edit_fiscal_year(context.book(), context.fiscal_year, context.folder());
         desk.stations.close_forbidden();
     };
     desk.plugs.open_console = [&desk] { open_console(desk); };

@@ -1,7 +1,8 @@
 #include "shell/ui/fiscal_year_dialog.h"
 
+#include "platform/files/settings.h"
 #include "platform/ui/kit.h"
-#include "shell/context.h"
+#include "shell/book.h"
 #include "shell/month_file.h"
 
 namespace qal {
@@ -86,13 +87,12 @@ bool def_rbl(Book& book, const YearStart& proposed)
     return DefRbl(book, proposed).run();
 }
 
-void edit_fiscal_year(Context& context)
+void edit_fiscal_year(Book& book, FiscalYear& year, const QString& folder)
 {
-    Book& book = context.book();
-    DefRbl dialog(book, {context.fiscal_year, book.active_month()});
-    if (!dialog.run() && dialog.year() != context.fiscal_year)
-        context.save(dialog.year());
-    context.fiscal_year = dialog.year();
+    DefRbl dialog(book, {year, book.active_month()});
+    if (!dialog.run() && dialog.year() != year)
+        save_settings(folder, dialog.year());
+    year = dialog.year();
     mend_month_file(book);
 }
 

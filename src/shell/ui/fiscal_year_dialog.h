@@ -8,6 +8,7 @@ namespace qal {
 bool def_rbl(Book& book, const YearStart& proposed);
 
 /// "zmień / blokuj": edits the open book's fiscal year, active month and lock. The lock holds even after "Rezygnacja".
-void edit_fiscal_year(Context& context);
+/// A changed year is saved in `folder`, the book's own.
+void edit_fiscal_year(Book& book, FiscalYear& year, const QString& folder);
 
 } // namespace qal
