@@ -84,9 +84,11 @@ private:
 
 ui::Page* options_page(MainWindow& window)
 {
-    ui::Items groups{ui::row({new FiscalYearGroup(window), ui::grow(new PrintDateGroup(window.context()))}),
-                     new GeneralGroup(window.context()), sibling_register_group(window.context()),
-                     central_ledger_group(window)};
+    ui::Items groups{
+        ui::row({new FiscalYearGroup(window), ui::grow(new PrintDateGroup(window.context()))}),
+        new GeneralGroup(window.context()),
+        sibling_register_group(window.context().book(), window.context().settings.general, window.context().paths),
+        central_ledger_group(window)};
     for (const auto& make_group : window.plugs().options)
         groups.emplace_back(make_group(window));
     groups.push_back(ui::stretch());

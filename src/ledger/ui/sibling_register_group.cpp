@@ -1,8 +1,11 @@
 #include "ledger/ui/sibling_register_group.h"
 
 #include "ledger/sibling_register.h"
+#include "platform/files/paths.h"
+#include "platform/files/settings.h"
 #include "platform/ui/kit.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/settings/general_settings.h"
 
 namespace qal {
 namespace {
@@ -19,7 +22,8 @@ ui::MaskedField* group_field(const QString& name)
 
 class SiblingRegisterGroup : public OptionsGroup {
 public:
-    explicit SiblingRegisterGroup(Context& context) : OptionsGroup("grp_cent"), context_(context)
+    SiblingRegisterGroup(const Book& book, GeneralSettings& general, const Paths& paths)
+        : OptionsGroup("grp_cent"), book_(book), general_(general), paths_(paths)
     {
         for (ui::TextField* folder : {contractors_folder_, employees_folder_})
             folder->on_typed([this] { show_status(); });
@@ -34,7 +38,7 @@ public:
 
     void load() override
     {
-        const GeneralSettings& general = context_.restore(context_.settings.general);
+        const GeneralSettings& general = restore();
         for_each_field(general, [](auto* field, const QString& setting) { field->set_value(setting); });
         set_editing(false);
         show_status();
@@ -55,14 +59,14 @@ private:
     void set_editing(bool on)
     {
         editing_ = on;
-        for_each_field(context_.settings.general, [on](auto* field, const QString&) { field->read_only(!on); });
+        for_each_field(general_, [on](auto* field, const QString&) { field->read_only(!on); });
         change_->setText(on ? "zapisz" : "zmień");
     }
 
     QString status(const ui::TextField* folder, SiblingTable table) const
     {
         const QString typed = folder->value().trimmed();
-        return !typed.isEmpty() && has_sibling_register(context_.resolve(typed), table) ? "ok" : "brak";
+        return !typed.isEmpty() && has_sibling_register(paths_.resolve(typed, book_.folder()), table) ? "ok" : "brak";
     }
 
     void show_status()
@@ -81,13 +85,22 @@ private:
         for (const ui::MaskedField* group : {customers_, customers_2_, suppliers_, employees_})
             if (group->value().remove(u' ').size() != 8)
                 return refuse(nic_z_tego("Podaj całą grupę kont, a dla nieużywanej 000-0000...", group->objectName()));
-        GeneralSettings typed = context_.restore(context_.settings.general);
+        GeneralSettings typed = restore();
         for_each_field(typed, [](const auto* field, QString& setting) { setting = field->value(); });
-        context_.save(typed);
+        save_settings(book_.folder(), typed);
         load();
     }
 
-    Context& context_;
+    /// Reads the settings' file over those in force, as an editor does before it changes any.
+    GeneralSettings& restore()
+    {
+        restore_settings_file(settings_path<GeneralSettings>(book_.folder()), general_);
+        return general_;
+    }
+
+    const Book& book_;
+    GeneralSettings& general_;
+    const Paths& paths_;
     bool editing_ = false;
     ui::TextField* contractors_folder_ = folder_field("pole_pth_cent");
     ui::TextField* employees_folder_ = folder_field("pole_pth_cent2");
@@ -103,9 +116,9 @@ private:
 
 } // namespace
 
-OptionsGroup* sibling_register_group(Context& context)
+OptionsGroup* sibling_register_group(const Book& book, GeneralSettings& general, const Paths& paths)
 {
-    return new SiblingRegisterGroup(context);
+    return new SiblingRegisterGroup(book, general, paths);
 }
 
 } // namespace qal

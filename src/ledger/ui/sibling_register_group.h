@@ -4,9 +4,11 @@
 
 namespace qal {
 
-struct Context;
+class Book;
+class Paths;
+struct GeneralSettings;
 
 /// The options group that names the sibling systems' registers, their account groups and the companions' folder.
-OptionsGroup* sibling_register_group(Context& context);
+OptionsGroup* sibling_register_group(const Book& book, GeneralSettings& general, const Paths& paths);
 
 } // namespace qal
