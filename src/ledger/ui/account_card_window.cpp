@@ -67,7 +67,9 @@ QString entry_source(const Zapis& line)
 } // namespace
 
 PokKonto::PokKonto(MainWindow& window, const Konto& account, int year, Surroundings surroundings)
-    : Window("pok_konto", {}), window_(window), context_(window.context()), surroundings_(std::move(surroundings))
+    : Window("pok_konto", {}), window_(window), book_(window.context().book()),
+      fiscal_year_(window.context().fiscal_year), user_(window.context().user), flags_(window.context()),
+      clipboard_(window.context()), printed_by_(PrintedBy::of(window.context())), surroundings_(std::move(surroundings))
 {
     using Column = ui::Column<Zapis>;
     entries_
@@ -96,14 +98,14 @@ PokKonto::PokKonto(MainWindow& window, const Konto& account, int year, Surroundi
 
 ui::Item PokKonto::balance_part()
 {
-    year_button_->on_click([this] { fill(account_, next_card_year(context_.fiscal_year, year_)); });
+    year_button_->on_click([this] { fill(account_, next_card_year(fiscal_year_, year_)); });
     const auto& forecast = window_.plugs().forecast;
     return ui::column({
         ui::row({"Konto:", number_, ui::button("Command2", "<<", [this] { step(false); })->chars_wide(4),
                  ui::button("Command3", ">>", [this] { step(true); })->chars_wide(4), ui::stretch(), year_button_}),
         figures_,
         ui::row(
-            {ui::button("Command1", "drukuj", [this] { drk_k1(PrintedBy::of(context_), figures_->value()); }),
+            {ui::button("Command1", "drukuj", [this] { drk_k1(printed_by_, figures_->value()); }),
              forecast ? ui::button("Command5", "Prognoza", [this, forecast] { forecast(account_.konto); }) : nullptr,
              remove_, ui::stretch(), ui::button("bt_end", "Koniec", [this] { close(); })}),
     });
@@ -157,20 +159,20 @@ void PokKonto::widen_to_descriptions()
 
 void PokKonto::fill(const Konto& account, int year)
 {
-    const Book& book = context_.book();
-    const AccountCard card = account_card(book, context_.fiscal_year, account, year, surroundings_.measure());
+    const Book& book = book_;
+    const AccountCard card = account_card(book, fiscal_year_, account, year, surroundings_.measure());
     account_ = card.account;
     year_ = year;
     setWindowTitle("Konto: " + account_.konto.text() + "   " + account_.opis);
     number_->set_value(account_.konto.text());
     year_button_->setText(QString::number(year));
-    figures_->set_value(card, context_.fiscal_year);
+    figures_->set_value(card, fiscal_year_);
 
     list_by_month();
     const bool has_lines = !entries_->empty();
     const bool is_last = last_an(book, account_.konto);
     remove_->setEnabled(!has_lines && is_last && !account_.deleted);
-    move_->setEnabled(has_lines && context_.user.is_administrator() && context_.user.is_manager());
+    move_->setEnabled(has_lines && user_.is_administrator() && user_.is_manager());
     fit_window(has_lines || is_last);
     widen_to_descriptions();
 }
@@ -187,7 +189,7 @@ void PokKonto::fit_window(bool with_entries)
 
 void PokKonto::list_by_month()
 {
-    const CardEntries lines(context_.book(), account_.konto, with_deleted());
+    const CardEntries lines(book_, account_.konto, with_deleted());
     entries_->set_pager(
         {.after = [lines](const Zapis* anchor, int count) { return lines.beside(anchor, count, true); },
          .before = [lines](const Zapis* anchor, int count) { return lines.beside(anchor, count, false); }});
@@ -196,7 +198,7 @@ void PokKonto::list_by_month()
 
 void PokKonto::list_by(QString Zapis::*text)
 {
-    const Book& book = context_.book();
+    const Book& book = book_;
     entries_->set_pager(journal_pager(book, CardEntries(book, account_.konto, with_deleted()).sorted_by(text)));
     entries_->fit_columns();
 }
@@ -208,7 +210,7 @@ void PokKonto::show_entry()
         field->set_value(entry ? text(*entry) : QString());
     shown_entry_ = entry ? entry->recno : 0;
     if (entry)
-        document_->set_rows(document_lines(context_.book(), JournalKey::of(*entry)).with_deleted(with_deleted()).all());
+        document_->set_rows(document_lines(book_, JournalKey::of(*entry)).with_deleted(with_deleted()).all());
     else
         document_->clear();
     document_->fit_columns();
@@ -224,20 +226,20 @@ void PokKonto::copy_document()
 {
     if (document_->empty())
         return;
-    context_.buf = c_dok(document_->rows());
-    ui::play_sound(sound_file(context_.folder(), 3));
+    clipboard_.buf = c_dok(document_->rows());
+    ui::play_sound(sound_file(book_.folder(), 3));
     document_->go_first();
 }
 
 void PokKonto::move_lines()
 {
-    if (dek_move(context_.book(), context_, account_.konto, window_.plugs().edit_account))
+    if (dek_move(book_, flags_, account_.konto, window_.plugs().edit_account))
         fill(account_, year_);
 }
 
 void PokKonto::remove()
 {
-    if (const auto removed = remove_account(context_.book(), account_, with_deleted()); !removed)
+    if (const auto removed = remove_account(book_, account_, with_deleted()); !removed)
         refuse(removed.refusal());
     window_.refresh();
     close();

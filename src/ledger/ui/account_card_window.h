@@ -3,12 +3,16 @@
 #include "ledger/ui/card_figures.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
+#include "shell/program_state.h"
 #include "shell/tables/journal.h"
+#include "shell/ui/letterhead.h"
 
 namespace qal {
 
+class Book;
 class MainWindow;
-struct Context;
+struct FiscalYear;
+struct User;
 
 /// `pok_konto`: an account's year month by month, its journal lines and the document of the selected one.
 class PokKonto : public ui::Window {
@@ -43,7 +47,12 @@ private:
     void remove();
 
     MainWindow& window_;
-    Context& context_;
+    Book& book_;
+    const FiscalYear& fiscal_year_;
+    const User& user_;
+    LedgerFlags& flags_;
+    Clipboard& clipboard_;
+    const PrintedBy printed_by_;
     const Surroundings surroundings_;
     Konto account_;
     int year_ = 0;
