@@ -13,6 +13,7 @@
 #include "ledger/ui/voucher_dialog.h"
 #include "shell/context.h"
 #include "shell/dates.h"
+#include "shell/ui/letterhead.h"
 
 #include <QScopeGuard>
 
@@ -25,7 +26,8 @@ JournalPage::JournalPage(MainWindow& window) : Page("dziennik"), window_(window)
         ->on_select([this](const Zapis& line) { follow(line); })
         ->on_double_click([this](const Zapis& line) { open_entry(line); })
         ->on_right_click([this](const Zapis& line) {
-            pk_drk(context_, JournalKey::of(line));
+            pk_drk(context_.book(), PrintedBy::of(context_), context_.settings.general, context_, context_.paths,
+                   JournalKey::of(line));
             grid_->refresh();
         })
         ->on_typed("?/", [this] { search(); })

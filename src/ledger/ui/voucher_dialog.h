@@ -4,9 +4,15 @@
 
 namespace qal {
 
-struct Context;
+class Book;
+struct Clipboard;
+struct GeneralSettings;
+class Paths;
+struct PrintedBy;
 
 /// Shows a posted document as a voucher, to be printed, copied to the clipboard, saved or given new line numbers.
-void pk_drk(Context& context, const JournalKey& document);
+/// The user's folder of `printer` is where a voucher is saved.
+void pk_drk(Book& book, const PrintedBy& printer, const GeneralSettings& general, Clipboard& clipboard,
+            const Paths& paths, const JournalKey& document);
 
 } // namespace qal
