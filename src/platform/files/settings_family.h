@@ -7,8 +7,8 @@
 // A settings family declares its members once, in a list like a table's fields, and `QAL_SETTINGS` makes of it both
 // the members and the `members` function that reads and writes them:
 //
-//     #define OPST_MEMBERS(MEMBER, MEMBER_AS) MEMBER_AS(opst, "opst_%1", Texts<6>, "Faktura sprzedaży", "Faktura
-//     zakupu") #define SCR_MEMBERS(MEMBER, MEMBER_AS) MEMBER(scr_h, int, 60) MEMBER(scr_w, int, 750) /* pixels */
+//     #define SCR_MEMBERS(MEMBER, MEMBER_AS) MEMBER(scr_h, int, 60) MEMBER(scr_w, int, 750) /* pixels */
+//     #define OPST_MEMBERS(MEMBER, MEMBER_AS) MEMBER_AS(opst, "opst_%1", Texts<6>, "Faktura sprzedaży")
 //
 //     struct FrameGeometry {
 //         static constexpr auto file_name = "SCR.MEM";
