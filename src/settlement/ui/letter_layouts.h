@@ -22,7 +22,7 @@ struct ConfirmationLetter {
     const std::vector<ConfirmationRow>* specification = nullptr; ///< none for a letter without one
 };
 
-/// `drk_pts` with the specification of entries, `drk_ptAB` without: part A to keep, part B to send back signed.
+/// `drk_pts` with the list of entries, `drk_ptAB` without: part A to keep, part B to send back signed.
 print::Report drk_pts(const ConfirmationLetter& letter);
 
 /// What a payment demand prints; a copy says so.

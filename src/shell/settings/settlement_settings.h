@@ -19,7 +19,7 @@ class SettingsMembers;
     MEMBER(nal_w, Texts<7>, filled<7>({"PLN", "EUR", "USD"}, "   ")) /* currencies of the lists */                 \
     MEMBER(nal_si, Texts<2>)                                         /* the texts of a balance confirmation */     \
     MEMBER(nal_sta, int, 1)                                          /* 1: the confirmation has part A only */     \
-    MEMBER(nal_nspec, int, 0)                                        /* 1: without the specification */            \
+    MEMBER(nal_nspec, int, 0)                                        /* 1: without the list of entries */          \
     MEMBER(nal_rozl, int, 0)                                         /* 1: the settlement, not the confirmation */ \
     MEMBER_AS(demands, list_demands, Demands)                        /* `nal_w1a` to `nal_w3b` */                  \
     MEMBER(nal_top, int, 10)                                         /* print offsets of letters */                \
