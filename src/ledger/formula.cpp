@@ -102,7 +102,7 @@ Result<QString> with_values_put_in(const Book& book, const Calculation& calculat
                                    Month month)
 {
     const Transaction reading = book.read();
-    const Period period = def_salob(book, calculation.month.value_or(book.active_month()));
+    const Period period = calculation.period_of(book, calculation.month.value_or(book.active_month()), Measure::money);
     QStringList pieces = pieces_of(formula);
     for (qsizetype place = 1; place < pieces.size(); place += 2) {
         const auto value = reference_value(book, period, calculation, pieces[place], month);

@@ -27,6 +27,8 @@ struct Calculation {
     StoredResults results;
     QString trace_folder;       ///< the real "c:\test"; while it exists each computation is noted there
     std::optional<Month> month; ///< the month last computed for
+    /// Where the accounts' figures of a month come from: `other_year_period` when the book is another year's.
+    Period (*period_of)(const Book&, Month, Measure) = def_salob;
 };
 
 /// The value of a formula for a month. Without a year or a month, as for a row's condition, accounts are read for

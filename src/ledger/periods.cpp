@@ -26,6 +26,12 @@ Period booked_period(const Book& book, Month month, Measure measure)
     return {month, measure, source == PeriodSource::forecast ? PeriodSource::closed : source};
 }
 
+Period other_year_period(const Book& book, Month month, Measure measure)
+{
+    const PeriodSource source = source_of(month, book.active_month());
+    return {month, measure, source == PeriodSource::forecast ? PeriodSource::none : source};
+}
+
 PeriodFigures period_figures(const Book& book, const Period& period, const Konto& account)
 {
     const RunningFigures running = figures_of(account, period.measure);
@@ -47,6 +53,8 @@ PeriodFigures period_figures(const Book& book, const Period& period, const Konto
 
 MonthFigures fun_old_m(const Book& book, const Period& period, const Account& account)
 {
+    if (period.source == PeriodSource::none)
+        return {};
     const auto row = book.rows(period.source == PeriodSource::forecast ? prognoza : caly_rok)
                          .key(period.month.year, period.month.month, account)
                          .first();

@@ -11,6 +11,7 @@ enum class PeriodSource {
     next,     ///< "NEW": the chart's fields of the month after it
     closed,   ///< `CALY_ROK`
     forecast, ///< `PROGNOZA`
+    none,     ///< nothing: a month past the open ones of another year's book
 };
 
 /// What reports and formulas ask of an account for one month.
@@ -38,6 +39,10 @@ Period def_salob(const Book& book, Month month, Measure measure = Measure::money
 
 /// The same for a view of what was posted: a month beyond the open ones is not forecast, and so has no figures.
 Period booked_period(const Book& book, Month month, Measure measure = Measure::money);
+
+/// The same for another year's book, against that book's own active month: its active and next month from its chart,
+/// its closed months from `CALY_ROK`, and later months, which that year never closed or forecast for us, as zeros.
+Period other_year_period(const Book& book, Month month, Measure measure = Measure::money);
 
 /// The figures of an account of the book's chart in the period.
 PeriodFigures period_figures(const Book& book, const Period& period, const Konto& account);
