@@ -16,8 +16,21 @@ struct SheetCell {
 /// A row of a sheet, by position from the first column, up to its last filled cell; empty cells are empty texts.
 using SheetRow = std::vector<SheetCell>;
 
-/// The rows of the first sheet of an Excel 5 or Excel 97 workbook, from the first. The library opens the file by
-/// its path; a workbook that it refuses is unreadable as a whole, never an empty sheet.
+/// The rows of the first sheet of an Excel 5 or Excel 97 workbook, from the first; the one way that the program
+/// reads a workbook. The library that reads them can crash on a damaged file, so our reader program `qal-workbook`
+/// reads it in a process of its own and hands the rows over. A workbook that it refuses, a crash, a reader that does
+/// not end within `workbook_time_limit` or cannot be found: the file is unreadable as a whole, never an empty sheet.
 Read<std::vector<SheetRow>> read_first_sheet(const QString& path);
+
+/// The reader program: beside the running binary, or one folder above it, where a test or tool finds the program's.
+std::optional<QString> workbook_reader_program();
+
+struct ProgramRun;
+/// What a run of the reader gave for the file: its rows, the reason that it gave, or for any other ending (a crash,
+/// another status, a stream cut short) the file named as unreadable.
+Read<std::vector<SheetRow>> rows_of_reader_run(const InputFile& source, const ProgramRun& run);
+
+/// The exit status of the reader for a workbook that it refuses, with the reason on its error stream.
+inline constexpr int unreadable_workbook_status = 2;
 
 } // namespace qal

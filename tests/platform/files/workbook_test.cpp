@@ -1,0 +1,98 @@
+#include "folder_test.h"
+
+#include "platform/files/sheet_stream.h"
+#include "platform/files/workbook.h"
+#include "platform/system/program.h"
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::Optional;
+
+auto Cell(const QString& text, std::optional<double> number = std::nullopt)
+{
+    return testing::AllOf(Field(&SheetCell::text, text), Field(&SheetCell::number, number));
+}
+
+TEST(SheetStream, CarriesTextsNumbersAndEmptyCellsWhole)
+{
+    const std::vector<SheetRow> rows{
+        {{"Zażółć\tgęś\\n", {}}, {}, {"0.1", 0.1}},
+        {},
+        {{"wiersz\r\ndrugi", {}}, {"-1234567.891", -1234567.891}},
+    };
+    const auto back = rows_of_sheet_stream(sheet_stream(rows));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 3u);
+    EXPECT_THAT((*back)[0], ElementsAre(Cell("Zażółć\tgęś\\n"), Cell(""), Cell("0.1", 0.1)));
+    EXPECT_TRUE((*back)[1].empty());
+    EXPECT_THAT((*back)[2], ElementsAre(Cell("wiersz\r\ndrugi"), Cell("-1234567.891", -1234567.891)));
+}
+
+TEST(SheetStream, RefusesAStreamCutShortOrChanged)
+{
+    const QByteArray whole = sheet_stream({{{"a", {}}}, {{"b", {}}}});
+    for (const QByteArray& broken : {whole.chopped(1), whole.left(whole.indexOf("end")), QByteArray(),
+                                     QByteArray(whole).replace("end 2", "end 3"), QByteArray(whole).replace("tb", "xb"),
+                                     QByteArray(whole).replace("tb", "t\\qb"), QByteArray(whole).replace("tb", "nb")})
+        EXPECT_FALSE(rows_of_sheet_stream(broken)) << broken.toStdString();
+}
+
+/// Any ending of the reader but its rows or its own refusal names the file as unreadable.
+TEST(WorkbookReaderRun, TakesEveryOtherEndingForAnUnreadableFile)
+{
+    const InputFile file{"/dane/lista.xls", {}};
+    const auto exited = [](int code, QByteArray output, QByteArray errors = {}) {
+        return ProgramRun{ProgramRun::End::exited, code, std::move(output), std::move(errors)};
+    };
+    const QByteArray good = sheet_stream({{{"a", {}}}});
+    const QString unreadable = "Plik XLS ma błędny format - nie można go wczytać...";
+    const struct {
+        ProgramRun run;
+        QString says;
+    } cases[] = {
+        {{ProgramRun::End::crashed, 0, good.left(15), {}}, unreadable},
+        {{ProgramRun::End::timed_out, 0, {}, {}}, unreadable},
+        {{ProgramRun::End::not_started, 0, {}, {}}, unreadable},
+        {exited(1, good), unreadable},
+        {exited(0, good.chopped(4)), unreadable},
+        {exited(unreadable_workbook_status, {}, "Błąd w wierszu 3: komórka nie daje się odczytać.\n"),
+         "Błąd w wierszu 3: komórka nie daje się odczytać."},
+    };
+    for (const auto& each : cases) {
+        const auto rows = rows_of_reader_run(file, each.run);
+        ASSERT_FALSE(rows);
+        EXPECT_EQ(rows.refusal().path, file.path);
+        EXPECT_EQ(rows.refusal().message, each.says);
+    }
+    EXPECT_TRUE(rows_of_reader_run(file, exited(0, good)));
+}
+
+class Workbooks : public FolderTest {};
+
+TEST_F(Workbooks, AreReadByTheReaderProgram)
+{
+    ASSERT_TRUE(workbook_reader_program());
+    const auto rows = read_first_sheet(test_sample("exchange/samples/lista.xls"));
+    ASSERT_TRUE(rows);
+    ASSERT_GE(rows->size(), 2u);
+    EXPECT_THAT((*rows)[1][3], Cell("1", 1.0));
+    EXPECT_THAT((*rows)[1][6], Cell("123.45", 123.45));
+    EXPECT_EQ((*rows)[1][8].text, "Zapłata Ala ma kota za fakturę FV 12/03");
+}
+
+TEST_F(Workbooks, ThatCannotBeReadAreRefusedWithTheirName)
+{
+    replace_file(at("tekst.xls"), "to nie jest arkusz");
+    for (const QString& path : {at("tekst.xls"), at("brak.xls"), at("z odstępem; i średnikiem.xls")}) {
+        const auto rows = read_first_sheet(path);
+        ASSERT_FALSE(rows);
+        EXPECT_EQ(rows.refusal().path, path);
+        EXPECT_THAT(rows.refusal().text(), HasText("nie można go wczytać"));
+    }
+}
+
+} // namespace
+} // namespace qal
