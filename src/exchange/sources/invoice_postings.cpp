@@ -1,0 +1,193 @@
+#include "exchange/sources/invoice_postings.h"
+
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+#include "platform/values/text.h"
+#include "shell/contractor_cards.h"
+#include "shell/tables/chart.h"
+#include "shell/texts.h"
+
+#include <algorithm>
+
+namespace qal {
+namespace {
+
+constexpr int highest_number = 9999;
+
+/// The ten posting fields; the contractor fields follow them in the row.
+const QStringList posting_fields{"symbol",   "dokument", "z_dnia", "symbol_k", "dokument_k",
+                                 "z_dnia_k", "kwota",    "konto",  "strona",   "opis"};
+
+/// The number of a contractor account prefix-nnnn-000000; nothing for an account of another form.
+std::optional<int> contractor_number(const QString& account, const QString& prefix)
+{
+    if (account.size() != 15 || !account.startsWith(prefix + '-') || account.mid(8) != u"-000000")
+        return std::nullopt;
+    const QString digits = account.mid(4, 4);
+    if (!std::ranges::all_of(digits, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return digits.toInt();
+}
+
+SourceLine line_of(const Invoice& invoice, const Account& konto, Side strona, Amount kwota)
+{
+    return {.symbol = invoice.symbol,
+            .dokument = fit(invoice.dokument, 20),
+            .z_dnia = invoice.data,
+            .kwota = kwota,
+            .konto = konto,
+            .strona = strona,
+            .opis = fit(invoice.contractor.opis, 50)};
+}
+
+/// The contractor line, keyed by the invoice itself so that its payment settles it.
+SourceLine contractor_line(const Invoice& invoice, const Account& konto, bool carries_contractor)
+{
+    SourceLine line = line_of(invoice, konto, Side(Side::wn), invoice.brutto);
+    line.symbol_k = line.symbol;
+    line.dokument_k = line.dokument;
+    line.z_dnia_k = line.z_dnia;
+    if (carries_contractor) {
+        line.nazwa_1 = fit(invoice.contractor.nazwa[0], 60);
+        line.nazwa_2 = fit(invoice.contractor.nazwa[1], 60);
+        line.nazwa_3 = fit(invoice.contractor.nazwa[2], 60);
+        line.nazwa_4 = fit(invoice.contractor.nazwa[3], 60);
+        line.nip = fit(invoice.contractor.nip.value_or(QString()), 15);
+    }
+    return line;
+}
+
+} // namespace
+
+ContractorAccounts::ContractorAccounts(Book& book, QString prefix) : book_(book), prefix_(std::move(prefix)) {}
+
+Account ContractorAccounts::unnamed() const
+{
+    return Account(prefix_ + "-8888-000000");
+}
+
+Result<Account> ContractorAccounts::resolve(const InvoiceContractor& contractor)
+{
+    if (!contractor.nip)
+        return unnamed();
+    std::optional<Account> found;
+    book_.rows(adr_knt2).key(cnv_nip(*contractor.nip)).for_each([&](const AdrKnt& card) {
+        if (!card.konto.text().startsWith(prefix_))
+            return true;
+        found = card.konto;
+        return false;
+    });
+    if (found)
+        return *found;
+    return create(contractor);
+}
+
+Result<Account> ContractorAccounts::create(const InvoiceContractor& contractor)
+{
+    if (taken_.empty()) {
+        // One pass over the prefix's accounts instead of a seek for every number tried.
+        taken_.assign(highest_number + 1, false);
+        book_.rows(konta).prefix(prefix_ + '-').only(&Konto::konto).for_each([&](const Konto& row) {
+            if (const auto number = contractor_number(row.konto.text(), prefix_))
+                taken_[*number] = true;
+        });
+    }
+    while (next_ <= highest_number && taken_[next_])
+        ++next_;
+    if (next_ > highest_number)
+        return nic_z_tego(QString("Pod kontem %1 nie ma już wolnego numeru konta kontrahenta (zajęte są %1-0001 do "
+                                  "%1-9999) - nic nie zapisano.")
+                              .arg(prefix_));
+    taken_[next_] = true;
+    const Account account(QString("%1-%2-000000").arg(prefix_).arg(next_, 4, 10, QChar('0')));
+    book_.insert(KONTA, {.konto = account, .opis = fit(contractor.opis, 60)});
+    store_card(book_, {.konto = account,
+                       .nazwa_1 = fit(contractor.nazwa[0], 50),
+                       .nazwa_2 = fit(contractor.nazwa[1], 50),
+                       .nazwa_3 = fit(contractor.nazwa[2], 50),
+                       .nazwa_4 = fit(contractor.nazwa[3], 50),
+                       .nip = fit(contractor.nip.value_or(QString()), 14)});
+    return account;
+}
+
+QString daily_file_name(const QString& prefix, Date date)
+{
+    return QString("%1%2%3%4.QAL")
+        .arg(prefix)
+        .arg(date.year() % 100, 2, 10, QChar('0'))
+        .arg(date.month(), 2, 10, QChar('0'))
+        .arg(date.day(), 2, 10, QChar('0'));
+}
+
+Result<SourcePostings> invoice_postings(Book& book, const std::vector<Invoice>& invoices, const InvoiceRules& rules)
+{
+    SourcePostings made;
+    std::vector<const Invoice*> dated;
+    for (const Invoice& invoice : invoices) {
+        if (invoice.data.is_empty())
+            ++made.undated;
+        else
+            dated.push_back(&invoice);
+    }
+    std::ranges::stable_sort(dated, {}, &Invoice::data);
+
+    ContractorAccounts accounts(book, rules.contractors);
+    for (const Invoice* invoice : dated) {
+        const QString name = daily_file_name(rules.file_prefix, invoice->data);
+        if (made.files.empty() || made.files.back().name != name)
+            made.files.push_back({name, {}});
+        const auto account = accounts.resolve(invoice->contractor);
+        if (!account)
+            return account.refusal();
+        if (rules.also)
+            rules.also(*invoice, *account);
+        std::vector<SourceLine>& lines = made.files.back().lines;
+        lines.push_back(contractor_line(*invoice, *account, rules.carries_contractor));
+        lines.push_back(line_of(*invoice, rules.net, Side(Side::ma), invoice->net()));
+        lines.push_back(line_of(*invoice, rules.vat, Side(Side::ma), invoice->vat()));
+        ++made.invoices;
+    }
+    return made;
+}
+
+QStringList write_source_postings(const QString& folder, const std::vector<SourcePostingFile>& files,
+                                  const SourceFileForm& form)
+{
+    QStringList written;
+    for (const SourcePostingFile& file : files) {
+        const QString path = path_in(folder, file.name);
+        const TableView lines(file.lines);
+        write_dbf(path, form.contractor_fields ? lines : lines.only(posting_fields), form.encoding);
+        written << path;
+    }
+    return written;
+}
+
+Result<SourcePostings> convert_invoices(Book& book, const std::vector<Invoice>& invoices, const InvoiceRules& rules,
+                                        const QString& folder, const SourceFileForm& form)
+{
+    if (!folder_exists(folder))
+        return nic_z_tego(QString("Nie ma foldera z dekretami %1 - nic nie zapisano.").arg(folder));
+    Transaction transaction = book.write();
+    auto made = invoice_postings(book, invoices, rules);
+    if (!made)
+        return made;
+    transaction.commit();
+    // The accounts stay also when a file cannot be written: a new run finds them.
+    write_source_postings(folder, made->files, form);
+    return made;
+}
+
+QString postings_made(const SourcePostings& made)
+{
+    QString text = "Dekrety zostały wygenerowane...";
+    if (made.files.empty())
+        text += "\n\nŹródło nie zawiera żadnej faktury do zadekretowania - nie zapisano żadnego pliku.";
+    else
+        text += QString("\n\nFaktur: %1, plików: %2.").arg(made.invoices).arg(made.files.size());
+    if (made.undated > 0)
+        text += QString("\nFaktur bez poprawnej daty (pominiętych): %1.").arg(made.undated);
+    return text;
+}
+
+} // namespace qal

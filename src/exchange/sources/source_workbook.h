@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/files/workbook.h"
+#include "platform/values/date.h"
+#include "platform/values/decimal.h"
+
+// The sheets of the outside sources, read by column position. Columns count from 0: A is 0, AQ is 42.
+
+namespace qal {
+
+/// The rows of the first sheet of a source's workbook; one that cannot be read is refused, naming the file.
+Read<std::vector<SheetRow>> read_source_workbook(const QString& path);
+
+/// The column of a letter name such as "AQ".
+constexpr int column(const char* letters)
+{
+    int number = 0;
+    for (; *letters; ++letters)
+        number = number * 26 + (*letters - 'A' + 1);
+    return number - 1;
+}
+
+/// The cell's text as the sheet shows it; empty beyond the row's last filled cell.
+QString cell_text(const SheetRow& row, int column);
+/// The cell's amount: a number rounded to the grosz, or a text read as one ("1 234,56"); 0 for anything else.
+Amount cell_amount(const SheetRow& row, int column);
+/// The cell's number, 0 when it holds none.
+double cell_number(const SheetRow& row, int column);
+/// A date cell, or a day number counted as the spreadsheet counts them (61 is 1900-03-01); empty for 0 or none.
+Date cell_date(const SheetRow& row, int column);
+
+} // namespace qal

@@ -1,0 +1,57 @@
+#include "exchange/ui/invoice_sheet_panel.h"
+
+#include "exchange/sources/invoice_sheet.h"
+#include "platform/files/files.h"
+
+namespace qal {
+namespace {
+
+class InvoiceSheetPanel : public SourcePanel {
+public:
+    explicit InvoiceSheetPanel(SourceWork& work) : SourcePanel("pg_typ1", "bt_gen"), work_(work)
+    {
+        std::vector<ui::Items> rows{{"Dane pobierz z pliku:", ui::grow(file_)}};
+        for (ui::Items& row : accounts_.rows())
+            rows.push_back(std::move(row));
+        set_content(ui::column({ui::form(rows), ui::row({ui::stretch(), generate_button()}), ui::stretch()}));
+    }
+
+    void show(const SourceSettings& settings) override
+    {
+        file_->set_value(settings.imp_plk);
+        accounts_.show(settings.sales);
+    }
+
+    void take(SourceSettings& settings) const override
+    {
+        settings.imp_plk = file_->value();
+        accounts_.take(settings.sales);
+    }
+
+    std::optional<bool> ready() const override
+    {
+        return !file_->value().trimmed().isEmpty() && file_exists(work_.real_file(file_->value()));
+    }
+
+    AfterConversion generate() override
+    {
+        const InvoiceRules rules{.contractors = accounts_.prefix(),
+                                 .net = Account(accounts_.net->value()),
+                                 .vat = Account(accounts_.vat->value())};
+        return post_invoices(*this, work_, read_invoice_sheet(work_.real_file(file_->value())), rules, as_852);
+    }
+
+private:
+    SourceWork& work_;
+    ui::TextField* file_ = path_field("pole_plk");
+    PanelAccounts accounts_ = panel_accounts("");
+};
+
+} // namespace
+
+SourcePanel* invoice_sheet_panel(SourceWork& work)
+{
+    return new InvoiceSheetPanel(work);
+}
+
+} // namespace qal

@@ -1,0 +1,123 @@
+#include "../source_samples.h"
+
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+#include "platform/files/settings.h"
+#include "posting/posting_folders.h"
+#include "shell/tables/chart.h"
+#include "shell/tables/journal.h"
+#include "support/ui/program_test.h"
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ConverterWindow : public ProgramTest {
+protected:
+    ConverterWindow()
+    {
+        make_folder(drive_c("Dekrety"));
+        make_folder(drive_c("zrodla"));
+        save_settings(year_path(), PostingFolders{1, {"Faktury"}, {R"(c:\dekrety)"}});
+        for (const char* account : {"702-0000-000000", "222-0000-000000"})
+            book().insert(KONTA, {.konto = Account(account), .opis = "Sprzedaż"});
+    }
+
+    /// Copies a kept source to drive c:.
+    void copy_source(const QString& name, const QString& to) { copy_file(source_sample(name), drive_c(to)); }
+
+    void open_converter()
+    {
+        open_main_window();
+        click("03");
+        click("Pliki z dekretami");
+        click("Faktury");
+        click("pliki cQAL");
+        click("importuj dane");
+        expect_window("Przygotowanie dekretów dla QAL");
+    }
+
+    /// The posting files that the page lists.
+    QStringList listed() { return grid_column("grid_dk1", "Nazwa pliku"); }
+
+    /// Posts a listed file under the date that its name proposes, and lets it be deleted.
+    void post(const QString& name)
+    {
+        click_row("grid_dk1", row_with("grid_dk1", name));
+        click("Zaksięguj pod datą:");
+        answer_yes("Czy usunąć plik źródłowy?");
+    }
+
+    /// The journal's debit and credit totals.
+    std::pair<Amount, Amount> journal_totals()
+    {
+        std::pair<Amount, Amount> totals;
+        for (const Zapis& line : book().rows(zapisy1).all())
+            (line.strona == Side::wn ? totals.first : totals.second) += line.kwota;
+        return totals;
+    }
+};
+
+TEST_F(ConverterWindow, TurnsAnInvoiceSheetIntoDailyFilesThatPostToTheSheetsTotals)
+{
+    book().insert(KONTA, {.konto = Account("201-8888-000000"), .opis = "Odbiorcy bez NIP"});
+    copy_source("faktury_typ1.xls", "zrodla/faktury_typ1.xls");
+    open_converter();
+    EXPECT_EQ(text("pole_folder"), R"(c:\dekrety)");
+    EXPECT_EQ(text("pole_od"), "2025.03.01");
+    EXPECT_EQ(text("pole_do"), "2025.03.13");
+    EXPECT_EQ(text("pole_odb"), "201-0000");
+    EXPECT_FALSE(is_enabled("bt_gen"));
+
+    fill("pole_plk", R"(c:\zrodla\FAKTURY_TYP1.XLS)");
+    advance(std::chrono::seconds(1));
+    EXPECT_TRUE(is_enabled("bt_gen"));
+    screenshot("converter_type1");
+    click("bt_gen");
+    const auto done = expect_message("Dekrety zostały wygenerowane...");
+    EXPECT_EQ(done.title, "Gotowe...");
+    EXPECT_THAT(done.text.toStdString(), testing::HasSubstr("Faktur bez poprawnej daty (pominiętych): 1."));
+    EXPECT_FALSE(is_open("Przygotowanie dekretów dla QAL"));
+    EXPECT_EQ(load_settings<SourceSettings>(year_path()).imp_plk, R"(c:\zrodla\FAKTURY_TYP1.XLS)");
+
+    EXPECT_THAT(listed(), ElementsAre("FU250314.QAL", "FU250315.QAL"));
+    post("FU250314.QAL");
+    post("FU250315.QAL");
+    EXPECT_THAT(listed(), IsEmpty());
+    // The dated invoices' gross on the debit side, their net and VAT on the credit side.
+    EXPECT_EQ(journal_totals(), std::pair(565.70_zl, 565.70_zl));
+    const auto created = book().rows(adr_knt1).key(Account("201-0001-000000")).first();
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->nip_0, "6340012233");
+}
+
+TEST_F(ConverterWindow, StaysOpenAfterAnUnreadableSheetAndForgetsWhatWasTypedOnCancel)
+{
+    replace_file(drive_c("zrodla/zle.xls"), "to nie jest arkusz");
+    open_converter();
+    fill("pole_plk", R"(c:\zrodla\zle.xls)");
+    fill("pole_odb", "203");
+    advance(std::chrono::seconds(1));
+    click("bt_gen");
+    EXPECT_EQ(expect_message("Plik XLS ma błędny format").title, "Nic z tego...");
+    expect_window("Przygotowanie dekretów dla QAL");
+    EXPECT_THAT(list_files(drive_c("Dekrety")), IsEmpty());
+
+    // A file that goes away disables the button at the next second.
+    remove_file(drive_c("zrodla/zle.xls"));
+    advance(std::chrono::seconds(1));
+    EXPECT_FALSE(is_enabled("bt_gen"));
+
+    click("Rezygnacja");
+    EXPECT_FALSE(file_exists(year_path("IMP.MEM")));
+    click("importuj dane");
+    EXPECT_EQ(text("pole_odb"), "201-0000");
+    EXPECT_EQ(text("pole_plk"), "");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(is_open("Przygotowanie dekretów dla QAL"));
+}
+
+} // namespace
+} // namespace qal
