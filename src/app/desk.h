@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ui/bank_window.h"
 #include "ledger/ui/main_window.h"
 #include "posting/ui/station_window.h"
 #include "shell/console.h"
@@ -21,6 +22,7 @@ public:
     MainWindowSlots plugs;
     ConsoleProcedures procedures; ///< what the console calls by name
     StationWindows stations{context};
+    ui::Single<BankWindow> bank_window; ///< beside the stations, which open it
     /// Last, so that it goes before all that its pages refer to.
     ui::Single<MainWindow> main_window;
 };
@@ -41,7 +43,7 @@ void wire_settlement(Desk& desk);
 void wire_reports(Desk& desk);
 /// The station windows and the dictionaries of posting.
 void wire_posting(Desk& desk);
-/// The exchange tools of "Opcje dodatkowe".
+/// The exchange tools of "Opcje dodatkowe" and the bank-statement window.
 void wire_exchange(Desk& desk);
 
 } // namespace qal

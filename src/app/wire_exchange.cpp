@@ -8,6 +8,8 @@ void wire_exchange(Desk& desk)
 {
     desk.plugs.options.emplace_back(opening_balance_group);
     desk.stations.plugs.deks_rob = [&desk](const QString& folder) { deks_rob(desk.context, folder); };
+    // One window serves every station: it keeps the file under review, so a second would only compete for it.
+    desk.stations.plugs.bank_plik = [&desk] { desk.bank_window.open(desk.context); };
 }
 
 } // namespace qal
