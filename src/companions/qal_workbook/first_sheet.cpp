@@ -1,5 +1,7 @@
 #include "companions/qal_workbook/first_sheet.h"
 
+#include "companions/qal_workbook/excel5_numbers.h"
+
 #include <QFile>
 #include <freexl.h>
 
@@ -66,6 +68,19 @@ Read<std::vector<SheetRow>> first_sheet(const QString& path)
     if (rows > max_rows || columns > max_columns)
         return refused();
 
+    // The library reads the number formats of Excel 5 wrongly and turns plain numbers into dates; such a cell is
+    // given back as the number that the file stores, unless its format really shows a date.
+    std::map<std::pair<unsigned, unsigned>, StoredNumber> stored;
+    if (unsigned int version = 0; freexl_get_info(workbook.handle(), FREEXL_BIFF_VERSION, &version) == FREEXL_OK &&
+                                  version == FREEXL_BIFF_VER_5) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            stored = excel5_numbers(file.readAll());
+    }
+    const auto is_dated = [](const FreeXL_CellValue& value) {
+        return value.type == FREEXL_CELL_DATE || value.type == FREEXL_CELL_DATETIME || value.type == FREEXL_CELL_TIME;
+    };
+
     // A row keeps its cells up to its last filled one, so that a sheet claiming its whole width costs no more memory
     // than the cells that it really holds.
     std::vector<SheetRow> sheet(rows);
@@ -77,7 +92,10 @@ Read<std::vector<SheetRow>> first_sheet(const QString& path)
             if (value.type == FREEXL_CELL_NULL)
                 continue;
             sheet[row].resize(column + 1);
-            sheet[row][column] = cell_of(value);
+            const auto number = is_dated(value) ? stored.find({row, column}) : stored.end();
+            sheet[row][column] = number != stored.end() && !number->second.dated
+                                     ? SheetCell{QString::number(number->second.value, 'g', 15), number->second.value}
+                                     : cell_of(value);
         }
     return sheet;
 }

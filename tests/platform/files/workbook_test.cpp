@@ -2,6 +2,7 @@
 
 #include "platform/files/sheet_stream.h"
 #include "platform/files/workbook.h"
+#include "platform/files/xls.h"
 #include "platform/system/program.h"
 
 namespace qal {
@@ -81,6 +82,26 @@ TEST_F(Workbooks, AreReadByTheReaderProgram)
     EXPECT_THAT((*rows)[1][3], Cell("1", 1.0));
     EXPECT_THAT((*rows)[1][6], Cell("123.45", 123.45));
     EXPECT_EQ((*rows)[1][8].text, "Zapłata Ala ma kota za fakturę FV 12/03");
+}
+
+/// Our own Excel 5 workbooks give their numbers back as numbers, whatever their decimals, and their dates as dates.
+TEST_F(Workbooks, OfExcel5KeepTheirNumbersApartFromTheirDates)
+{
+    DataTable table;
+    table.fields = {{"lp", FieldType::number, 5, 0},     {"kwota", FieldType::number, 12, 2},
+                    {"ilosc", FieldType::number, 16, 3}, {"kurs", FieldType::number, 16, 6},
+                    {"data", FieldType::date, 8, 0},     {"czas", FieldType::time, 8, 0},
+                    {"opis", FieldType::text, 20, 0}};
+    table.rows.push_back({Number{7, 0}, Number{123456, 2}, Number{-1500, 3}, Number{4312345, 6}, "2025.03.07"_date,
+                          "2025.03.07 13:26:24"_time, QString("Zażółć")});
+    write_xls(at("nasz.xls"), table);
+
+    const auto rows = read_first_sheet(at("nasz.xls"));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_THAT((*rows)[1],
+                ElementsAre(Cell("7", 7.0), Cell("1234.56", 1234.56), Cell("-1.5", -1.5), Cell("4.312345", 4.312345),
+                            Cell("2025-03-07"), Cell("2025-03-07 13:26:24"), Cell("Zażółć")));
 }
 
 TEST_F(Workbooks, ThatCannotBeReadAreRefusedWithTheirName)
