@@ -11,6 +11,7 @@ Desk::Desk(Shell& owner) : shell(owner), context(owner.context())
     wire_settlement(*this);
     wire_jpk(*this);
     wire_reports(*this);
+    wire_algorithms(*this);
     wire_exchange(*this);
 }
 

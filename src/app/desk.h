@@ -41,6 +41,8 @@ void wire_jpk(Desk& desk);
 void wire_settlement(Desk& desk);
 /// The current reports and the chart printouts.
 void wire_reports(Desk& desk);
+/// The algorithms page.
+void wire_algorithms(Desk& desk);
 /// The station windows and the dictionaries of posting.
 void wire_posting(Desk& desk);
 /// The exchange tools of "Opcje dodatkowe" and the bank-statement window.
