@@ -570,6 +570,12 @@ void AlgorithmsPage::after_row_removal()
 
 void AlgorithmsPage::switch_active_filter()
 {
+    if (view_ == View::parameters) {
+        // Leaving the parameter editor by this button drops what it held unsaved.
+        parameters_button_->setText("parametry");
+        parameters_button_->back_colour({});
+        parameter_grid_->clear();
+    }
     active_only_ = !active_only_;
     set_view(View::definitions);
 }
