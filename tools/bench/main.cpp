@@ -1,3 +1,4 @@
+#include "bench/algorithms.h"
 #include "bench/bank_files.h"
 #include "bench/memory.h"
 #include "bench/opening_balance.h"
@@ -148,6 +149,9 @@ bool measure(const QString& small_book, const QString& large_book)
     board.faster("an account's card", place.account_card(), 50);
     compare_books(place, small, large, board);
     compare_settlements(place.book(), small, board);
+    make_earlier_years(place.book(), large.filePath("dane"));
+    board.within("algorithm of 50 rows over three years' books",
+                 evaluate_algorithm(place.book(), large.filePath("dane")), Duration(2000));
     board.within("the opening-balance file, with open items", opening_balance_file(place.book(), large.filePath("bo")),
                  Duration(3000));
     board.faster("post a file of 10,000 lines", place.post_file(), 3);
