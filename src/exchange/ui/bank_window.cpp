@@ -269,9 +269,9 @@ void BankWindow::show_list_rows()
         {"Knt.MA", 110, cell([](const StatementLine& line) { return line.konto.text(); })},
         {"Kwota", 90, cell([](const StatementLine& line) { return Number(line.kwota); })},
         {"Num.", 60, cell([](const StatementLine& line) { return line.list.nrwl; })},
-        {"Komentarz", 200, cell([](const StatementLine& line) { return line.linia3; })},
-        {"Opis - 1", 160, cell([](const StatementLine& line) { return line.opis_1; })},
-        {"Opis - 2", 160, cell([](const StatementLine& line) { return line.opis_2; })},
+        {"Komentarz", 160, cell([](const StatementLine& line) { return line.linia3; })},
+        {"Opis - 1", 130, cell([](const StatementLine& line) { return line.opis_1; })},
+        {"Opis - 2", 130, cell([](const StatementLine& line) { return line.opis_2; })},
     });
     content_->row_style([](const ContentRow&) { return ui::CellStyle{}; });
     std::vector<ContentRow> rows;
@@ -475,7 +475,7 @@ void BankWindow::store_correction()
                             .symbol_k = symbol_k_->value(),
                             .dokument_k = dokument_k_->value(),
                             .z_dnia_k = z_dnia_k_->value()});
-    content_->restyle();
+    content_->refresh();
     show_line();
 }
 
@@ -485,7 +485,7 @@ void BankWindow::store_number()
     if (!index)
         return;
     if (lines_.renumber(*index, numer_->value()))
-        content_->restyle();
+        content_->refresh();
     show_line();
 }
 
@@ -504,7 +504,7 @@ void BankWindow::pick_account()
                 line.opis_1,          line.opis_2, picked->account, picked->key->symbol_k, picked->key->dokument_k,
                 picked->key->z_dnia_k};
         lines_.correct(*index, correction);
-        content_->restyle();
+        content_->refresh();
         content_->focus();
     }
     show_line();
@@ -519,7 +519,7 @@ void BankWindow::pick_entry()
     if (const auto picked = get_zapisy(context_.book(), Account(konto_->value()), line.str_k, pick_entry_)) {
         const SettlementKey& key = picked->chosen.key;
         lines_.correct(*index, {line.opis_1, line.opis_2, line.konto, key.symbol, key.dokument, key.z_dnia});
-        content_->restyle();
+        content_->refresh();
     }
     content_->focus();
     show_line();

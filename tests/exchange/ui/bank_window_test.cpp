@@ -1,5 +1,8 @@
 #include "exchange/bank/bank_settings.h"
+#include "exchange/samples.h"
+#include "platform/files/dbf.h"
 #include "platform/files/files.h"
+#include "platform/ui/control.h"
 #include "posting/posting_folders.h"
 #include "settlement/pairing.h"
 #include "settlement/rules.h"
@@ -69,6 +72,15 @@ protected:
         const auto lists = analyse_account(book(), Stamp::of(context().user, context().clock),
                                            SettlementRules(context().settings.settlements), PairingOptions{}, customer);
         return total_of(lists.charges) - total_of(lists.payments);
+    }
+
+    /// Settings of a kind whose files lie in c:\bank and whose posting files go to c:\dekrety.
+    void use_folders(StatementKind kind, BankSettings settings = {})
+    {
+        settings.bnk_path = drive_c("bank");
+        settings.bnk_deks = drive_c("dekrety");
+        save_bank_settings(year_path(), kind, settings);
+        remember_statement_kind(year_path(), kind);
     }
 
     const Account customer{"201-0001-000000"};
@@ -223,6 +235,88 @@ TEST_F(BankWindowTest, TheKindChosenIsRememberedWithItsFoldersAndAWorkbookThatCa
     expect_message("nie można go wczytać");
     expect_window("bank_plik");
     EXPECT_EQ(text("pole_folder"), drive_c("bank"));
+}
+
+TEST_F(BankWindowTest, StatementsTakeTurnsInColourAndTheirLinesAreCorrectedAndRenumberedTogether)
+{
+    BankSettings settings = sample_statement_settings();
+    settings.bnk_z[1] = 0;
+    settings.bnk_b[1] = "00 0000 0000 0000 0000 0000 0000";
+    use_folders(StatementKind::mt940, settings);
+    copy_file(test_sample("exchange/samples/wyciag.txt"), drive_c("bank/wyciag.txt"));
+    open_bank_window();
+    EXPECT_EQ(text("lab_nazwa"), "wyciag.txt");
+    EXPECT_EQ(grid_headers("Grid2"), QStringList{"Linia pliku"});
+    click("pokaż dane");
+    const QStringList numbers = grid_column("Grid2", "Wyciąg");
+    ASSERT_EQ(numbers.size(), 5);
+    EXPECT_EQ(numbers, (QStringList{"12/2025  (1)", "12/2025  (1)", "12/2025  (1)", "3/2025  (2)", "5/2025  (3)"}));
+    EXPECT_NE(row_style("Grid2", 2).background, row_style("Grid2", 3).background);
+    EXPECT_EQ(row_style("Grid2", 2).background, row_style("Grid2", 4).background);
+
+    click_row("Grid2", 3);
+    EXPECT_EQ(text("pole_konto_b"), "000-0000-000000");
+    EXPECT_EQ(text_colour("pole_konto_b"), ui::colour::red);
+    EXPECT_EQ(text("lab_b"), "niezdefiniowane");
+    EXPECT_EQ(text("lab_dif"), "");
+    EXPECT_EQ(text_colour("pole_salk"), ui::colour::black);
+
+    click_row("Grid2", 0);
+    EXPECT_EQ(text_colour("pole_konto_b"), ui::colour::black);
+    const QString counter = text("pole_konto");
+    click("bt_knt");
+    expect_window("get_kntb");
+    click("Rezygnacja");
+    EXPECT_EQ(text("pole_konto"), counter);
+    fill("pole_opis_2", "za luty");
+    fill("pole_dok", " W 12/03 ");
+    focus("pole_opis_1");
+    EXPECT_EQ(grid_column("Grid2", "Wyciąg"),
+              (QStringList{"W 12/03", "W 12/03", "W 12/03", "3/2025  (2)", "5/2025  (3)"}));
+    EXPECT_EQ(grid_column("Grid2", "Opis-2").front(), "za luty");
+
+    click("odblokuj listę");
+    answer_no("Na pewno tego chcesz?");
+    EXPECT_FALSE(is_enabled("Grid1"));
+    click("odblokuj listę");
+    answer_yes("Na pewno tego chcesz?");
+    EXPECT_TRUE(is_enabled("Grid1"));
+    EXPECT_FALSE(is_enabled("bt_blok"));
+    EXPECT_EQ(grid_column("Grid2", "Wyciąg").front(), "W 12/03");
+}
+
+TEST_F(BankWindowTest, AListOfPostingsBecomesOneDocumentOfItsFixedDate)
+{
+    use_folders(StatementKind::tab_list);
+    remove_file(drive_c("bank/wyciag12.txt"));
+    replace_file(drive_c("bank/lista.txt"), "Rejestr\t\tArkusz\tLp\tKnt.WN\tKnt.MA\tKwota\tNum.\tKomentarz\r\n"
+                                            "R1\t\tMarzec\t1\t201-0001\t130\t1 234,56\tN1\t\"Zap\xb3"
+                                            "ata FV 12\"\r\n"
+                                            "R1\t\tMarzec\t2\t402\t130\t0\tN2\tZero\r\n"
+                                            "R1\t\tMarzec\t3\t130\t201-000123\t1.234,50\tN3\tZwrot\r\n");
+    replace_file(drive_c("bank/stara.xxx"), "");
+    open_bank_window();
+    EXPECT_THAT(grid_column("Grid1", "Nazwa pliku"), ElementsAre("lista.txt", "stara.xxx"));
+    EXPECT_EQ(grid_headers("Grid2"), (QStringList{"Rejestr", "", "Arkusz", "Lp", "Knt.WN", "Knt.MA", "Kwota", "Num.",
+                                                  "Komentarz", "Opis - 1", "Opis - 2"}));
+    EXPECT_THAT(grid_column("Grid2", "Kwota"), ElementsAre("1,234.56", "1,234.50"));
+    EXPECT_THAT(grid_column("Grid2", "Knt.MA"), ElementsAre("130-0000-000000", "201-0123-000000"));
+    EXPECT_THAT(grid_column("Grid2", "Opis - 1"), ElementsAre("Zapłata FV 12", "Zwrot"));
+    screenshot("bank_plik_lista");
+
+    click("pokaż dane");
+    EXPECT_EQ(text("pole_dok"), "xxxxx");
+    EXPECT_EQ(text("pole_dat"), "1410.07.15");
+    fill("pole_dok", "PK 7/03");
+    focus("pole_opis_1");
+    click("zrób dekrety");
+    answer_yes("Jesteś pewien? Wszystko sprawdzone?");
+    answer_no("Czy mam usunąć źródłowy plik tekstowy?");
+    const DbfTable written = read_dbf(drive_c("dekrety/WB100715.QAL"));
+    ASSERT_EQ(written.rows.size(), 4u);
+    const int dokument = written.column_of(u"dokument");
+    for (const auto& row : written.rows)
+        EXPECT_EQ(std::get<QString>(row[size_t(dokument)]), "PK 7/03");
 }
 
 } // namespace
