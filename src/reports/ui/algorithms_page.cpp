@@ -568,14 +568,20 @@ void AlgorithmsPage::after_row_removal()
     }
 }
 
+void AlgorithmsPage::drop_parameter_edits()
+{
+    if (view_ != View::parameters)
+        return;
+    parameters_button_->setText("parametry");
+    parameters_button_->back_colour({});
+    parameter_grid_->clear();
+    set_view(View::definitions);
+}
+
 void AlgorithmsPage::switch_active_filter()
 {
-    if (view_ == View::parameters) {
-        // Leaving the parameter editor by this button drops what it held unsaved.
-        parameters_button_->setText("parametry");
-        parameters_button_->back_colour({});
-        parameter_grid_->clear();
-    }
+    // Leaving the parameter editor by this button drops what it held unsaved.
+    drop_parameter_edits();
     active_only_ = !active_only_;
     set_view(View::definitions);
 }
@@ -692,6 +698,7 @@ void AlgorithmsPage::evaluate_month(const QString& caption)
     const Month month{caption.left(4).toInt(), caption.mid(5, 2).toInt()};
     if (!month.is_valid())
         return;
+    drop_parameter_edits();
     active_only_ = false;
     {
         const ui::WaitLine wait("Trwa analiza, czekaj...");
@@ -753,6 +760,7 @@ void AlgorithmsPage::evaluate_year()
 {
     if (!rows_)
         return;
+    drop_parameter_edits();
     active_only_ = false;
     const YearChoice choice{.year_before = year_before_->value(), .older = older_->value()};
     YearEvaluation evaluated;

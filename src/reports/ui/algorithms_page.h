@@ -73,6 +73,7 @@ private:
     void delete_row();
     void delete_all_rows();
     void after_row_removal();
+    void drop_parameter_edits();
     void switch_active_filter();
     void copy_to_clipboard();
     void parameters_button();

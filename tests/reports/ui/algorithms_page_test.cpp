@@ -174,6 +174,7 @@ TEST_F(AlgorithmsPage, AFailedRowGetsZeroAndOneMessageNamesIt)
     EXPECT_THAT(printed("dr_algw").text(), HasSubstr("Dalej"));
 
     right_click("bt_a");
+    screenshot("algorithms_stored_results");
     EXPECT_THAT(grid_rows("grid_wyniki"), ElementsAre(ElementsAre("2025", "3", "W06", "7.00")));
 }
 
