@@ -1,5 +1,6 @@
 #include "bench/algorithms.h"
 #include "bench/bank_files.h"
+#include "bench/invoice_sources.h"
 #include "bench/memory.h"
 #include "bench/opening_balance.h"
 #include "bench/scoreboard.h"
@@ -158,6 +159,9 @@ bool measure(const QString& small_book, const QString& large_book)
     const QString bank_folder = path_in(place.book().folder(), "bank");
     board.within("bank: 5,000 transactions to WB files", statement_to_posting_files(bank_folder, 5000), Duration(2000));
     board.within("bank: a tab list of 10,000 lines", tab_list_to_posting_files(bank_folder, 10000), Duration(2000));
+    board.within("sources: a workbook of 10,000 invoices to FU files",
+                 workbook_to_posting_files(place.book(), path_in(place.book().folder(), "zrodla"), 10000),
+                 Duration(2000));
     board.peak_memory("peak memory of all the above");
     // From what the program holds at rest: the work above went round the windows, which give back what long work
     // freed.

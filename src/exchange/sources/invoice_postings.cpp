@@ -178,6 +178,17 @@ Result<SourcePostings> convert_invoices(Book& book, const std::vector<Invoice>& 
     return made;
 }
 
+Amount amount_in_text(QString text)
+{
+    text.remove(u' ').remove(QChar(0xA0));
+    const qsizetype comma = text.lastIndexOf(u','), point = text.lastIndexOf(u'.');
+    if (comma >= 0 && point >= 0)
+        text.remove(comma < point ? u',' : u'.');
+    text.replace(u',', u'.');
+    const auto number = parse_number(text, 2);
+    return number ? Amount(*number) : Amount();
+}
+
 QString postings_made(const SourcePostings& made)
 {
     QString text = "Dekrety zostały wygenerowane...";

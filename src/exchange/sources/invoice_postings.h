@@ -137,6 +137,10 @@ QStringList write_source_postings(const QString& folder, const std::vector<Sourc
 Result<SourcePostings> convert_invoices(Book& book, const std::vector<Invoice>& invoices, const InvoiceRules& rules,
                                         const QString& folder, const SourceFileForm& form);
 
+/// An amount that a source writes as text: blanks dropped and, with both separators, the last one the decimal one
+/// ("1.234,56", "1,234.56"), else a comma or a point; 0 for a text that is no number.
+Amount amount_in_text(QString text);
+
 /// The closing message of a run: the usual words, what was written and the invoices left out.
 QString postings_made(const SourcePostings& made);
 

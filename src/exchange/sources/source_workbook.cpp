@@ -1,5 +1,7 @@
 #include "exchange/sources/source_workbook.h"
 
+#include "exchange/sources/invoice_postings.h"
+
 #include <cmath>
 
 namespace qal {
@@ -32,15 +34,7 @@ Amount cell_amount(const SheetRow& row, int column)
             return {};
         return Amount(round_double(*cell.number, 2));
     }
-    QString text = cell.text;
-    text.remove(u' ').remove(QChar(0xA0));
-    // With both separators the last one is the decimal one: "1.234,56" and "1,234.56" are the same amount.
-    const qsizetype comma = text.lastIndexOf(u','), point = text.lastIndexOf(u'.');
-    if (comma >= 0 && point >= 0)
-        text.remove(comma < point ? u',' : u'.');
-    text.replace(u',', u'.');
-    const auto number = parse_number(text, 2);
-    return number ? Amount(*number) : Amount();
+    return amount_in_text(cell.text);
 }
 
 Date cell_date(const SheetRow& row, int column)

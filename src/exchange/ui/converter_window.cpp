@@ -28,9 +28,9 @@ public:
             frame_->add(QString("Typ - %1").arg(type.number), panel);
         }
         set_content(ui::column({
-            ui::row({"Położenie foldera z dekretami", ui::grow(folder_)}),
-            ui::row({"Dekrety za okres:", od_, "do:", do_, ui::stretch(),
-                     ui::button("bt_end", "Rezygnacja", [this] { reject(); })}),
+            ui::form({{"Położenie foldera z dekretami", folder_},
+                      {"Dekrety za okres:", ui::row({od_, "do:", do_, ui::stretch(),
+                                                     ui::button("bt_end", "Rezygnacja", [this] { reject(); })})}}),
             ui::grow(frame_),
         }));
         // One test a second, of the panel in sight: the others' buttons cannot be pressed until it is theirs.

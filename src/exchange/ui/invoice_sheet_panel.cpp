@@ -10,7 +10,7 @@ class InvoiceSheetPanel : public SourcePanel {
 public:
     explicit InvoiceSheetPanel(SourceWork& work) : SourcePanel("pg_typ1", "bt_gen"), work_(work)
     {
-        std::vector<ui::Items> rows{{"Dane pobierz z pliku:", ui::grow(file_)}};
+        std::vector<ui::Items> rows{{"Dane pobierz z pliku:", file_}};
         for (ui::Items& row : accounts_.rows())
             rows.push_back(std::move(row));
         set_content(ui::column({ui::form(rows), ui::row({ui::stretch(), generate_button()}), ui::stretch()}));

@@ -1,6 +1,9 @@
 #include "exchange/ui/source_types.h"
 
+#include "exchange/ui/invoice_exports_panel.h"
 #include "exchange/ui/invoice_sheet_panel.h"
+#include "exchange/ui/invoice_tab_list_panel.h"
+#include "exchange/ui/stock_count_panel.h"
 
 namespace qal {
 
@@ -8,6 +11,9 @@ std::vector<SourceType> source_types()
 {
     return {
         {1, invoice_sheet_panel, {2}},
+        {2, invoice_exports_panel, {1}},
+        {3, stock_count_panel, {}},
+        {4, invoice_tab_list_panel, {1, 2}},
     };
 }
 

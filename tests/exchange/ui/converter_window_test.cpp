@@ -1,12 +1,4 @@
-#include "../source_samples.h"
-
-#include "platform/files/files.h"
-#include "platform/files/paths.h"
-#include "platform/files/settings.h"
-#include "posting/posting_folders.h"
-#include "shell/tables/chart.h"
-#include "shell/tables/journal.h"
-#include "support/ui/program_test.h"
+#include "converter_test.h"
 
 namespace qal {
 namespace {
@@ -14,56 +6,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class ConverterWindow : public ProgramTest {
-protected:
-    ConverterWindow()
-    {
-        make_folder(drive_c("Dekrety"));
-        make_folder(drive_c("zrodla"));
-        save_settings(year_path(), PostingFolders{1, {"Faktury"}, {R"(c:\dekrety)"}});
-        for (const char* account : {"702-0000-000000", "222-0000-000000"})
-            book().insert(KONTA, {.konto = Account(account), .opis = "Sprzedaż"});
-    }
-
-    /// Copies a kept source to drive c:.
-    void copy_source(const QString& name, const QString& to) { copy_file(source_sample(name), drive_c(to)); }
-
-    void open_converter()
-    {
-        open_main_window();
-        click("03");
-        click("Pliki z dekretami");
-        click("Faktury");
-        click("pliki cQAL");
-        click("importuj dane");
-        expect_window("Przygotowanie dekretów dla QAL");
-    }
-
-    /// The posting files that the page lists.
-    QStringList listed() { return grid_column("grid_dk1", "Nazwa pliku"); }
-
-    /// Posts a listed file under the date that its name proposes, and lets it be deleted.
-    void post(const QString& name)
-    {
-        click_row("grid_dk1", row_with("grid_dk1", name));
-        click("Zaksięguj pod datą:");
-        answer_yes("Czy usunąć plik źródłowy?");
-    }
-
-    /// The journal's debit and credit totals.
-    std::pair<Amount, Amount> journal_totals()
-    {
-        std::pair<Amount, Amount> totals;
-        for (const Zapis& line : book().rows(zapisy1).all())
-            (line.strona == Side::wn ? totals.first : totals.second) += line.kwota;
-        return totals;
-    }
-};
+class ConverterWindow : public ConverterTest {};
 
 TEST_F(ConverterWindow, TurnsAnInvoiceSheetIntoDailyFilesThatPostToTheSheetsTotals)
 {
     book().insert(KONTA, {.konto = Account("201-8888-000000"), .opis = "Odbiorcy bez NIP"});
-    copy_source("faktury_typ1.xls", "zrodla/faktury_typ1.xls");
+    copy_source("faktury_typ1.xls", "zrodla");
     open_converter();
     EXPECT_EQ(text("pole_folder"), R"(c:\dekrety)");
     EXPECT_EQ(text("pole_od"), "2025.03.01");
@@ -95,6 +43,7 @@ TEST_F(ConverterWindow, TurnsAnInvoiceSheetIntoDailyFilesThatPostToTheSheetsTota
 
 TEST_F(ConverterWindow, StaysOpenAfterAnUnreadableSheetAndForgetsWhatWasTypedOnCancel)
 {
+    make_folder(drive_c("zrodla"));
     replace_file(drive_c("zrodla/zle.xls"), "to nie jest arkusz");
     open_converter();
     fill("pole_plk", R"(c:\zrodla\zle.xls)");

@@ -85,7 +85,7 @@ XML = """<?xml version="1.0" encoding="UTF-8"?>
     <r:NAZWA1><![CDATA[Kowalski & Syn]]></r:NAZWA1>
     <r:NAZWA2>&firma;</r:NAZWA2>
     <r:NAZWA3> sp.&#160;j.</r:NAZWA3>
-    <r:NIP>PL 634-001-22-33</r:NIP>
+    <r:NIP>PL6340012233</r:NIP>
     <r:ULICA>Łąkowa 3</r:ULICA>
     <r:KOD_POCZTOWY>30-001</r:KOD_POCZTOWY>
     <r:MIASTO>Kraków</r:MIASTO>
@@ -129,16 +129,16 @@ TAB_LIST = [
     tab_line("data_sp", "data", "dokument", "nazwa", "ulica", "kod_p", "miasto", "nip", "netto", "vat", "brutto"),
     # 22 % and 23 % together at 23 %, and 1234,56 read with its comma.
     tab_line("2025-03-10", "2025-03-10", "FV 1/03", "\"Zakład\" 'Łódź' Ślusarski", "ul. Żytnia 1", "90-001",
-             "Łódź", "725-000-11-22", "", "", "1622,12", "", "100,00", "22,00", "", "1134,56", "261,00", "", "100",
+             "Łódź", "725-000-11-22", "", "", "1617,56", "", "100,00", "22,00", "", "1134,56", "261,00", "", "100",
              "", "", "", "", "", "", "", ""),
     # Outside the EU with VAT 0: its net is counted at 0 %.
     tab_line("2025-03-11", "2025-03-11", "FV 2/03", "Export GmbH", "Hauptstr. 1", "10115", "Berlin", "DE123",
-             "", "", "300,00", "", "", "", "", "", "", "", "", "", "", "", "300,00", "0,00"),
+             "", "", "300,00", "", "", "", "", "", "", "", "", "", "", "300,00", "0,00"),
     # 5 % in its own columns, and an ue amount with VAT.
     tab_line("2025-03-11", "2025-03-11", "FV 3/03", "Zakład Ślusarski", "ul. Żytnia 1", "90-001", "Łódź",
-             "7250001122", "", "", "325,50", "", "", "", "", "", "", "", "", "", "", "", "100,00", "5,00", "", "200",
-             "20,50"),
-    tab_line("", "Razem", "", "", "", "", "", "", "", "", "2247,62"),
+             "7250001122", "", "", "315,00", "", "", "", "", "", "", "", "", "", "", "100,00", "5,00", "", "200",
+             "10,00"),
+    tab_line("", "Razem", "", "", "", "", "", "", "", "", "2232,56"),
 ]
 with open(os.path.join(HERE, "faktury_typ4.txt"), "wb") as text:
     text.write(("\r\n".join(TAB_LIST) + "\r\n").encode("cp1250"))

@@ -1,0 +1,92 @@
+#include "source_samples.h"
+
+#include "exchange/sources/invoice_tab_list.h"
+#include "shell/contractor_cards.h"
+#include "shell/tables/chart.h"
+#include "shell/tables/registers.h"
+#include "support/book_test.h"
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> described(const std::vector<Invoice>& invoices)
+{
+    std::vector<std::string> texts;
+    for (const Invoice& invoice : invoices)
+        texts.push_back(QString("%1 %2 | %3/%4 %5/%6 %7 = %8")
+                            .arg(invoice.dokument, invoice.data.text(), invoice.netto_23.text(), invoice.vat_23.text(),
+                                 invoice.netto_5.text(), invoice.vat_5.text(), invoice.netto_0.text(),
+                                 invoice.brutto.text())
+                            .toStdString());
+    return texts;
+}
+
+TEST(InvoiceTabList, ReadsEveryRateOfAnInvoiceAndDropsTheQuotes)
+{
+    const auto invoices = tab_list_invoices(InputFile::read(source_sample("faktury_typ4.txt")));
+    ASSERT_TRUE(invoices);
+    // 22 % counts with 23 %; ue with VAT 0 is 0 %, with VAT it is 5 %, beside the 5 % columns themselves.
+    EXPECT_THAT(described(*invoices), ElementsAre("FV 1/03 2025.03.10 | 1234.56/283.00 0.00/0.00 100.00 = 1617.56",
+                                                  "FV 2/03 2025.03.11 | 0.00/0.00 0.00/0.00 300.00 = 300.00",
+                                                  "FV 3/03 2025.03.11 | 0.00/0.00 300.00/15.00 0.00 = 315.00"));
+    const InvoiceContractor& first = invoices->at(0).contractor;
+    EXPECT_EQ(first.opis, "Zakład Łódź Ślusarski");
+    EXPECT_THAT(first.nazwa, ElementsAre("Zakład Łódź Ślusarski", "", "90-001 Łódź", "ul. Żytnia 1"));
+    EXPECT_EQ(first.nip, "725-000-11-22");
+
+    // A long line is read whole; a line with a number and a gross but no date is an invoice without one.
+    const QString long_name(300, u'X');
+    const QByteArray text =
+        ("\t2025-03-12\tFV 9\t" + long_name + "\t\t\t\t\t\t\t12,00\r\n\tbrak\tFV 10\tA\t\t\t\t\t\t\t1").toLatin1();
+    const auto read = tab_list_invoices({"lista.txt", text});
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 2u);
+    EXPECT_EQ(read->at(0).brutto, 12_zl);
+    EXPECT_EQ(read->at(0).contractor.nazwa[1], QString(50, u'X'));
+    EXPECT_TRUE(read->at(1).data.is_empty());
+}
+
+class InvoiceTabListRegister : public BookTest {};
+
+TEST_F(InvoiceTabListRegister, EntersEachInvoiceAtTheNextPositionASecondApartAndFillsAnEmptyCard)
+{
+    book.insert(R_SPRZED, {.rejestr = 3, .pozycja = 41, .miesiac = 1, .rok = 2025});
+    book.insert(R_SPRZED, {.rejestr = 4, .pozycja = 90});
+    book.insert(KONTA, {.konto = Account("201-0001-000000")});
+    store_card(book, {.konto = Account("201-0001-000000"), .nip = "7250001122"});
+
+    const auto invoices = tab_list_invoices(InputFile::read(source_sample("faktury_typ4.txt")));
+    const DateTime started = "2025.03.14 10:00:00"_time;
+    const InvoiceRules rules = tab_list_rules(
+        book, {.contractors = "201", .net = Account("702-0000-000000"), .vat = Account("222-0000-000000")},
+        {3, "ANNA", started});
+    Transaction transaction = book.write();
+    ASSERT_TRUE(invoice_postings(book, *invoices, rules));
+    transaction.commit();
+
+    std::vector<std::string> entered;
+    for (const Sprzedaz& row : book.rows(r_sprz3).key(3).all())
+        entered.push_back(QString("%1 %2 %3 %4 %5")
+                              .arg(row.pozycja)
+                              .arg(row.time_rej.text(), row.dokument, row.brutto.text(), row.user)
+                              .toStdString());
+    EXPECT_THAT(entered, ElementsAre("41   0.00 ", "42 2025.03.14 10:00:01 FV 1/03 1617.56 ANNA",
+                                     "43 2025.03.14 10:00:02 FV 2/03 300.00 ANNA",
+                                     "44 2025.03.14 10:00:03 FV 3/03 315.00 ANNA"));
+    const auto fifth = book.rows(r_sprz3).key(3, 44).first();
+    EXPECT_EQ(fifth->netto_5, 300_zl);
+    EXPECT_EQ(fifth->vat_5, 15_zl);
+    EXPECT_EQ(fifth->miesiac, 3);
+    const auto address = book.rows(adresy).key(3, 42).first();
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->nazwa_3, "90-001 Łódź");
+    EXPECT_EQ(address->time_rej, started.plus_seconds(1));
+
+    // The card found by its tax number had no names and takes those of its first invoice.
+    EXPECT_EQ(book.rows(adr_knt1).key(Account("201-0001-000000")).first()->nazwa_1, "Zakład Łódź Ślusarski");
+}
+
+} // namespace
+} // namespace qal
