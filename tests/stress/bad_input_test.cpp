@@ -1,11 +1,16 @@
 #include "exchange/bank/bank_postings.h"
 #include "exchange/bank/mt940.h"
 #include "exchange/bank/posting_lists.h"
+#include "exchange/sources/invoice_exports.h"
+#include "exchange/sources/invoice_sheet.h"
+#include "exchange/sources/invoice_tab_list.h"
+#include "exchange/sources/stock_count.h"
 #include "ledger/formula.h"
 #include "ledger/sound_files.h"
 #include "platform/files/bytes.h"
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
+#include "platform/files/paths.h"
 #include "platform/values/code_page.h"
 #include "platform/values/error.h"
 #include "posting/document_package.h"
@@ -20,6 +25,7 @@
 #include "stress/office.h"
 #include "support/outside.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/time.h>
 
@@ -267,6 +273,44 @@ TEST_F(BadInput, BankFiles)
         const auto files = bank_posting_files(*lines);
         const auto written = files ? write_bank_postings(postings, *files) : Result<QStringList>(files.refusal());
         return written && review_and_post(written->front(), PostingFormat::table);
+    });
+}
+
+TEST_F(BadInput, InvoiceSources)
+{
+    const auto copied = [&](const QString& name) {
+        const QString path = path_in(root.path(), QFileInfo(name).fileName());
+        copy_file(test_sample("exchange/samples/sources/" + name), path);
+        return path;
+    };
+    const QString sheet = copied("faktury_typ1.xls");
+    const QString exported = copied("typ2/faktury.xls");
+    copied("typ2/sprzedaz.xls");
+    const QString xml = copied("typ2_xml/faktury.xml");
+    const QString count = copied("rem_20250314_w_02.xls");
+    const QString tab_list = copied("faktury_typ4.txt");
+    const QString postings = root.filePath("zrodla");
+    make_folder(postings);
+    const InvoicePeriod period{"2025.01.01"_date, "2025.12.31"_date};
+    const InvoiceRules rules{
+        .contractors = "201", .net = fill_knt("700"), .vat = fill_knt("222"), .carries_contractor = true};
+
+    feed({sheet, exported, xml, count, tab_list}, [&](const QString& path) {
+        if (path == count) {
+            const auto file = read_stock_count(root.path(), "rem_20250314_w_02.xls", {});
+            return file &&
+                   review_and_post(write_source_postings(postings, {*file}, as_1250).front(), PostingFormat::table);
+        }
+        const auto invoices = path == sheet      ? read_invoice_sheet(path)
+                              : path == exported ? read_exported_sheets(root.path(), period)
+                              : path == xml      ? read_exported_xml(InputFile::read(path), period)
+                                                 : tab_list_invoices(InputFile::read(path));
+        if (!invoices)
+            return false;
+        const auto made = convert_invoices(book(), *invoices, rules, postings, as_852_with_contractors);
+        if (!made || made->files.empty())
+            return false;
+        return review_and_post(path_in(postings, made->files.front().name), PostingFormat::table);
     });
 }
 

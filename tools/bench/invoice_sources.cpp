@@ -9,31 +9,37 @@
 namespace qal::bench {
 namespace {
 
-#define EXPORTED_INVOICE_FIELDS(FIELD)                                                                                           \
-    FIELD(id, N<8>)                                                                                                              \
-    FIELD(numer, N<8>)                                                                                                           \
-    FIELD(data_2, D)                                                                                                             \
-    FIELD(data, D)                                                                                                               \
-    FIELD(e, C<1>)                                                                                                               \
-    FIELD(nabywca, C<60>)                                                                                                        \
-    FIELD(g, C<1>)                                                                                                               \
-            FIELD(h, C<1>)                                                                                                       \
-                    FIELD(i, C<1>)                                                                                               \
-                            FIELD(j, C<1>)                                                                                       \
-                                    FIELD(k, C<1>)                                                                               \
-                                            FIELD(l, C<1>)                                                                       \
-                                                    FIELD(m, C<1>)                                                               \
-                                                            FIELD(n, C<1>)                                                       \
-                                                                    FIELD(o, C<1>)                                               \
-                                                                            FIELD(p, C<1>)                                       \
-                                                                                    FIELD(nazwa, C<60>)                          \
-                                                                                            FIELD(ulica, C<40>)                  \
-                                                                                                    FIELD(kod, C<6>)             \
-                                                                                                            FIELD(miasto, C<30>) \
-                                                                                                                    FIELD(nip, C<13>)
+#define EXPORTED_INVOICE_FIELDS(FIELD) \
+    FIELD(id, N<8>)                    \
+    FIELD(numer, N<8>)                 \
+    FIELD(data_2, D)                   \
+    FIELD(data, D)                     \
+    FIELD(e, C<1>)                     \
+    FIELD(nabywca, C<60>)              \
+    FIELD(g, C<1>)                     \
+    FIELD(h, C<1>)                     \
+    FIELD(i, C<1>)                     \
+    FIELD(j, C<1>)                     \
+    FIELD(k, C<1>)                     \
+    FIELD(l, C<1>)                     \
+    FIELD(m, C<1>)                     \
+    FIELD(n, C<1>)                     \
+    FIELD(o, C<1>)                     \
+    FIELD(p, C<1>)                     \
+    FIELD(nazwa, C<60>)                \
+    FIELD(ulica, C<40>)                \
+    FIELD(kod, C<6>)                   \
+    FIELD(miasto, C<30>)               \
+    FIELD(nip, C<13>)
+/// A row of "faktury.xls", its columns A to U.
 QAL_ROW(ExportedInvoice, EXPORTED_INVOICE_FIELDS);
 
-#define EXPORTED_ITEM_FIELDS(FIELD) FIELD(id, N<8>) FIELD(towar, C<30>) FIELD(ilosc, N<4>) FIELD(brutto, N<12, 2>)
+#define EXPORTED_ITEM_FIELDS(FIELD) \
+    FIELD(id, N<8>)                 \
+    FIELD(towar, C<30>)             \
+    FIELD(ilosc, N<4>)              \
+    FIELD(brutto, N<12, 2>)
+/// A row of "sprzedaz.xls".
 QAL_ROW(ExportedItem, EXPORTED_ITEM_FIELDS);
 
 constexpr int contractors = 1000;
