@@ -219,7 +219,8 @@ void BankWindow::load(const QString& name)
     }
     if (name.isEmpty() || !file_exists(current_path())) {
         empty_content();
-        if (!name.isEmpty())
+        // A list that is not there is just empty; a statement is missed.
+        if (!name.isEmpty() && kind_ == StatementKind::mt940)
             ui::message("Wciśnij Enter...", "NIE ZNALEZIONO PLIKU");
         return;
     }

@@ -229,7 +229,8 @@ TEST_F(BankWindowTest, TheKindChosenIsRememberedWithItsFoldersAndAWorkbookThatCa
     click("odśwież");
     expect_message("nie można go wczytać");
     EXPECT_FALSE(is_enabled("bt_deks"));
-    click("Rezygnacja");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(is_open("bank_plik"));
 
     click("pliki z banku");
     expect_message("nie można go wczytać");
