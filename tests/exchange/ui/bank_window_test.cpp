@@ -193,6 +193,20 @@ TEST_F(BankWindowTest, NothingWrittenIsSaidAndOffersNoDeletion)
     EXPECT_TRUE(file_exists(drive_c("bank/pusty.txt")));
 }
 
+TEST_F(BankWindowTest, AFailedWriteNamesItsPathAndOffersNoDeletion)
+{
+    use_folders(StatementKind::mt940);
+    make_folder(drive_c("dekrety/WB250310.QAL"));
+    open_bank_window();
+    click("pokaż dane");
+    click("zrób dekrety");
+    answer_yes("Jesteś pewien? Wszystko sprawdzone?");
+    expect_message("WB250310.QAL");
+    EXPECT_FALSE(has_message());
+    EXPECT_TRUE(file_exists(drive_c("bank/wyciag12.txt")));
+    EXPECT_TRUE(is_enabled("bt_blok"));
+}
+
 TEST_F(BankWindowTest, AFileOfAnotherStatementIsReplacedOnlyWhenTheUserSaysSo)
 {
     save_bank_settings(year_path(), StatementKind::mt940, [&] {
