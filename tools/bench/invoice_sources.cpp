@@ -3,78 +3,39 @@
 #include "exchange/sources/invoice_exports.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
-#include "platform/files/xls.h"
-#include "shell/tables/fields.h"
+#include "platform/system/program.h"
 
 namespace qal::bench {
 namespace {
 
-#define EXPORTED_INVOICE_FIELDS(FIELD) \
-    FIELD(id, N<8>)                    \
-    FIELD(numer, N<8>)                 \
-    FIELD(data_2, D)                   \
-    FIELD(data, D)                     \
-    FIELD(e, C<1>)                     \
-    FIELD(nabywca, C<60>)              \
-    FIELD(g, C<1>)                     \
-    FIELD(h, C<1>)                     \
-    FIELD(i, C<1>)                     \
-    FIELD(j, C<1>)                     \
-    FIELD(k, C<1>)                     \
-    FIELD(l, C<1>)                     \
-    FIELD(m, C<1>)                     \
-    FIELD(n, C<1>)                     \
-    FIELD(o, C<1>)                     \
-    FIELD(p, C<1>)                     \
-    FIELD(nazwa, C<60>)                \
-    FIELD(ulica, C<40>)                \
-    FIELD(kod, C<6>)                   \
-    FIELD(miasto, C<30>)               \
-    FIELD(nip, C<13>)
-/// A row of "faktury.xls", its columns A to U.
-QAL_ROW(ExportedInvoice, EXPORTED_INVOICE_FIELDS);
-
-#define EXPORTED_ITEM_FIELDS(FIELD) \
-    FIELD(id, N<8>)                 \
-    FIELD(towar, C<30>)             \
-    FIELD(ilosc, N<4>)              \
-    FIELD(brutto, N<12, 2>)
-/// A row of "sprzedaz.xls".
-QAL_ROW(ExportedItem, EXPORTED_ITEM_FIELDS);
-
-constexpr int contractors = 1000;
-
-std::vector<ExportedInvoice> invoice_rows(int count)
-{
-    std::vector<ExportedInvoice> rows;
-    for (int number = 1; number <= count; ++number) {
-        const Date day(2025, 3, number % 28 + 1);
-        const int buyer = number % contractors;
-        rows.push_back({.id = number,
-                        .numer = number,
-                        .data_2 = day,
-                        .data = day,
-                        .nabywca = QString("Spółdzielnia Źródło nr %1").arg(buyer),
-                        .nazwa = QString("Spółdzielnia Handlowa Źródło nr %1 w Katowicach").arg(buyer),
-                        .ulica = QString("ul. Śląska %1").arg(buyer),
-                        .kod = "40-001",
-                        .miasto = "Katowice",
-                        .nip = QString("634-%1-00-00").arg(buyer, 3, 10, QChar('0'))});
-    }
-    return rows;
-}
-
-std::vector<ExportedItem> item_rows(int count)
-{
-    static const char* const goods[] = {"Towar 23%", "Usługa 8%", "Książka 5%", "Eksport 0%", "Zwolnione zw."};
-    std::vector<ExportedItem> rows;
-    for (int number = 1; number <= count; ++number)
-        rows.push_back({.id = number,
-                        .towar = goods[number % 5],
-                        .ilosc = 1,
-                        .brutto = Amount::from_units(10000 + number % 9000 * 7)});
-    return rows;
-}
+/// Writes the two workbooks with another program's library, in Excel 97 as the exporting program writes them: a
+/// row an invoice to a thousand contractors, and an item an invoice at one of the five rates.
+const char* const sheets_script = R"(
+import datetime, sys, xlwt
+folder, count = sys.argv[1], int(sys.argv[2])
+dated = xlwt.easyxf(num_format_str="YYYY-MM-DD")
+invoices, items = xlwt.Workbook(encoding="utf-8"), xlwt.Workbook(encoding="utf-8")
+rows, lines = invoices.add_sheet("Faktury"), items.add_sheet("Pozycje")
+for column, title in enumerate(["Id", "Numer", "Data2", "Data", "", "Nabywca"] + [""] * 10 +
+                               ["Nazwa", "Ulica", "Kod", "Miasto", "NIP"]):
+    rows.write(0, column, title)
+for column, title in enumerate(["Id", "Towar", "Ilość", "Brutto"]):
+    lines.write(0, column, title)
+goods = ["Towar 23%", "Usługa 8%", "Książka 5%", "Eksport 0%", "Zwolnione zw."]
+for number in range(1, count + 1):
+    day, buyer = datetime.date(2025, 3, number % 28 + 1), number % 1000
+    for column, value in [(0, number), (1, number), (5, "Spółdzielnia Źródło nr %d" % buyer),
+                          (16, "Spółdzielnia Handlowa Źródło nr %d w Katowicach" % buyer),
+                          (17, "ul. Śląska %d" % buyer), (18, "40-001"), (19, "Katowice"),
+                          (20, "634-%03d-00-00" % buyer)]:
+        rows.write(number, column, value)
+    rows.write(number, 2, day, dated)
+    rows.write(number, 3, day, dated)
+    for column, value in enumerate([number, goods[number % 5], 1, (10000 + number % 9000 * 7) / 100]):
+        lines.write(number, column, value)
+invoices.save(folder + "/faktury.xls")
+items.save(folder + "/sprzedaz.xls")
+)";
 
 } // namespace
 
@@ -82,8 +43,10 @@ Duration workbook_to_posting_files(Book& book, const QString& folder, int invoic
 {
     const QString sources = path_in(folder, "faktury");
     make_folder(sources);
-    write_xls(path_in(sources, "faktury.xls"), invoice_rows(invoices));
-    write_xls(path_in(sources, "sprzedaz.xls"), item_rows(invoices));
+    const ProgramRun written = run_program(
+        {"/usr/bin/python3", {"-c", sheets_script, sources, QString::number(invoices)}}, std::chrono::minutes(2));
+    if (!written.succeeded())
+        throw std::runtime_error("the invoice workbooks could not be written: " + written.errors.toStdString());
     const InvoiceRules rules{.contractors = "201",
                              .net = Account("702-0000-000000"),
                              .vat = Account("222-0000-000000"),
