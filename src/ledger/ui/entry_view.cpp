@@ -3,8 +3,8 @@
 #include "ledger/accounts.h"
 #include "ledger/journal_edits.h"
 #include "shell/book.h"
-#include "shell/context.h"
 #include "shell/numbers.h"
+#include "shell/user.h"
 
 #include <QLayout>
 
@@ -23,8 +23,8 @@ ui::Label* side_head(const QString& side)
 
 } // namespace
 
-PokDek::PokDek(Context& context, Zapis line, Surroundings surroundings)
-    : Window("pok_dek", "Dekret"), context_(context), line_(std::move(line)), surroundings_(std::move(surroundings))
+PokDek::PokDek(Book& book, const User& user, Zapis line, Surroundings surroundings)
+    : Window("pok_dek", "Dekret"), book_(book), line_(std::move(line)), surroundings_(std::move(surroundings))
 {
     auto* end = ui::button("bt_end", "Koniec", [this] { close(); });
     auto* correct = ui::button("bt_popraw", "Popraw", [this] {
@@ -32,7 +32,7 @@ PokDek::PokDek(Context& context, Zapis line, Surroundings surroundings)
         amount_->focus();
     });
     // Deleting a whole document stays out of the way until the window is double-clicked.
-    QWidget* band = ui::panel("pas_dolny", ui::row({delete_->enabled(context.user.is_administrator())}));
+    QWidget* band = ui::panel("pas_dolny", ui::row({delete_->enabled(user.is_administrator())}));
     set_content(ui::column({
         fields(),
         ui::separator(),
@@ -50,7 +50,7 @@ PokDek::PokDek(Context& context, Zapis line, Surroundings surroundings)
     });
     account_->on_typed([this] { show_descriptions(); });
     instalment_->on_change([this] {
-        mark_instalment(context_.book(), line_.recno, instalment_->value());
+        mark_instalment(book_, line_.recno, instalment_->value());
         ui::guarded(surroundings_.changed);
     });
 
@@ -139,15 +139,14 @@ Zapis PokDek::typed_line() const
 void PokDek::show_descriptions()
 {
     const Account account(account_->value());
-    account_name_->setText(fun_op(context_.book(), account));
+    account_name_->setText(fun_op(book_, account));
     for (const Category* category : {&category_1_, &category_2_})
-        category->description->setText(
-            category_description(context_.book(), category->type, account, category->code->value()));
+        category->description->setText(category_description(book_, category->type, account, category->code->value()));
 }
 
 void PokDek::show_totals()
 {
-    const Sides turnover = document_turnover(context_.book(), line_, sees_deleted());
+    const Sides turnover = document_turnover(book_, line_, sees_deleted());
     const QColor colour = turnover.wn == turnover.ma ? ui::colour::black : ui::colour::red;
     const Sides excess = turnover.netted();
     debit_->text_colour(colour)->setText(turnover.wn.text());
@@ -174,7 +173,7 @@ void PokDek::save()
     for (const ui::DateField* date : {issued_, key_date_, due_})
         if (!date->blank() && date->value().is_empty())
             return refuse(nic_z_tego("Nie ma takiej daty...", date->objectName()));
-    if (const auto saved = correct_line(context_.book(), line_, typed_line(), sees_deleted()); !saved)
+    if (const auto saved = correct_line(book_, line_, typed_line(), sees_deleted()); !saved)
         return refuse(saved.refusal());
     ui::guarded(surroundings_.changed);
     close();
@@ -190,8 +189,8 @@ void PokDek::pick_category(const Category& category)
 
 void PokDek::delete_or_restore()
 {
-    const bool restore = document_is_deleted(context_.book(), line_, sees_deleted());
-    if (const auto restorable = restore ? check_restore(context_.book(), line_) : Result<>(); !restorable)
+    const bool restore = document_is_deleted(book_, line_, sees_deleted());
+    if (const auto restorable = restore ? check_restore(book_, line_) : Result<>(); !restorable)
         return refuse(restorable.refusal());
     const QString which = " cały dokument, z którego pochodzi ten dekret?! (" + strzero(line_.rok, 4) + '/' +
                           reference_in_year(line_) + ')';
@@ -199,7 +198,7 @@ void PokDek::delete_or_restore()
                   : ui::ask("Jesteś pewien?! Chcesz usunąć" + which, "Nie powinno się niczego usuwać ale....",
                             {.default_no = true})))
         return;
-    if (const auto marked = mark_document(context_.book(), line_, !restore); !marked)
+    if (const auto marked = mark_document(book_, line_, !restore); !marked)
         return refuse(marked.refusal());
     line_.deleted = !restore;
     show_totals();

@@ -6,6 +6,9 @@
 
 namespace qal {
 
+class Book;
+struct User;
+
 /// `pok_dek`: one journal line with its document's totals; corrects the line, deletes or restores the document.
 class PokDek : public ui::Window {
 public:
@@ -16,7 +19,7 @@ public:
         ui::Handler changed; ///< told after each write
     };
 
-    PokDek(Context& context, Zapis line, Surroundings surroundings);
+    PokDek(Book& book, const User& user, Zapis line, Surroundings surroundings);
 
 private:
     /// The code of one type of category, with its picker button and its description.
@@ -41,7 +44,7 @@ private:
     void delete_or_restore();
     bool sees_deleted() const { return surroundings_.with_deleted || line_.deleted; }
 
-    Context& context_;
+    Book& book_;
     Zapis line_;
     const Surroundings surroundings_;
 

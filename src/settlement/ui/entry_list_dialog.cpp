@@ -2,8 +2,9 @@
 
 #include "platform/values/picture.h"
 #include "settlement/key_clearing.h"
-#include "shell/context.h"
+#include "shell/book.h"
 #include "shell/numbers.h"
+#include "shell/settings/year_settings.h"
 
 namespace qal {
 namespace {
@@ -47,16 +48,17 @@ std::vector<ui::Column<Zapis>> columns()
 
 } // namespace
 
-EntryListDialog::EntryListDialog(Context& context, const Account& account, ui::Single<PokDek>& dek_obj)
-    : Dialog("pok_zaps", "Zapisy konta: " + account.text()), context_(context), dek_obj_(dek_obj),
+EntryListDialog::EntryListDialog(Book& book, const User& user, const YearSettings& settings, const Account& account,
+                                 ui::Single<PokDek>& dek_obj)
+    : Dialog("pok_zaps", "Zapisy konta: " + account.text()), book_(book), user_(user), dek_obj_(dek_obj),
       lines_(ui::grid<Zapis>("grid_zaps", columns()))
 {
-    const MonthColours& colours = context.settings.colours;
+    const MonthColours& colours = settings.colours;
     lines_->row_style([&colours](const Zapis& line) { return QColor(colours.fun_kol_mies(line.miesiac)); })
-        ->back_colour(QColor(context.settings.general.std_bcol))
+        ->back_colour(QColor(settings.general.std_bcol))
         ->on_double_click([this](const Zapis& line) { open_line(line); })
         ->on_change([this] { clear_->setEnabled(!lines_->empty()); });
-    lines_->set_query(context.book().rows(zapisy3).key(account));
+    lines_->set_query(book.rows(zapisy3).key(account));
     clear_->setEnabled(!lines_->empty());
     set_content(ui::column({
         ui::grow(lines_),
@@ -69,7 +71,7 @@ EntryListDialog::EntryListDialog(Context& context, const Account& account, ui::S
 void EntryListDialog::open_line(const Zapis& line)
 {
     dek_obj_.destroy();
-    dek_obj_.open(context_, context_.book().record(ZAPISY, line.recno).value_or(line), PokDek::Surroundings{});
+    dek_obj_.open(book_, user_, book_.record(ZAPISY, line.recno).value_or(line), PokDek::Surroundings{});
 }
 
 void EntryListDialog::clear_key()
@@ -77,7 +79,7 @@ void EntryListDialog::clear_key()
     const auto line = lines_->current();
     if (!line)
         return;
-    clear_settlement_key(context_.book(), line->recno);
+    clear_settlement_key(book_, line->recno);
     ui::message("Kod transakcji został usunięty...", "Gotowe...", 4);
     lines_->setFocus();
 }

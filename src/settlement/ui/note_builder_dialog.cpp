@@ -393,7 +393,7 @@ void NoteBuilderDialog::show_journal()
 {
     if (!account_ || !context_.book().rows(zapisy3).key(account_->konto).exists())
         return ui::message(nic_z_tego("Nie znalazłem żadnych zapisów...."));
-    EntryListDialog(context_, account_->konto, dek_obj_).run();
+    EntryListDialog(context_.book(), context_.user, context_.settings, account_->konto, dek_obj_).run();
     analyse();
 }
 
