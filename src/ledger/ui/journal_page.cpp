@@ -19,15 +19,17 @@
 
 namespace qal {
 
-JournalPage::JournalPage(MainWindow& window) : Page("dziennik"), window_(window), context_(window.context())
+JournalPage::JournalPage(MainWindow& window)
+    : Page("dziennik"), window_(window), book_(window.context().book()), user_(window.context().user),
+      clock_(window.context().clock), fiscal_year_(window.context().fiscal_year), settings_(window.context().settings),
+      paths_(window.context().paths), clipboard_(window.context()), printed_by_(PrintedBy::of(window.context()))
 {
     grid_->set_columns(columns())
         ->row_style([this](const Zapis& line) { return colour_of(line); })
         ->on_select([this](const Zapis& line) { follow(line); })
         ->on_double_click([this](const Zapis& line) { open_entry(line); })
         ->on_right_click([this](const Zapis& line) {
-            pk_drk(context_.book(), PrintedBy::of(context_), context_.settings.general, context_, context_.paths,
-                   JournalKey::of(line));
+            pk_drk(book_, printed_by_, settings_.general, clipboard_, paths_, JournalKey::of(line));
             grid_->refresh();
         })
         ->on_typed("?/", [this] { search(); })
@@ -64,7 +66,7 @@ std::vector<ui::Column<Zapis>> JournalPage::columns()
 
     const auto after_amounts = column + 2;
     columns.insert(after_amounts,
-                   {"St.", 15, [this](const Zapis& line) { return fun_isrej(context_.book(), JournalKey::of(line)); }});
+                   {"St.", 15, [this](const Zapis& line) { return fun_isrej(book_, JournalKey::of(line)); }});
     columns.emplace_back("Rat.", 50, &Zapis::wskaznik);
     columns.emplace_back("ID", 110, &Zapis::ext_id);
     return columns;
@@ -117,7 +119,7 @@ QColor JournalPage::colour_of(const Zapis& line) const
     if (window_.view().show_deleted)
         return line.deleted ? ui::colour::yellow : plain;
 
-    const auto of_month = [&](int month) { return QColor(context_.settings.colours.fun_kol_mies(month)); };
+    const auto of_month = [&](int month) { return QColor(settings_.colours.fun_kol_mies(month)); };
     const QColor of_day = line.data == akt_dat_ ? ui::colour::yellow : plain;
     switch (colouring_) {
     case Colouring::position:
@@ -147,7 +149,7 @@ QColor JournalPage::colour_of(const Zapis& line) const
 void JournalPage::set_up()
 {
     colouring_ = Colouring::position;
-    grid_->back_colour(context_.settings.general.std_bcol);
+    grid_->back_colour(settings_.general.std_bcol);
     set_order(z_ord_);
     show_month_to_close();
 }
@@ -166,8 +168,8 @@ void JournalPage::rewind()
 
 void JournalPage::show_month_to_close()
 {
-    month_to_close_ = context_.book().active_month();
-    close_month_->enabled(month_to_close_ != Month{context_.fiscal_year.last.year, 12})
+    month_to_close_ = book_.active_month();
+    close_month_->enabled(month_to_close_ != Month{fiscal_year_.last.year, 12})
         ->setText("Zamknij " + mies(month_to_close_.month));
 }
 
@@ -190,13 +192,13 @@ void JournalPage::activated()
 
 JournalSeek JournalPage::seek() const
 {
-    return {context_.book(), window_.view().show_deleted};
+    return {book_, window_.view().show_deleted};
 }
 
 void JournalPage::set_order(JournalOrder order)
 {
     z_ord_ = order;
-    grid_->set_query(journal_in(context_.book(), order, window_.view().show_deleted), ui::Place::keep);
+    grid_->set_query(journal_in(book_, order, window_.view().show_deleted), ui::Place::keep);
 }
 
 void JournalPage::sort(JournalOrder order, Colouring colouring)
@@ -248,7 +250,7 @@ void JournalPage::jump(const ui::Handler& move)
 void JournalPage::jump_to_month(int month)
 {
     const Account account = grid_->current().value_or(Zapis()).konto;
-    show(seek().month(z_ord_, {context_.book().active_month().year, month}, account));
+    show(seek().month(z_ord_, {book_.active_month().year, month}, account));
 }
 
 void JournalPage::search()
@@ -258,8 +260,8 @@ void JournalPage::search()
     akt_knt_ = Account::none();
     grid_->restyle();
 
-    ZapSeek dialog(context_.book(), context_.fiscal_year, context_.clock, context_.settings.general, order,
-                   window_.view().show_deleted, [this](const Landing& landing) { show(landing); });
+    ZapSeek dialog(book_, fiscal_year_, clock_, settings_.general, order, window_.view().show_deleted,
+                   [this](const Landing& landing) { show(landing); });
     dialog.move(window_.pos() + QPoint(10, 10));
     dialog.run();
     jump([&] { show({order, dialog.found() ? dialog.found() : former}); });
@@ -271,7 +273,7 @@ void JournalPage::open_entry(const Zapis& line)
     dek_obj_.destroy();
     // The grid's copy may be minutes old.
     dek_obj_.open(
-        context_, context_.book().record(ZAPISY, line.recno).value_or(line),
+        book_, user_, book_.record(ZAPISY, line.recno).value_or(line),
         PokDek::Surroundings{window_.view().show_deleted, window_.plugs().pick_category, [this] { grid_->refresh(); }});
 }
 
@@ -284,18 +286,18 @@ void JournalPage::copy_current()
 {
     const auto line = grid_->current();
     if (ui::ask("Czy mam dołożyć rekord?", "Jesteś pewien?") && line)
-        copy_line(context_.book(), line->recno, context_.user, context_.clock.now());
+        copy_line(book_, line->recno, user_, clock_.now());
     grid_->refresh();
 }
 
 void JournalPage::delete_current()
 {
     const auto line = grid_->current();
-    if (!line || !context_.user.may_delete_lines() ||
+    if (!line || !user_.may_delete_lines() ||
         !ui::ask("Czy mam usunąć rekord?", "Jesteś pewien?", {.default_no = true}) ||
         !ui::ask("Czy rzeczywiście tego chcesz?!", "OPERACJA JEST NIEODWRACALNA", {.default_no = true}))
         return;
-    delete_line(context_.book(), line->recno, context_.user, context_.clock.now());
+    delete_line(book_, line->recno, user_, clock_.now());
     grid_->move_by(-1);
     grid_->refresh();
 }
@@ -303,15 +305,15 @@ void JournalPage::delete_current()
 void JournalPage::renumber()
 {
     const auto line = grid_->current();
-    if (!line || z_ord_ != JournalOrder::entry || !context_.user.is_administrator())
+    if (!line || z_ord_ != JournalOrder::entry || !user_.is_administrator())
         return;
-    renum(context_.book(), JournalKey::of(*line));
+    renum(book_, JournalKey::of(*line));
     grid_->refresh();
 }
 
 void JournalPage::close_month()
 {
-    ask_to_close_month(context_.book(), context_.fiscal_year, context_.clock, month_to_close_);
+    ask_to_close_month(book_, fiscal_year_, clock_, month_to_close_);
     window_.rewind();
 }
 
@@ -326,14 +328,15 @@ void JournalPage::rebuild()
         const ui::WaitLine wait("Odtwarzanie księgi na podstawie dziennika zapisów, czekaj...");
         const auto clear_labels = qScopeGuard([this] { progress_->clear(); });
         // The rebuild saves the year, which another copy may have changed or locked since this one read it.
-        return rebuild_ledger(context_.book(), context_.restore(context_.fiscal_year), progress_->progress());
+        restore_settings_file(settings_path<FiscalYear>(book_.folder()), fiscal_year_);
+        return rebuild_ledger(book_, fiscal_year_, progress_->progress());
     }();
     window_.rewind();
     if (!fault)
         return window_.show_accounts();
     // The page stays in front: by way of the accounts page the faulty line would be lost again.
     if (fault->line != 0)
-        jump([&] { show({JournalOrder::entry, context_.book().record(ZAPISY, fault->line)}); });
+        jump([&] { show({JournalOrder::entry, book_.record(ZAPISY, fault->line)}); });
     refuse(fault->message);
 }
 

@@ -5,12 +5,19 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/window.h"
+#include "shell/ui/letterhead.h"
 
 namespace qal {
 
+class Book;
+class Clock;
 class MainWindow;
+class Paths;
 class PokDek;
-struct Context;
+struct Clipboard;
+struct FiscalYear;
+struct User;
+struct YearSettings;
 
 /// The page "Dziennik zapisów": the journal in seven orders, with the month close and the ledger rebuild.
 class JournalPage : public ui::Page {
@@ -71,7 +78,14 @@ private:
     void rebuild();
 
     MainWindow& window_;
-    Context& context_;
+    Book& book_;
+    const User& user_;
+    const Clock& clock_;
+    FiscalYear& fiscal_year_;
+    const YearSettings& settings_;
+    const Paths& paths_;
+    Clipboard& clipboard_;
+    const PrintedBy printed_by_;
     JournalOrder z_ord_ = JournalOrder::entry;
     Colouring colouring_ = Colouring::position;
     Account akt_knt_;
