@@ -34,7 +34,9 @@ ui::CellStyle level_style(const Konto& row)
 } // namespace
 
 AccountsPage::AccountsPage(MainWindow& window)
-    : ChartPage("konta"), window_(window), context_(window.context()),
+    : ChartPage("konta"), window_(window), book_(window.context().book()), user_(window.context().user),
+      restricted_(window.context().root_settings.restricted), general_(window.context().settings.general),
+      flags_(window.context()),
       strips_(new AccountStrips(
           window.view().tb_syn,
           // The nearest account, so that a segment deleted since the window opened does not jam the strip.
@@ -43,7 +45,7 @@ AccountsPage::AccountsPage(MainWindow& window)
               jump(chart(ChartOrder::number).key(Account::from_segments(current_account().synthetic(), first)).first());
           }))
 {
-    context_.glob_nazwy = 1;
+    flags_.glob_nazwy = 1;
     glob_zob_->set_value(1);
     grid_->row_style(level_style)
         ->on_select([this](const Konto&) { follow(); })
@@ -65,9 +67,7 @@ AccountsPage::~AccountsPage() = default;
 AccountsPage::Columns AccountsPage::columns()
 {
     const auto number = [](const Konto& row) { return indented(row, fun_ko(row.konto)); };
-    const auto description = [this](const Konto& row) {
-        return indented(row, def_ops(context_.book(), row, context_.glob_nazwy));
-    };
+    const auto description = [this](const Konto& row) { return indented(row, def_ops(book_, row, flags_.glob_nazwy)); };
     Columns near = figure_columns("Bil.otw.", &PeriodFigures::zbo);
     Columns far = figure_columns("Obr.mies.", &PeriodFigures::zom);
     if (glob_zob_->value() == 1)
@@ -84,10 +84,10 @@ AccountsPage::Columns AccountsPage::columns()
         near,
         figure_columns("Obr.roku", &PeriodFigures::zor),
         balance,
-        {{"info", 36, [this](const Konto& row) { return account_info(context_.book(), row); }},
+        {{"info", 36, [this](const Konto& row) { return account_info(book_, row); }},
          {"Knt.bis.", 105, &Konto::konto_bis}},
         far,
-        {{"Uwagi", 380, [this](const Konto& row) { return fun_uwag(context_.book(), row.konto); }},
+        {{"Uwagi", 380, [this](const Konto& row) { return fun_uwag(book_, row.konto); }},
          {"Rdz.", 36, &Konto::rodzaj},
          {"Typ", 36, &Konto::rodzaj_2}},
     };
@@ -104,8 +104,7 @@ AccountsPage::Columns AccountsPage::figure_columns(const QString& header, Sides 
         const auto text = [this, figure, side](const Konto& row) {
             if (!may_see(row.konto))
                 return QString();
-            const PeriodFigures figures =
-                open_month_figures(context_.book(), row, window_.view().next_month, measure());
+            const PeriodFigures figures = open_month_figures(book_, row, window_.view().next_month, measure());
             return transzero((figures.*figure)[side], glob_mask).trimmed();
         };
         pair.emplace_back(header + u' ' + side.text(), 112, text, ui::Align::right);
@@ -155,7 +154,7 @@ ui::Item AccountsPage::options_row()
     for (ui::OptionGroup* options : {month_, glob_second_, glob_zob_, description_}) {
         options->on_change([this] {
             window_.view().next_month = month_->value() == 1;
-            context_.glob_nazwy = description_->value() + 1;
+            flags_.glob_nazwy = description_->value() + 1;
             window_.show_month();
             set_up();
             grid_->setFocus();
@@ -167,7 +166,7 @@ ui::Item AccountsPage::options_row()
 
 Query<Konto> AccountsPage::chart(ChartOrder order) const
 {
-    return chart_in(context_.book(), order, window_.view().show_deleted);
+    return chart_in(book_, order, window_.view().show_deleted);
 }
 
 Measure AccountsPage::measure() const
@@ -177,7 +176,7 @@ Measure AccountsPage::measure() const
 
 bool AccountsPage::may_see(const Account& account) const
 {
-    return let_see(context_.user, context_.root_settings.restricted, account);
+    return let_see(user_, restricted_, account);
 }
 
 Account AccountsPage::current_account() const
@@ -193,14 +192,14 @@ void AccountsPage::activated()
 
 void AccountsPage::set_up()
 {
-    grid_->set_columns(columns())->back_colour(context_.settings.general.std_bcol);
+    grid_->set_columns(columns())->back_colour(general_.std_bcol);
     set_order(ChartOrder::number);
     reread();
 }
 
 void AccountsPage::reread()
 {
-    const Month active = context_.book().active_month();
+    const Month active = book_.active_month();
     month_->option(0)->setText(mies(active.month));
     month_->option(1)->setText(mies(active.next().month));
     // A new query rather than a refresh, as the view of deleted rows may have been switched.
@@ -254,7 +253,7 @@ void AccountsPage::follow()
         show_analytic_strip();
     }
     if (crm_)
-        crm_->setEnabled(!grid_->empty() && has_crm_records(context_.book(), account));
+        crm_->setEnabled(!grid_->empty() && has_crm_records(book_, account));
     show_key();
 }
 
@@ -268,8 +267,7 @@ void AccountsPage::show_analytic_strip()
 void AccountsPage::show_key()
 {
     const Konto row = grid_->current().value_or(Konto());
-    const LinesOn lines =
-        grid_->empty() ? LinesOn::none : find_lines(context_.book(), row.konto, window_.view().show_deleted);
+    const LinesOn lines = grid_->empty() ? LinesOn::none : find_lines(book_, row.konto, window_.view().show_deleted);
     const QString key = lines == LinesOn::account ? row.konto.text() : row.konto.short_form();
     window_.view().seek_knt = lines == LinesOn::none ? QString() : key;
 
@@ -287,7 +285,7 @@ void AccountsPage::search()
     search_->set_value(search_->text().left(cursor));
     search_->setCursorPosition(cursor);
 
-    const auto landing = seek_account(context_.book(), search_->value(), window_.view().show_deleted);
+    const auto landing = seek_account(book_, search_->value(), window_.view().show_deleted);
     if (!landing)
         return;
     grid_->go_to(landing->row);
@@ -298,8 +296,8 @@ void AccountsPage::search()
 void AccountsPage::pick()
 {
     const Account current = grid_->empty() ? Account::none() : current_account();
-    if (const auto chosen = get_konto(context_.book(), current.level(), current, segment_of(current, current.level())))
-        jump(find_account(context_.book(), *chosen));
+    if (const auto chosen = get_konto(book_, current.level(), current, segment_of(current, current.level())))
+        jump(find_account(book_, *chosen));
 }
 
 void AccountsPage::open_card()
@@ -308,7 +306,7 @@ void AccountsPage::open_card()
     if (!row || !may_see(row->konto))
         return;
     pkn_obj_.destroy();
-    pkn_obj_.open(window_, *row, context_.book().active_month().year,
+    pkn_obj_.open(window_, *row, book_.active_month().year,
                   PokKonto::Surroundings{[this] { return measure(); },
                                          [this](const Konto& from, bool forwards) { return step(from, forwards); }});
 }
@@ -327,7 +325,7 @@ std::optional<Konto> AccountsPage::step(const Konto& from, bool forwards)
 void AccountsPage::set_dictionary_flag(const QString& flag)
 {
     if (const auto row = grid_->current())
-        if (const auto set = qal::set_dictionary_flag(context_.book(), row->recno, flag); !set)
+        if (const auto set = qal::set_dictionary_flag(book_, row->recno, flag); !set)
             refuse(set.refusal());
     grid_->refresh();
 }
@@ -345,7 +343,7 @@ void AccountsPage::show_menu(const Konto& row)
     if (const auto& forecast = window_.plugs().forecast)
         add("bt_2", "Prognozowanie wyników", numbered, [forecast, row] { forecast(row.konto); });
     add("bt_3", "Skoryguj dane adresowe", numbered && row.rodzaj == AccountKind::settlement, [this, row] {
-        kor_adr(context_.book(), row);
+        kor_adr(book_, row);
         reread();
     });
     add("bt_4", "Usuń analityki bez obrotów", numbered, [this, row] { remove_idle(row.konto); });
@@ -358,7 +356,7 @@ void AccountsPage::remove_current()
     const auto row = grid_->current();
     if (!row)
         return;
-    Book& book = context_.book();
+    Book& book = book_;
     const bool deleted_lines_count = window_.view().show_deleted;
     if (has_blank(row->konto) && ui::ask("Też tak myślę ale wciśnij 'TAK'", "Skasować?", {.default_no = true})) {
         if (const auto removed = remove_blank_account(book, *row); !removed)
@@ -378,7 +376,7 @@ void AccountsPage::remove_idle(const Account& parent)
     if (!ui::ask("Czy rzeczywiście chcesz usunąć z tego konta analityki nie posiadające zapisów?",
                  "Konto: " + parent.text(), {.default_no = true}))
         return;
-    if (const auto removed = remove_idle_sub_accounts(context_.book(), parent, window_.view().show_deleted); !removed)
+    if (const auto removed = remove_idle_sub_accounts(book_, parent, window_.view().show_deleted); !removed)
         return refuse(removed.refusal());
     set_up();
 }

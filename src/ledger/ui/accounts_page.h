@@ -8,9 +8,13 @@
 namespace qal {
 
 class AccountStrips;
+class Book;
 class MainWindow;
 class PokKonto;
-struct Context;
+struct GeneralSettings;
+struct LedgerFlags;
+struct RestrictedAccounts;
+struct User;
 
 /// The page "Konta": the chart with its running figures, and the way to the card, the printouts and the deletions.
 class AccountsPage : public ChartPage {
@@ -54,7 +58,11 @@ private:
     void remove_idle(const Account& parent);
 
     MainWindow& window_;
-    Context& context_;
+    Book& book_;
+    const User& user_;
+    const RestrictedAccounts& restricted_;
+    const GeneralSettings& general_;
+    LedgerFlags& flags_;
     ChartOrder order_ = ChartOrder::number;
     /// `pole_not_ref`: the next activation leaves the order as it is.
     bool keep_order_ = false;
