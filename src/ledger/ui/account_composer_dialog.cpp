@@ -3,7 +3,8 @@
 #include "ledger/ui/pickers.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/settings/general_settings.h"
 #include "shell/tables/journal.h"
 
 namespace qal {
@@ -14,23 +15,22 @@ constexpr QColor same_account{252, 245, 160};
 
 class GetKntb : public ui::Dialog {
 public:
-    GetKntb(Context& context, const Account& start, Amount amount)
-        : Dialog("get_kntb", "WYSZUKIWANIE KONTA"), context_(context),
-          segments_(context.book(), [this] { show_account(); })
+    GetKntb(const AccountWork& work, const Account& start, Amount amount)
+        : Dialog("get_kntb", "WYSZUKIWANIE KONTA"), work_(work), segments_(work.book, [this] { show_account(); })
     {
         set_content(ui::column({
             ui::form({{"Syntetyka", segments_.field(1), ui::grow(names_[0])},
                       {"Analityka I", segments_.field(2), names_[1]},
                       {"Analityka II", segments_.field(3), names_[2]}}),
             ui::row({"Konto:", account_, ui::stretch(), ui::button("bt_ok", "Gotowe", [this] { accept(); }),
-                     ui::button("bt_new", "Załóż konto", [this] { nowe_konto(context_, Account()); }),
+                     ui::button("bt_new", "Załóż konto", [this] { nowe_konto(work_, Account()); }),
                      ui::button("bt_end", "Rezygnacja", [this] { reject(); })}),
             ui::grow(entries_),
         }));
         for (const int level : {1, 2, 3})
             segments_.field(level)->on_double_click([this, level] { segments_.pick(level); });
         entries_->setMinimumSize(800, 280);
-        entries_->back_colour(QColor(context.settings.general.std_bcol))
+        entries_->back_colour(QColor(work.general.std_bcol))
             ->row_style([this, amount](const Zapis& line) {
                 return line.kwota == amount ? same_amount : line.konto == segments_.value() ? same_account : QColor();
             })
@@ -48,7 +48,7 @@ private:
         account_->set_value(segments_.value().text());
 
         const QString prefix = segments_.value().short_form();
-        const auto by_account = context_.book().rows(zapisy3);
+        const auto by_account = work_.book.rows(zapisy3);
         by_account.prefix(prefix).exists() ? entries_->set_query(by_account.from(prefix)) : entries_->clear();
     }
 
@@ -60,7 +60,7 @@ private:
         accept();
     }
 
-    Context& context_;
+    const AccountWork work_;
     AccountSegments segments_;
     std::optional<ComposedAccount::Key> key_;
 
@@ -80,9 +80,9 @@ private:
 
 } // namespace
 
-std::optional<ComposedAccount> get_kntb(Context& context, const Account& start, Amount amount)
+std::optional<ComposedAccount> get_kntb(const AccountWork& work, const Account& start, Amount amount)
 {
-    GetKntb composer(context, start, amount);
+    GetKntb composer(work, start, amount);
     return composer.run() ? std::optional(composer.choice()) : std::nullopt;
 }
 

@@ -8,9 +8,14 @@
 #include "ledger/ui/address_fields.h"
 #include "ledger/ui/pickers.h"
 #include "ledger/ui/register_picker.h"
+#include "platform/files/paths.h"
+#include "platform/files/settings.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/waiting.h"
-#include "shell/context.h"
+#include "platform/values/clock.h"
+#include "shell/book.h"
+#include "shell/settings/general_settings.h"
+#include "shell/settings/root_settings.h"
 
 #include <map>
 
@@ -34,10 +39,10 @@ struct LevelFields {
 
 class NoweKonto : public ui::Dialog {
 public:
-    NoweKonto(Context& context, const Account& account)
+    NoweKonto(const AccountWork& work, const Account& account)
         : Dialog("nowe_konto",
                  account.is_empty() ? "Zakładanie nowego konta" : "Korygowanie opisu konta / Zakładanie nowego konta"),
-          context_(context)
+          work_(work)
     {
         lay_out();
         for (const int level : {1, 2, 3})
@@ -56,7 +61,7 @@ public:
 
 private:
     const LevelFields& fields(int level) const { return levels_[level - 1]; }
-    const GeneralSettings& settings() const { return context_.settings.general; }
+    const GeneralSettings& settings() const { return work_.general; }
     /// The options stand in the order of the named kinds.
     AccountKind kind() const { return AccountKind::Named(kind_->value()); }
 
@@ -101,14 +106,14 @@ private:
 
     void load(const Account& account)
     {
-        const Konto row = find_account(context_.book(), account).value_or(Konto());
+        const Konto row = find_account(work_.book, account).value_or(Konto());
         kind_->set_value(row.rodzaj.named().value_or(AccountKind::other));
         type_->set_value(row.rodzaj_2);
         second_number_->set_value(row.konto_bis);
         report_code_->set_value(row.alt_konto);
         report_side_->set_value(row.alt_strona);
 
-        const AdrKnt card = row.konto.is_empty() ? AdrKnt() : find_card(context_.book(), account).value_or(AdrKnt());
+        const AdrKnt card = row.konto.is_empty() ? AdrKnt() : find_card(work_.book, account).value_or(AdrKnt());
         contractor_.set_value(card);
         bank_->set_value(card.bank_1);
         bank_account_->set_value(card.bank_3);
@@ -133,7 +138,7 @@ private:
     void look_up(int first_changed)
     {
         for (int level = first_changed; level <= 3; ++level) {
-            const Konto row = find_account(context_.book(), account_at_level(account(), level)).value_or(Konto());
+            const Konto row = find_account(work_.book, account_at_level(account(), level)).value_or(Konto());
             fields(level).opis->set_value(row.opis);
             fields(level).opis_bis->set_value(row.opis_bis);
         }
@@ -144,7 +149,7 @@ private:
     void pick_segment(int level)
     {
         ui::MaskedField* field = fields(level).segment;
-        if (const auto chosen = get_konto(context_.book(), level, account(), field->value(), field)) {
+        if (const auto chosen = get_konto(work_.book, level, account(), field->value(), field)) {
             field->set_value(segment_of(*chosen, level));
             look_up(level);
         }
@@ -185,15 +190,15 @@ private:
 
         if (const auto valid = check_account_number(draft.konto); !valid)
             return refuse(valid.refusal());
-        if (find_account(context_.book(), draft.konto) &&
+        if (find_account(work_.book, draft.konto) &&
             !ui::ask("Konto: " + draft.konto.text() + " jest już w planie kont, zapisać zmiany?", "Czy na pewno?",
                      {.default_no = true}))
             return;
-        save_account(context_.book(), draft, context_.clock.now());
+        save_account(work_.book, draft, work_.clock.now());
         accept();
     }
 
-    QString folder_of(SiblingTable table) const { return context_.resolve(register_folder(settings(), table)); }
+    QString folder_of(SiblingTable table) const { return work_.resolve(register_folder(settings(), table)); }
 
     /// `open_kart`: the cards of the account's register, read once for all the keystrokes of a number.
     const std::optional<std::vector<SiblingCard>>& cards_of(SiblingTable table)
@@ -250,10 +255,9 @@ private:
 
     void check_nip()
     {
-        const TaxpayerQuery query{contractor_.nip->value(), bank_account(), context_.clock.now().date()};
+        const TaxpayerQuery query{contractor_.nip->value(), bank_account(), work_.clock.now().date()};
         const auto answer = ui::waiting("Sprawdzanie numeru NIP, czekaj...", [&] {
-            return query_taxpayer(query, settings().std_ask_pth, context_.paths, context_.folder(),
-                                  context_.root.cur_dir);
+            return query_taxpayer(query, settings().std_ask_pth, work_.paths, work_.book.folder(), work_.launch_folder);
         });
         if (!answer)
             return refuse(answer.refusal());
@@ -269,25 +273,26 @@ private:
 
     ContractorExport import_settings() const
     {
-        ContractorExport family = context_.root_settings.contractor_export;
+        ContractorExport family = work_.contractor_export;
         family.knt_pth = "c:\\dane";
-        return context_.restore(family);
+        restore_settings_file(settings_path<ContractorExport>(work_.book.folder()), family);
+        return family;
     }
 
     void import()
     {
         const QString folder = import_folder_->value();
-        const auto imported = ui::waiting("Wczytywanie kont, czekaj...",
-                                          [&] { return import_chart(context_.book(), context_.resolve(folder)); });
+        const auto imported =
+            ui::waiting("Wczytywanie kont, czekaj...", [&] { return import_chart(work_.book, work_.resolve(folder)); });
         if (!imported)
             return refuse(imported.refusal());
-        ContractorExport& family = context_.root_settings.contractor_export = import_settings();
+        ContractorExport& family = work_.contractor_export = import_settings();
         family.knt_pth = folder;
-        context_.save(family);
+        save_settings(work_.book.folder(), family);
         ui::message("Konta zostały wczytane...", "GOTOWE");
     }
 
-    Context& context_;
+    const AccountWork work_;
     std::optional<ContractorLink> link_;
     std::map<SiblingTable, std::optional<std::vector<SiblingCard>>> registers_;
     /// Until the user types in the field: its mask would mangle a number that was stored in another shape.
@@ -318,9 +323,9 @@ private:
 
 } // namespace
 
-void nowe_konto(Context& context, const Account& account)
+void nowe_konto(const AccountWork& work, const Account& account)
 {
-    NoweKonto(context, account).run();
+    NoweKonto(work, account).run();
 }
 
 } // namespace qal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/ui/account_work.h"
 #include "platform/values/date.h"
 #include "platform/values/decimal.h"
 #include "shell/account.h"
@@ -9,7 +10,6 @@ class QWidget;
 namespace qal {
 
 class Book;
-struct Context;
 
 /// Lets the user find one account of a level (1 to 3; 4 for just that account) under the upper segments of `within`.
 /// The list opens on the last account whose segment begins with `typed`, below `near` or else centred.
@@ -30,7 +30,7 @@ struct ComposedAccount {
 };
 
 /// Lets the user compose a whole account beside its journal entries, of which those of `amount` stand out.
-std::optional<ComposedAccount> get_kntb(Context& context, const Account& start, Amount amount);
+std::optional<ComposedAccount> get_kntb(const AccountWork& work, const Account& start, Amount amount);
 
 /// The dictionary of document symbols, standing on `current` when it has that symbol; gives the one chosen.
 std::optional<QString> get_sym(Book& book, const QString& current = {});

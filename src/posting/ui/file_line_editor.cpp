@@ -2,10 +2,11 @@
 
 #include "ledger/accounts.h"
 #include "ledger/ui/pickers.h"
+#include "platform/values/clock.h"
 #include "platform/values/picture.h"
 #include "posting/account_check.h"
 #include "posting/ui/entry_picker.h"
-#include "shell/context.h"
+#include "shell/book.h"
 
 namespace qal {
 namespace {
@@ -19,9 +20,9 @@ bool is_mistyped(const QWidget* field)
 
 } // namespace
 
-FileLineEditor::FileLineEditor(Context& context)
-    : Page("edycja_dekretu"), context_(context), segments_(context.book(), [this] { show_account(segments_.value()); }),
-      first_category_(context.book(), "1"), second_category_(context.book(), "2")
+FileLineEditor::FileLineEditor(const AccountWork& work)
+    : Page("edycja_dekretu"), work_(work), segments_(work.book, [this] { show_account(segments_.value()); }),
+      first_category_(work.book, "1"), second_category_(work.book, "2")
 {
     bind(description_, &Dekret::opis);
     bind(second_description_, &Dekret::opis_2);
@@ -101,7 +102,7 @@ void FileLineEditor::show_account(const Account& account)
 {
     account_ = account;
     composed_->set_value(account.text());
-    const auto found = find_account(context_.book(), account);
+    const auto found = find_account(work_.book, account);
     account_name_->setText(line_.recno ? (found ? found->opis : "niezdefiniowane") + " (" + account.text() + ')' : "");
     account_name_->text_colour(found ? ui::colour::black : ui::colour::red);
 
@@ -130,18 +131,18 @@ void FileLineEditor::store_account()
         return;
     Dekret changed = line_;
     changed.konto = account_;
-    changed.wskaznik = refuses_lines(context_.book(), account_) ? bad_account_mark : "";
+    changed.wskaznik = refuses_lines(work_.book, account_) ? bad_account_mark : "";
     store(changed);
 }
 
 bool FileLineEditor::pick_account()
 {
-    const auto picked = get_kntb(context_, account_, amount_->value());
+    const auto picked = get_kntb(work_, account_, amount_->value());
     const bool chosen = picked && !picked->account.is_none();
     if (chosen) {
         Dekret changed = line_;
         changed.konto = picked->account;
-        changed.wskaznik = refuses_lines(context_.book(), changed, context_.clock.now()) ? bad_account_mark : "";
+        changed.wskaznik = refuses_lines(work_.book, changed, work_.clock.now()) ? bad_account_mark : "";
         if (const auto& key = picked->key; key && !key->dokument_k.isEmpty())
             std::tie(changed.symbol_k, changed.dokument_k, changed.z_dnia_k) =
                 std::tie(key->symbol_k, key->dokument_k, key->z_dnia_k);
@@ -154,12 +155,12 @@ bool FileLineEditor::pick_account()
 void FileLineEditor::pole_f2()
 {
     const auto side = Side(side_->value()).known();
-    if (!entries_of(context_.book(), account_).exists())
+    if (!entries_of(work_.book, account_).exists())
         return refuse({"Brak zapisów na wskazanym koncie...", "Konto: " + account_.text(), {}, 4});
     if (!side)
         return refuse(nic_z_tego("Wskaż najpierw konto i stronę zapisu..."));
 
-    const auto picked = get_zapisy(context_.book(), account_, side, window()->findChild<QWidget*>("pole_folder"));
+    const auto picked = get_zapisy(work_.book, account_, side, window()->findChild<QWidget*>("pole_folder"));
     if (!picked || picked->chosen.key.is_empty())
         return;
     Dekret changed = line_;

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "ledger/ui/account_segments.h"
+#include "ledger/ui/account_work.h"
 #include "posting/file_documents.h"
 #include "posting/ui/line_controls.h"
 
 namespace qal {
 
-struct Context;
-
 /// The fields that show and correct the current line of a posting file. A value is stored when its field is left.
 class FileLineEditor : public ui::Page {
 public:
-    explicit FileLineEditor(Context& context);
+    explicit FileLineEditor(const AccountWork& work);
 
     /// `p_show_dek`: fills the fields; without a line they are empty and disabled.
     void show_line(const std::optional<Dekret>& line);
@@ -37,7 +36,7 @@ private:
     void show_account(const Account& account);
     void pole_f2();
 
-    Context& context_;
+    const AccountWork work_;
     Dekret line_;
     Account account_; ///< the one in `pole_konto`, which the line may not have taken yet
     std::vector<ui::Handler> loaders_;

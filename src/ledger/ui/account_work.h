@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace qal {
+
+class Book;
+class Clock;
+class Paths;
+struct Context;
+struct ContractorExport;
+struct GeneralSettings;
+
+/// What the account editor and the account composer that opens it work with beside the book: the clock of the
+/// changes, the general settings (the sibling registers, the companion's folder, the grid's colour), the settings of
+/// the chart's import, which the editor also saves in the book's folder, the paths of the folders that the user types,
+/// and the launch folder in which the companion runs. A context converts to it, so whoever opens them hands over
+/// only this.
+struct AccountWork {
+    AccountWork(Context& context);
+
+    Book& book;
+    const Clock& clock;
+    const Paths& paths;
+    const GeneralSettings& general;
+    ContractorExport& contractor_export;
+    const QString& launch_folder;
+
+    /// The real path of a typed one, seen from the book's folder.
+    QString resolve(const QString& typed) const;
+};
+
+} // namespace qal
