@@ -56,12 +56,12 @@ QString read_launch_folder(Context& context)
     return load_settings<RootPointer>(cur_dir).sys_dir.trimmed();
 }
 
-void point_to_working_root(const Context& context, const QString& typed)
+void point_to_working_root(const WorkingRoot& root, const Installation& installation, const QString& typed)
 {
-    const QString& cur_dir = context.root.cur_dir;
+    const QString& cur_dir = root.cur_dir;
     save_settings(cur_dir, RootPointer{typed});
     if (!file_exists(settings_path<Installation>(cur_dir)))
-        save_settings(cur_dir, context.installation);
+        save_settings(cur_dir, installation);
 }
 
 Result<> enter_working_root(Context& context, const QString& typed)

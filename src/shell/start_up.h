@@ -6,6 +6,8 @@
 namespace qal {
 
 struct Context;
+struct Installation;
+struct WorkingRoot;
 
 #define WIN_QAL_MEMBERS(MEMBER, MEMBER_AS) \
     MEMBER(sys_dir, QString) /* as typed; relative: seen from the launch folder */
@@ -21,7 +23,7 @@ struct RootPointer {
 QString read_launch_folder(Context& context);
 
 /// Makes `typed` the working root of the next start, and leaves the installation settings beside it to be edited.
-void point_to_working_root(const Context& context, const QString& typed);
+void point_to_working_root(const WorkingRoot& root, const Installation& installation, const QString& typed);
 
 /// Finds the years of the working root, making the root and this year's folder when they are missing.
 Result<> enter_working_root(Context& context, const QString& typed);

@@ -1,7 +1,8 @@
 #include "shell/ui/application_frame.h"
 
-#include "shell/context.h"
+#include "platform/values/clock.h"
 #include "shell/identity.h"
+#include "shell/installation.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -10,12 +11,13 @@
 
 namespace qal {
 
-ApplicationFrame::ApplicationFrame(const Context& context, const FrameGeometry& stored)
-    : Window("sys_menu", {}), context_(context), pads_(new QMenuBar)
+ApplicationFrame::ApplicationFrame(const Installation& installation, const QString& main_adr, const Clock& clock,
+                                   const FrameGeometry& stored)
+    : Window("sys_menu", {}), installation_(installation), main_adr_(main_adr), time_source_(clock), pads_(new QMenuBar)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    setWindowTitle('(' + edition() + ")  " + context.main_adr);
+    setWindowTitle('(' + edition() + ")  " + main_adr);
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -45,7 +47,7 @@ ui::Menu* ApplicationFrame::add_pad(const QString& caption, const QString& statu
 
 void ApplicationFrame::name_as_working()
 {
-    setWindowTitle("SYSTEM FINANSOWO-KSIĘGOWY (" + edition() + ") " + context_.main_adr);
+    setWindowTitle("SYSTEM FINANSOWO-KSIĘGOWY (" + edition() + ") " + main_adr_);
 }
 
 void ApplicationFrame::step_aside()
@@ -60,12 +62,12 @@ FrameGeometry ApplicationFrame::placement() const
 
 QString ApplicationFrame::edition() const
 {
-    return QString("%1 %2%3").arg(ap_name, ap_ver, context_.installation.line_biuro ? " - biuro rachunkowe" : "");
+    return QString("%1 %2%3").arg(ap_name, ap_ver, installation_.line_biuro ? " - biuro rachunkowe" : "");
 }
 
 void ApplicationFrame::show_time()
 {
-    time_->setText(context_.clock.now().time_text());
+    time_->setText(time_source_.now().time_text());
 }
 
 bool ApplicationFrame::event(QEvent* event)

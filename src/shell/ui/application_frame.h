@@ -9,13 +9,15 @@ class QMenuBar;
 
 namespace qal {
 
-struct Context;
+class Clock;
+struct Installation;
 
 /// The strip that carries the start-up menu, a status line and a clock for the whole run. The user cannot close it.
 class ApplicationFrame : public ui::Window {
 public:
-    /// Stands where `stored` says, shrunk to a strip.
-    ApplicationFrame(const Context& context, const FrameGeometry& stored);
+    /// Stands where `stored` says, shrunk to a strip; its caption names the edition and the company of `main_adr`.
+    ApplicationFrame(const Installation& installation, const QString& main_adr, const Clock& clock,
+                     const FrameGeometry& stored);
 
     /// Adds a pad to the menu; "&" marks its access letter.
     ui::Menu* add_pad(const QString& caption, const QString& status);
@@ -31,7 +33,9 @@ private:
     void show_time();
     bool event(QEvent* event) override;
 
-    const Context& context_;
+    const Installation& installation_;
+    const QString& main_adr_;
+    const Clock& time_source_;
     QMenuBar* pads_;
     ui::Label* status_ = ui::label("lab_status");
     ui::Label* time_ = ui::label("lab_zegar");

@@ -78,13 +78,14 @@ void Shell::start()
 void Shell::first_launch()
 {
     if (const auto folder = get_sys_dir(context_.paths, context_.root, context_.root.cur_dir + "/dane"))
-        point_to_working_root(context_, *folder);
+        point_to_working_root(context_.root, context_.installation, *folder);
     ui::message("Teraz uruchom program ponownie...", "To jeszcze nie koniec...", 5);
 }
 
 void Shell::show_frame()
 {
-    frame_ = std::make_unique<ApplicationFrame>(context_, load_settings<FrameGeometry>(context_.root.p_main));
+    frame_ = std::make_unique<ApplicationFrame>(context_.installation, context_.main_adr, context_.clock,
+                                                load_settings<FrameGeometry>(context_.root.p_main));
     sys_menu(*frame_, *this);
     splash_ = std::make_unique<Starter>(load_settings<BookVersion>(context_.root.p_main));
     splash_->show();

@@ -4,6 +4,7 @@
 #include "shell/identity.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/application_frame.h"
+#include "shell/ui/letterhead.h"
 #include "shell/ui/maintenance.h"
 #include "shell/ui/served_company_dialog.h"
 #include "shell/ui/shell.h"
@@ -90,12 +91,16 @@ void add_tools_pad(ApplicationFrame& frame, Shell& shell)
     if (shell.plugs().imp_qal)
         pad->add("Import &danych do księgi", [&shell] { maintain(shell, shell.plugs().imp_qal); });
     pad->addSeparator();
-    pad->add("&Informacje o programie", [&shell] {
-        if (sys_info(shell.context()))
+    pad->add("&Informacje o programie", [&shell, &context] {
+        if (sys_info(context.installation, context.paths, context.root))
             shell.koniec_pracy();
     });
     add_maintenance(pad, shell);
-    pad->add("&Kody dostępu", [&shell] { sys_kody(shell.context(), shell.plugs().tev_help); })
+    pad->add("&Kody dostępu",
+             [&shell, &context] {
+                 sys_kody(PrintedBy::of(context), context.open_book.get(), context.root.sys_dir,
+                          shell.plugs().tev_help);
+             })
         ->setStatusTip("Wprowadzanie indywidualnych haseł dostępu do programu");
 }
 

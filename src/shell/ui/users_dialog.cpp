@@ -4,7 +4,8 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
 #include "platform/values/text.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/installation.h"
 #include "shell/login.h"
 #include "shell/sealed_phrase.h"
 #include "shell/ui/letterhead.h"
@@ -32,8 +33,8 @@ ui::Grid<Kod>* user_grid()
 
 class GetUsers : public ui::Dialog {
 public:
-    GetUsers(const Context& context, Book& book, const HelpSlot& tev_help)
-        : Dialog("get_users", "Definiowanie listy użytkowników systemu "), context_(context), book_(book)
+    GetUsers(const PrintedBy& printer, Book& book, const HelpSlot& tev_help)
+        : Dialog("get_users", "Definiowanie listy użytkowników systemu "), printer_(printer), book_(book)
     {
         general_password_->setStyleSheet("lineedit-password-character: 35"); // "#"
         general_password_->on_enter([this] { unlock(); })->on_key(Qt::Key_Tab, [this] { unlock(); });
@@ -44,16 +45,15 @@ public:
 
         ui::Button* help =
             tev_help ? ui::button("bt_help", "?", [tev_help] { tev_help("HASLA"); })->compact() : nullptr;
-        list_ = ui::panel(
-            "pg_lista",
-            ui::column({
-                ui::grow(users_),
-                ui::row({who_, ui::space(), last_login_, ui::stretch(), password_state_}),
-                form_,
-                ui::row({save_, add_, edit_, clear_password_, block_, ui::stretch(),
-                         ui::button("bt_druk", "Wydrukuj", [this] { print_users(PrintedBy::of(context_), book_); }),
-                         help, ui::button("bt_end", "Zakończ", [this] { reject(); })}),
-            }));
+        list_ = ui::panel("pg_lista",
+                          ui::column({
+                              ui::grow(users_),
+                              ui::row({who_, ui::space(), last_login_, ui::stretch(), password_state_}),
+                              form_,
+                              ui::row({save_, add_, edit_, clear_password_, block_, ui::stretch(),
+                                       ui::button("bt_druk", "Wydrukuj", [this] { print_users(printer_, book_); }),
+                                       help, ui::button("bt_end", "Zakończ", [this] { reject(); })}),
+                          }));
         list_->hide();
         set_content(ui::column({ui::row({prompt_, general_password_}), ui::grow(list_)}));
         setMinimumWidth(420);
@@ -69,7 +69,7 @@ private:
     {
         if (list_->isVisible())
             return;
-        if (!begins_with_phrase(general_password_->value().trimmed(), context_.installation.line_haslo))
+        if (!begins_with_phrase(general_password_->value().trimmed(), printer_.installation.line_haslo))
             return reject();
 
         drop_nameless_user(book_);
@@ -183,7 +183,7 @@ private:
 
     static Kod new_user() { return {.kasa = 1}; }
 
-    const Context& context_;
+    const PrintedBy printer_;
     Book& book_;
     Mode mode_ = Mode::browsing;
     std::optional<RecordNo> shown_;
@@ -221,12 +221,12 @@ std::optional<Book> open_for_users(const QString& folder)
 
 } // namespace
 
-void sys_kody(const Context& context, const HelpSlot& tev_help)
+void sys_kody(const PrintedBy& printer, Book* open_book, const QString& folder, const HelpSlot& tev_help)
 {
-    if (context.open_book)
-        GetUsers(context, context.book(), tev_help).run();
-    else if (auto book = open_for_users(context.root.sys_dir))
-        GetUsers(context, *book, tev_help).run();
+    if (open_book)
+        GetUsers(printer, *open_book, tev_help).run();
+    else if (auto book = open_for_users(folder))
+        GetUsers(printer, *book, tev_help).run();
 }
 
 } // namespace qal
