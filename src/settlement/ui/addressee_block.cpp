@@ -1,28 +1,29 @@
 #include "settlement/ui/addressee_block.h"
 
 #include "settlement/ui/letter_layouts.h"
-#include "shell/context.h"
+#include "settlement/ui/settlement_share.h"
+#include "shell/settings/year_settings.h"
 #include "shell/ui/letterhead.h"
 
 namespace qal {
 
-print::Letterhead letter_sender(const Context& context, bool with_further_line)
+print::Letterhead letter_sender(const SettlementShare& share, bool with_further_line)
 {
-    print::Letterhead sender = letterhead(context);
-    const QString further = context.settings.interest.ods_adr.trimmed();
+    print::Letterhead sender = letterhead(share.printer);
+    const QString further = share.settings.interest.ods_adr.trimmed();
     if (with_further_line && !further.isEmpty())
         sender.company << further;
     return sender;
 }
 
-AddresseeBlock::AddresseeBlock(Context& context, const Account& account, std::function<void(bool)> editing)
-    : Page("pg_adresat"), context_(context), account_(account), tell_editing_(std::move(editing)),
+AddresseeBlock::AddresseeBlock(const SettlementShare& share, const Account& account, std::function<void(bool)> editing)
+    : Page("pg_adresat"), share_(share), account_(account), tell_editing_(std::move(editing)),
       correcting_(ui::button("bt_kor", "popraw dane", [this] { correct(); }))
 {
-    show(addressee_of(context_.book(), account_));
-    const QString folder = context_.settings.general.std_cent_pth.trimmed();
-    central_->set_value(central_card(folder.isEmpty() ? QString() : context_.resolve(folder), account_).value_or(""));
-    const SettlementSettings& settings = context_.settings.settlements;
+    show(addressee_of(share_.book, account_));
+    const QString folder = share_.settings.general.std_cent_pth.trimmed();
+    central_->set_value(central_card(folder.isEmpty() ? QString() : share_.resolve(folder), account_).value_or(""));
+    const SettlementSettings& settings = share_.settings.settlements;
     top_->set_value(settings.nal_top);
     left_->set_value(settings.nal_left);
 
@@ -68,7 +69,7 @@ void AddresseeBlock::show(const Addressee& addressee)
 void AddresseeBlock::correct()
 {
     if (editing_)
-        store_addressee(context_.book(), account_, addressee());
+        store_addressee(share_.book, account_, addressee());
     editing_ = !editing_;
     correcting_->setText(editing_ ? "zapisz" : "popraw dane");
     show(addressee());
@@ -80,11 +81,11 @@ void AddresseeBlock::correct()
 void AddresseeBlock::print_envelope()
 {
     print::to_printer(
-        drk_wezk(letter_sender(context_, false), addressee().postal_lines(), top_->value(), left_->value()));
-    SettlementSettings& settings = context_.restore(context_.settings.settlements);
+        drk_wezk(letter_sender(share_, false), addressee().postal_lines(), top_->value(), left_->value()));
+    SettlementSettings& settings = share_.restore(share_.settings.settlements);
     settings.nal_top = top_->value();
     settings.nal_left = left_->value();
-    context_.save(settings);
+    share_.save(settings);
 }
 
 } // namespace qal

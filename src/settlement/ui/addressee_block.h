@@ -3,20 +3,19 @@
 #include "platform/print/report.h"
 #include "platform/ui/kit.h"
 #include "settlement/addressee.h"
+#include "settlement/ui/settlement_share.h"
 
 namespace qal {
 
-struct Context;
-
 /// The sender of the letters: the company's lines, and the further address line when one is set.
-print::Letterhead letter_sender(const Context& context, bool with_further_line = true);
+print::Letterhead letter_sender(const SettlementShare& share, bool with_further_line = true);
 
 /// "ADRESAT" of the letters: the account's contractor card, which "popraw dane" opens for correction and "zapisz"
 /// stores, the card that the sibling systems' central register holds, and the envelope.
 class AddresseeBlock : public ui::Page {
 public:
     /// `editing` is told when a correction begins (true) and when it is stored (false).
-    AddresseeBlock(Context& context, const Account& account, std::function<void(bool editing)> editing);
+    AddresseeBlock(const SettlementShare& share, const Account& account, std::function<void(bool editing)> editing);
 
     /// The addressee as the fields show it, stored or not.
     Addressee addressee() const;
@@ -29,7 +28,7 @@ private:
     /// `Command1`.
     void print_envelope();
 
-    Context& context_;
+    const SettlementShare share_;
     Account account_;
     std::function<void(bool)> tell_editing_;
     bool editing_ = false;

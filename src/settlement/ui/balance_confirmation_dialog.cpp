@@ -2,8 +2,11 @@
 
 #include "settlement/letter_texts.h"
 #include "settlement/ui/letter_layouts.h"
-#include "shell/context.h"
+#include "settlement/ui/settlement_share.h"
+#include "shell/program_state.h"
+#include "shell/settings/year_settings.h"
 #include "shell/tables/chart.h"
+#include "shell/user.h"
 
 namespace qal {
 namespace {
@@ -40,19 +43,19 @@ void set_bold(QWidget* widget, bool bold)
 
 } // namespace
 
-BalanceConfirmationDialog::BalanceConfirmationDialog(Context& context, SettlementKind kind,
+BalanceConfirmationDialog::BalanceConfirmationDialog(const SettlementShare& share, SettlementKind kind,
                                                      const AccountSettlement& lists, Date as_of)
-    : Dialog("nal_pts", "Potwierdzenie salda - " + lists.konto.text()), context_(context), kind_(kind),
-      konto_(lists.konto), as_of_(as_of), rows_(confirmation_rows(lists)),
-      addressee_(new AddresseeBlock(context, lists.konto, [this](bool editing) { print_->setEnabled(!editing); })),
+    : Dialog("nal_pts", "Potwierdzenie salda - " + lists.konto.text()), share_(share), kind_(kind), konto_(lists.konto),
+      as_of_(as_of), rows_(confirmation_rows(lists)),
+      addressee_(new AddresseeBlock(share, lists.konto, [this](bool editing) { print_->setEnabled(!editing); })),
       list_(ui::grid<ConfirmationRow>("Grid1", columns())), print_(ui::button("bt_dr", "Drukuj", [this] { print(); }))
 {
-    if (const auto row = context.book().rows(konta).key(konto_).first())
+    if (const auto row = share.book.rows(konta).key(konto_).first())
         account_name_ = row->opis;
-    const SettlementSettings& settings = context.restore(context.settings.settlements);
+    const SettlementSettings& settings = share.restore(share.settings.settlements);
     text_1_->set_value(settings.nal_si[0]);
     text_2_->set_value(settings.nal_si[1]);
-    prepared_->set_value(context.glob_data);
+    prepared_->set_value(share.defaults.glob_data);
     without_specification_->set_value(settings.nal_nspec == 1);
     settlement_only_->set_value(settings.nal_rozl == 1);
     settlement_only_->setEnabled(false);
@@ -68,7 +71,7 @@ BalanceConfirmationDialog::BalanceConfirmationDialog(Context& context, Settlemen
         addressee_,
         ui::row({ui::grow(letter_side(), 3), ui::grow(list_side(), 4)}),
         ui::row({"Sporządzono dnia:", prepared_, ui::space(), "Sporządził",
-                 ui::text_field("pole_kto", 60)->with(context.user.full_name().trimmed())->read_only()->stretchy(),
+                 ui::text_field("pole_kto", 60)->with(share.user.full_name().trimmed())->read_only()->stretchy(),
                  ui::space(), print_, ui::button("bt_end", "Rezygnacja", [this] { reject(); })}),
     }));
     resize(1300, 740);
@@ -81,7 +84,7 @@ ui::Item BalanceConfirmationDialog::letter_side()
 {
     ui::CheckBox* part_b = ui::check_box("ch_b", "drukuj też B", true)->enabled(false);
     ui::CheckBox* part_a_only =
-        ui::check_box("ch_tylkoA", "drukuj tylko na odc.A", context_.settings.settlements.nal_sta == 1)->enabled(false);
+        ui::check_box("ch_tylkoA", "drukuj tylko na odc.A", share_.settings.settlements.nal_sta == 1)->enabled(false);
     return ui::column({
         "Numer i nazwa rachunku - konta - rozliczenia",
         ui::text_field("pole_konto", 80)->with(konto_.text() + "  " + account_name_.trimmed())->read_only()->stretchy(),
@@ -148,23 +151,23 @@ void BalanceConfirmationDialog::print()
     // The request for payment goes only to a customer who owes us.
     if (kind_ == SettlementKind::receivables && !balance_.ours.is_zero())
         text += '\r' + text_2_->value().trimmed();
-    const ConfirmationLetter letter{.sender = letter_sender(context_),
+    const ConfirmationLetter letter{.sender = letter_sender(share_),
                                     .addressee = addressee_->addressee().postal_lines(),
                                     .konto = konto_,
                                     .account_name = account_name_,
                                     .text = text,
                                     .as_of = as_of_,
                                     .prepared = prepared_->value(),
-                                    .prepared_by = context_.user.full_name().trimmed(),
+                                    .prepared_by = share_.user.full_name().trimmed(),
                                     .balance = balance_,
                                     .specification = without_specification_->value() ? nullptr : &rows_};
     print::to_printer(drk_pts(letter));
 
-    SettlementSettings& settings = context_.restore(context_.settings.settlements);
+    SettlementSettings& settings = share_.restore(share_.settings.settlements);
     settings.nal_si = {text_1_->value(), text_2_->value()};
     settings.nal_nspec = without_specification_->value() ? 1 : 0;
     settings.nal_rozl = settlement_only_->value() ? 1 : 0;
-    context_.save(settings);
+    share_.save(settings);
 }
 
 } // namespace qal

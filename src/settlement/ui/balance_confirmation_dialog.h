@@ -3,17 +3,17 @@
 #include "platform/ui/grid.h"
 #include "settlement/balance_confirmation.h"
 #include "settlement/ui/addressee_block.h"
+#include "settlement/ui/settlement_share.h"
 
 namespace qal {
-
-struct Context;
 
 /// `nal_pts`, "Potwierdzenie salda": the letter that asks a contractor to confirm the account's balance as of a day,
 /// with or without the entries that make it up.
 class BalanceConfirmationDialog : public ui::Dialog {
 public:
     /// `lists` is a fresh analysis of the account as of `as_of`.
-    BalanceConfirmationDialog(Context& context, SettlementKind kind, const AccountSettlement& lists, Date as_of);
+    BalanceConfirmationDialog(const SettlementShare& share, SettlementKind kind, const AccountSettlement& lists,
+                              Date as_of);
 
 private:
     ui::Item letter_side();
@@ -25,7 +25,7 @@ private:
     void correct_row();
     void print();
 
-    Context& context_;
+    const SettlementShare share_;
     SettlementKind kind_;
     Account konto_;
     QString account_name_;

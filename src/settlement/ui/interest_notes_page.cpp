@@ -1,9 +1,12 @@
 #include "settlement/ui/interest_notes_page.h"
 
+#include "platform/values/clock.h"
 #include "settlement/ui/interest_settings_dialog.h"
 #include "settlement/ui/note_print.h"
-#include "shell/context.h"
+#include "settlement/ui/settlement_share.h"
+#include "shell/settings/year_settings.h"
 #include "shell/tables/chart.h"
+#include "shell/user.h"
 
 namespace qal {
 namespace {
@@ -26,9 +29,9 @@ std::vector<Described<Row>> described(const Book& book, std::vector<Row> rows)
     return made;
 }
 
-NoteAuthor author_of(const Context& context)
+NoteAuthor author_of(const SettlementShare& share)
 {
-    return {.user = context.user, .moment = context.clock.now(), .std_cent_odb = context.settings.general.std_cent_odb};
+    return {.user = share.user, .moment = share.clock.now(), .std_cent_odb = share.settings.general.std_cent_odb};
 }
 
 } // namespace
@@ -36,7 +39,7 @@ NoteAuthor author_of(const Context& context)
 /// "Noty odsetkowe": the registered notes and the lines of the chosen one.
 class InterestNotesPage::NotesTab : public ui::Page {
 public:
-    NotesTab(Context& context, NoteBuffer& buffer) : Page("pg_noty"), context_(context), buffer_(buffer)
+    NotesTab(const SettlementShare& share, NoteBuffer& buffer) : Page("pg_noty"), share_(share), buffer_(buffer)
     {
         using Note = Described<NotArch>;
         notes_ = ui::grid<Note>(
@@ -69,16 +72,16 @@ public:
         notes_->on_select([this](const Note& note) { show_lines(note.row); })->on_right_click([this](const Note& note) {
             delete_unlogged(note.row);
         });
-        ui::CheckBox* copy = ui::check_box("ch_xls", "kopia do pliku XLS, folder: " + context.user.has_folder);
-        ui::DateField* since = ui::date_field("pole_od", context.clock.today().plus_days(-7));
-        ui::DateField* until = ui::date_field("pole_do", context.clock.today());
+        ui::CheckBox* copy = ui::check_box("ch_xls", "kopia do pliku XLS, folder: " + share.user.has_folder);
+        ui::DateField* since = ui::date_field("pole_od", share.clock.today().plus_days(-7));
+        ui::DateField* until = ui::date_field("pole_do", share.clock.today());
         for (QWidget* unread : std::initializer_list<QWidget*>{copy, since, until})
             unread->setEnabled(false);
         set_content(ui::row({
             ui::grow(ui::column({"Archiwum not odsetkowych", ui::grow(notes_), "Treść noty", ui::grow(lines_)})),
             ui::column({
                 ui::button("bt_nota", "Przygotowanie noty", [this] { build_note(); }),
-                ui::button("bt_opc", "Opcje", [this] { InterestSettingsDialog(context_).run(); }),
+                ui::button("bt_opc", "Opcje", [this] { InterestSettingsDialog(share_).run(); }),
                 duplicate_,
                 to_buffer_,
                 delete_,
@@ -93,7 +96,7 @@ public:
     /// Shows the notes, the newest registration first, and the lines of the first.
     void activated() override
     {
-        notes_->set_rows(described(context_.book(), archived_notes(context_.book())));
+        notes_->set_rows(described(share_.book, archived_notes(share_.book)));
         const auto first = notes_->current();
         show_lines(first ? std::optional(first->row) : std::nullopt);
     }
@@ -102,7 +105,7 @@ private:
     void show_lines(std::optional<NotArch> note)
     {
         chosen_ = note;
-        parts_ = note ? note_parts(context_.book(), *note) : std::vector<NotPart>();
+        parts_ = note ? note_parts(share_.book, *note) : std::vector<NotPart>();
         lines_->set_rows(parts_);
         for (ui::Button* button : {duplicate_, to_buffer_, delete_})
             button->setEnabled(!parts_.empty());
@@ -110,7 +113,7 @@ private:
 
     void build_note()
     {
-        NoteBuilderDialog(context_, buffer_).run();
+        NoteBuilderDialog(share_, buffer_).run();
         activated();
     }
 
@@ -122,12 +125,12 @@ private:
                           .data_noty = chosen_->data_noty,
                           .konto = chosen_->konto,
                           .lines = printed_lines(parts_)};
-        if (const auto card = context_.book().rows(adr_knt1).key(chosen_->konto).first())
+        if (const auto card = share_.book.rows(adr_knt1).key(chosen_->konto).first())
             letter.addressee = {card->nazwa_1, card->nazwa_2, card->nazwa_3, card->nazwa_4};
         std::erase_if(letter.lines, [](const NoteLine& line) { return line.odsetki.is_zero(); });
         if (letter.lines.empty())
             return ui::message(nic_z_tego("Nie bardzo jest co drukować..."));
-        print_note(context_, letter);
+        print_note(share_, letter);
     }
 
     void keep_in_buffer()
@@ -146,7 +149,7 @@ private:
             !ui::ask("Czy jesteś pewien, że chcesz usunąć notę nr: " + QString::number(chosen_->numer) + "?",
                      "Na pewno?!"))
             return;
-        delete_note(context_.book(), *chosen_, author_of(context_));
+        delete_note(share_.book, *chosen_, author_of(share_));
         redraw();
     }
 
@@ -154,18 +157,18 @@ private:
     {
         if (!ui::ask("Czy rzeczywiście chcesz pozbyć się tej noty odsetkowej?!", "Zastanów się i odpowiedz..."))
             return;
-        delete_note(context_.book(), note, std::nullopt);
+        delete_note(share_.book, note, std::nullopt);
         redraw();
     }
 
     /// After a deletion the list loses the note and shows no lines until another note is chosen.
     void redraw()
     {
-        notes_->set_rows(described(context_.book(), archived_notes(context_.book())), ui::Place::keep);
+        notes_->set_rows(described(share_.book, archived_notes(share_.book)), ui::Place::keep);
         show_lines(std::nullopt);
     }
 
-    Context& context_;
+    const SettlementShare share_;
     NoteBuffer& buffer_;
     std::optional<NotArch> chosen_;
     std::vector<NotPart> parts_;
@@ -179,7 +182,7 @@ private:
 /// "Wezwania do zapłaty - archiwum": the registered demands and the items of the chosen one.
 class InterestNotesPage::DemandsTab : public ui::Page {
 public:
-    explicit DemandsTab(Context& context) : Page("pg_wezw"), context_(context)
+    explicit DemandsTab(const SettlementShare& share) : Page("pg_wezw"), share_(share)
     {
         using Demand = Described<WezList>;
         demands_ = ui::grid<Demand>("grid_wzl",
@@ -216,7 +219,7 @@ public:
     /// Shows the demands, the highest number first, and the items of the first.
     void activated() override
     {
-        demands_->set_rows(described(context_.book(), archived_demands(context_.book())));
+        demands_->set_rows(described(share_.book, archived_demands(share_.book)));
         const auto first = demands_->current();
         show_items(first ? std::optional(first->row) : std::nullopt);
     }
@@ -225,7 +228,7 @@ private:
     void show_items(std::optional<WezList> demand)
     {
         chosen_ = demand;
-        items_->set_rows(demand ? demand_items(context_.book(), *demand) : std::vector<WezPart>());
+        items_->set_rows(demand ? demand_items(share_.book, *demand) : std::vector<WezPart>());
         delete_->setEnabled(!items_->empty());
     }
 
@@ -235,7 +238,7 @@ private:
             !ui::ask("Czy jesteś pewien, że chcesz usunąć wezwanie nr: " + QString::number(chosen_->num_ewid) + "?",
                      "Na pewno?!"))
             return;
-        delete_demand(context_.book(), *chosen_, author_of(context_));
+        delete_demand(share_.book, *chosen_, author_of(share_));
         redraw();
     }
 
@@ -244,25 +247,25 @@ private:
         if (!ui::ask("Czy rzeczywiście chcesz usunąć to wezwanie do zapłaty z archiwum?!",
                      "Zastanów się i odpowiedz..."))
             return;
-        delete_demand(context_.book(), demand, std::nullopt);
+        delete_demand(share_.book, demand, std::nullopt);
         redraw();
     }
 
     void redraw()
     {
-        demands_->set_rows(described(context_.book(), archived_demands(context_.book())), ui::Place::keep);
+        demands_->set_rows(described(share_.book, archived_demands(share_.book)), ui::Place::keep);
         show_items(std::nullopt);
     }
 
-    Context& context_;
+    const SettlementShare share_;
     std::optional<WezList> chosen_;
     ui::Grid<Described<WezList>>* demands_;
     ui::Grid<WezPart>* items_;
     ui::Button* delete_ = ui::button("bt_usw", "usuń wezwanie", [this] { delete_logged(); });
 };
 
-InterestNotesPage::InterestNotesPage(Context& context, NoteBuffer& buffer)
-    : Page("pg_przel"), notes_(new NotesTab(context, buffer)), demands_(new DemandsTab(context))
+InterestNotesPage::InterestNotesPage(const SettlementShare& share, NoteBuffer& buffer)
+    : Page("pg_przel"), notes_(new NotesTab(share, buffer)), demands_(new DemandsTab(share))
 {
     ui::PageFrame* tabs = ui::page_frame("pg_noty_frame");
     tabs->add("Przelewy", new ui::Page("pg_przelewy"));

@@ -9,7 +9,7 @@ namespace qal {
 /// the note builder.
 class InterestNotesPage : public ui::Page {
 public:
-    InterestNotesPage(Context& context, NoteBuffer& buffer);
+    InterestNotesPage(const SettlementShare& share, NoteBuffer& buffer);
 
 protected:
     void activated() override;

@@ -2,15 +2,16 @@
 
 #include "platform/files/files.h"
 #include "settlement/interest.h"
-#include "shell/context.h"
+#include "settlement/ui/settlement_share.h"
+#include "shell/settings/year_settings.h"
 
 namespace qal {
 
-InterestSettingsDialog::InterestSettingsDialog(Context& context)
-    : Dialog("not_opc", "Wartości odsetek"), context_(context)
+InterestSettingsDialog::InterestSettingsDialog(const SettlementShare& share)
+    : Dialog("not_opc", "Wartości odsetek"), share_(share)
 {
     // Another copy may have saved other periods meanwhile; those are the ones in force.
-    const InterestSettings& settings = context_.restore(context_.settings.interest);
+    const InterestSettings& settings = share_.restore(share_.settings.interest);
     std::vector<ui::Items> table{{"", "Okres", "", "Odsetki (%)"}};
     for (size_t row = 1; row <= settings.periods.size(); ++row) {
         const QString number = QString::number(row);
@@ -68,16 +69,16 @@ void InterestSettingsDialog::shift(int by)
 
 void InterestSettingsDialog::save()
 {
-    InterestSettings& settings = context_.settings.interest;
+    InterestSettings& settings = share_.settings.interest;
     settings.periods = typed_periods();
     end_periods(settings.periods);
     settings.ods_ngl = header_->value();
     settings.ods_stp = footer_->value();
     settings.ods_adr = address_->value();
-    context_.save(settings);
-    GeneralSettings& general = context_.restore(context_.settings.general);
+    share_.save(settings);
+    GeneralSettings& general = share_.restore(share_.settings.general);
     general.std_adrd = settings.ods_adr;
-    context_.save(general);
+    share_.save(general);
     accept();
 }
 
@@ -85,7 +86,7 @@ void InterestSettingsDialog::restore_defaults()
 {
     if (!ui::ask("Czy rzeczywiście chcesz przywrócić domyślne wartości odsetek?", "Na pewno?!"))
         return;
-    remove_file(settings_path<InterestSettings>(context_.folder()));
+    remove_file(settings_path<InterestSettings>(share_.book.folder()));
     ui::message("Stawki domyślne pojawią się przy ponownym uruchomieniu programu...", "Gotowe...", 4);
     accept();
 }

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "platform/ui/kit.h"
+#include "settlement/ui/settlement_share.h"
 #include "shell/settings/settlement_settings.h"
 
 namespace qal {
 
-struct Context;
-
 /// `not_opc`, "Wartości odsetek": the rate periods of statutory interest and the texts of an interest note.
 class InterestSettingsDialog : public ui::Dialog {
 public:
-    explicit InterestSettingsDialog(Context& context);
+    explicit InterestSettingsDialog(const SettlementShare& share);
 
 private:
     void show_periods(const InterestSettings::Periods& periods);
@@ -26,7 +25,7 @@ private:
         ui::DecimalField<2>* rate;
     };
 
-    Context& context_;
+    const SettlementShare share_;
     std::vector<PeriodRow> rows_;
     ui::TextBox* header_ = ui::text_box("pole_ngl")->lines_high(3);
     ui::TextBox* footer_ = ui::text_box("pole_stp")->lines_high(6);

@@ -1,12 +1,15 @@
 #include "settlement/ui/note_builder_dialog.h"
 
+#include "platform/values/clock.h"
 #include "platform/values/picture.h"
 #include "settlement/ui/balance_confirmation_dialog.h"
 #include "settlement/ui/entry_list_dialog.h"
 #include "settlement/ui/note_print.h"
 #include "settlement/ui/payment_demand_dialog.h"
-#include "shell/context.h"
+#include "settlement/ui/settlement_share.h"
+#include "shell/settings/year_settings.h"
 #include "shell/tables/chart.h"
+#include "shell/user.h"
 
 namespace qal {
 namespace {
@@ -69,8 +72,8 @@ std::vector<ui::Column<NoteLine>> note_columns()
 
 } // namespace
 
-NoteBuilderDialog::NoteBuilderDialog(Context& context, const NoteBuffer& buffer)
-    : Dialog("not_new", "Nota odsetkowa"), context_(context), buffer_(buffer), as_of_(context.clock.today()),
+NoteBuilderDialog::NoteBuilderDialog(const SettlementShare& share, const NoteBuffer& buffer)
+    : Dialog("not_new", "Nota odsetkowa"), share_(share), buffer_(buffer), as_of_(share.clock.today()),
       accounts_(new AccountListView([this](const SettledAccount* account, bool analysing) {
           choose_account(account);
           if (analysing)
@@ -165,7 +168,7 @@ void NoteBuilderDialog::build_accounts()
     std::vector<SettledAccount> list;
     {
         const ui::WaitLine wait("Inicjowanie listy kont rozrachunkowych, czekaj...");
-        list = settled_accounts(context_.book(), SettlementRules(context_.settings.settlements),
+        list = settled_accounts(share_.book, SettlementRules(share_.settings.settlements),
                                 {.kind = SettlementKind::receivables, .nonzero_only = nonzero_only_->value()});
     }
     for (SettledAccount& account : list)
@@ -186,7 +189,7 @@ void NoteBuilderDialog::choose_account(const SettledAccount* account)
     contractor_->set_value(shown.konto.text() + "   " + shown.opis.trimmed() + "\n" + shown.nazwa[0] + " " +
                            shown.nazwa[1] + "\n" + shown.nazwa[2] + " " + shown.nazwa[3] + "\n" + shown.nip);
     balance_->clear();
-    const Book& book = context_.book();
+    const Book& book = share_.book;
     const std::optional<Konto> row = account ? book.rows(konta).key(account->konto).first() : std::nullopt;
     if (row)
         balance_->setText(
@@ -211,8 +214,8 @@ void NoteBuilderDialog::analyse()
     };
     {
         const ui::WaitLine wait("Parowanie zapisów, czekaj...");
-        lists_ = analyse_account(context_.book(), Stamp::of(context_.user, context_.clock),
-                                 SettlementRules(context_.settings.settlements), options, account_->konto);
+        lists_ = analyse_account(share_.book, Stamp::of(share_.user, share_.clock),
+                                 SettlementRules(share_.settings.settlements), options, account_->konto);
     }
     charges_->set_rows(lists_.charges);
     charges_total_->setText(format_picture(total_of(lists_.charges), u"99,999,999,999.99").trimmed() + " zł");
@@ -234,7 +237,7 @@ void NoteBuilderDialog::show_payments()
     payments_.clear();
     if (const auto charge = charges_->current()) {
         std::vector<Refusal> refusals;
-        payments_ = charge_payments(lists_, *charge, context_.settings.interest, &refusals);
+        payments_ = charge_payments(lists_, *charge, share_.settings.interest, &refusals);
         for (const Refusal& refusal : refusals)
             ui::message(refusal);
     }
@@ -263,7 +266,7 @@ void NoteBuilderDialog::open_note()
 {
     if (!note_) {
         note_.emplace();
-        note_number_->set_value(propose_note_number(context_.book()));
+        note_number_->set_value(propose_note_number(share_.book));
     }
     show_note(std::nullopt);
 }
@@ -333,7 +336,7 @@ void NoteBuilderDialog::remove_line()
 
 void NoteBuilderDialog::compute_interest()
 {
-    const auto interest = one_ods(context_.settings.interest, due_->value(), paid_->value(), amount_->value());
+    const auto interest = one_ods(share_.settings.interest, due_->value(), paid_->value(), amount_->value());
     if (!interest)
         return ui::message(interest.refusal());
     interest_->set_value(*interest);
@@ -365,11 +368,11 @@ void NoteBuilderDialog::print()
     std::erase_if(*note_, [](const NoteLine& line) { return line.odsetki.is_zero(); });
     show_note(0);
     const SettledAccount shown = account_.value_or(SettledAccount{});
-    print_note(context_, {.numer = note_number_->value(),
-                          .data_noty = note_date_->value(),
-                          .konto = shown.konto,
-                          .addressee = shown.nazwa,
-                          .lines = *note_});
+    print_note(share_, {.numer = note_number_->value(),
+                        .data_noty = note_date_->value(),
+                        .konto = shown.konto,
+                        .addressee = shown.nazwa,
+                        .lines = *note_});
 }
 
 void NoteBuilderDialog::register_note()
@@ -378,8 +381,8 @@ void NoteBuilderDialog::register_note()
         return ui::message(nic_z_tego("Nie bardzo jest co rejestrować..."));
     const SettledAccount shown = account_.value_or(SettledAccount{});
     qal::register_note(
-        context_.book(),
-        {.user = context_.user, .moment = context_.clock.now(), .std_cent_odb = context_.settings.general.std_cent_odb},
+        share_.book,
+        {.user = share_.user, .moment = share_.clock.now(), .std_cent_odb = share_.settings.general.std_cent_odb},
         {.numer = note_number_->value(),
          .data_noty = note_date_->value(),
          .konto = shown.konto,
@@ -391,9 +394,9 @@ void NoteBuilderDialog::register_note()
 
 void NoteBuilderDialog::show_journal()
 {
-    if (!account_ || !context_.book().rows(zapisy3).key(account_->konto).exists())
+    if (!account_ || !share_.book.rows(zapisy3).key(account_->konto).exists())
         return ui::message(nic_z_tego("Nie znalazłem żadnych zapisów...."));
-    EntryListDialog(context_.book(), context_.user, context_.settings, account_->konto, dek_obj_).run();
+    EntryListDialog(share_.book, share_.user, share_.settings, account_->konto, dek_obj_).run();
     analyse();
 }
 
@@ -403,13 +406,13 @@ void NoteBuilderDialog::write_letter(bool demand)
         return;
     // The note lists the paid invoices; a letter states what is still open today, from the book's amounts, and
     // pairing for it marks nothing.
-    const AccountSettlement open = analyse_account(context_.book(), Stamp::of(context_.user, context_.clock),
-                                                   SettlementRules(context_.settings.settlements),
-                                                   {.as_of = as_of_, .stamp = false}, account_->konto);
+    const AccountSettlement open =
+        analyse_account(share_.book, Stamp::of(share_.user, share_.clock), SettlementRules(share_.settings.settlements),
+                        {.as_of = as_of_, .stamp = false}, account_->konto);
     if (demand)
-        PaymentDemandDialog(context_, open, as_of_).run();
+        PaymentDemandDialog(share_, open, as_of_).run();
     else
-        BalanceConfirmationDialog(context_, SettlementKind::receivables, open, as_of_).run();
+        BalanceConfirmationDialog(share_, SettlementKind::receivables, open, as_of_).run();
     analyse();
 }
 

@@ -5,6 +5,7 @@
 #include "settlement/interest_notes.h"
 #include "settlement/ui/account_list_view.h"
 #include "settlement/ui/note_buffer.h"
+#include "settlement/ui/settlement_share.h"
 
 namespace qal {
 
@@ -12,7 +13,7 @@ namespace qal {
 /// that is printed twice and registered.
 class NoteBuilderDialog : public ui::Dialog {
 public:
-    NoteBuilderDialog(Context& context, const NoteBuffer& buffer);
+    NoteBuilderDialog(const SettlementShare& share, const NoteBuffer& buffer);
 
 private:
     ui::Item account_side();
@@ -49,7 +50,7 @@ private:
     void write_letter(bool demand);
     void lock_accounts(bool locked);
 
-    Context& context_;
+    const SettlementShare share_;
     const NoteBuffer& buffer_;
     Date as_of_; ///< fixed when the window opens
     std::optional<SettledAccount> account_;

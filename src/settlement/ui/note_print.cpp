@@ -1,8 +1,10 @@
 #include "settlement/ui/note_print.h"
 
 #include "platform/values/picture.h"
-#include "shell/context.h"
+#include "settlement/ui/settlement_share.h"
+#include "shell/settings/year_settings.h"
 #include "shell/ui/letterhead.h"
+#include "shell/user.h"
 
 namespace qal {
 namespace {
@@ -23,9 +25,9 @@ print::Table note_table(const std::vector<NoteLine>& lines)
 
 } // namespace
 
-print::Report drk_not(const Context& context, const NoteLetter& note, const QString& copy)
+print::Report drk_not(const SettlementShare& share, const NoteLetter& note, const QString& copy)
 {
-    const InterestSettings& texts = context.settings.interest;
+    const InterestSettings& texts = share.settings.interest;
     QStringList addressee{note.konto.text()};
     for (const QString& line : note.addressee)
         if (!line.trimmed().isEmpty())
@@ -35,7 +37,7 @@ print::Report drk_not(const Context& context, const NoteLetter& note, const QStr
         dated = texts.ods_adr.trimmed() + "\n" + dated;
 
     return {.layout = "drk_not",
-            .letterhead = letterhead(context),
+            .letterhead = letterhead(share.printer),
             .title = "NOTA ODSETKOWA NR: " + QString::number(note.numer),
             .subtitles = {copy},
             .blocks = {
@@ -45,13 +47,13 @@ print::Report drk_not(const Context& context, const NoteLetter& note, const QStr
                 print::Paragraph{.text = "Do zapłaty: " +
                                          format_picture(note_interest(note.lines), u"9,999,999.99").trimmed() + " zł",
                                  .bold = true},
-                print::Paragraph{.text = texts.ods_stp}, print::Signatures{{{"Wystawił", context.user.full_name()}}}}};
+                print::Paragraph{.text = texts.ods_stp}, print::Signatures{{{"Wystawił", share.user.full_name()}}}}};
 }
 
-void print_note(const Context& context, const NoteLetter& note)
+void print_note(const SettlementShare& share, const NoteLetter& note)
 {
     for (const QString copy : {"Oryginał", "Kopia"})
-        print::to_printer(drk_not(context, note, copy));
+        print::to_printer(drk_not(share, note, copy));
 }
 
 } // namespace qal

@@ -5,7 +5,7 @@
 
 namespace qal {
 
-struct Context;
+struct SettlementShare;
 
 /// An interest note as it is printed: from the note builder or again from the archive.
 struct NoteLetter {
@@ -17,10 +17,10 @@ struct NoteLetter {
 };
 
 /// `drk_not` with the copy's caption, "Oryginał" or "Kopia".
-print::Report drk_not(const Context& context, const NoteLetter& note, const QString& copy);
+print::Report drk_not(const SettlementShare& share, const NoteLetter& note, const QString& copy);
 
 /// Prints the note as "Oryginał", then as "Kopia", each through its own printer dialog, either of which may be
 /// cancelled.
-void print_note(const Context& context, const NoteLetter& note);
+void print_note(const SettlementShare& share, const NoteLetter& note);
 
 } // namespace qal

@@ -1,8 +1,12 @@
 #include "settlement/ui/payment_demand_dialog.h"
 
+#include "platform/values/clock.h"
 #include "settlement/letter_texts.h"
 #include "settlement/ui/letter_layouts.h"
-#include "shell/context.h"
+#include "settlement/ui/settlement_share.h"
+#include "shell/program_state.h"
+#include "shell/settings/year_settings.h"
+#include "shell/user.h"
 
 namespace qal {
 namespace {
@@ -52,19 +56,19 @@ const SettlementSettings::Demand& texts_of(const SettlementSettings& settings, i
 
 } // namespace
 
-PaymentDemandDialog::PaymentDemandDialog(Context& context, const AccountSettlement& lists, Date as_of)
-    : Dialog("nal_wez", "Wezwanie do zapłaty - " + lists.konto.text()), context_(context), konto_(lists.konto),
-      currency_(lists.options.currency.isEmpty() ? QString("PLN") : lists.options.currency),
-      opened_(context.clock.now()), lists_(demand_lists(lists, as_of)),
-      addressee_(new AddresseeBlock(context, lists.konto, [this](bool editing) { print_->setEnabled(!editing); })),
+PaymentDemandDialog::PaymentDemandDialog(const SettlementShare& share, const AccountSettlement& lists, Date as_of)
+    : Dialog("nal_wez", "Wezwanie do zapłaty - " + lists.konto.text()), share_(share), konto_(lists.konto),
+      currency_(lists.options.currency.isEmpty() ? QString("PLN") : lists.options.currency), opened_(share.clock.now()),
+      lists_(demand_lists(lists, as_of)),
+      addressee_(new AddresseeBlock(share, lists.konto, [this](bool editing) { print_->setEnabled(!editing); })),
       overdue_(ui::grid<WezPart>("Grid1", overdue_columns())), payments_(ui::grid<WezPart>("Grid2", payment_columns())),
       print_(ui::button("bt_dr", "Drukuj wezwanie", [this] { print(); }))
 {
-    const SettlementSettings& settings = context.restore(context.settings.settlements);
+    const SettlementSettings& settings = share.restore(share.settings.settlements);
     text_1_->set_value(texts_of(settings, 1).a.trimmed());
     text_2_->set_value(texts_of(settings, 1).b.trimmed());
     as_of_->set_value(as_of);
-    prepared_->set_value(context.glob_data);
+    prepared_->set_value(share.defaults.glob_data);
     registering_->setEnabled(false);
     for (int level = 1; level <= demand_levels; ++level)
         levels_[level - 1] = ui::button(QString("bt%1").arg(level), demand_level(level).button, [this, level] {
@@ -82,7 +86,7 @@ PaymentDemandDialog::PaymentDemandDialog(Context& context, const AccountSettleme
         addressee_,
         ui::row({ui::grow(letter_side(), 3), ui::grow(lists_side(), 4)}),
         ui::row({"Sporządzono dnia:", prepared_, ui::space(), "Sporządził",
-                 ui::text_field("pole_kto", 60)->with(context.user.full_name().trimmed())->read_only()->stretchy(),
+                 ui::text_field("pole_kto", 60)->with(share.user.full_name().trimmed())->read_only()->stretchy(),
                  ui::space(), print_, ui::button("bt_end", "Rezygnacja", [this] { reject(); })}),
     }));
     resize(1340, 760);
@@ -151,7 +155,7 @@ void PaymentDemandDialog::choose_level(int level)
     level_ = level;
     for (int button = 1; button <= demand_levels; ++button)
         levels_[button - 1]->back_colour(button == level ? ui::colour::green : neutral);
-    const SettlementSettings::Demand& texts = texts_of(context_.settings.settlements, level);
+    const SettlementSettings::Demand& texts = texts_of(share_.settings.settlements, level);
     text_1_->set_value(texts.a);
     text_2_->set_value(texts.b);
     title_->setText(demand_level(level).screen_title);
@@ -189,7 +193,7 @@ void PaymentDemandDialog::remove_row(ui::Grid<WezPart>* grid, std::vector<WezPar
 void PaymentDemandDialog::print()
 {
     const Date as_of = as_of_->value();
-    const DemandLetter letter{.sender = letter_sender(context_),
+    const DemandLetter letter{.sender = letter_sender(share_),
                               .addressee = addressee_->addressee().postal_lines(),
                               .konto = konto_,
                               .title = demand_level(level_).printed_title,
@@ -198,7 +202,7 @@ void PaymentDemandDialog::print()
                               .amount = demanded_amount_text(amount_, currency_),
                               .as_of = as_of,
                               .prepared = prepared_->value(),
-                              .prepared_by = context_.user.full_name().trimmed(),
+                              .prepared_by = share_.user.full_name().trimmed(),
                               .overdue = &lists_.overdue};
     if (fits_one_sheet(lists_.overdue.size()) && !separate_copy_->value()) {
         print::to_printer(drk_wez2(letter));
@@ -207,15 +211,15 @@ void PaymentDemandDialog::print()
         print::to_printer(drk_wez(letter, "Kopia"));
     }
 
-    SettlementSettings& settings = context_.restore(context_.settings.settlements);
+    SettlementSettings& settings = share_.restore(share_.settings.settlements);
     settings.demands.at(static_cast<size_t>(level_ - 1)) = {text_1_->value(), text_2_->value()};
-    context_.save(settings);
+    share_.save(settings);
 
     // Registered by the first print only, and also when the printer dialog was cancelled.
     if (!registering_->value())
         return;
     registering_->set_value(false);
-    register_demand(context_.book(), context_.user, context_.clock.now(), context_.settings.general.std_cent_odb,
+    register_demand(share_.book, share_.user, share_.clock.now(), share_.settings.general.std_cent_odb,
                     {.level = level_,
                      .opened = opened_,
                      .konto = konto_,

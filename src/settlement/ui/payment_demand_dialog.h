@@ -3,17 +3,16 @@
 #include "platform/ui/grid.h"
 #include "settlement/payment_demand.h"
 #include "settlement/ui/addressee_block.h"
+#include "settlement/ui/settlement_share.h"
 
 namespace qal {
-
-struct Context;
 
 /// `nal_wez`, "Wezwanie do zapłaty": a customer's overdue invoices less the open payments, at one of three levels,
 /// printed with its copy and registered in the demands archive by its first print.
 class PaymentDemandDialog : public ui::Dialog {
 public:
     /// `lists` is a fresh analysis of the receivables account as of `as_of`, in złoty or in the analysed currency.
-    PaymentDemandDialog(Context& context, const AccountSettlement& lists, Date as_of);
+    PaymentDemandDialog(const SettlementShare& share, const AccountSettlement& lists, Date as_of);
 
 private:
     ui::Item level_row();
@@ -28,7 +27,7 @@ private:
     void remove_row(ui::Grid<WezPart>* grid, std::vector<WezPart>& rows, const QString& question);
     void print();
 
-    Context& context_;
+    const SettlementShare share_;
     Account konto_;
     QString currency_;
     DateTime opened_;

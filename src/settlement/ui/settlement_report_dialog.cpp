@@ -2,14 +2,17 @@
 
 #include "platform/ui/kit.h"
 #include "platform/ui/waiting.h"
+#include "platform/values/clock.h"
 #include "settlement/report_files.h"
 #include "settlement/ui/settlement_report_layouts.h"
+#include "settlement/ui/settlement_share.h"
 #include "settlement/work_in_progress.h"
 #include "shell/account_mask.h"
-#include "shell/context.h"
+#include "shell/settings/year_settings.h"
 #include "shell/tables/chart.h"
 #include "shell/texts.h"
 #include "shell/ui/letterhead.h"
+#include "shell/user.h"
 
 namespace qal {
 namespace {
@@ -18,24 +21,25 @@ constexpr int largest_bound = 9999;
 
 class RapsNal : public ui::Dialog {
 public:
-    RapsNal(Context& context, SettlementKind kind, const std::vector<SettledAccount>& accounts, const Account& current)
-        : Dialog("raps_nal", kind == SettlementKind::receivables ? "Należności" : "Zobowiązania"), context_(context),
+    RapsNal(const SettlementShare& share, SettlementKind kind, const std::vector<SettledAccount>& accounts,
+            const Account& current)
+        : Dialog("raps_nal", kind == SettlementKind::receivables ? "Należności" : "Zobowiązania"), share_(share),
           kind_(kind), accounts_(accounts), current_(current)
     {
-        const SettlementSettings& settings = context.settings.settlements;
+        const SettlementSettings& settings = share.settings.settlements;
         const QString synthetic = kind == SettlementKind::receivables ? settings.nal_n[0] : settings.nal_z[0];
         group_->set_value(synthetic + "-????");
-        folder_->set_value(context.user.has_folder);
-        as_of_->set_value(context.clock.today());
-        first_day_->set_value(context.clock.today());
-        second_day_->set_value(context.clock.today());
+        folder_->set_value(share.user.has_folder);
+        as_of_->set_value(share.clock.today());
+        first_day_->set_value(share.clock.today());
+        second_day_->set_value(share.clock.today());
         mask_->set_value(no_mask);
         range_->set_value(2);
-        count_to_->option(1)->setText("dnia: " + context.clock.today().text());
+        count_to_->option(1)->setText("dnia: " + share.clock.today().text());
         as_of_->on_leave([this] { count_to_->option(1)->setText("dnia: " + as_of_->value().text()); });
         file_name_->setText("ROZL_" + kind_letter(kind));
         QString opis;
-        if (const auto row = context.book().rows(konta).key(current).first())
+        if (const auto row = share.book.rows(konta).key(current).first())
             opis = row->opis;
         account_->setText(current.text() + "   " + opis.trimmed());
         show_currencies();
@@ -92,7 +96,7 @@ private:
     /// The currency buttons take the currencies that the settings offer; without the currency mode only "PLN".
     void show_currencies()
     {
-        const SettlementSettings& settings = context_.settings.settlements;
+        const SettlementSettings& settings = share_.settings.settlements;
         QStringList offered{"PLN"};
         for (const QString& currency : settings.nal_w)
             if (!currency.trimmed().isEmpty() && !offered.contains(currency.trimmed()))
@@ -161,11 +165,11 @@ private:
 
     ReportChoice choice() const
     {
-        const Date today = context_.clock.today();
+        const Date today = share_.clock.today();
         return {.kind = kind_,
                 .as_of = as_of_->value(),
                 .today = today,
-                .currency_mode = context_.settings.settlements.nal_wal == 1,
+                .currency_mode = share_.settings.settlements.nal_wal == 1,
                 .currency = currency_,
                 .with_foreign = foreign_->value(),
                 .unpaired = unpaired_->value(),
@@ -177,7 +181,7 @@ private:
     ReportFile file(const QString& name, bool with_times = false) const
     {
         const QString typed = folder_->value().trimmed();
-        return {.folder = typed.isEmpty() ? context_.folder() : context_.resolve(typed),
+        return {.folder = typed.isEmpty() ? share_.book.folder() : share_.resolve(typed),
                 .name = name,
                 .format = ReportFormat(format_->value()),
                 .with_times = with_times};
@@ -192,13 +196,13 @@ private:
             ui::message("Plik " + fun_pth(folder_->value()) + copy.name + " został wygenerowany...", "Gotowe...", 4);
     }
 
-    Stamp stamp() const { return Stamp::of(context_.user, context_.clock); }
+    Stamp stamp() const { return Stamp::of(share_.user, share_.clock); }
 
     void print_state()
     {
         std::optional<WorkOrders> orders;
         if (work_in_progress_->value()) {
-            auto opened = WorkOrders::open(context_.resolve(context_.settings.settlements.nal_muv));
+            auto opened = WorkOrders::open(share_.resolve(share_.settings.settlements.nal_muv));
             if (!opened)
                 return ui::message(opened.refusal());
             orders = std::move(*opened);
@@ -209,7 +213,7 @@ private:
                                .group = group_->value(),
                                .nonzero_only = skip_zero_->value()};
         const StateReport report = ui::waiting("Analiza kont, czekaj...", [&] {
-            return state_report(context_.book(), stamp(), SettlementRules(context_.settings.settlements), choice(),
+            return state_report(share_.book, stamp(), SettlementRules(share_.settings.settlements), choice(),
                                 state_accounts(accounts_, scope));
         });
         const bool reasonable = extent_->value() == 0;
@@ -217,7 +221,7 @@ private:
             const ReportFile copy = file("ROZL_" + kind_letter(kind_), !reasonable);
             Result<> written;
             if (reasonable) {
-                std::vector<StateCopyRow> rows = state_copy(context_.book(), report);
+                std::vector<StateCopyRow> rows = state_copy(share_.book, report);
                 if (orders)
                     for (StateCopyRow& row : rows)
                         orders->describe(row, first_day_->value(), second_day_->value());
@@ -234,7 +238,7 @@ private:
                                                                : "wszystkie " + whose;
         const std::vector<StateRow> rows =
             report.in_order(order_->value() == 0 ? StateOrder::by_key_date : StateOrder::by_due_date);
-        print::to_printer(drk_rozl(letterhead(context_), rows, as_of_->value(), ops_rozl));
+        print::to_printer(drk_rozl(letterhead(share_.printer), rows, as_of_->value(), ops_rozl));
         accept();
     }
 
@@ -243,26 +247,26 @@ private:
         const AgeingChoice ageing{.mask = mask_->value(),
                                   .nonzero_only = skip_zero_->value(),
                                   .ranges = ranges_,
-                                  .reference = count_to_->value() == 0 ? context_.clock.today() : as_of_->value(),
+                                  .reference = count_to_->value() == 0 ? share_.clock.today() : as_of_->value(),
                                   .with_subtotals = table_kind_->value() == 1};
         const std::vector<AgeingRow> rows = ui::waiting("Analiza kont, czekaj...", [&] {
-            return ageing_report(context_.book(), stamp(), SettlementRules(context_.settings.settlements), choice(),
-                                 ageing, accounts_);
+            return ageing_report(share_.book, stamp(), SettlementRules(share_.settings.settlements), choice(), ageing,
+                                 accounts_);
         });
         const QString dops = kind_ == SettlementKind::receivables ? "NALEŻNOŚCI" : "ZOBOWIĄZANIA";
         const ReportFile copy = file("STRU_CZAS_" + kind_letter(kind_));
         if (invoices_->value()) {
             tell(write_report_file(copy, rows), copy, false);
-            print::to_printer(drk_czas(letterhead(context_), rows, dops, ranges_));
+            print::to_printer(drk_czas(letterhead(share_.printer), rows, dops, ranges_));
         } else {
             const std::vector<FirmRow> firms = firm_list(rows);
             tell(write_report_file(copy, firms), copy, false);
-            print::to_printer(drk_stru(letterhead(context_), firms, dops, ranges_));
+            print::to_printer(drk_stru(letterhead(share_.printer), firms, dops, ranges_));
         }
         accept();
     }
 
-    Context& context_;
+    const SettlementShare share_;
     const SettlementKind kind_;
     const std::vector<SettledAccount>& accounts_;
     const Account current_;
@@ -316,10 +320,10 @@ private:
 
 } // namespace
 
-void raps_nal(Context& context, SettlementKind kind, const std::vector<SettledAccount>& accounts,
+void raps_nal(const SettlementShare& share, SettlementKind kind, const std::vector<SettledAccount>& accounts,
               const Account& current)
 {
-    RapsNal(context, kind, accounts, current).run();
+    RapsNal(share, kind, accounts, current).run();
 }
 
 } // namespace qal

@@ -4,11 +4,11 @@
 
 namespace qal {
 
-struct Context;
+struct SettlementShare;
 
 /// `raps_nal`: the settlement state and the ageing of open items over the page's account list, printed and copied
 /// to a file. `accounts` is the page's list of the kind, `current` its chosen account.
-void raps_nal(Context& context, SettlementKind kind, const std::vector<SettledAccount>& accounts,
+void raps_nal(const SettlementShare& share, SettlementKind kind, const std::vector<SettledAccount>& accounts,
               const Account& current);
 
 } // namespace qal

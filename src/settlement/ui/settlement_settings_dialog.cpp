@@ -1,7 +1,8 @@
 #include "settlement/ui/settlement_settings_dialog.h"
 
 #include "platform/files/files.h"
-#include "shell/context.h"
+#include "settlement/ui/settlement_share.h"
+#include "shell/settings/year_settings.h"
 #include "shell/texts.h"
 
 namespace qal {
@@ -17,13 +18,13 @@ std::vector<ui::TextField*> fields(const QString& prefix, int count, int width)
 
 } // namespace
 
-SettlementSettingsDialog::SettlementSettingsDialog(Context& context)
-    : Dialog("nal_opc", "NALEŻNOŚCI I ZOBOWIĄZANIA - PARAMETRY"), context_(context),
-      charge_symbols_(fields("fs", 5, 2)), payment_symbols_(fields("zs", 5, 2)), receivables_(fields("pn", 9, 3)),
-      payables_(fields("pz", 9, 3)), currencies_(fields("w", 7, 3))
+SettlementSettingsDialog::SettlementSettingsDialog(const SettlementShare& share)
+    : Dialog("nal_opc", "NALEŻNOŚCI I ZOBOWIĄZANIA - PARAMETRY"), share_(share), charge_symbols_(fields("fs", 5, 2)),
+      payment_symbols_(fields("zs", 5, 2)), receivables_(fields("pn", 9, 3)), payables_(fields("pz", 9, 3)),
+      currencies_(fields("w", 7, 3))
 {
     remove_close_box();
-    const SettlementSettings& settings = context_.restore(context_.settings.settlements);
+    const SettlementSettings& settings = share_.restore(share_.settings.settlements);
     each_text(settings, [](ui::TextField* field, const QString& setting) { field->set_value(setting); });
     with_date_->set_value(settings.nal_dat == 1);
     per_currency_->set_value(settings.nal_wal == 1);
@@ -73,13 +74,13 @@ ui::Item SettlementSettingsDialog::row_of(const std::vector<ui::TextField*>& fie
 void SettlementSettingsDialog::show_folder_state()
 {
     const QString database = fun_pth(service_folder_->value()) + "MUV.DBC";
-    folder_state_->setText(file_exists(context_.resolve(database)) ? "ok" : "error");
+    folder_state_->setText(file_exists(share_.resolve(database)) ? "ok" : "error");
 }
 
 void SettlementSettingsDialog::save()
 {
     // The letter windows keep their texts in the same file, so it is read again before it is written whole.
-    SettlementSettings& settings = context_.restore(context_.settings.settlements);
+    SettlementSettings& settings = share_.restore(share_.settings.settlements);
     each_text(settings, [](const ui::TextField* field, QString& setting) { setting = field->value(); });
     // An emptied account slot is an unused one.
     for (auto* synthetics : {&settings.nal_n, &settings.nal_z})
@@ -88,7 +89,7 @@ void SettlementSettingsDialog::save()
                 synthetic = "000";
     settings.nal_dat = with_date_->value() ? 1 : 0;
     settings.nal_wal = per_currency_->value() ? 1 : 0;
-    context_.save(settings);
+    share_.save(settings);
     accept();
 }
 

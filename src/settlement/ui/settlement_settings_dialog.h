@@ -1,16 +1,16 @@
 #pragma once
 
 #include "platform/ui/kit.h"
+#include "settlement/ui/settlement_share.h"
 
 namespace qal {
 
-struct Context;
 struct SettlementSettings;
 
 /// `nal_opc`, "NALEŻNOŚCI I ZOBOWIĄZANIA - PARAMETRY": which accounts are settled and how.
 class SettlementSettingsDialog : public ui::Dialog {
 public:
-    explicit SettlementSettingsDialog(Context& context);
+    explicit SettlementSettingsDialog(const SettlementShare& share);
 
 private:
     /// Runs `visit(field, setting)` for every text of the window and its setting.
@@ -20,7 +20,7 @@ private:
     void show_folder_state();
     void save();
 
-    Context& context_;
+    const SettlementShare share_;
     std::vector<ui::TextField*> charge_symbols_;
     std::vector<ui::TextField*> payment_symbols_;
     std::vector<ui::TextField*> receivables_;

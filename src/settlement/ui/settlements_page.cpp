@@ -1,5 +1,6 @@
 #include "settlement/ui/settlements_page.h"
 
+#include "platform/values/clock.h"
 #include "platform/values/picture.h"
 #include "settlement/additional_entries.h"
 #include "settlement/operations.h"
@@ -10,8 +11,11 @@
 #include "settlement/ui/payment_demand_dialog.h"
 #include "settlement/ui/settlement_report_dialog.h"
 #include "settlement/ui/settlement_settings_dialog.h"
-#include "shell/context.h"
+#include "settlement/ui/settlement_share.h"
+#include "shell/program_state.h"
+#include "shell/settings/year_settings.h"
 #include "shell/tables/chart.h"
+#include "shell/user.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -74,8 +78,8 @@ Dokum clipboard_line(const Zapis& line)
 
 } // namespace
 
-SettlementsPage::SettlementsPage(Context& context)
-    : Page("pg_rozl"), context_(context),
+SettlementsPage::SettlementsPage(const SettlementShare& share)
+    : Page("pg_rozl"), share_(share),
       receivables_(ui::button("bt_nal", "Należności", [this] { choose_kind(SettlementKind::receivables); })),
       payables_(ui::button("bt_zob", "Zobowiązania", [this] { choose_kind(SettlementKind::payables); })),
       accounts_(new AccountListView([this](const SettledAccount* account, bool analysing) {
@@ -106,12 +110,12 @@ SettlementsPage::SettlementsPage(Context& context)
             })->enabled(false);
     for (ui::Button* button : {receivables_, payables_, currencies_[0], currencies_[1], currencies_[2]})
         button->back_colour(neutral);
-    as_of_->with(context_.clock.today())->on_typed([this] { show_date_colour(); })->on_leave([this] {
+    as_of_->with(share_.clock.today())->on_typed([this] { show_date_colour(); })->on_leave([this] {
         show_date_colour();
     });
     balance_->setText("000,000,000.00");
 
-    context_.restore(context_.settings.settlements);
+    share_.restore(share_.settings.settlements);
     set_content(ui::column({
         ui::row({ui::grow(account_side(), 5), ui::grow(contractor_side(), 4)}),
         ui::grow(lists()),
@@ -122,7 +126,7 @@ SettlementsPage::SettlementsPage(Context& context)
 ui::Item SettlementsPage::account_side()
 {
     ui::Button* options = ui::button("Command1", "opcje", [this] {
-                              SettlementSettingsDialog(context_).run();
+                              SettlementSettingsDialog(share_).run();
                               fill_prefix_labels();
                           })->tip("Lista kont podlegających analizie");
     return ui::column({
@@ -164,7 +168,7 @@ ui::Item SettlementsPage::lists()
 
 void SettlementsPage::activated()
 {
-    if (context_.settings.settlements.nal_wal != 0)
+    if (share_.settings.settlements.nal_wal != 0)
         return;
     for (ui::Button* button : currencies_)
         button->setEnabled(false);
@@ -182,15 +186,15 @@ void SettlementsPage::choose_kind(SettlementKind kind)
     accounts_->blank();
     for (ui::Button* button : currencies_)
         button->setEnabled(false);
-    if (context_.settings.settlements.nal_wal == 0)
+    if (share_.settings.settlements.nal_wal == 0)
         currency_ = "PLN";
 
     std::vector<SettledAccount> list;
     {
         const Busy busy(this, "Inicjowanie listy kont rozrachunkowych, czekaj...");
         kind_ = kind;
-        const SettlementRules rules(context_.settings.settlements);
-        list = settled_accounts(context_.book(), rules, {.kind = kind, .nonzero_only = nonzero_only_->value()});
+        const SettlementRules rules(share_.settings.settlements);
+        list = settled_accounts(share_.book, rules, {.kind = kind, .nonzero_only = nonzero_only_->value()});
     }
     accounts_->show_accounts(std::move(list));
 }
@@ -222,7 +226,7 @@ void SettlementsPage::choose_account(const SettledAccount* account)
     demand_->setEnabled(false);
     if (!account || !kind_)
         return;
-    const Book& book = context_.book();
+    const Book& book = share_.book;
     if (const auto row = book.rows(konta).key(account->konto).first()) {
         confirmation_->setEnabled(true);
         demand_->setEnabled(true);
@@ -238,7 +242,7 @@ void SettlementsPage::analyse()
 {
     if (!kind_ || !account_)
         return;
-    const SettlementSettings& settings = context_.settings.settlements;
+    const SettlementSettings& settings = share_.settings.settlements;
     const PairingOptions options{
         .kind = *kind_,
         .as_of = as_of_->value(),
@@ -248,8 +252,8 @@ void SettlementsPage::analyse()
     {
         const Busy busy(this, "Analiza konta " + account_->konto.text() + ", czekaj...");
         work_ = {};
-        work_.lists = analyse_account(context_.book(), Stamp::of(context_.user, context_.clock),
-                                      SettlementRules(settings), options, account_->konto);
+        work_.lists = analyse_account(share_.book, Stamp::of(share_.user, share_.clock), SettlementRules(settings),
+                                      options, account_->konto);
     }
     if (settings.nal_wal == 1) {
         const std::vector<QString>& found = work_.lists.currencies;
@@ -292,8 +296,8 @@ void SettlementsPage::mark_and_copy(const SettlementItem& item)
 {
     if (!work_.marked.erase(item.sequence))
         work_.marked.insert(item.sequence);
-    context_.buf.push_back(clipboard_line(item.line));
-    context_.buf.back().recno = std::ssize(context_.buf);
+    share_.clipboard.buf.push_back(clipboard_line(item.line));
+    share_.clipboard.buf.back().recno = std::ssize(share_.clipboard.buf);
     redraw_lists();
 }
 
@@ -321,7 +325,7 @@ void SettlementsPage::connect()
     KeyDialog dialog(key_to_offer(work_.lists, chosen));
     if (!dialog.run() || !dialog.choice())
         return;
-    qal::connect(context_.book(), Stamp::of(context_.user, context_.clock), work_.lists, chosen, *dialog.choice());
+    qal::connect(share_.book, Stamp::of(share_.user, share_.clock), work_.lists, chosen, *dialog.choice());
     work_.marked.clear();
     show_lists();
 }
@@ -331,7 +335,7 @@ void SettlementsPage::move(List from)
     const auto row = view(from).current();
     if (!work_.shown || !row)
         return;
-    if (!move_to_other_list(context_.book(), Stamp::of(context_.user, context_.clock), work_.lists, from, *row))
+    if (!move_to_other_list(share_.book, Stamp::of(share_.user, share_.clock), work_.lists, from, *row))
         return;
     // The moved row arrived last.
     const std::vector<SettlementItem>& to = work_.lists.list(other_list(from));
@@ -349,7 +353,7 @@ void SettlementsPage::change_key(List list)
     // Only a row loaded into the panel gets its key: a blank panel would blank the line's key unasked.
     if (!work_.shown || !row || !shown.shows_in_panel(*row))
         return;
-    const auto place = qal::change_key(context_.book(), work_.lists, list, *row, shown.typed_key());
+    const auto place = qal::change_key(share_.book, work_.lists, list, *row, shown.typed_key());
     shown.show_rows(place);
     shown.load_panel();
 }
@@ -359,7 +363,7 @@ void SettlementsPage::right_click_payment(const SettlementItem& item)
     const Zapis& line = item.line;
     if (!kind_ || line.rok == 0 || line.miesiac == 0)
         return;
-    Book& book = context_.book();
+    Book& book = share_.book;
     if (item.source == Source::additional && has_compensating_entries(book, line)) {
         if (!ui::ask("Czy chcesz usunąć zapis dodatkowy na kwotę: " + str(line.kwota, 12, 2).trimmed() + " zł?",
                      "Gotów do usunięcia zapisu..."))
@@ -375,9 +379,9 @@ void SettlementsPage::right_click_payment(const SettlementItem& item)
 
 void SettlementsPage::show_journal()
 {
-    if (!account_ || !context_.book().rows(zapisy3).key(account_->konto).exists())
+    if (!account_ || !share_.book.rows(zapisy3).key(account_->konto).exists())
         return ui::message(nic_z_tego("Nie znalazłem żadnych zapisów...."));
-    EntryListDialog(context_.book(), context_.user, context_.settings, account_->konto, dek_obj_).run();
+    EntryListDialog(share_.book, share_.user, share_.settings, account_->konto, dek_obj_).run();
 }
 
 void SettlementsPage::write_letter(bool demand)
@@ -387,9 +391,9 @@ void SettlementsPage::write_letter(bool demand)
     // What the lists show may be another account's, or of another day or currency, by now.
     analyse();
     if (demand)
-        PaymentDemandDialog(context_, work_.lists, as_of_->value()).run();
+        PaymentDemandDialog(share_, work_.lists, as_of_->value()).run();
     else
-        BalanceConfirmationDialog(context_, *kind_, work_.lists, as_of_->value()).run();
+        BalanceConfirmationDialog(share_, *kind_, work_.lists, as_of_->value()).run();
 }
 
 void SettlementsPage::open_reports()
@@ -397,13 +401,13 @@ void SettlementsPage::open_reports()
     if (!kind_)
         return ui::message(
             nic_z_tego("Wskaż jakieś konto lub przynajmniej wybierz 'należności' czy 'zobowiązania'..."));
-    raps_nal(context_, *kind_, accounts_->accounts(), account_ ? account_->konto : Account());
+    raps_nal(share_, *kind_, accounts_->accounts(), account_ ? account_->konto : Account());
 }
 
 void SettlementsPage::clear_clipboard()
 {
     QStringList lines;
-    for (const Dokum& line : context_.buf) {
+    for (const Dokum& line : share_.clipboard.buf) {
         if (lines.size() == clipboard_lines_listed) {
             lines.push_back("itd.....");
             break;
@@ -413,7 +417,7 @@ void SettlementsPage::clear_clipboard()
     const QString list = lines.isEmpty() ? "bufor jest pusty..." : lines.join('\n');
     if (!ui::ask("Bufor:\n" + list + "\n\nCzy mam go wyczyścić?", "Na pewno?"))
         return;
-    context_.buf.clear();
+    share_.clipboard.buf.clear();
     show_clipboard_count();
 }
 
@@ -433,7 +437,7 @@ void SettlementsPage::redraw_lists()
 
 void SettlementsPage::fill_prefix_labels()
 {
-    const SettlementRules rules(context_.settings.settlements);
+    const SettlementRules rules(share_.settings.settlements);
     const QString receivables = prefix_list(rules.receivables);
     receivable_prefixes_->setText(receivables);
     payable_prefixes_->setText(prefix_list(rules.payables, receivables));
@@ -441,12 +445,12 @@ void SettlementsPage::fill_prefix_labels()
 
 void SettlementsPage::show_date_colour()
 {
-    as_of_->text_colour(as_of_->value() == context_.clock.today() ? ui::colour::black : ui::colour::red);
+    as_of_->text_colour(as_of_->value() == share_.clock.today() ? ui::colour::black : ui::colour::red);
 }
 
 void SettlementsPage::show_clipboard_count()
 {
-    clipboard_count_->setText(QString::number(context_.buf.size()));
+    clipboard_count_->setText(QString::number(share_.clipboard.buf.size()));
 }
 
 } // namespace qal

@@ -4,16 +4,15 @@
 #include "platform/ui/kit.h"
 #include "settlement/ui/account_list_view.h"
 #include "settlement/ui/settlement_list_view.h"
+#include "settlement/ui/settlement_share.h"
 
 namespace qal {
-
-struct Context;
 
 /// The page "Należności, zobowiązania": the receivable or payable accounts, and the chosen account's open charges and
 /// payments side by side, to connect, move, re-key and compensate by hand.
 class SettlementsPage : public ui::Page {
 public:
-    explicit SettlementsPage(Context& context);
+    explicit SettlementsPage(const SettlementShare& share);
 
 protected:
     void activated() override;
@@ -52,7 +51,7 @@ private:
     void show_date_colour();
     void show_clipboard_count();
 
-    Context& context_;
+    const SettlementShare share_;
     SettlementWork work_;
     std::optional<SettlementKind> kind_;
     std::optional<SettledAccount> account_;

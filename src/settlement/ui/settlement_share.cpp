@@ -1,0 +1,13 @@
+#include "settlement/ui/settlement_share.h"
+
+#include "shell/context.h"
+
+namespace qal {
+
+SettlementShare SettlementShare::of(Context& context)
+{
+    return {context.book(),         context.user,  context.clock, context.settings,
+            PrintedBy::of(context), context.paths, context,       context};
+}
+
+} // namespace qal
