@@ -46,8 +46,7 @@ struct Context : PostingDefaults, LedgerFlags, Clipboard {
     template <class Family>
     Family& restore(Family& family) const
     {
-        restore_settings_file(settings_path<Family>(folder()), family);
-        return family;
+        return restore_settings(folder(), family);
     }
     /// Writes a whole family to its file in `folder`.
     template <class Family>

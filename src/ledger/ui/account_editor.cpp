@@ -275,8 +275,7 @@ private:
     {
         ContractorExport family = work_.contractor_export;
         family.knt_pth = "c:\\dane";
-        restore_settings_file(settings_path<ContractorExport>(work_.book.folder()), family);
-        return family;
+        return restore_settings(work_.book.folder(), family);
     }
 
     void import()

@@ -328,8 +328,7 @@ void JournalPage::rebuild()
         const ui::WaitLine wait("Odtwarzanie księgi na podstawie dziennika zapisów, czekaj...");
         const auto clear_labels = qScopeGuard([this] { progress_->clear(); });
         // The rebuild saves the year, which another copy may have changed or locked since this one read it.
-        restore_settings_file(settings_path<FiscalYear>(book_.folder()), fiscal_year_);
-        return rebuild_ledger(book_, fiscal_year_, progress_->progress());
+        return rebuild_ledger(book_, restore_settings(book_.folder(), fiscal_year_), progress_->progress());
     }();
     window_.rewind();
     if (!fault)

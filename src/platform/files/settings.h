@@ -146,6 +146,15 @@ QString settings_path(const QString& folder)
     return path_in(folder, Family::file_name);
 }
 
+/// Reads the family's file in `folder` over the values in force, as an editor does before it changes any; a missing
+/// or unreadable file leaves them.
+template <class Family>
+Family& restore_settings(const QString& folder, Family& family)
+{
+    restore_settings_file(settings_path<Family>(folder), family);
+    return family;
+}
+
 /// The family from its file in `folder`; nothing when the file is missing or unreadable.
 template <class Family>
 std::optional<Family> find_settings(const QString& folder, Family defaults = {})

@@ -33,8 +33,7 @@ struct SettlementShare {
     template <class Family>
     Family& restore(Family& family) const
     {
-        restore_settings_file(settings_path<Family>(book.folder()), family);
-        return family;
+        return restore_settings(book.folder(), family);
     }
     /// Writes a whole family to its file in the book's folder.
     template <class Family>
