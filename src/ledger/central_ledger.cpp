@@ -2,9 +2,11 @@
 
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
+#include "platform/files/paths.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/settings/root_settings.h"
 #include "shell/tables/chart.h"
 #include "shell/texts.h"
 
@@ -71,17 +73,17 @@ void import_charts(Book& central, const std::vector<Book>& components, const Mer
 
 } // namespace
 
-bool is_component_folder(const Context& context, const QString& typed)
+bool is_component_folder(const Paths& paths, const QString& base, const QString& typed)
 {
-    return !is_blank(typed) && Book::exists(context.resolve(typed.trimmed()));
+    return !is_blank(typed) && Book::exists(paths.resolve(typed.trimmed(), base));
 }
 
-std::vector<Component> usable_components(const Context& context, const ComponentLedgers& listed)
+std::vector<Component> usable_components(const Paths& paths, const QString& base, const ComponentLedgers& listed)
 {
     std::vector<Component> components;
     for (const QString& typed : listed.odz_pth) {
-        if (is_component_folder(context, typed))
-            components.push_back({typed, context.resolve(typed.trimmed())});
+        if (is_component_folder(paths, base, typed))
+            components.push_back({typed, paths.resolve(typed.trimmed(), base)});
     }
     return components;
 }

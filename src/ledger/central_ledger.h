@@ -6,11 +6,12 @@
 
 namespace qal {
 
+class Paths;
 struct ComponentLedgers;
-struct Context;
 
-/// Whether a typed folder holds a book that can be a component of a central ledger.
-bool is_component_folder(const Context& context, const QString& typed);
+/// Whether a typed folder, seen from the real folder `base`, holds a book that can be a component of a central
+/// ledger.
+bool is_component_folder(const Paths& paths, const QString& base, const QString& typed);
 
 /// A book that goes into the central ledger.
 struct Component {
@@ -18,8 +19,8 @@ struct Component {
     QString folder; ///< the real one
 };
 
-/// The listed components that hold a book, in the order of the list.
-std::vector<Component> usable_components(const Context& context, const ComponentLedgers& listed);
+/// The listed components that hold a book, in the order of the list; their folders are seen from `base`.
+std::vector<Component> usable_components(const Paths& paths, const QString& base, const ComponentLedgers& listed);
 
 /// Receives the next piece of the merge's running account, with its line ends.
 using MergeLog = std::function<void(const QString& text)>;

@@ -47,7 +47,10 @@ void show_values(const std::array<ui::MaskedField*, Count>& fields, const Texts<
 
 class OpeningBalanceGroup : public OptionsGroup {
 public:
-    explicit OpeningBalanceGroup(MainWindow& window) : OptionsGroup("grp_wyn"), context_(window.context())
+    explicit OpeningBalanceGroup(MainWindow& window)
+        : OptionsGroup("grp_wyn"), book_(window.context().book()), clock_(window.context().clock),
+          paths_(window.context().paths), contractor_export_(window.context().root_settings.contractor_export),
+          settlements_(window.context().settings.settlements)
     {
         for (ui::MaskedField* mask : masks_)
             mask->set_value(no_mask);
@@ -67,7 +70,7 @@ public:
 
     void load() override
     {
-        const ContractorExport& family = context_.restore(context_.root_settings.contractor_export);
+        const ContractorExport& family = restore_settings(book_.folder(), contractor_export_);
         folder_->set_value(family.knt_pth);
         show_values(receivables_, family.knt_pth_wn);
         show_values(payables_, family.knt_pth_ma);
@@ -85,11 +88,11 @@ private:
 
     void save_family(const QString& folder)
     {
-        ContractorExport& family = context_.root_settings.contractor_export;
+        ContractorExport& family = contractor_export_;
         family.knt_pth = folder;
         std::ranges::copy(values_of(receivables_), family.knt_pth_wn.begin());
         std::ranges::copy(values_of(payables_), family.knt_pth_ma.begin());
-        context_.save(family);
+        save_settings(book_.folder(), family);
     }
 
     void show_totals(const Sides& totals)
@@ -110,9 +113,9 @@ private:
         show_results(false);
         const QString folder = folder_->value().trimmed();
         const auto made = ui::waiting("Generowanie sald końcowych, czekaj...", [&] {
-            const SettlementRules rules(context_.restore(context_.settings.settlements));
-            return make_opening_balance(context_.book(), rules, order(), context_.resolve(folder), stem_->value(),
-                                        context_.clock.today());
+            const SettlementRules rules(restore_settings(book_.folder(), settlements_));
+            return make_opening_balance(book_, rules, order(), paths_.resolve(folder, book_.folder()), stem_->value(),
+                                        clock_.today());
         });
         if (!made)
             return refuse(made.refusal());
@@ -127,7 +130,11 @@ private:
         ui::message("Plik został wygenerowany...", "Gotowe...", 4);
     }
 
-    Context& context_;
+    Book& book_;
+    const Clock& clock_;
+    const Paths& paths_;
+    ContractorExport& contractor_export_;
+    SettlementSettings& settlements_;
     ui::TextField* stem_ = ui::text_field("pole_plk", 20)->chars_wide(12);
     ui::TextField* folder_ = ui::text_field("pole_pth", 200)->chars_wide(50);
     std::array<ui::MaskedField*, 4> masks_{

@@ -18,9 +18,10 @@ namespace {
 /// The list of the component ledgers.
 class ImpPar : public ui::Dialog {
 public:
-    explicit ImpPar(Context& context) : Dialog("imp_par", "Księgi składowe - położenie"), context_(context)
+    ImpPar(const Book& book, const Paths& paths, ComponentLedgers& components)
+        : Dialog("imp_par", "Księgi składowe - położenie"), book_(book), paths_(paths), components_(components)
     {
-        const ComponentLedgers& listed = context.root_settings.components;
+        const ComponentLedgers& listed = components;
         std::vector<ui::Items> rows{{{}, "Nazwa księgi", "Położenie księgi"}};
         for (size_t place = 0; place < listed.odz_pth.size(); ++place) {
             const QString number = QString::number(place + 1);
@@ -28,7 +29,7 @@ public:
             auto* folder = ui::text_field("pole_pth" + number, 200)->chars_wide(50)->with(listed.odz_pth[place]);
             auto* status = ui::label("lab_ok" + number)->chars_wide(3);
             const auto show_status = [=, this] {
-                status->setText(is_component_folder(context_, folder->value()) ? "ok" : "");
+                status->setText(is_component_folder(paths_, book_.folder(), folder->value()) ? "ok" : "");
             };
             folder->on_typed(show_status);
             show_status();
@@ -49,12 +50,14 @@ private:
         ComponentLedgers typed;
         std::ranges::transform(names_, typed.odz_naz.begin(), &ui::TextField::value);
         std::ranges::transform(folders_, typed.odz_pth.begin(), &ui::TextField::value);
-        context_.save(typed);
-        context_.root_settings.components = typed;
+        save_settings(book_.folder(), typed);
+        components_ = typed;
         accept();
     }
 
-    Context& context_;
+    const Book& book_;
+    const Paths& paths_;
+    ComponentLedgers& components_;
     std::vector<ui::TextField*> names_;
     std::vector<ui::TextField*> folders_;
 };
@@ -84,12 +87,14 @@ public:
 class CentralLedgerGroup : public OptionsGroup {
 public:
     explicit CentralLedgerGroup(MainWindow& window)
-        : OptionsGroup("grp_centrala"), window_(window), context_(window.context())
+        : OptionsGroup("grp_centrala"), window_(window), book_(window.context().book()), user_(window.context().user),
+          clock_(window.context().clock), paths_(window.context().paths), fiscal_year_(window.context().fiscal_year),
+          general_(window.context().settings.general), components_(window.context().root_settings.components)
     {
-        auto* parameters = ui::button("bt_imp_par", "Parametry importu danych", [this] { ImpPar(context_).run(); });
-        auto* differences = ui::button("bt_rap_dif", "raport różnic", [this] {
-            differences_.open(context_.book(), context_.user, context_.paths, context_.settings.general);
-        });
+        auto* parameters =
+            ui::button("bt_imp_par", "Parametry importu danych", [this] { ImpPar(book_, paths_, components_).run(); });
+        auto* differences =
+            ui::button("bt_rap_dif", "raport różnic", [this] { differences_.open(book_, user_, paths_, general_); });
         set_group("Księga centralna", ui::row({ui::column({merge_, parameters, differences, progress_}), log_}));
     }
 
@@ -99,9 +104,8 @@ private:
     /// Another copy may have changed the list, so it is always read afresh.
     std::vector<Component> components()
     {
-        ComponentLedgers& listed = context_.root_settings.components;
-        listed = load_settings<ComponentLedgers>(context_.folder());
-        return usable_components(context_, listed);
+        components_ = load_settings<ComponentLedgers>(book_.folder());
+        return usable_components(paths_, book_.folder(), components_);
     }
 
     /// Paints without the event loop, which must not run inside a transaction.
@@ -118,7 +122,7 @@ private:
         log_->clear();
         const auto clear_labels = qScopeGuard([this] { progress_->clear(); });
         return build_central_ledger(
-            context_.book(), context_.restore(context_.fiscal_year), components(), context_.clock.today(),
+            book_, restore_settings(book_.folder(), fiscal_year_), components(), clock_.today(),
             [this](const QString& text) { log(text); }, progress_->progress());
     }
 
@@ -130,15 +134,21 @@ private:
         const auto merged = build();
         if (!merged)
             return refuse(merged.refusal());
-        TableDialog("ZAPISY", context_.book().rows(zapisy1)).run();
-        TableDialog("KONTA", context_.book().rows(konta)).run();
+        TableDialog("ZAPISY", book_.rows(zapisy1)).run();
+        TableDialog("KONTA", book_.rows(konta)).run();
         if (const std::optional<RebuildFault>& fault = *merged)
             ui::message(fault->message);
         ui::guarded(window_.plugs().end_work);
     }
 
     MainWindow& window_;
-    Context& context_;
+    Book& book_;
+    const User& user_;
+    const Clock& clock_;
+    const Paths& paths_;
+    FiscalYear& fiscal_year_;
+    const GeneralSettings& general_;
+    ComponentLedgers& components_;
     ui::Button* merge_ = ui::button("bt_centrala", "Utwórz księgę centralną", [this] { merge(); })->enabled(false);
     ui::TextBox* log_ = ui::text_view("pole_log")->lines_high(7);
     RebuildProgress* progress_ = new RebuildProgress;

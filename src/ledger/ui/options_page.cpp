@@ -50,32 +50,33 @@ private:
 
 class GeneralGroup : public OptionsGroup {
 public:
-    explicit GeneralGroup(Context& context) : OptionsGroup("grp_std"), context_(context)
+    GeneralGroup(const Book& book, YearSettings& settings) : OptionsGroup("grp_std"), book_(book), settings_(settings)
     {
         set_group("Pisma i pliki", ui::form({{"Adres uzupełniający", address_}, {"Pliki z dekretami typu", kind_}}));
     }
 
     void load() override
     {
-        const GeneralSettings& general = context_.restore(context_.settings.general);
+        const GeneralSettings& general = restore_settings(book_.folder(), settings_.general);
         address_->set_value(general.std_adrd);
         kind_->set_value(general.std_deks == u"CQAL" ? 1 : 0);
     }
 
     void save() override
     {
-        GeneralSettings& general = context_.restore(context_.settings.general);
+        GeneralSettings& general = restore_settings(book_.folder(), settings_.general);
         general.std_adrd = address_->value();
         general.std_deks = kind_->value() == 1 ? "CQAL" : "QAL";
-        context_.save(general);
+        save_settings(book_.folder(), general);
 
-        InterestSettings& interest = context_.restore(context_.settings.interest);
+        InterestSettings& interest = restore_settings(book_.folder(), settings_.interest);
         interest.ods_adr = general.std_adrd;
-        context_.save(interest);
+        save_settings(book_.folder(), interest);
     }
 
 private:
-    Context& context_;
+    const Book& book_;
+    YearSettings& settings_;
     ui::TextField* address_ = ui::text_field("pole_adrd", 100)->chars_wide(70);
     ui::OptionGroup* kind_ = ui::option_group("opc_deks", {"QAL", "cQAL"}, Qt::Horizontal);
 };
@@ -86,7 +87,7 @@ ui::Page* options_page(MainWindow& window)
 {
     ui::Items groups{
         ui::row({new FiscalYearGroup(window), ui::grow(new PrintDateGroup(window.context()))}),
-        new GeneralGroup(window.context()),
+        new GeneralGroup(window.context().book(), window.context().settings),
         sibling_register_group(window.context().book(), window.context().settings.general, window.context().paths),
         central_ledger_group(window)};
     for (const auto& make_group : window.plugs().options)
