@@ -44,6 +44,9 @@ ConsoleProcedures::ConsoleProcedures(std::initializer_list<std::pair<QString, Co
 
 void ConsoleProcedures::add(const QString& name, ConsoleProcedure procedure)
 {
+    // A line is looked up by its first word in small letters, so no other name could ever be called.
+    if (name.isEmpty() || name != name.toLower() || name.contains(u' '))
+        throw Error(ErrorKind::internal, "Procedury konsoli \"" + name + "\" nie da się wywołać.");
     if (!by_name_.try_emplace(name, std::move(procedure)).second)
         throw Error(ErrorKind::internal, "Procedura konsoli \"" + name + "\" jest zgłoszona dwa razy.");
 }

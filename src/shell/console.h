@@ -45,7 +45,7 @@ public:
     ConsoleProcedures() = default;
     ConsoleProcedures(std::initializer_list<std::pair<QString, ConsoleProcedure>> procedures);
 
-    /// Adds one; throws an internal `Error` when the name is taken.
+    /// Adds one; throws an internal `Error` when the name is taken, or is not one word in small letters.
     void add(const QString& name, ConsoleProcedure procedure);
     /// The procedure of that name, or null.
     const ConsoleProcedure* find(const QString& name) const;

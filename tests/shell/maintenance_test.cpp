@@ -202,5 +202,13 @@ TEST_F(Console, RefusesASecondProcedureUnderOneNameAndKeepsTheFirst)
     EXPECT_EQ(run_console_line(book, procedures, "?"), "count");
 }
 
+TEST_F(Console, RefusesANameThatNoLineCouldCall)
+{
+    ConsoleProcedures procedures;
+    for (const char* unreachable : {"", "Count", "count all"})
+        EXPECT_THROW(procedures.add(unreachable, [] {}), Error) << unreachable;
+    EXPECT_EQ(run_console_line(book, procedures, "?"), "");
+}
+
 } // namespace
 } // namespace qal
