@@ -19,9 +19,4 @@ print::Letterhead letterhead(const PrintedBy& by)
             .printed_at = by.flags.glob_tdr ? by.clock.now() : DateTime()};
 }
 
-print::Letterhead letterhead(const Context& context)
-{
-    return letterhead(PrintedBy::of(context));
-}
-
 } // namespace qal

@@ -26,6 +26,5 @@ struct PrintedBy {
 
 /// The head of a printout, made at the moment it is printed.
 print::Letterhead letterhead(const PrintedBy& by);
-print::Letterhead letterhead(const Context& context);
 
 } // namespace qal
