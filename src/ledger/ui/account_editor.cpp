@@ -9,7 +9,6 @@
 #include "ledger/ui/pickers.h"
 #include "ledger/ui/register_picker.h"
 #include "platform/files/paths.h"
-#include "platform/files/settings.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/waiting.h"
 #include "platform/values/clock.h"
@@ -275,7 +274,7 @@ private:
     {
         ContractorExport family = work_.contractor_export;
         family.knt_pth = "c:\\dane";
-        return restore_settings(work_.book.folder(), family);
+        return work_.restore(family);
     }
 
     void import()
@@ -287,7 +286,7 @@ private:
             return refuse(imported.refusal());
         ContractorExport& family = work_.contractor_export = import_settings();
         family.knt_pth = folder;
-        save_settings(work_.book.folder(), family);
+        work_.save(family);
         ui::message("Konta zostały wczytane...", "GOTOWE");
     }
 

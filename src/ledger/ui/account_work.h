@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "shell/book_folder.h"
 
 namespace qal {
 
-class Book;
 class Clock;
-class Paths;
 struct Context;
 struct ContractorExport;
 struct GeneralSettings;
@@ -16,18 +14,13 @@ struct GeneralSettings;
 /// the chart's import, which the editor also saves in the book's folder, the paths of the folders that the user types,
 /// and the launch folder in which the companion runs. A context converts to it, so whoever opens them hands over
 /// only this.
-struct AccountWork {
+struct AccountWork : BookFolder {
     AccountWork(Context& context);
 
-    Book& book;
     const Clock& clock;
-    const Paths& paths;
     const GeneralSettings& general;
     ContractorExport& contractor_export;
     const QString& launch_folder;
-
-    /// The real path of a typed one, seen from the book's folder.
-    QString resolve(const QString& typed) const;
 };
 
 } // namespace qal

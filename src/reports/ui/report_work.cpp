@@ -6,7 +6,8 @@ namespace qal {
 
 ReportWork ReportWork::of(Context& context)
 {
-    return {context.book(), PrintedBy::of(context), context.paths, context.fiscal_year, context.root, context.settings};
+    return {
+        {context.book(), context.paths}, PrintedBy::of(context), context.fiscal_year, context.root, context.settings};
 }
 
 } // namespace qal

@@ -6,8 +6,8 @@ namespace qal {
 
 SettlementShare SettlementShare::of(Context& context)
 {
-    return {context.book(),         context.user,  context.clock, context.settings,
-            PrintedBy::of(context), context.paths, context,       context};
+    return {{context.book(), context.paths}, context.user, context.clock, context.settings,
+            PrintedBy::of(context),          context,      context};
 }
 
 } // namespace qal
