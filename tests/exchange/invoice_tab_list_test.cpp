@@ -36,14 +36,15 @@ TEST(InvoiceTabList, ReadsEveryRateOfAnInvoiceAndDropsTheQuotes)
     EXPECT_THAT(first.nazwa, ElementsAre("Zakład Łódź Ślusarski", "", "90-001 Łódź", "ul. Żytnia 1"));
     EXPECT_EQ(first.nip, "725-000-11-22");
 
-    // A long line is read whole; a line with a number and a gross but no date is an invoice without one.
+    // A long line is read whole, an amount with a blank between its thousands too; a line with a number and a gross
+    // but no date is an invoice without one.
     const QString long_name(300, u'X');
     const QByteArray text =
-        ("\t2025-03-12\tFV 9\t" + long_name + "\t\t\t\t\t\t\t12,00\r\n\tbrak\tFV 10\tA\t\t\t\t\t\t\t1").toLatin1();
+        ("\t2025-03-12\tFV 9\t" + long_name + "\t\t\t\t\t\t\t1 212,00\r\n\tbrak\tFV 10\tA\t\t\t\t\t\t\t1").toLatin1();
     const auto read = tab_list_invoices({"lista.txt", text});
     ASSERT_TRUE(read);
     ASSERT_EQ(read->size(), 2u);
-    EXPECT_EQ(read->at(0).brutto, 12_zl);
+    EXPECT_EQ(read->at(0).brutto, 1212_zl);
     EXPECT_EQ(read->at(0).contractor.nazwa[1], QString(50, u'X'));
     EXPECT_TRUE(read->at(1).data.is_empty());
 }

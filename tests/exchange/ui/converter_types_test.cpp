@@ -15,6 +15,8 @@ TEST_F(ConverterTypes, TurnInvoiceSheetsOfAFolderIntoDailyFilesWithTheirContract
 {
     copy_source("typ2/faktury.xls", "typ2");
     copy_source("typ2/sprzedaz.xls", "typ2");
+    // With both kinds in the folder the sheets are read, and the XML's invoice of 12 March stays out.
+    copy_source("typ2_xml/faktury.xml", "typ2");
     open_converter();
     click("Typ - 2");
     fill("pole_pth", R"(c:\typ2)");
