@@ -1,6 +1,7 @@
 #include "app/desk.h"
 #include "exchange/ui/converter_window.h"
 #include "exchange/ui/opening_balance_group.h"
+#include "ledger/ui/account_work.h"
 
 namespace qal {
 
@@ -9,7 +10,7 @@ void wire_exchange(Desk& desk)
     desk.plugs.options.emplace_back(opening_balance_group);
     desk.stations.plugs.deks_rob = [&desk](const QString& folder) { deks_rob(desk.context, folder); };
     // One window serves every station: it keeps the file under review, so a second would only compete for it.
-    desk.stations.plugs.bank_plik = [&desk] { desk.bank_window.open(desk.context); };
+    desk.stations.plugs.bank_plik = [&desk] { desk.bank_window.open(AccountWork(desk.context)); };
 }
 
 } // namespace qal

@@ -6,7 +6,8 @@
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "posting/ui/entry_picker.h"
-#include "shell/context.h"
+#include "shell/book.h"
+#include "shell/settings/general_settings.h"
 #include "shell/tables/chart.h"
 
 namespace qal {
@@ -34,8 +35,8 @@ ui::AmountField* shown_amount(const QString& name)
 
 } // namespace
 
-BankWindow::BankWindow(Context& context)
-    : Window("bank_plik", "Obsługa plików z banku"), context_(context),
+BankWindow::BankWindow(const AccountWork& work)
+    : Window("bank_plik", "Obsługa plików z banku"), work_(work),
       kind_choice_(ui::option_group("opc_tpplk", {"MT940", "Typ - 2", "Typ - 3"}, Qt::Horizontal)),
       folder_(shown_text("pole_folder", 200)), postings_folder_(shown_text("pole_folder2", 200)),
       change_(ui::button("bt_fol", "zmień", [this] { change_folders(); })),
@@ -69,7 +70,7 @@ BankWindow::BankWindow(Context& context)
       saldo_p_(shown_amount("pole_salp")), inflows_(shown_amount("pole_in")), outflows_(shown_amount("pole_out")),
       saldo_k_(shown_amount("pole_salk")), difference_(ui::label("lab_dif"))
 {
-    const QColor grid_colour(context_.settings.general.std_bcol);
+    const QColor grid_colour(work_.general.std_bcol);
     files_grid_->back_colour(grid_colour)->on_select([this](const FileEntry& file) { load(file.name); });
     content_->back_colour(grid_colour)->on_change([this] { show_line(); });
     kind_choice_->on_change([this] { change_kind(); });
@@ -139,12 +140,12 @@ BankWindow::BankWindow(Context& context)
 
 QString BankWindow::year_folder() const
 {
-    return context_.folder();
+    return work_.book.folder();
 }
 
 QString BankWindow::bank_folder() const
 {
-    return context_.resolve(settings_.bnk_path.trimmed());
+    return work_.resolve(settings_.bnk_path.trimmed());
 }
 
 QString BankWindow::current_path() const
@@ -309,7 +310,7 @@ void BankWindow::show_statement_lines()
 
 void BankWindow::analyse()
 {
-    const auto folder = bank_postings_folder(context_.paths, year_folder(), settings_);
+    const auto folder = bank_postings_folder(work_.paths, year_folder(), settings_);
     if (!folder) {
         refuse(folder.refusal());
         return;
@@ -353,7 +354,7 @@ void BankWindow::generate()
 {
     if (!ui::ask("Jesteś pewien? Wszystko sprawdzone?", "ok, mogę wygenerować ale..."))
         return;
-    const auto folder = bank_postings_folder(context_.paths, year_folder(), settings_);
+    const auto folder = bank_postings_folder(work_.paths, year_folder(), settings_);
     if (!folder) {
         refuse(folder.refusal());
         return;
@@ -461,8 +462,8 @@ void BankWindow::show_line()
     const Amount difference = shown.difference();
     saldo_k_->text_colour(line && difference != Amount() ? ui::colour::red : ui::colour::black);
     difference_->setText(line && difference != Amount() ? difference.text() : QString());
-    konto_b_name_->setText(line ? chart_name(context_.book(), shown.konto_b) : QString());
-    konto_name_->setText(line ? chart_name(context_.book(), shown.konto) : QString());
+    konto_b_name_->setText(line ? chart_name(work_.book, shown.konto_b) : QString());
+    konto_name_->setText(line ? chart_name(work_.book, shown.konto) : QString());
 }
 
 void BankWindow::store_correction()
@@ -496,7 +497,7 @@ void BankWindow::pick_account()
     if (!index)
         return;
     const StatementLine& line = lines_.line(*index);
-    if (const auto picked = get_kntb(context_, Account(konto_->value()), line.kwota);
+    if (const auto picked = get_kntb(work_, Account(konto_->value()), line.kwota);
         picked && !picked->account.is_none()) {
         LineCorrection correction{line.opis_1,   line.opis_2,     picked->account,
                                   line.symbol_k, line.dokument_k, line.z_dnia_k};
@@ -517,7 +518,7 @@ void BankWindow::pick_entry()
     if (!index)
         return;
     const StatementLine& line = lines_.line(*index);
-    if (const auto picked = get_zapisy(context_.book(), Account(konto_->value()), line.str_k, pick_entry_)) {
+    if (const auto picked = get_zapisy(work_.book, Account(konto_->value()), line.str_k, pick_entry_)) {
         const SettlementKey& key = picked->chosen.key;
         lines_.correct(*index, {line.opis_1, line.opis_2, line.konto, key.symbol, key.dokument, key.z_dnia});
         content_->refresh();

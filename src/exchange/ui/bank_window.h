@@ -1,12 +1,11 @@
 #pragma once
 
 #include "exchange/bank/statement_list.h"
+#include "ledger/ui/account_work.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
 
 namespace qal {
-
-struct Context;
 
 /// "lista kont bank.", "typy operacji" and "opisy": the own bank accounts, the operation codes and the fixed
 /// descriptions of a kind's settings, shown from its file and written whole to it by "Zapisz".
@@ -24,7 +23,7 @@ struct ContentRow {
 /// and has the posting files written; the station window posts them later like any other. Modeless, one at a time.
 class BankWindow : public ui::Window {
 public:
-    explicit BankWindow(Context& context);
+    explicit BankWindow(const AccountWork& work);
 
 protected:
     void escape() override { close(); }
@@ -62,7 +61,7 @@ private:
     void set_browsing(bool on);
     void set_correcting(bool on);
 
-    Context& context_;
+    const AccountWork work_;
     StatementKind kind_ = StatementKind::mt940;
     BankSettings settings_;
     std::vector<FileEntry> files_;
