@@ -1,10 +1,14 @@
 #include "exchange/bank/bank_postings.h"
 #include "exchange/bank/mt940.h"
 #include "exchange/bank/posting_lists.h"
+#include "exchange/sources/document_texts.h"
 #include "exchange/sources/invoice_exports.h"
+#include "exchange/sources/invoice_lists.h"
 #include "exchange/sources/invoice_sheet.h"
 #include "exchange/sources/invoice_tab_list.h"
+#include "exchange/sources/invoice_xml.h"
 #include "exchange/sources/stock_count.h"
+#include "exchange/sources/table_copies.h"
 #include "ledger/formula.h"
 #include "ledger/sound_files.h"
 #include "platform/files/bytes.h"
@@ -308,6 +312,54 @@ TEST_F(BadInput, InvoiceSources)
         if (!invoices)
             return false;
         const auto made = convert_invoices(book(), *invoices, rules, postings, as_852_with_contractors);
+        if (!made || made->files.empty())
+            return false;
+        return review_and_post(path_in(postings, made->files.front().name), PostingFormat::table);
+    });
+}
+
+TEST_F(BadInput, MoreInvoiceSources)
+{
+    const auto copied = [&](const QString& name) {
+        const QString path = path_in(root.path(), QFileInfo(name).fileName());
+        copy_file(test_sample("exchange/samples/sources/" + name), path);
+        return path;
+    };
+    const QString documents = copied("typ5/e_dokum.txt");
+    const QString parties = copied("typ5/e_kontr.txt");
+    const QString purchases = copied("typ6/rep_2025_03.csv");
+    const QString sales = copied("typ7/rej_2025_03.csv");
+    const QString xml = copied("typ10/jpk_fa.xml");
+    const QString tables = root.filePath("tabele");
+    make_folder(tables);
+    write_foreign_table(path_in(tables, "obca.dbf"), path_in(tables, "obca.fpt"));
+    const QString table = path_in(tables, "obca.dbf");
+    const QString postings = root.filePath("zrodla");
+    make_folder(postings);
+    const DocumentTextAccounts accounts{"201",           "202",           fill_knt("700"),
+                                        fill_knt("222"), fill_knt("400"), fill_knt("221")};
+
+    feed({documents, parties, purchases, sales, xml, table}, [&](const QString& path) {
+        if (path == table)
+            return !copy_tables_to_workbooks(tables).written.empty();
+        if (path == documents || path == parties) {
+            const auto texts = read_document_texts(InputFile::read(documents), InputFile::read(parties));
+            if (!texts)
+                return false;
+            const auto made = convert_document_texts(book(), *texts, accounts, postings);
+            return made && !made->files.empty() &&
+                   review_and_post(path_in(postings, made->files.front().name), PostingFormat::table);
+        }
+        const auto invoices = path == purchases ? purchase_list_invoices(InputFile::read(path))
+                              : path == sales   ? sales_list_invoices(InputFile::read(path), "202-0001")
+                                                : xml_invoices(InputFile::read(path));
+        if (!invoices)
+            return false;
+        const InvoiceRules rules = path == purchases ? purchase_list_rules("202", fill_knt("400"), fill_knt("221"))
+                                   : path == sales   ? sales_list_rules(fill_knt("700"), fill_knt("222"))
+                                                   : xml_invoice_rules("201", fill_knt("700"), fill_knt("222"), false);
+        const auto made = convert_invoices(book(), *invoices, rules, postings,
+                                           path == sales ? as_marked_1250_with_contractors : as_852_with_contractors);
         if (!made || made->files.empty())
             return false;
         return review_and_post(path_in(postings, made->files.front().name), PostingFormat::table);

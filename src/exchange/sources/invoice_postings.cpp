@@ -37,21 +37,23 @@ SourceLine line_of(const Invoice& invoice, const Account& konto, Side strona, Am
             .kwota = kwota,
             .konto = konto,
             .strona = strona,
-            .opis = fit(invoice.contractor.opis, 50)};
+            .opis = fit(invoice.opis.isEmpty() ? invoice.contractor.opis : invoice.opis, 50)};
 }
 
-/// The contractor line, keyed by the invoice itself so that its payment settles it.
-SourceLine contractor_line(const Invoice& invoice, const Account& konto, bool carries_contractor)
+/// The contractor line, keyed by the invoice itself so that its payment settles it. `names` are those it carries.
+SourceLine contractor_line(const Invoice& invoice, const Account& konto, Side strona,
+                           const std::array<QString, 4>* names)
 {
-    SourceLine line = line_of(invoice, konto, Side(Side::wn), invoice.brutto);
+    SourceLine line = line_of(invoice, konto, strona, invoice.brutto);
     line.symbol_k = line.symbol;
     line.dokument_k = line.dokument;
     line.z_dnia_k = line.z_dnia;
-    if (carries_contractor) {
-        line.nazwa_1 = fit(invoice.contractor.nazwa[0], 60);
-        line.nazwa_2 = fit(invoice.contractor.nazwa[1], 60);
-        line.nazwa_3 = fit(invoice.contractor.nazwa[2], 60);
-        line.nazwa_4 = fit(invoice.contractor.nazwa[3], 60);
+    if (names) {
+        line.nazwa = fit(invoice.contractor.nazwa_krotka, 15);
+        line.nazwa_1 = fit((*names)[0], 60);
+        line.nazwa_2 = fit((*names)[1], 60);
+        line.nazwa_3 = fit((*names)[2], 60);
+        line.nazwa_4 = fit((*names)[3], 60);
         line.nip = fit(invoice.contractor.nip.value_or(QString()), 15);
     }
     return line;
@@ -59,15 +61,19 @@ SourceLine contractor_line(const Invoice& invoice, const Account& konto, bool ca
 
 } // namespace
 
-ContractorAccounts::ContractorAccounts(Book& book, QString prefix) : book_(book), prefix_(std::move(prefix)) {}
+ContractorAccounts::ContractorAccounts(Book& book, QString prefix, QString unnamed)
+    : book_(book), prefix_(std::move(prefix)), unnamed_(std::move(unnamed))
+{
+}
 
 Account ContractorAccounts::unnamed() const
 {
-    return Account(prefix_ + "-8888-000000");
+    return Account(prefix_ + '-' + unnamed_ + "-000000");
 }
 
 Result<Account> ContractorAccounts::resolve(const InvoiceContractor& contractor)
 {
+    found_ = false;
     if (!contractor.nip)
         return unnamed();
     std::optional<Account> found;
@@ -77,6 +83,7 @@ Result<Account> ContractorAccounts::resolve(const InvoiceContractor& contractor)
         found = card.konto;
         return false;
     });
+    found_ = bool(found);
     if (found)
         return *found;
     return create(contractor);
@@ -131,20 +138,31 @@ Result<SourcePostings> invoice_postings(Book& book, const std::vector<Invoice>& 
     }
     std::ranges::stable_sort(dated, {}, &Invoice::data);
 
-    ContractorAccounts accounts(book, rules.contractors);
+    ContractorAccounts accounts(book, rules.contractors, rules.unnamed);
+    const Side contractor_side(rules.purchase ? Side::ma : Side::wn);
+    const Side other_side(rules.purchase ? Side::wn : Side::ma);
     for (const Invoice* invoice : dated) {
         const QString name = daily_file_name(rules.file_prefix, invoice->data);
         if (made.files.empty() || made.files.back().name != name)
             made.files.push_back({name, {}});
-        const auto account = accounts.resolve(invoice->contractor);
+        const auto account = invoice->konto ? Result<Account>(*invoice->konto) : accounts.resolve(invoice->contractor);
         if (!account)
             return account.refusal();
         if (rules.also)
             rules.also(*invoice, *account);
+        std::array<QString, 4> card_names;
+        const std::array<QString, 4>* names = rules.carries_contractor ? &invoice->contractor.nazwa : nullptr;
+        if (names && rules.names_from_card && !invoice->konto && accounts.found_card()) {
+            if (const auto card = book.rows(adr_knt1).key(*account).first()) {
+                card_names = {card->nazwa_1, card->nazwa_2, card->nazwa_3, card->nazwa_4};
+                names = &card_names;
+            }
+        }
         std::vector<SourceLine>& lines = made.files.back().lines;
-        lines.push_back(contractor_line(*invoice, *account, rules.carries_contractor));
-        lines.push_back(line_of(*invoice, rules.net, Side(Side::ma), invoice->net()));
-        lines.push_back(line_of(*invoice, rules.vat, Side(Side::ma), invoice->vat()));
+        lines.push_back(contractor_line(*invoice, *account, contractor_side, names));
+        lines.push_back(line_of(*invoice, rules.net, other_side, invoice->net()));
+        if (rules.zero_vat_line || !invoice->vat().is_zero())
+            lines.push_back(line_of(*invoice, rules.vat, other_side, invoice->vat()));
         ++made.invoices;
     }
     return made;

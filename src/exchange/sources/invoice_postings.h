@@ -48,7 +48,8 @@ QAL_ROW(SourceLine, SOURCE_LINE_FIELDS);
 struct InvoiceContractor {
     QString opis;                 ///< the description of the lines and of a new account
     std::array<QString, 4> nazwa; ///< the card's name and address lines
-    std::optional<QString> nip;   ///< the tax number, trimmed; none: the source names no contractor
+    QString nazwa_krotka; ///< the short name that the contractor line carries, from which posting names an account
+    std::optional<QString> nip; ///< the tax number, trimmed; none: the source names no contractor
 };
 
 /// `KAR_GOT`: an invoice of a source. A source without some rate leaves its amounts 0.
@@ -58,6 +59,8 @@ struct Invoice {
     Date data; ///< empty when the source's date is not a date; such an invoice goes to no file
     Amount netto_23, vat_23, netto_8, vat_8, netto_5, vat_5, netto_0, brutto;
     InvoiceContractor contractor;
+    QString opis;                 ///< the description of the lines when it is not the contractor's
+    std::optional<Account> konto; ///< the contractor's account when the source gives it; none is sought or created
 
     Amount net() const { return netto_23 + netto_8 + netto_5 + netto_0; }
     Amount vat() const { return vat_23 + vat_8 + vat_5; }
@@ -83,6 +86,10 @@ struct InvoiceRules {
     Account net;                     ///< the revenue or cost account
     Account vat;                     ///< the VAT account
     bool carries_contractor = false; ///< the contractor line names the contractor
+    bool names_from_card = false;    ///< with the names of the contractor's card when it had one already
+    bool purchase = false;           ///< the contractor on "MA", the net and VAT on "WN"
+    bool zero_vat_line = true;       ///< a VAT line also of the amount 0
+    QString unnamed = "8888";        ///< the number of the account that invoices without a tax number share
     /// Called for each invoice with its contractor account before its lines are made, within the same transaction.
     std::function<void(const Invoice&, const Account&)> also;
 };
@@ -92,7 +99,7 @@ struct InvoiceRules {
 class ContractorAccounts {
 public:
     /// `prefix` is the synthetic account: the first three characters of the panel's field.
-    ContractorAccounts(Book& book, QString prefix);
+    ContractorAccounts(Book& book, QString prefix, QString unnamed = "8888");
 
     /// The account of the first card of this tax number under the prefix, or a new account with its card.
     Result<Account> resolve(const InvoiceContractor& contractor);
@@ -100,10 +107,14 @@ public:
     Result<Account> create(const InvoiceContractor& contractor);
     /// prefix-8888-000000, which all invoices without a contractor share.
     Account unnamed() const;
+    /// Whether the last account that `resolve` gave was found on a card that was there before.
+    bool found_card() const { return found_; }
 
 private:
     Book& book_;
     QString prefix_;
+    QString unnamed_;
+    bool found_ = false;
     std::vector<bool> taken_; ///< by number, 0 to 9999; read on the first creation
     int next_ = 1;
 };
@@ -126,6 +137,8 @@ inline constexpr SourceFileForm as_852{{CodePage::latin_852, true}, false};
 inline constexpr SourceFileForm as_852_with_contractors{{CodePage::latin_852, true}, true};
 /// In code page 1250, as the program keeps its texts, without a mark.
 inline constexpr SourceFileForm as_1250{unmarked_dbf, false};
+/// In code page 1250 and marked so, with the contractor fields, so that their names are not taken for code page 852.
+inline constexpr SourceFileForm as_marked_1250_with_contractors{{CodePage::windows_1250, true}, true};
 
 /// Writes each file into the real folder, replacing one of its name at once, and returns their paths. A write that
 /// fails throws, naming its path.

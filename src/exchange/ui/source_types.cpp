@@ -1,19 +1,22 @@
 #include "exchange/ui/source_types.h"
 
+#include "exchange/ui/document_texts_panel.h"
 #include "exchange/ui/invoice_exports_panel.h"
+#include "exchange/ui/invoice_lists_panel.h"
 #include "exchange/ui/invoice_sheet_panel.h"
 #include "exchange/ui/invoice_tab_list_panel.h"
+#include "exchange/ui/invoice_xml_panel.h"
 #include "exchange/ui/stock_count_panel.h"
+#include "exchange/ui/table_copy_panel.h"
 
 namespace qal {
 
 std::vector<SourceType> source_types()
 {
     return {
-        {1, invoice_sheet_panel, {2}},
-        {2, invoice_exports_panel, {1}},
-        {3, stock_count_panel, {}},
-        {4, invoice_tab_list_panel, {1, 2}},
+        {1, invoice_sheet_panel, {2}},       {2, invoice_exports_panel, {1}},   {3, stock_count_panel, {}},
+        {4, invoice_tab_list_panel, {1, 2}}, {5, document_texts_panel, {1, 2}}, {6, purchase_list_panel, {}},
+        {7, sales_list_panel, {}},           {9, table_copy_panel, {}},         {10, invoice_xml_panel, {}},
     };
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "exchange/sources/invoice_postings.h"
+
+#include <map>
+
+// Two text files that another accounting program exports, fields apart by ";", texts optionally in quotes, amounts
+// with a decimal comma, no header: "e_dokum.txt", each document row ("DOK") followed by its lines ("ZAP" or "ZAK"),
+// and "e_kontr.txt", the contractors by their codes. Sales and purchases go together into one file a day; each
+// line keeps its side and amount, and the exporting program's account says only whether it is a VAT line ("221…").
+
+namespace qal {
+
+/// What the line of a document stands for.
+enum class TextLineRole { net, vat, customer, supplier };
+
+/// A posting line of a document, as the files give it.
+struct TextLine {
+    bool sale = false;
+    QString dokument;
+    Date data; ///< the document's; empty when its date is not a date
+    Amount kwota;
+    Side strona;
+    TextLineRole role = TextLineRole::net;
+    qint64 kod = 0; ///< the contractor's code, for the contractor's line
+};
+
+/// The two files read.
+struct DocumentTexts {
+    std::vector<TextLine> lines;                 ///< in file order
+    std::map<qint64, InvoiceContractor> parties; ///< by code, the first row of each
+    int undated = 0;                             ///< documents without a valid date
+};
+
+/// The documents and contractors of the two files. A line before the first document row is refused.
+Read<DocumentTexts> read_document_texts(const InputFile& documents, const InputFile& contractors);
+
+/// The accounts of a run: customers with revenue and VAT, suppliers with cost and VAT.
+struct DocumentTextAccounts {
+    QString customers, suppliers; ///< synthetic accounts
+    Account sales_net, sales_vat, purchase_net, purchase_vat;
+};
+
+/// One file a document date, "FU" when the first line of the day is a sale and "FZ" otherwise, each contractor's
+/// account found by its tax number or created. Runs within the caller's transaction.
+Result<SourcePostings> document_text_postings(Book& book, const DocumentTexts& texts,
+                                              const DocumentTextAccounts& accounts);
+
+/// The whole run: the accounts created and the files, marked 852, written into the real folder.
+Result<SourcePostings> convert_document_texts(Book& book, const DocumentTexts& texts,
+                                              const DocumentTextAccounts& accounts, const QString& folder);
+
+} // namespace qal

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "exchange/sources/invoice_postings.h"
+
+// Two lists of invoices that other programs export, one invoice a row:
+// - purchases, comma-separated with a header line and quoted texts, dated month/day/year, whose suppliers are found
+//   or created by their tax numbers;
+// - sales, each field closed by ";", dated yy.mm.dd, whose customers' accounts the file gives by their ids, so that
+//   posting creates those that the book lacks from the names that the lines carry.
+// A text that is valid UTF-8 is read as such, any other in code page 1250.
+
+namespace qal {
+
+/// The purchase invoices of the rows, in file order. A row whose net is 0 is no invoice; one whose date is not
+/// month/day/year has none.
+Read<std::vector<Invoice>> purchase_list_invoices(const InputFile& source);
+
+/// The rules of a purchase list: "FZ" files, the suppliers on "MA" under `contractors`.
+InvoiceRules purchase_list_rules(const QString& contractors, const Account& cost, const Account& vat);
+
+/// The sales invoices of the lines, in file order, each customer's account `prefix` + "-" + its id in six digits. A
+/// line whose net is 0 (the header among them) is no invoice; an id that is no number of 0 to 999999 is refused.
+Read<std::vector<Invoice>> sales_list_invoices(const InputFile& source, const QString& prefix);
+
+/// Why the customers' prefix cannot be used, if it cannot: one that ends in "0000" would make accounts that posting
+/// takes for their own synthetic account.
+std::optional<Refusal> sales_list_prefix_refused(const QString& prefix);
+
+/// The rules of a sales list: "FS" files whose contractor lines carry the customer.
+InvoiceRules sales_list_rules(const Account& revenue, const Account& vat);
+
+/// A line of another program's text: UTF-8 when it is valid UTF-8, without a byte-order mark; else code page 1250.
+QString outside_text(QByteArrayView bytes);
+
+/// The fields of a line apart by `separator`; a field in double quotes may hold it, and "" in one stands for ".
+QStringList quoted_fields(const QString& line, QChar separator);
+
+} // namespace qal

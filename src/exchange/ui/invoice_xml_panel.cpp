@@ -1,0 +1,62 @@
+#include "exchange/ui/invoice_xml_panel.h"
+
+#include "exchange/sources/invoice_xml.h"
+#include "exchange/ui/listed_source_panel.h"
+
+namespace qal {
+namespace {
+
+class InvoiceXmlPanel : public ListedSourcePanel {
+public:
+    explicit InvoiceXmlPanel(SourceWork& work) : ListedSourcePanel(work, 10, "*.xml")
+    {
+        std::vector<ui::Items> rows = sales_.rows();
+        for (ui::Items& row : purchases_.rows("Dostawcy"))
+            rows.push_back(std::move(row));
+        rows[4][0] = "Konto kosztu (netto)";
+        lay_out(rows, {purchase_});
+    }
+
+    void show(const SourceSettings& settings) override
+    {
+        show_folder(settings.folders[6]);
+        sales_.show(settings.sales);
+        purchases_.show(settings.purchases);
+    }
+
+    void take(SourceSettings& settings) const override
+    {
+        settings.folders[6] = folder_->value();
+        sales_.take(settings.sales);
+        purchases_.take(settings.purchases);
+    }
+
+    AfterConversion generate() override
+    {
+        const auto path = chosen_file();
+        if (!path) {
+            refuse(path.refusal());
+            return AfterConversion::stays_open;
+        }
+        files_.label()->setText(*path);
+        const bool purchase = purchase_->isChecked();
+        const PanelAccounts& accounts = purchase ? purchases_ : sales_;
+        const InvoiceRules rules = xml_invoice_rules(accounts.prefix(), Account(accounts.net->value()),
+                                                     Account(accounts.vat->value()), purchase);
+        return post_invoices(*this, work_, xml_invoices(InputFile::read(*path)), rules, as_852_with_contractors);
+    }
+
+private:
+    PanelAccounts sales_ = panel_accounts("10");
+    PanelAccounts purchases_{contractor_field("pole_dst"), account_field("pole_nettod"), account_field("pole_vatd")};
+    ui::CheckBox* purchase_ = ui::check_box("ch_zak", "potraktuj jako zakup");
+};
+
+} // namespace
+
+SourcePanel* invoice_xml_panel(SourceWork& work)
+{
+    return new InvoiceXmlPanel(work);
+}
+
+} // namespace qal

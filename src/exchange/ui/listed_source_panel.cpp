@@ -1,0 +1,50 @@
+#include "exchange/ui/listed_source_panel.h"
+
+#include "platform/files/paths.h"
+
+namespace qal {
+
+ListedSourcePanel::ListedSourcePanel(SourceWork& work, int number, QString wildcard)
+    : SourcePanel(QString("pg_typ%1").arg(number), QString("bt_gen%1").arg(number)), work_(work),
+      folder_(path_field(QString("pole_pth%1").arg(number))),
+      files_(QString("pole_lista%1").arg(number), QString("lab_files%1").arg(number)), wildcard_(std::move(wildcard)),
+      list_name_(QString("pole_lista%1").arg(number))
+{
+    folder_->on_typed([this] { refresh(); });
+}
+
+void ListedSourcePanel::lay_out(std::vector<ui::Items> rows, ui::Items extra)
+{
+    rows.insert(rows.begin(), {"Dane pobierz z foldera:", folder_});
+    extra.push_back(ui::stretch());
+    extra.push_back(generate_button());
+    set_content(ui::column({
+        ui::form(rows),
+        ui::row({files_.label(), ui::stretch()}),
+        ui::grow(files_.list()),
+        ui::row(extra),
+    }));
+}
+
+void ListedSourcePanel::show_folder(const QString& folder)
+{
+    folder_->set_value(folder);
+    refresh();
+}
+
+Result<QString> ListedSourcePanel::chosen_file() const
+{
+    if (files_.chosen().isEmpty())
+        return nic_z_tego("Wybierz z listy plik z danymi.", list_name_);
+    return path_in(work_.real_folder(folder_->value()), files_.chosen());
+}
+
+InvoiceRules rules_of(const PanelAccounts& accounts, const QString& file_prefix)
+{
+    return {.file_prefix = file_prefix,
+            .contractors = accounts.prefix(),
+            .net = Account(accounts.net->value()),
+            .vat = Account(accounts.vat->value())};
+}
+
+} // namespace qal

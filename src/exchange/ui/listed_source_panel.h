@@ -1,0 +1,38 @@
+#pragma once
+
+#include "exchange/ui/source_panel.h"
+
+namespace qal {
+
+/// A panel that converts one file chosen from the list of its folder's files that match its wildcard. The list is
+/// filled anew whenever the folder changes, and "Generuj" may run while any such file lies there.
+class ListedSourcePanel : public SourcePanel {
+public:
+    /// `number` names the fields: "pole_pth6", "pole_lista6", "lab_files6", "pg_typ6", "bt_gen6".
+    ListedSourcePanel(SourceWork& work, int number, QString wildcard);
+
+    std::optional<bool> ready() const override { return work_.any_matching(folder_->value(), wildcard_); }
+
+protected:
+    /// The folder's own fields, the given rows, the list and "Generuj".
+    void lay_out(std::vector<ui::Items> rows, ui::Items extra = {});
+    /// Shows the folder and lists its files.
+    void show_folder(const QString& folder);
+    /// The real path of the chosen file; a refusal when none is chosen.
+    Result<QString> chosen_file() const;
+
+    SourceWork& work_;
+    ui::TextField* folder_;
+    SourceFileList files_;
+
+private:
+    void refresh() { files_.refresh(work_.real_folder(folder_->value()), wildcard_); }
+
+    QString wildcard_;
+    QString list_name_;
+};
+
+/// The accounts of the panel's fields as posting rules: the contractor prefix, the net and the VAT account.
+InvoiceRules rules_of(const PanelAccounts& accounts, const QString& file_prefix);
+
+} // namespace qal
