@@ -1,6 +1,7 @@
 #include "app/desk.h"
 #include "reports/ui/chart_print_dialog.h"
 #include "reports/ui/current_reports_page.h"
+#include "reports/ui/forecast_window.h"
 #include "shell/context.h"
 
 namespace qal {
@@ -15,6 +16,10 @@ void wire_reports(Desk& desk)
         return new CurrentReportsPage(ReportWork::of(context), journal_printed);
     };
     desk.plugs.print_chart = [&desk] { drk_plkont(ReportWork::of(desk.context)); };
+    desk.plugs.forecast = [&desk](const Account& account) {
+        Context& context = desk.context;
+        prog_knt({context.book(), context.root, context.user, context.root_settings.restricted, context}, account);
+    };
 }
 
 } // namespace qal

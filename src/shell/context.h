@@ -18,7 +18,7 @@ namespace qal {
 
 /// The state of a running program. The application owns it and windows refer to it; a rule takes only the pieces
 /// that it needs, and so does a window that needs only the posting defaults, the ledger's flags or the clipboard.
-struct Context : PostingDefaults, LedgerFlags, Clipboard {
+struct Context : PostingDefaults, LedgerFlags, Clipboard, ForecastLines {
     Installation installation;
     Paths paths;
     Clock clock;

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <array>
+#include <utility>
 #include <vector>
 
 // The values that outlast a window for as long as the program runs, grouped by who reads them. `Context` is made of
@@ -31,6 +33,13 @@ struct LedgerFlags {
 /// The posting clipboard, which is never stored.
 struct Clipboard {
     std::vector<Dokum> buf; ///< `BUF`: lines on their way to a station
+};
+
+/// The regression lines of an account's forecast, value = a × year + b, one for each of its four series (debit and
+/// credit turnover, debit and credit balance). Every forecast window of the run starts from them and leaves in them
+/// what it fitted or was given by hand; they are stored nowhere.
+struct ForecastLines {
+    std::array<std::pair<double, double>, 4> reg_lines{};
 };
 
 } // namespace qal

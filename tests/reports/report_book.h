@@ -4,6 +4,8 @@
 #include "ledger/journal.h"
 #include "support/values.h"
 
+#include <QStringList>
+
 namespace qal {
 
 /// A line of a document to post.
