@@ -19,14 +19,15 @@ QString extension(CopyFormat format)
 }
 
 /// A copy that fails is a refusal rather than an error, because the printout that goes with it is still wanted.
-Result<> write_copy(const CopyFile& file, const TableView& rows, CodePage dbf_page, const QString& xml_row)
+Result<> write_copy(const CopyFile& file, const TableView& rows, CodePage dbf_page, CodePage xls_page,
+                    const QString& xml_row)
 {
     try {
         make_folder(QFileInfo(file.path).path());
         if (file.format == CopyFormat::dbf)
             write_dbf(file.path, rows, {dbf_page});
         else if (file.format == CopyFormat::xls)
-            write_xls(file.path, rows);
+            write_xls(file.path, rows, xls_page);
         else
             write_xml_table(file.path, xml_row, rows);
         return {};
@@ -53,14 +54,14 @@ CopyFile chart_copy(const QString& folder, const QString& typed_name, CopyFormat
     return {path_in(folder, chart_copy_name(typed_name) + extension(format).toUpper()), format};
 }
 
-Result<> write_report_copy(const CopyFile& file, const TableView& rows)
+Result<> write_report_copy(const CopyFile& file, const TableView& rows, CodePage page)
 {
-    return write_copy(file, rows, CodePage::windows_1250, {});
+    return write_copy(file, rows, page, page, {});
 }
 
 Result<> write_chart_copy(const CopyFile& file, const TableView& rows, const QString& xml_row)
 {
-    return write_copy(file, rows, CodePage::latin_852, xml_row);
+    return write_copy(file, rows, CodePage::latin_852, CodePage::windows_1250, xml_row);
 }
 
 void prepare_copy_folder(const QString& folder)

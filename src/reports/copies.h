@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/data_table.h"
+#include "platform/values/code_page.h"
 #include "platform/values/result.h"
 
 namespace qal {
@@ -26,8 +27,8 @@ QString chart_copy_name(const QString& typed);
 /// The copy of a chart printout in a real folder, with ".DBF", ".XLS" or ".XML".
 CopyFile chart_copy(const QString& folder, const QString& typed_name, CopyFormat format);
 
-/// Writes a current report's copy, making its folder. The refusal names the file.
-Result<> write_report_copy(const CopyFile& file, const TableView& rows);
+/// Writes a current report's copy, making its folder, with its texts in that code page. The refusal names the file.
+Result<> write_report_copy(const CopyFile& file, const TableView& rows, CodePage page = CodePage::windows_1250);
 /// The same for a chart printout, whose tables go to programs that expect code page 852.
 Result<> write_chart_copy(const CopyFile& file, const TableView& rows, const QString& xml_row = "rob");
 

@@ -34,9 +34,26 @@ bool test_zgod(QStringView text, QStringView mask, int width)
     return true;
 }
 
+bool fits_field(QStringView text, const QString& mask, int width)
+{
+    return test_zgod(text, pad_right(mask.left(width), width), width);
+}
+
 bool test_zgod_strict(const Account& account, QStringView mask)
 {
     return test_zgod(account, mask) && account.level() == mask_level(mask);
+}
+
+QString fixed_beginning(const QString& mask)
+{
+    QString beginning;
+    for (qsizetype index = 0; index < mask.size(); ++index) {
+        const QChar character = mask[index];
+        if (character == u'?' || (character == u'-' && (index == first_dash || index == second_dash)))
+            break;
+        beginning += character;
+    }
+    return beginning;
 }
 
 bool test_zgod4(const Account& account, const QString& a, const QString& b, const QString& c, const QString& d)

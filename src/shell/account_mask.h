@@ -16,8 +16,15 @@ inline bool test_zgod(const Account& account, QStringView mask)
 {
     return test_zgod(account.text(), mask);
 }
+/// The text fits the mask with both taken at the field's full width: a mask that has lost its trailing blanks keeps
+/// them, so that "401" fits no account and "A" only the category "A".
+bool fits_field(QStringView text, const QString& mask, int width);
 /// The account fits the mask and is of the mask's level: "201" is that account itself, not its sub-accounts.
 bool test_zgod_strict(const Account& account, QStringView mask);
+
+/// What every account that fits the mask begins with: the characters before its first "?" or separator, which
+/// fit anything.
+QString fixed_beginning(const QString& mask);
 
 /// The account fits `a` or `b` and neither `c` nor `d`; any of the four may be `no_mask`.
 bool test_zgod4(const Account& account, const QString& a, const QString& b, const QString& c, const QString& d);

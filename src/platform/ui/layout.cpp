@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScrollArea>
 
 #include "platform/ui/controls.h"
 
@@ -108,6 +109,18 @@ QWidget* panel(const QString& name, const Item& content)
     host->setObjectName(name);
     fill(host, content, 0);
     return host;
+}
+
+QWidget* scrolled(const QString& name, const Item& content)
+{
+    auto* area = new QScrollArea;
+    area->setObjectName(name);
+    area->setWidget(panel(name + "_tresc", content));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
 }
 
 Item stretch()

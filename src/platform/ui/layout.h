@@ -39,6 +39,8 @@ Item form(const std::vector<Items>& rows);
 QWidget* group(const QString& caption, const Item& content);
 /// A frameless widget around its content, to hide or disable it as one.
 QWidget* panel(const QString& name, const Item& content);
+/// Its content with a scroll bar, for more than the screen holds; the focus brings each control into sight.
+QWidget* scrolled(const QString& name, const Item& content);
 /// Blank room that takes whatever is spare.
 Item stretch();
 /// Blank room of a fixed size.

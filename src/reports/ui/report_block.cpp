@@ -12,8 +12,9 @@ enum FormatOption { dbf_option, xls_option };
 
 } // namespace
 
-ReportBlock::ReportBlock(const ReportWork& work, const QString& name, const QString& letter)
-    : Page(name), work_(work), copy_(ui::check_box("ch_ex" + letter, "wyślij kopię do katalogu:")),
+ReportBlock::ReportBlock(const ReportWork& work, const QString& name, const QString& letter, const QString& copy_box)
+    : Page(name), work_(work),
+      copy_(ui::check_box(copy_box.isEmpty() ? "ch_ex" + letter : copy_box, "wyślij kopię do katalogu:")),
       folder_(ui::text_field("pole_pth" + letter, 250)->chars_wide(30)),
       format_(ui::option_group("opc_fr" + letter, {"DBF", "XLS"}, Qt::Horizontal)),
       print_(ui::button("bt_dr" + letter, "drukuj", [this] { print_once(); }))
@@ -37,13 +38,17 @@ QString ReportBlock::copy_folder() const
     return work_.resolve(folder_->value().trimmed());
 }
 
-void ReportBlock::copy(const QString& name, const TableView& rows)
+CopyFile ReportBlock::copy_file(const QString& name) const
+{
+    return report_copy(copy_folder(), name, format_->value() == dbf_option ? CopyFormat::dbf : CopyFormat::xls);
+}
+
+void ReportBlock::copy(const QString& name, const TableView& rows, CodePage page)
 {
     if (!wants_copy())
         return;
-    const CopyFile file =
-        report_copy(copy_folder(), name, format_->value() == dbf_option ? CopyFormat::dbf : CopyFormat::xls);
-    const Result<> written = ui::waiting(generating_file, [&] { return write_report_copy(file, rows); });
+    const CopyFile file = copy_file(name);
+    const Result<> written = ui::waiting(generating_file, [&] { return write_report_copy(file, rows, page); });
     if (!written)
         refuse(written.refusal());
 }

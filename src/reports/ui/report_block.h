@@ -27,8 +27,9 @@ struct MonthFields {
 /// A block of the page "Raporty bieżące": its own inputs, the controls of the file copy and "drukuj".
 class ReportBlock : public ui::Page {
 protected:
-    /// The names of the common controls end in `letter`: `ch_exd`, `pole_pthd`, `opc_frd`, `bt_drd`.
-    ReportBlock(const ReportWork& work, const QString& name, const QString& letter);
+    /// The names of the common controls end in `letter`: `ch_exd`, `pole_pthd`, `opc_frd`, `bt_drd`; the tick box
+    /// may have a name of its own.
+    ReportBlock(const ReportWork& work, const QString& name, const QString& letter, const QString& copy_box = {});
 
     /// Frames the block's inputs, with the copy's controls, any `copy_option` and the button below them.
     void set_inputs(const QString& caption, const ui::Item& inputs, QWidget* copy_option = nullptr);
@@ -41,7 +42,11 @@ protected:
     /// The real path of the copy's folder.
     QString copy_folder() const;
     /// Writes the copy under that name if one is wanted, and tells the user when that fails.
-    void copy(const QString& name, const TableView& rows);
+    void copy(const QString& name, const TableView& rows, CodePage page = CodePage::windows_1250);
+    /// Where the copy goes and in what form.
+    CopyFile copy_file(const QString& name) const;
+    /// Sets the copy's folder.
+    void set_copy_folder(const QString& folder) { folder_->set_value(folder); }
 
     const ReportWork work_;
 
