@@ -45,10 +45,13 @@ public:
                                   .where(&Zapis::rok, Is::at_most, choice_.last.year)
                                   .where(&Zapis::kwota, Is::at_least, choice_.lowest)
                                   .where(&Zapis::kwota, Is::at_most, choice_.highest)
-                                  .where(&Zapis::data, Is::at_least, choice_.posted_from)
                                   .where(&Zapis::data, Is::at_most, choice_.posted_until)
-                                  .where(&Zapis::z_dnia, Is::at_least, choice_.dated_from)
                                   .where(&Zapis::z_dnia, Is::at_most, choice_.dated_until);
+        // The empty date comes before every other, so an empty lower bound leaves every line in.
+        if (!choice_.posted_from.is_empty())
+            chosen = chosen.where(&Zapis::data, Is::at_least, choice_.posted_from);
+        if (!choice_.dated_from.is_empty())
+            chosen = chosen.where(&Zapis::z_dnia, Is::at_least, choice_.dated_from);
         if (choice_.symbol != DocumentFilter::any_symbol)
             chosen = chosen.where(&Zapis::symbol, choice_.symbol);
         return chosen;
@@ -56,12 +59,13 @@ public:
     /// The journal in account order, narrowed to the accounts that a lone mask begins with.
     Query<Zapis> by_account() const
     {
+        const QString beginning = lone_beginning();
         const Query<Zapis> journal = book_.rows(zapisy3);
-        const MaskedSide& only = choice_.account.is_set() ? choice_.account : choice_.or_account;
-        const bool alone = !(choice_.account.is_set() && choice_.or_account.is_set());
-        const QString beginning = alone ? fixed_beginning(only.mask) : QString();
         return candidates(beginning.isEmpty() ? journal : journal.prefix(beginning));
     }
+    /// The same lines in any order, for sums: without a beginning to narrow them, the table read in its own order is
+    /// quicker than the index of accounts.
+    Query<Zapis> for_sums() const { return lone_beginning().isEmpty() ? candidates(book_.rows(ZAPISY)) : by_account(); }
 
     /// Whether no line needs to be looked at alone: then the store's sums by account, month, side and categories do.
     bool sums_by_group() const
@@ -167,6 +171,12 @@ public:
     }
 
 private:
+    QString lone_beginning() const
+    {
+        if (choice_.account.is_set() && choice_.or_account.is_set())
+            return {};
+        return fixed_beginning((choice_.account.is_set() ? choice_.account : choice_.or_account).mask);
+    }
     static Query<Zapis> loaded(const Query<Zapis>& lines)
     {
         return lines.only(&Zapis::rok, &Zapis::miesiac, &Zapis::stanowisko, &Zapis::pozycja, &Zapis::zapis,
@@ -289,7 +299,7 @@ Result<KeyTurnover> key_turnover(const Book& book, const KeyChoice& choice, bool
         const Transaction reading = book.read();
         if (selector->sums_by_group()) {
             const auto groups =
-                selector->by_account()
+                selector->for_sums()
                     .group_by(&Zapis::konto, &Zapis::rok, &Zapis::miesiac, &Zapis::strona, &Zapis::kat_1, &Zapis::kat_2)
                     .sum(&Zapis::kwota);
             for (const auto& [konto, rok, miesiac, strona, kat_1, kat_2, kwota] : groups)
@@ -301,7 +311,11 @@ Result<KeyTurnover> key_turnover(const Book& book, const KeyChoice& choice, bool
         selector->walk(progress, [&](const Zapis& line, const QString&) {
             summing.add(line.konto, line.strona, posting_month(line), line.kwota);
         });
-    summing.finish(turnover);
+    {
+        // Each account's name is a seek or two, far quicker within one reading.
+        const Transaction reading = book.read();
+        summing.finish(turnover);
+    }
     // The printout walks the lines long after the wait line has gone.
     turnover.lines = [selector](const std::function<void(const KeyLine&)>& visit) {
         selector->walk({},

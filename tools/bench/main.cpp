@@ -5,6 +5,7 @@
 #include "bench/opening_balance.h"
 #include "bench/scoreboard.h"
 #include "bench/settlements.h"
+#include "bench/turnovers.h"
 #include "bench/workplace.h"
 #include "platform/files/paths.h"
 #include "platform/system/memory.h"
@@ -67,6 +68,17 @@ void compare_settlements(Book& large, const BookCopy& small_copy, Scoreboard& bo
                            lines_of(small, retail));
     board.against("settlements: the ageing report of all accounts", ageing_pass(large), "a plain scan",
                   plain_scan_of_settled_accounts(large), 2);
+}
+
+/// Each sums a year of the large book in one pass, so it must not take much longer than reading the lines once.
+void compare_turnovers(Workplace& place, Scoreboard& board)
+{
+    const Duration scan = plain_scan_of_journal(place.book());
+    board.against("Obroty według kategorii over the year", category_turnover_pass(place.book()), "a plain scan", scan,
+                  2);
+    board.against("Obroty według klucza over the year", key_turnover_pass(place.book()), "a plain scan", scan, 2);
+    board.against("the ranking of all accounts over the year", ranking_pass(place.book()), "a plain scan", scan, 2);
+    board.within("pok_bez: the first screen", place.uncategorised_window(), Duration(100));
 }
 
 /// A printout that grows with its lines, printed in turns on both books.
@@ -153,6 +165,7 @@ bool measure(const QString& small_book, const QString& large_book)
     make_earlier_years(place.book(), large.filePath("dane"));
     board.within("algorithm of 50 rows over three years' books",
                  evaluate_algorithm(place.book(), large.filePath("dane")), Duration(2000));
+    compare_turnovers(place, board);
     board.within("the opening-balance file, with open items", opening_balance_file(place.book(), large.filePath("bo")),
                  Duration(3000));
     board.faster("post a file of 10,000 lines", place.post_file(), 3);

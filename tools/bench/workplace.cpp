@@ -7,6 +7,7 @@
 #include "posting/post_file.h"
 #include "reports/account_selection.h"
 #include "reports/trial_balance.h"
+#include "reports/ui/uncategorised_window.h"
 #include "sample_book/firm.h"
 #include "sample_book/sample_book.h"
 #include "shell/login.h"
@@ -245,6 +246,21 @@ Duration Workplace::account_card()
         expect_window("pok_konto");
         if (text("pole_konto") != busiest_account || current_row("grid_zaps").isEmpty())
             fail("the card does not show the account's lines");
+        close_window();
+        return time;
+    });
+}
+
+Duration Workplace::uncategorised_window()
+{
+    const QString mask = QString(busiest_account).left(4) + "????"
+                                                            "-??????";
+    return median_of(many_runs, [&] {
+        const Duration time = timed([&] {
+            open<PokBez>(context(), mask, 2);
+            if (current_row("grid_bez").isEmpty())
+                fail("the window lists no line");
+        });
         close_window();
         return time;
     });

@@ -50,6 +50,8 @@ public:
     Duration trial_balance();
     /// Opens the card of the account with the most lines.
     Duration account_card();
+    /// Opens the lines without a second category of the busiest account's synthetic account, to the first screen.
+    Duration uncategorised_window();
     /// Writes the JPK_KR of the month with the most lines from its page.
     Duration jpk_kr();
 
