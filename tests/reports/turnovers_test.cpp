@@ -1,4 +1,6 @@
+#include "platform/files/dbf.h"
 #include "reports/category_turnover.h"
+#include "reports/copies.h"
 #include "reports/key_turnover.h"
 #include "reports/ranking.h"
 #include "reports/report_book.h"
@@ -251,6 +253,28 @@ TEST_F(Turnovers, KeySumsGiveAColumnPairForEachMonthOfThePeriod)
     choice.first = {2010, 1};
     EXPECT_FALSE(key_turnover(book, choice, true));
     EXPECT_TRUE(key_turnover(book, choice, false));
+}
+
+TEST_F(Turnovers, KeyLinesKeepAmountsTooWideForNarrowerFields)
+{
+    book.insert(ZAPISY, {.rok = 2025,
+                         .miesiac = 3,
+                         .data = "2025.03.10"_date,
+                         .kwota = 12345678901.23_zl,
+                         .ilosc = 9876543210.123_qty,
+                         .konto = Account(costs),
+                         .strona = "WN"});
+    KeyChoice choice = whole_year();
+    choice.account = {"401-???\?-??????", "WN"};
+    choice.highest = 99999999999.99_zl;
+    const Result<KeyTurnover> turnover = key_turnover(book, choice, false);
+    const std::vector<KeyLine> lines = held(*turnover);
+    const QString path = root.filePath("obr.dbf");
+    ASSERT_TRUE(write_report_copy({path, CopyFormat::dbf}, lines));
+    const auto copied = read_dbf(path).as<KeyLine>();
+    ASSERT_EQ(copied.size(), 2u);
+    EXPECT_EQ(copied[1].kwota, 12345678901.23_zl);
+    EXPECT_EQ(copied[1].ilosc, 9876543210.123_qty);
 }
 
 TEST_F(Turnovers, UncategorisedLinesAreThoseOfTheMaskWithoutACategoryOfTheType)

@@ -257,7 +257,7 @@ Duration Workplace::uncategorised_window()
                                                             "-??????";
     return median_of(many_runs, [&] {
         const Duration time = timed([&] {
-            open<PokBez>(context(), mask, 2);
+            open<PokBez>(book(), context().user, mask, 2);
             if (current_row("grid_bez").isEmpty())
                 fail("the window lists no line");
         });

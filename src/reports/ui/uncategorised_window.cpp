@@ -2,7 +2,7 @@
 
 #include "ledger/accounts.h"
 #include "reports/uncategorised.h"
-#include "shell/context.h"
+#include "shell/book.h"
 #include "shell/numbers.h"
 
 namespace qal {
@@ -51,9 +51,9 @@ std::vector<ui::Column<Zapis>> columns()
 
 } // namespace
 
-PokBez::PokBez(Context& context, QString mask, int type)
-    : Window("pok_bez", "Analiza filtra: " + mask + "  dla kategorii nr: " + QString::number(type)), context_(context),
-      mask_(std::move(mask)), type_(type), lines_(ui::grid<Zapis>("grid_bez", columns()))
+PokBez::PokBez(Book& book, const User& user, QString mask, int type)
+    : Window("pok_bez", "Analiza filtra: " + mask + "  dla kategorii nr: " + QString::number(type)), book_(book),
+      user_(user), mask_(std::move(mask)), type_(type), lines_(ui::grid<Zapis>("grid_bez", columns()))
 {
     lines_->setMinimumSize(1100, 420);
     lines_->on_double_click([this](const Zapis& line) { show_entry(line); });
@@ -66,7 +66,7 @@ PokBez::PokBez(Context& context, QString mask, int type)
 
 void PokBez::rebuild()
 {
-    if (const auto lines = uncategorised(context_.book(), mask_, type_))
+    if (const auto lines = uncategorised(book_, mask_, type_))
         lines_->set_query(*lines, ui::Place::keep);
     else
         lines_->clear();
@@ -75,7 +75,7 @@ void PokBez::rebuild()
 void PokBez::show_entry(const Zapis& line)
 {
     dek_obj_.destroy();
-    dek_obj_.open(context_, context_.book().record(ZAPISY, line.recno).value_or(line), PokDek::Surroundings{});
+    dek_obj_.open(book_, user_, book_.record(ZAPISY, line.recno).value_or(line), PokDek::Surroundings{});
 }
 
 } // namespace qal

@@ -10,7 +10,7 @@ namespace qal {
 /// the entry view drops out on the way back.
 class PokBez : public ui::Window {
 public:
-    PokBez(Context& context, QString mask, int type);
+    PokBez(Book& book, const User& user, QString mask, int type);
 
 private:
     void activated() override { rebuild(); }
@@ -18,7 +18,8 @@ private:
     void rebuild();
     void show_entry(const Zapis& line);
 
-    Context& context_;
+    Book& book_;
+    const User& user_;
     const QString mask_;
     const int type_;
     ui::Single<PokDek> dek_obj_;

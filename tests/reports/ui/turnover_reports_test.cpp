@@ -136,7 +136,7 @@ TEST_F(TurnoverReports, RankingNeedsASideAndPrintsTheLargestShareFirst)
 
 TEST_F(TurnoverReports, EntriesWithoutACategoryAreListedAfreshOnEachActivation)
 {
-    auto& window = open<PokBez>(context(), "4?\?-???\?-??????", 2);
+    auto& window = open<PokBez>(book(), context().user, "4?\?-???\?-??????", 2);
     EXPECT_EQ(window.windowTitle(), "Analiza filtra: 4?\?-???\?-??????  dla kategorii nr: 2");
     screenshot("pok_bez");
     EXPECT_EQ(grid_column("grid_bez", "Konto"), QStringList{"404"});
