@@ -19,13 +19,15 @@ std::vector<std::string> names_of(const std::vector<FileEntry>& files)
     return names;
 }
 
-TEST(BankFiles, ListTheFilesOfEachKindTabListsUnderBothTheirNames)
+TEST(BankFiles, ListTheFilesOfEachKindAndTabListsUnderBothTheirNamesOnRefresh)
 {
     QTemporaryDir folder;
     for (const char* name : {"b.txt", "a.xxx", "c.xls", "d.dbf"})
         replace_file(folder.filePath(name), "x");
     EXPECT_THAT(names_of(list_bank_files(folder.path(), StatementKind::mt940)), ElementsAre("b.txt"));
-    EXPECT_THAT(names_of(list_bank_files(folder.path(), StatementKind::tab_list)), ElementsAre("a.xxx", "b.txt"));
+    EXPECT_THAT(names_of(list_bank_files(folder.path(), StatementKind::tab_list)), ElementsAre("b.txt"));
+    EXPECT_THAT(names_of(list_bank_files(folder.path(), StatementKind::tab_list, BankListing::refreshed)),
+                ElementsAre("a.xxx", "b.txt"));
     EXPECT_THAT(names_of(list_bank_files(folder.path(), StatementKind::sheet_list)), ElementsAre("c.xls"));
     EXPECT_TRUE(refuse_bank_file_name("wyciag 7.txt"));
     EXPECT_FALSE(refuse_bank_file_name("wyciag7.txt"));

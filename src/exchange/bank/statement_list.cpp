@@ -7,12 +7,12 @@
 
 namespace qal {
 
-std::vector<FileEntry> list_bank_files(const QString& folder, StatementKind kind)
+std::vector<FileEntry> list_bank_files(const QString& folder, StatementKind kind, BankListing listing)
 {
     if (kind == StatementKind::sheet_list)
         return list_files(folder, "*.xls");
     std::vector<FileEntry> files = list_files(folder, "*.txt");
-    if (kind == StatementKind::tab_list) {
+    if (kind == StatementKind::tab_list && listing == BankListing::refreshed) {
         std::ranges::move(list_files(folder, "*.xxx"), std::back_inserter(files));
         std::ranges::sort(files, {}, &FileEntry::name);
     }

@@ -9,9 +9,13 @@ namespace qal {
 
 class Paths;
 
-/// The bank files of a kind in a folder, by name: MT940 statements and tab lists are "*.txt" (a tab list also
-/// "*.xxx", as some banks name it), workbooks "*.xls".
-std::vector<FileEntry> list_bank_files(const QString& folder, StatementKind kind);
+/// How the window comes to list the bank folder: on opening, a change of kind or of folders, or by "odśwież".
+enum class BankListing { shown, refreshed };
+
+/// The bank files of a kind in a folder, by name: MT940 statements and tab lists are "*.txt", workbooks "*.xls".
+/// "odśwież" also lists a tab list's "*.xxx", as some banks name it.
+std::vector<FileEntry> list_bank_files(const QString& folder, StatementKind kind,
+                                       BankListing listing = BankListing::shown);
 
 /// A file whose name holds a blank cannot be loaded.
 std::optional<Refusal> refuse_bank_file_name(const QString& name);

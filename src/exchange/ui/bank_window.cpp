@@ -49,8 +49,9 @@ BankWindow::BankWindow(const AccountWork& work)
                                   {"Data utworz.", 75, [](const FileEntry& file) { return file.modified.date(); }},
                                   {"Godz.utworz.", 65, [](const FileEntry& file) { return file.modified.time_text(); }},
                               })),
-      refresh_(ui::button("bt_fresh", "odśwież", [this] { list_files(); })), file_name_(ui::label("lab_nazwa")),
-      content_(ui::grid<ContentRow>("Grid2")), analyse_(ui::button("bt_anal", "pokaż dane", [this] { analyse(); })),
+      refresh_(ui::button("bt_fresh", "odśwież", [this] { list_files(BankListing::refreshed); })),
+      file_name_(ui::label("lab_nazwa")), content_(ui::grid<ContentRow>("Grid2")),
+      analyse_(ui::button("bt_anal", "pokaż dane", [this] { analyse(); })),
       unlock_(ui::button("bt_blok", "odblokuj listę", [this] { unlock(); })),
       generate_(ui::button("bt_deks", "zrób dekrety", [this] { generate(); })),
       accounts_(ui::button("Command4", "lista kont bank.", [this] { open_dialog(accounts_, BankTable::accounts); })),
@@ -192,9 +193,10 @@ void BankWindow::save_folders()
     list_files();
 }
 
-void BankWindow::list_files()
+void BankWindow::list_files(BankListing listing)
 {
-    files_ = settings_.bnk_path.trimmed().isEmpty() ? std::vector<FileEntry>{} : list_bank_files(bank_folder(), kind_);
+    files_ = settings_.bnk_path.trimmed().isEmpty() ? std::vector<FileEntry>{}
+                                                    : list_bank_files(bank_folder(), kind_, listing);
     files_grid_->set_rows(files_);
     load(files_.empty() ? QString() : files_.front().name);
 }
@@ -218,16 +220,20 @@ void BankWindow::load(const QString& name)
         refuse(*refusal);
         return;
     }
-    if (name.isEmpty() || !file_exists(current_path())) {
+    const bool present = !name.isEmpty() && file_exists(current_path());
+    if (!present && kind_ == StatementKind::mt940) {
         empty_content();
-        // A list that is not there is just empty; a statement is missed.
-        if (!name.isEmpty() && kind_ == StatementKind::mt940)
+        // A statement is missed; a list that is not there is just empty, as below.
+        if (!name.isEmpty())
             ui::message("Wciśnij Enter...", "NIE ZNALEZIONO PLIKU");
         return;
     }
 
     pok_deks_ = false;
-    if (kind_ == StatementKind::mt940) {
+    if (!present) {
+        lines_ = {};
+        show_list_rows();
+    } else if (kind_ == StatementKind::mt940) {
         lines_ = {};
         const QStringList lines = mt940_lines(InputFile::read(current_path()));
         show_file_lines({lines.begin(), lines.end()});

@@ -38,7 +38,7 @@ private:
     void change_folders();
     void save_folders();
     /// Lists the bank folder again and loads its first file.
-    void list_files();
+    void list_files(BankListing listing = BankListing::shown);
     void load(const QString& name);
     void empty_content();
     void show_file_lines(const std::vector<QString>& lines);

@@ -236,6 +236,10 @@ TEST_F(BankWindowTest, TheKindChosenIsRememberedWithItsFoldersAndAWorkbookThatCa
     open_bank_window();
     click("Typ - 3");
     EXPECT_EQ(last_statement_kind(year_path()), StatementKind::sheet_list);
+    // A list that is not there is an empty one, which can be shown like any other.
+    EXPECT_EQ(grid_headers("Grid2").size(), 11);
+    EXPECT_TRUE(grid_rows("Grid2").empty());
+    EXPECT_TRUE(is_enabled("bt_anal"));
     click("bt_fol");
     choose_path(drive_c("bank"));
     click("bt_zap");
@@ -311,7 +315,10 @@ TEST_F(BankWindowTest, AListOfPostingsBecomesOneDocumentOfItsFixedDate)
                                             "R1\t\tMarzec\t3\t130\t201-000123\t1.234,50\tN3\tZwrot\r\n");
     replace_file(drive_c("bank/stara.xxx"), "");
     open_bank_window();
+    EXPECT_THAT(grid_column("Grid1", "Nazwa pliku"), ElementsAre("lista.txt"));
+    click("odśwież");
     EXPECT_THAT(grid_column("Grid1", "Nazwa pliku"), ElementsAre("lista.txt", "stara.xxx"));
+    EXPECT_EQ(text("lab_nazwa"), "lista.txt");
     EXPECT_EQ(grid_headers("Grid2"), (QStringList{"Rejestr", "", "Arkusz", "Lp", "Knt.WN", "Knt.MA", "Kwota", "Num.",
                                                   "Komentarz", "Opis - 1", "Opis - 2"}));
     EXPECT_THAT(grid_column("Grid2", "Kwota"), ElementsAre("1,234.56", "1,234.50"));
