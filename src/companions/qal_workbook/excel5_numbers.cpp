@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -36,8 +37,14 @@ private:
     QByteArrayView data_;
 };
 
-/// The one stream of a compound file that holds the workbook, or nothing.
-std::optional<QByteArray> workbook_stream(const Bytes& file)
+/// The one stream of a compound file that holds the workbook, with where each of its pieces lies in the file.
+struct WorkbookStream {
+    QByteArray data;
+    qint64 piece = 0;                 ///< the size of a piece: a sector, or a short sector of a small stream
+    std::vector<qint64> piece_starts; ///< the file offset of each piece; none for a small stream
+};
+
+std::optional<WorkbookStream> workbook_stream(const Bytes& file)
 {
     static constexpr char signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
     if (file.view(0, 8) != QByteArrayView(signature, 8))
@@ -117,8 +124,12 @@ std::optional<QByteArray> workbook_stream(const Bytes& file)
     const qint64 size = entries.u32(*book + 0x78);
 
     std::optional<QByteArray> data;
+    std::vector<qint64> piece_starts;
     if (size >= qint64(file.u32(0x38))) {
         data = read_chain(start);
+        if (const auto numbers = chain(start, table); data && numbers)
+            for (const quint32 number : *numbers)
+                piece_starts.push_back(sector_at(number));
     } else {
         // A small stream lies in the short sectors of the root's own stream.
         if (!root)
@@ -145,7 +156,7 @@ std::optional<QByteArray> workbook_stream(const Bytes& file)
     if (!data || data->size() < size)
         return std::nullopt;
     data->truncate(size);
-    return data;
+    return WorkbookStream{std::move(*data), piece_starts.empty() ? mini_sector : sector, std::move(piece_starts)};
 }
 
 double rk_value(quint32 rk)
@@ -194,7 +205,7 @@ std::map<std::pair<unsigned, unsigned>, StoredNumber> excel5_numbers(const QByte
     const auto stream = workbook_stream(Bytes(file));
     if (!stream)
         return numbers;
-    const Bytes records(*stream);
+    const Bytes records(stream->data);
 
     // The workbook's globals: the number formats, the cell formats in order, and where the first sheet begins.
     std::map<int, QByteArray> formats;
@@ -247,6 +258,87 @@ std::map<std::pair<unsigned, unsigned>, StoredNumber> excel5_numbers(const QByte
         }
     }
     return numbers;
+}
+
+QuickDates quick_dates(const QByteArray& file)
+{
+    QuickDates quick{file, {}};
+    const auto stream = workbook_stream(Bytes(file));
+    // A small workbook has nothing to gain, and its stream lies scattered in short sectors.
+    if (!stream || stream->piece_starts.empty())
+        return quick;
+    const Bytes records(stream->data);
+
+    std::optional<qint64> first_sheet;
+    qint64 at = 0;
+    for (; records.has(at, 4); at += 4 + records.u16(at + 2)) {
+        const quint16 type = records.u16(at);
+        const qint64 body = at + 4;
+        const int length = records.u16(at + 2);
+        if (type == 0x000A)
+            break;
+        // Days counted from 1904 are left to the library.
+        if (type == 0x0022 && length >= 2 && records.u16(body) != 0)
+            return quick;
+        if (type == 0x0085 && length >= 6 && !first_sheet && records.u8(body + 5) == 0)
+            first_sheet = records.u32(body);
+    }
+    if (!first_sheet || !records.has(*first_sheet, 4))
+        return quick;
+
+    const auto put = [&](qint64 place, QByteArrayView bytes) {
+        for (qsizetype index = 0; index < bytes.size(); ++index) {
+            const qint64 in_stream = place + index;
+            const size_t piece = size_t(in_stream / stream->piece);
+            if (piece >= stream->piece_starts.size())
+                return false;
+            const qint64 in_file = stream->piece_starts[piece] + in_stream % stream->piece;
+            if (in_file < 0 || in_file >= quick.file.size())
+                return false;
+            quick.file[in_file] = bytes[index];
+        }
+        return true;
+    };
+    const auto counted = [](double value) { return value >= quick_dates_from && value < 2958466; };
+    // A whole day number in an RK cell becomes the first day; a day with a time, in a NUMBER cell, keeps its time.
+    const auto patch_rk = [&](unsigned row, unsigned column, qint64 place, quint32 rk) {
+        if ((rk & 0x03) != 0x02 || !counted(rk_value(rk)))
+            return true;
+        const quint32 first = (quint32(quick_dates_from) << 2) | 0x02;
+        char bytes[4];
+        qToLittleEndian(first, bytes);
+        quick.originals[{row, column}] = rk_value(rk);
+        return put(place, QByteArrayView(bytes, 4));
+    };
+
+    for (at = *first_sheet + 4 + records.u16(*first_sheet + 2); records.has(at, 4); at += 4 + records.u16(at + 2)) {
+        const quint16 type = records.u16(at);
+        const qint64 body = at + 4;
+        const int length = records.u16(at + 2);
+        if (type == 0x000A || type == 0x0809)
+            break;
+        bool done = true;
+        if (type == 0x0203 && length >= 14) {
+            const double value = records.f64(body + 6);
+            if (counted(value)) {
+                const double time = value - std::floor(value);
+                char bytes[8];
+                qToLittleEndian(std::bit_cast<quint64>(time + quick_dates_from), bytes);
+                quick.originals[{records.u16(body), records.u16(body + 2)}] = value;
+                done = put(body + 6, QByteArrayView(bytes, 8));
+            }
+        } else if (type == 0x027E && length >= 10) {
+            done = patch_rk(records.u16(body), records.u16(body + 2), body + 6, records.u32(body + 6));
+        } else if (type == 0x00BD && length >= 6) {
+            const unsigned row = records.u16(body);
+            const unsigned first = records.u16(body + 2);
+            for (int place = 0; done && 4 + 6 * (place + 1) + 2 <= length; ++place)
+                done = patch_rk(row, first + unsigned(place), body + 6 + 6 * place, records.u32(body + 6 + 6 * place));
+        }
+        if (!done)
+            return {file, {}};
+    }
+    return quick;
 }
 
 } // namespace qal::workbook

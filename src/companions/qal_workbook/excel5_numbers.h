@@ -18,6 +18,19 @@ struct StoredNumber {
 /// itself about every cell that it calls a date. Nothing for a file that is not such a workbook, or is damaged.
 std::map<std::pair<unsigned, unsigned>, StoredNumber> excel5_numbers(const QByteArray& file);
 
+/// The library counts a date out day by day from 1900, some 57 microseconds for a day of our century. `file` is a copy
+/// of a workbook in which every number cell of the first sheet from day `quick_dates_from` on holds that day with
+/// its own time of day, and `originals` what those cells hold in the workbook itself, by row and column from 0. What
+/// the library reads from the copy is the same but for the day, which the reader puts back. Without such cells, or
+/// for a workbook that it cannot follow, `file` is the workbook as it stands.
+struct QuickDates {
+    QByteArray file;
+    std::map<std::pair<unsigned, unsigned>, double> originals;
+};
+QuickDates quick_dates(const QByteArray& file);
+/// 1900-03-01 to the library: before it the library counts a phantom 29 February, from it on all its days alike.
+inline constexpr double quick_dates_from = 61;
+
 /// Whether a number format shows a date or a time: "yyyy\.mm\.dd" does, "0.00" and "General" do not.
 bool is_date_format(const QByteArray& format);
 

@@ -3,6 +3,8 @@
 #include "companions/qal_workbook/excel5_numbers.h"
 
 #include <QFile>
+#include <QTemporaryFile>
+#include <cmath>
 #include <freexl.h>
 
 namespace qal::workbook {
@@ -49,15 +51,73 @@ SheetCell cell_of(const FreeXL_CellValue& value)
     }
 }
 
-} // namespace
+/// A day as the library counts days: from 1900-01-01, every fourth year a leap year, 1900 and 2100 among them. The
+/// reader keeps the library's calendar, so that a sheet reads as it always has.
+qint64 library_day(int year, int month, int day)
+{
+    static constexpr int before[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const int years = year - 1900;
+    return qint64(years) * 365 + (years + 3) / 4 + before[month - 1] + (month > 2 && year % 4 == 0) + day - 1;
+}
 
-Read<std::vector<SheetRow>> first_sheet(const QString& path)
+QString library_date(qint64 number)
+{
+    int year = 1900 + int(number / 1461) * 4;
+    number %= 1461;
+    for (int length = 366; number >= length; length = year % 4 == 0 ? 366 : 365) {
+        number -= length;
+        ++year;
+    }
+    static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int month = 0;
+    for (; number >= lengths[month] + (month == 1 && year % 4 == 0); ++month)
+        number -= lengths[month] + (month == 1 && year % 4 == 0);
+    return QString("%1-%2-%3")
+        .arg(year, 4, 10, QChar('0'))
+        .arg(month + 1, 2, 10, QChar('0'))
+        .arg(number + 1, 2, 10, QChar('0'));
+}
+
+/// The cell that the library reads from the workbook itself, from what it read in the quick copy, where the cell
+/// held the day `quick_dates_from` with its own time; nothing when what it read is not what the copy holds.
+std::optional<SheetCell> restored(const FreeXL_CellValue& value, double original)
+{
+    const double days = std::floor(original);
+    const double copied = original - days + quick_dates_from;
+    switch (value.type) {
+    case FREEXL_CELL_INT:
+    case FREEXL_CELL_DOUBLE: {
+        const double read = value.type == FREEXL_CELL_INT ? value.value.int_value : value.value.double_value;
+        if (read != copied)
+            return std::nullopt;
+        return SheetCell{QString::number(original, 'g', 15), original};
+    }
+    case FREEXL_CELL_TIME:
+        return cell_of(value);
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME: {
+        // The copy shows 1900-03-01, or the day after where the time rounds up to midnight.
+        const QString text = QString::fromUtf8(value.value.text_value);
+        if (text.size() < 10 || !text.startsWith("1900-03-0") || text[9] < u'1' || text[9] > u'2')
+            return std::nullopt;
+        const qint64 shown = library_day(1900, 3, text[9].digitValue()) + qint64(days - quick_dates_from);
+        return SheetCell{library_date(shown) + text.mid(10), std::nullopt};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The rows as the library reads them from `opened`, the workbook itself or its quick copy, whose `originals` are
+/// put back; nothing when the copy did not read as it should.
+std::optional<Read<std::vector<SheetRow>>> read_sheet(const QString& path, const QString& opened,
+                                                      const QByteArray& bytes, const QuickDates& quick)
 {
     const InputFile source{path, {}};
     const auto refused = [&] {
         return Unreadable::at(source, FilePart::file, 0, "Plik XLS ma błędny format - nie można go wczytać...");
     };
-    const OpenWorkbook workbook(path);
+    const OpenWorkbook workbook(opened);
     unsigned int rows = 0;
     unsigned short columns = 0;
     if (!workbook.is_open() || freexl_select_active_worksheet(workbook.handle(), 0) != FREEXL_OK ||
@@ -71,12 +131,9 @@ Read<std::vector<SheetRow>> first_sheet(const QString& path)
     // The library reads the number formats of Excel 5 wrongly and turns plain numbers into dates; such a cell is
     // given back as the number that the file stores, unless its format really shows a date.
     std::map<std::pair<unsigned, unsigned>, StoredNumber> stored;
-    if (unsigned int version = 0; freexl_get_info(workbook.handle(), FREEXL_BIFF_VERSION, &version) == FREEXL_OK &&
-                                  version == FREEXL_BIFF_VER_5) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            stored = excel5_numbers(file.readAll());
-    }
+    if (unsigned int version = 0;
+        freexl_get_info(workbook.handle(), FREEXL_BIFF_VERSION, &version) == FREEXL_OK && version == FREEXL_BIFF_VER_5)
+        stored = excel5_numbers(bytes);
     const auto is_dated = [](const FreeXL_CellValue& value) {
         return value.type == FREEXL_CELL_DATE || value.type == FREEXL_CELL_DATETIME || value.type == FREEXL_CELL_TIME;
     };
@@ -93,11 +150,38 @@ Read<std::vector<SheetRow>> first_sheet(const QString& path)
                 continue;
             sheet[row].resize(column + 1);
             const auto number = is_dated(value) ? stored.find({row, column}) : stored.end();
-            sheet[row][column] = number != stored.end() && !number->second.dated
-                                     ? SheetCell{QString::number(number->second.value, 'g', 15), number->second.value}
-                                     : cell_of(value);
+            if (number != stored.end() && !number->second.dated) {
+                sheet[row][column] = SheetCell{QString::number(number->second.value, 'g', 15), number->second.value};
+            } else if (const auto original = quick.originals.find({row, column}); original != quick.originals.end()) {
+                auto cell = restored(value, original->second);
+                if (!cell)
+                    return std::nullopt;
+                sheet[row][column] = std::move(*cell);
+            } else {
+                sheet[row][column] = cell_of(value);
+            }
         }
     return sheet;
+}
+
+} // namespace
+
+Read<std::vector<SheetRow>> first_sheet(const QString& path)
+{
+    QByteArray bytes;
+    if (QFile file(path); file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    // The library spends some 57 µs counting out each date of our century; from a copy without the days it reads the
+    // same sheet at the cost of its numbers.
+    const QuickDates quick = quick_dates(bytes);
+    if (!quick.originals.empty()) {
+        QTemporaryFile copy;
+        if (copy.open() && copy.write(quick.file) == quick.file.size() && copy.flush()) {
+            if (auto rows = read_sheet(path, copy.fileName(), bytes, quick))
+                return std::move(*rows);
+        }
+    }
+    return *read_sheet(path, path, bytes, {});
 }
 
 } // namespace qal::workbook

@@ -104,6 +104,52 @@ TEST_F(Workbooks, OfExcel5KeepTheirNumbersApartFromTheirDates)
                             Cell("2025-03-07"), Cell("2025-03-07 13:26:24"), Cell("Zażółć")));
 }
 
+/// A sheet of many days, which the reader hands to the library with their days taken out: every day and time comes
+/// back as the library shows it, its quirks kept (a 29 February in 1900 and 2100, 24:00:00, a year past 9999).
+TEST_F(Workbooks, GiveTheirDaysBackAsTheLibraryShowsThem)
+{
+    const auto rows = read_first_sheet(test_sample("platform/files/samples/dni.xls"));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 150u);
+    const struct {
+        size_t row;
+        QString date, stamp, time;
+        double number;
+    } cases[] = {
+        {1, "1900-02-29", "1900-02-29 00:00:00", "00:00:00", 60},
+        {2, "1900-03-01", "1900-03-01 00:00:00", "00:00:00", 61},
+        {4, "2025-03-07", "2025-03-07 13:26:24", "13:26:24", 45723.56},
+        {5, "2025-03-07", "2025-03-07 24:00:00", "24:00:00", 45723.9999999},
+        {6, "2100-02-29", "2100-02-29 00:00:00", "00:00:00", 73110},
+        {7, "9999-11-01", "9999-11-01 00:00:00", "00:00:00", 2958465},
+        {146, "2101-07-31", "2101-07-31 00:00:00", "00:00:00", 73628},
+        {147, "10001-04-02", "10001-04-02 00:00:00", "00:00:00", 2958983},
+        {149, "1900-01-12", "1900-01-12 12:00:00", "12:00:00", 12.5},
+    };
+    for (const auto& each : cases) {
+        const QString number = QString::number(each.number, 'g', 15);
+        EXPECT_THAT((*rows)[each.row],
+                    ElementsAre(Cell(each.date), Cell(each.stamp), Cell(each.time), Cell(number, each.number),
+                                Cell(number, each.number), Cell(QString("wiersz %1").arg(each.row))))
+            << each.row;
+    }
+
+    // Our own Excel 5 workbooks too, where a number stays a number.
+    DataTable table;
+    table.fields = {
+        {"data", FieldType::date, 8, 0}, {"czas", FieldType::time, 8, 0}, {"kwota", FieldType::number, 12, 2}};
+    for (int row = 0; row < 300; ++row)
+        table.rows.push_back({"2025.03.07"_date, "2025.03.07 13:26:24"_time, Number{4572356, 2}});
+    write_xls(at("dni5.xls"), table);
+    const auto excel5 = read_first_sheet(at("dni5.xls"));
+    ASSERT_TRUE(excel5);
+    ASSERT_EQ(excel5->size(), 301u);
+    for (size_t row = 1; row < excel5->size(); ++row)
+        ASSERT_THAT((*excel5)[row],
+                    ElementsAre(Cell("2025-03-07"), Cell("2025-03-07 13:26:24"), Cell("45723.56", 45723.56)))
+            << row;
+}
+
 TEST_F(Workbooks, ThatCannotBeReadAreRefusedWithTheirName)
 {
     replace_file(at("tekst.xls"), "to nie jest arkusz");
