@@ -1,4 +1,5 @@
 #include "app/desk.h"
+#include "reports/ui/category_entries_page.h"
 #include "reports/ui/chart_print_dialog.h"
 #include "reports/ui/current_reports_page.h"
 #include "reports/ui/forecast_window.h"
@@ -15,6 +16,7 @@ void wire_reports(Desk& desk)
     desk.plugs.current_reports = [=](Context& context) {
         return new CurrentReportsPage(ReportWork::of(context), journal_printed);
     };
+    desk.plugs.categories = [](Context& context) { return new CategoryEntriesPage(context); };
     desk.plugs.print_chart = [&desk] { drk_plkont(ReportWork::of(desk.context)); };
     desk.plugs.forecast = [&desk](const Account& account) {
         Context& context = desk.context;
