@@ -32,7 +32,7 @@ ui::MaskedField* KeyBlock::side_field(const QString& name)
     return ui::masked_field(name, "!!")->with(any_side);
 }
 
-KeyBlock::KeyBlock(const ReportWork& work) : ReportBlock(work, "blok_klucz", "k")
+KeyBlock::KeyBlock(const ReportWork& work) : ReportBlock(work, "blok_klucz", "k", "ch_exk", "kopia do katalogu")
 {
     const KeyChoice usual = KeyChoice::usual(work.fiscal_year.first, work.fiscal_year.last, work.printer.clock.today());
     lowest_->set_value(usual.lowest);

@@ -12,9 +12,9 @@ enum FormatOption { dbf_option, xls_option };
 
 } // namespace
 
-ReportBlock::ReportBlock(const ReportWork& work, const QString& name, const QString& letter, const QString& copy_box)
-    : Page(name), work_(work),
-      copy_(ui::check_box(copy_box.isEmpty() ? "ch_ex" + letter : copy_box, "wyślij kopię do katalogu:")),
+ReportBlock::ReportBlock(const ReportWork& work, const QString& name, const QString& letter, const QString& copy_box,
+                         const QString& copy_caption)
+    : Page(name), work_(work), copy_(ui::check_box(copy_box.isEmpty() ? "ch_ex" + letter : copy_box, copy_caption)),
       folder_(ui::text_field("pole_pth" + letter, 250)->chars_wide(30)),
       format_(ui::option_group("opc_fr" + letter, {"DBF", "XLS"}, Qt::Horizontal)),
       print_(ui::button("bt_dr" + letter, "drukuj", [this] { print_once(); }))

@@ -28,8 +28,9 @@ struct MonthFields {
 class ReportBlock : public ui::Page {
 protected:
     /// The names of the common controls end in `letter`: `ch_exd`, `pole_pthd`, `opc_frd`, `bt_drd`; the tick box
-    /// may have a name of its own.
-    ReportBlock(const ReportWork& work, const QString& name, const QString& letter, const QString& copy_box = {});
+    /// may have a name and a caption of its own.
+    ReportBlock(const ReportWork& work, const QString& name, const QString& letter, const QString& copy_box = {},
+                const QString& copy_caption = "wyślij kopię do katalogu:");
 
     /// Frames the block's inputs, with the copy's controls, any `copy_option` and the button below them.
     void set_inputs(const QString& caption, const ui::Item& inputs, QWidget* copy_option = nullptr);

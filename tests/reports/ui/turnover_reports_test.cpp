@@ -98,6 +98,9 @@ TEST_F(TurnoverReports, AReportGroupNarrowsTheTurnoverByKey)
     screenshot("current_reports_key");
     click("poszczególne zapisy");
     click("ch_mies");
+    // The two blocks name their copy boxes differently.
+    EXPECT_EQ(text("ch_rk"), "wyślij kopię do katalogu:");
+    EXPECT_EQ(text("ch_exk"), "kopia do katalogu");
     click("ch_exk");
     fill("pole_plkk", "koszty marca");
     click("bt_drk");
