@@ -59,7 +59,7 @@ PokBez::PokBez(Book& book, const User& user, QString mask, int type)
     lines_->on_double_click([this](const Zapis& line) { show_entry(line); });
     set_content(ui::column({
         ui::grow(lines_),
-        ui::row({ui::stretch(), ui::button("bt_esc", "Rezygnacja", [this] { close(); })}),
+        ui::row({ui::stretch(), ui::button("bt_end", "Rezygnacja", [this] { close(); })}),
     }));
     rebuild();
 }

@@ -151,6 +151,9 @@ TEST_F(TurnoverReports, EntriesWithoutACategoryAreListedAfreshOnEachActivation)
     categorise(book(), wages, "KOSZT", "B2");
     activate("pok_bez");
     EXPECT_THAT(grid_rows("grid_bez"), testing::IsEmpty());
+    // The categories page brings an open list forward by this button.
+    click("bt_end");
+    EXPECT_FALSE(is_open("pok_bez"));
 }
 
 } // namespace
