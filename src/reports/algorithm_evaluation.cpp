@@ -108,6 +108,22 @@ QString parameters_read(const std::vector<AlgRow>& rows)
     return read;
 }
 
+/// Reads an earlier year's book while the wait line says which of its tables the evaluation is opening.
+Result<> read_earlier_book(const AlgorithmBooks& books, int year, const std::function<void(const Book&)>& read)
+{
+    const auto tell = [&](const QString& text) {
+        if (books.tell)
+            books.tell(text);
+    };
+    tell("Inicjowanie systemu QAL - KONTA, czekaj...");
+    const Result<> result = read_year_book(books.root, books.book, year, [&](const Book& book) {
+        tell("Inicjowanie systemu QAL - CALY_ROK, czekaj...");
+        read(book);
+    });
+    tell("Trwa analiza, czekaj...");
+    return result;
+}
+
 std::vector<Month> months_of(const FiscalYear& year)
 {
     std::vector<Month> months;
@@ -142,7 +158,7 @@ MonthEvaluation licz_alg(const AlgorithmBooks& books, std::vector<AlgRow>& rows,
         if (!has_year_book(books.root, earlier.year))
             break;
         Values values;
-        const auto read = read_year_book(books.root, books.book, earlier.year, [&](const Book& book) {
+        const auto read = read_earlier_book(books, earlier.year, [&](const Book& book) {
             values = evaluate_rows(book, other_year_period, books.book, rows, parameters, earlier,
                                    evaluated.faults.failed_rows);
         });
@@ -229,7 +245,7 @@ YearEvaluation licz_rok(const AlgorithmBooks& books, std::vector<AlgRow>& rows, 
             wanted[months[k].year - back].emplace_back(back, k);
     for (const auto& [folder_year, months_wanted] : wanted) {
         std::vector<std::pair<std::pair<int, size_t>, Values>> found;
-        const auto read = read_year_book(books.root, books.book, folder_year, [&](const Book& book) {
+        const auto read = read_earlier_book(books, folder_year, [&](const Book& book) {
             for (const auto& [back, k] : months_wanted) {
                 const Month earlier{months[k].year - back, months[k].month};
                 found.push_back({{back, k},

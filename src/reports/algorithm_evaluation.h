@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace qal {
 
 /// Where an evaluation reads and writes: the open book, whose `WYNIKI` takes every result, and the working root,
@@ -15,6 +17,8 @@ namespace qal {
 struct AlgorithmBooks {
     Book& book;
     const WorkingRoot& root;
+    /// Tells the user what the evaluation waits for while it opens an earlier year's book.
+    std::function<void(const QString&)> tell = {};
 };
 
 /// Which earlier years an evaluation takes besides the one asked for.

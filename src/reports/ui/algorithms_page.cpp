@@ -701,10 +701,10 @@ void AlgorithmsPage::evaluate_month(const QString& caption)
     drop_parameter_edits();
     active_only_ = false;
     {
-        const ui::WaitLine wait("Trwa analiza, czekaj...");
-        evaluated_ =
-            licz_alg({work_.book, work_.root}, *rows_, parameters_.zp, month,
-                     {.year_before = year_before_->value(), .older = older_->value()}, work_.printer.clock.today());
+        ui::WaitLine wait("Trwa analiza, czekaj...");
+        evaluated_ = licz_alg({work_.book, work_.root, [&wait](const QString& text) { wait.set_text(text); }}, *rows_,
+                              parameters_.zp, month, {.year_before = year_before_->value(), .older = older_->value()},
+                              work_.printer.clock.today());
     }
     show_faults(evaluated_->faults);
     ref_gridw();
@@ -768,7 +768,8 @@ void AlgorithmsPage::evaluate_year()
     const QString target = work_.paths.resolve(work_.user.has_folder, work_.book.folder());
     {
         ui::WaitLine wait("Trwa analiza, czekaj...");
-        evaluated = licz_rok({work_.book, work_.root}, *rows_, parameters_.zp, work_.fiscal_year, choice);
+        evaluated = licz_rok({work_.book, work_.root, [&wait](const QString& text) { wait.set_text(text); }}, *rows_,
+                             parameters_.zp, work_.fiscal_year, choice);
         wait.set_text("Generowanie plików z wynikami, czekaj...");
         failed = write_year_sheets(target, work_.fiscal_year, *rows_, evaluated);
     }

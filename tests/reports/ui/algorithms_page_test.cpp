@@ -88,6 +88,9 @@ TEST_F(AlgorithmsPage, ANewFileEvaluatedOverThreeYearBooksWithForecastsAndTheYea
     EXPECT_FALSE(is_visible("ch_rl"));
     click("2025-03");
     screenshot("algorithms_results");
+    EXPECT_THAT(notices(),
+                testing::IsSupersetOf({"Trwa analiza, czekaj...", "Inicjowanie systemu QAL - KONTA, czekaj...",
+                                       "Inicjowanie systemu QAL - CALY_ROK, czekaj..."}));
     EXPECT_THAT(grid_headers("Grid1"), ElementsAre("Poz.", "Opis", "2023 - 03", "2024 - 03", "2025 - 03", "2026 - 03",
                                                    "2027 - 03", "2028 - 03", "Metoda", "Warunek"));
     EXPECT_THAT(grid_rows("Grid1")[0], ElementsAre("1", "KASA", "300.0000", "500.0000", "1,170.0000", "0.0000",
