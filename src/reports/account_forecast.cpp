@@ -16,11 +16,16 @@ MonthValues month_values(const PeriodFigures& figures)
 }
 
 /// A year's twelve months of an account as that year's book has them: an account missing from its chart reads 0.
-std::array<MonthValues, 12> months_of(const Book& book, const Account& account, int year)
+std::array<MonthValues, 12> months_of(const Book& book, const Account& account, int year,
+                                      const std::function<void(const QString&)>& status)
 {
     std::array<MonthValues, 12> months{};
     Transaction reading = book.read();
+    if (status)
+        status("Inicjowanie systemu QAL - KONTA, czekaj...");
     const auto row = book.rows(konta).key(account).first();
+    if (status)
+        status("Inicjowanie systemu QAL - CALY_ROK, czekaj...");
     if (!row)
         return months;
     for (int month = 1; month <= 12; ++month) {
@@ -38,7 +43,8 @@ Amount amount_of(double value)
 
 } // namespace
 
-PastYears pole_init(const WorkingRoot& root, const Book& open_book, const Account& account, int year)
+PastYears pole_init(const WorkingRoot& root, const Book& open_book, const Account& account, int year,
+                    const std::function<void(const QString&)>& status)
 {
     PastYears past;
     for (int k = 0; k < 5; ++k) {
@@ -49,11 +55,12 @@ PastYears pole_init(const WorkingRoot& root, const Book& open_book, const Accoun
         if (!page.has_book)
             continue;
         if (own) {
-            page.months = months_of(open_book, account, page.year);
+            page.months = months_of(open_book, account, page.year, status);
             continue;
         }
-        const auto read = read_year_book(root, open_book, page.year,
-                                         [&](const Book& book) { page.months = months_of(book, account, page.year); });
+        const auto read = read_year_book(root, open_book, page.year, [&](const Book& book) {
+            page.months = months_of(book, account, page.year, status);
+        });
         if (!read) {
             page.has_book = false;
             page.months = {};

@@ -6,6 +6,7 @@
 #include "shell/working_root.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,12 +44,14 @@ struct AccountForecast {
 
 /// The past pages of an account, read from each year's book: the months that its book has closed from `CALY_ROK`,
 /// its active and next month from its chart, later months as 0. The books that cannot be read are named in
-/// `left_out`, and their pages are left out like those of years without a book.
+/// `left_out`, and their pages are left out like those of years without a book. `status` hears which table of a book
+/// is being read, for the status line.
 struct PastYears {
     std::array<ForecastPage, 5> pages;
     std::vector<Refusal> left_out;
 };
-PastYears pole_init(const WorkingRoot& root, const Book& open_book, const Account& account, int year);
+PastYears pole_init(const WorkingRoot& root, const Book& open_book, const Account& account, int year,
+                    const std::function<void(const QString&)>& status = {});
 
 /// The stored forecasts of the three years after `year`, or nothing when January of the next year is not stored for
 /// the account. A stored month without a row reads 0.

@@ -91,7 +91,13 @@ TEST_F(AccountForecastTest, ReadsEachYearAgainstItsOwnActiveMonthAndLeavesOutThe
     EXPECT_DOUBLE_EQ(past.pages[2].at(12, debit_balance), 25);
 
     // An account missing from a year's chart reads 0 there.
-    const PastYears sales_past = pole_init(working_root(), book, Account(sales), 2025);
+    // The status line names the chart, then the closed months, of each book that is read.
+    std::vector<QString> statuses;
+    const PastYears sales_past = pole_init(working_root(), book, Account(sales), 2025,
+                                           [&statuses](const QString& text) { statuses.push_back(text); });
+    const QString chart = "Inicjowanie systemu QAL - KONTA, czekaj...";
+    const QString closed = "Inicjowanie systemu QAL - CALY_ROK, czekaj...";
+    EXPECT_THAT(statuses, ElementsAre(chart, closed, chart, closed, chart, closed));
     EXPECT_TRUE(sales_past.pages[3].has_book);
     EXPECT_DOUBLE_EQ(sales_past.pages[3].at(12, credit_turnover), 0);
     EXPECT_DOUBLE_EQ(sales_past.pages[4].at(1, credit_turnover), 1230);

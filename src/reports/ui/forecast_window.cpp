@@ -178,7 +178,8 @@ void ProgKnt::opened()
     PastYears past;
     {
         ui::WaitLine wait("Inicjowanie systemu QAL - KONTA, czekaj...");
-        past = pole_init(work_.root, work_.book, forecast_.account, forecast_.year);
+        past = pole_init(work_.root, work_.book, forecast_.account, forecast_.year,
+                         [&wait](const QString& text) { wait.set_text(text); });
     }
     forecast_.past = past.pages;
     for (int k = 0; k < 5; ++k) {
