@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <tuple>
 
 namespace qal {
 
@@ -99,6 +100,15 @@ EntrySort sort_of(EntryCriterion criterion)
     return EntrySort::month;
 }
 
+/// The work list numbers its lines afresh, in the order they were gathered, as the books' own numbers repeat from
+/// year to year: lines of one key then stay in that order under every sort.
+void number_in_gathered_order(std::vector<Zapis>& lines)
+{
+    RecordNo number = 0;
+    for (Zapis& line : lines)
+        line.recno = ++number;
+}
+
 } // namespace
 
 std::array<std::vector<Kategor>, 2> category_lists(const Book& book)
@@ -133,6 +143,7 @@ GatheredEntries gather_entries(const WorkingRoot& root, const Book& open_book, c
     const int open_year = year_of(open_book);
     if (!all_years) {
         gathered.lines = lines_of(open_book, type, wanted);
+        number_in_gathered_order(gathered.lines);
         return gathered;
     }
     for (int year = first_book_year; year <= last_book_year; ++year) {
@@ -149,6 +160,7 @@ GatheredEntries gather_entries(const WorkingRoot& root, const Book& open_book, c
         }
         gathered.lines.insert(gathered.lines.end(), lines.begin(), lines.end());
     }
+    number_in_gathered_order(gathered.lines);
     return gathered;
 }
 
@@ -156,16 +168,18 @@ void sort_entries(std::vector<Zapis>& lines, EntrySort sort, const QString& type
 {
     switch (sort) {
     case EntrySort::month:
-        std::ranges::stable_sort(lines, {}, [](const Zapis& line) { return std::pair(line.rok, line.miesiac); });
+        std::ranges::stable_sort(lines, {},
+                                 [](const Zapis& line) { return std::tuple(line.rok, line.miesiac, line.recno); });
         break;
     case EntrySort::account:
-        std::ranges::stable_sort(lines, {}, [](const Zapis& line) { return line.konto.text(); });
+        std::ranges::stable_sort(lines, {}, [](const Zapis& line) { return std::pair(line.konto.text(), line.recno); });
         break;
     case EntrySort::date:
-        std::ranges::stable_sort(lines, {}, &Zapis::data);
+        std::ranges::stable_sort(lines, {}, [](const Zapis& line) { return std::pair(line.data, line.recno); });
         break;
     case EntrySort::category:
-        std::ranges::stable_sort(lines, {}, [&](const Zapis& line) { return other_category(line, type); });
+        std::ranges::stable_sort(lines, {},
+                                 [&](const Zapis& line) { return std::pair(other_category(line, type), line.recno); });
         break;
     }
 }

@@ -68,6 +68,10 @@ TEST_F(CategoryEntriesTest, GathersACategoryByItsExactCodeFromThisYearOrFromEver
 
     const GatheredEntries every_year = gather_entries(working_root(), book, "1", "AB", true);
     EXPECT_THAT(accounts(every_year.lines), ElementsAre("2024 100", "2025 401", "2025 202-0001", "2025 100"));
+    std::vector<RecordNo> numbers;
+    for (const Zapis& line : every_year.lines)
+        numbers.push_back(line.recno);
+    EXPECT_THAT(numbers, ElementsAre(1, 2, 3, 4));
     ASSERT_EQ(every_year.left_out.size(), 1u);
     EXPECT_TRUE(every_year.left_out[0].text.contains("2019"));
 
@@ -120,6 +124,30 @@ TEST_F(CategoryEntriesTest, TotalsEachRunOfACriterionsValueBySide)
     EXPECT_EQ(synthetic[0].klucz, "100");
     EXPECT_EQ(synthetic[0].suma_wn, 11_zl);
     EXPECT_EQ(total_entries(lines, EntryCriterion::day, "2")[0].klucz, "2023.12.10");
+}
+
+TEST(CategoryEntrySort, LinesOfOneKeyKeepTheOrderInWhichTheyWereGathered)
+{
+    auto line = [](RecordNo gathered, int month, const char* konto, int day) {
+        Zapis zapis{.rok = 2024, .miesiac = month, .data = Date(2024, month, day), .konto = Account(konto)};
+        zapis.recno = gathered;
+        return zapis;
+    };
+    std::vector<Zapis> lines = {line(1, 3, "401-0001-000001", 9), line(2, 4, "201-0001-000001", 9),
+                                line(3, 3, "201-0001-000001", 9), line(4, 3, "301-0001-000001", 9)};
+    const auto order = [&lines] {
+        std::vector<RecordNo> numbers;
+        for (const Zapis& zapis : lines)
+            numbers.push_back(zapis.recno);
+        return numbers;
+    };
+    sort_entries(lines, EntrySort::account, "1");
+    EXPECT_THAT(order(), ElementsAre(2, 3, 4, 1));
+    sort_entries(lines, EntrySort::month, "1");
+    EXPECT_THAT(order(), ElementsAre(1, 3, 4, 2));
+    sort_entries(lines, EntrySort::account, "1");
+    sort_entries(lines, EntrySort::date, "1");
+    EXPECT_THAT(order(), ElementsAre(1, 3, 4, 2));
 }
 
 TEST_F(CategoryEntriesTest, AFilterKeepsTheAccountsOfTheMaskAndOfTheGroup)
