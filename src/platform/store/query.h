@@ -94,6 +94,19 @@ public:
         return with(&Selection::loaded, std::vector<const RowField*>{&field_of(members)...});
     }
 
+    /// Loads only the whole fields of the tag's key and those that its index carries, which are read from the index
+    /// alone. Such a row must not be written back whole.
+    Query from_index() const
+    {
+        std::vector<const RowField*> fields;
+        for (const KeyPart& part : selection_.tag.value().key())
+            if (!part.capitals && part.length == 0)
+                fields.push_back(&part.field());
+        for (const KeyPart& part : selection_.tag.value().carried)
+            fields.push_back(&part.field());
+        return with(&Selection::loaded, std::move(fields));
+    }
+
     /// Calls `visit` for each row; one that returns a bool stops the walk with false. It must not change this table.
     template <class Visit>
     void for_each(Visit visit) const

@@ -123,6 +123,12 @@ void create_index(Database& database, const AnyTag& tag)
     std::string sql = "CREATE INDEX IF NOT EXISTS " + index_name(tag) + " ON " + quoted(tag.table.name) + " (";
     for (const KeyPart& part : tag.key())
         sql += key_expression(part, quoted(part.field().name)) + ',';
+    // The record number comes before the carried fields, so that it still breaks the key's ties in the index and
+    // an order by key and record number needs no sorting.
+    if (!tag.carried.empty())
+        sql += "recno,deleted,";
+    for (const KeyPart& part : tag.carried)
+        sql += quoted(part.field().name) + ',';
     sql.back() = ')';
     if (tag.condition.value)
         sql += " WHERE " + tag_condition(tag);

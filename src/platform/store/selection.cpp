@@ -169,8 +169,20 @@ void load(const Selection& selection, const Statement& statement, void* row)
     type.recno(row) = statement.whole(0);
     type.deleted(row) = statement.get<bool>(1);
     int column = 2;
-    for (const RowField* field : selection.loaded)
+    for (const RowField* field : selection.loaded) {
+        // The row is loaded again for each row of a pass, and a text that stays, as an account, a side or a symbol
+        // does from line to line, keeps its string instead of being made anew.
+        if (field->type == FieldType::text) {
+            const std::string_view stored = statement.bytes(column);
+            const Value held = field->get(row);
+            if (const QString* text = std::get_if<QString>(&held);
+                text && QAnyStringView::equal(*text, QUtf8StringView(stored.data(), qsizetype(stored.size())))) {
+                ++column;
+                continue;
+            }
+        }
         field->set(row, statement.value(column++, *field));
+    }
 }
 
 } // namespace

@@ -4,8 +4,23 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
+
 namespace qal {
 namespace {
+
+/// Dates and times are stored as short ASCII texts: read in place, they need no string of their own, which a pass
+/// over many rows would make and drop again for each of them.
+template <class Parse>
+auto parse_stored(std::string_view utf8, Parse parse)
+{
+    std::array<char16_t, 32> wide{};
+    if (utf8.size() > wide.size() || !std::ranges::all_of(utf8, [](char c) { return uchar(c) < 0x80; }))
+        return parse(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    std::ranges::copy(utf8, wide.begin());
+    return parse(QStringView(wide.data(), qsizetype(utf8.size())));
+}
 
 sqlite3_stmt* prepare(const Connection& connection, const std::string& sql)
 {
@@ -108,9 +123,9 @@ Value Statement::value(int column, const FieldSpec& field) const
     case FieldType::logical:
         return integer(column) != 0;
     case FieldType::date:
-        return Date::parse(text(column));
+        return parse_stored(bytes(column), [](QStringView text) { return Date::parse(text); });
     case FieldType::time:
-        return DateTime::parse(text(column));
+        return parse_stored(bytes(column), [](QStringView text) { return DateTime::parse(text); });
     case FieldType::text:
     case FieldType::memo:
         break;

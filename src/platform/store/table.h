@@ -48,6 +48,9 @@ struct AnyTag {
     const char* name;
     std::array<KeyPart, 8> parts;
     TagCondition condition;
+    /// Whole fields that the index holds beside its key without ordering by them, so that a pass which reads only
+    /// them and the key finds its rows together in the index, not scattered over the table.
+    std::span<const KeyPart> carried = {};
 
     std::span<const KeyPart> key() const;
 };
@@ -56,11 +59,13 @@ struct AnyTag {
 ///
 ///     inline constexpr Tag<Konto> konta2{KONTA, "konta2", {by_first<&Konto::konto, 3>, by_capitals<&Konto::opis>}};
 ///     inline constexpr Tag<Crm> crm05{CRM, "crm05", {by<&Crm::termin>}, {by<&Crm::status>, "NEW"}};
+///     inline constexpr KeyPart amounts[] = {by<&Zapis::kwota>, by<&Zapis::strona>};
+///     inline constexpr Tag<Zapis> zapisy3{ZAPISY, "zapisy3", {by<&Zapis::konto>}, {}, amounts};
 template <class Row>
 struct Tag : AnyTag {
     constexpr Tag(const Table<Row>& of_table, const char* tag_name, std::array<KeyPart, 8> key_parts,
-                  TagCondition only = {})
-        : AnyTag{of_table, tag_name, key_parts, only}
+                  TagCondition only = {}, std::span<const KeyPart> carried_fields = {})
+        : AnyTag{of_table, tag_name, key_parts, only, carried_fields}
     {
     }
 };

@@ -60,11 +60,20 @@ inline constexpr Tag<Zapis> zapisy2{ZAPISY,
                                     "zapisy2",
                                     {by<&Zapis::rok>, by<&Zapis::miesiac>, by<&Zapis::data>, by<&Zapis::konto>,
                                      by<&Zapis::stanowisko>, by<&Zapis::pozycja>, by<&Zapis::zapis>}};
+/// What settling an account reads of its lines besides the account's key: an account of many thousand lines is read
+/// from the index of its account alone, where they lie together.
+inline constexpr KeyPart settled_fields[] = {
+    by<&Zapis::symbol>,   by<&Zapis::dokument>,   by<&Zapis::z_dnia>,   by<&Zapis::data_plat>,
+    by<&Zapis::symbol_k>, by<&Zapis::dokument_k>, by<&Zapis::z_dnia_k>, by<&Zapis::kwota>,
+    by<&Zapis::ilosc>,    by<&Zapis::waluta>,     by<&Zapis::strona>,   by<&Zapis::opis>,
+    by<&Zapis::opis_2>,   by<&Zapis::wskaznik>,   by<&Zapis::stat_roz>, by<&Zapis::rozlicz>};
 /// By account, then posting date.
 inline constexpr Tag<Zapis> zapisy3{ZAPISY,
                                     "zapisy3",
                                     {by<&Zapis::konto>, by<&Zapis::rok>, by<&Zapis::miesiac>, by<&Zapis::data>,
-                                     by<&Zapis::stanowisko>, by<&Zapis::pozycja>, by<&Zapis::zapis>}};
+                                     by<&Zapis::stanowisko>, by<&Zapis::pozycja>, by<&Zapis::zapis>},
+                                    {},
+                                    settled_fields};
 /// By payment term.
 inline constexpr Tag<Zapis> zapisy4{
     ZAPISY,
@@ -108,7 +117,9 @@ inline constexpr Tag<Zapis> zap_d1{
 inline constexpr Tag<Zapis> zap_d3{ZAP_DOD,
                                    "zap_d3",
                                    {by<&Zapis::konto>, by<&Zapis::rok>, by<&Zapis::miesiac>, by<&Zapis::data>,
-                                    by<&Zapis::stanowisko>, by<&Zapis::pozycja>, by<&Zapis::zapis>}};
+                                    by<&Zapis::stanowisko>, by<&Zapis::pozycja>, by<&Zapis::zapis>},
+                                   {},
+                                   settled_fields};
 
 /// The tables of this header, for the catalogue to join.
 inline constexpr auto journal_tables = std::to_array<AnyTable>({ZAPISY, ZAP_DOD});

@@ -2,6 +2,7 @@
 #include "platform/store/schema.h"
 #include "platform/system/file_lock.h"
 #include "platform/values/error.h"
+#include "platform/values/picture.h"
 #include "support/outside.h"
 #include "support/values.h"
 
@@ -20,6 +21,8 @@ constexpr Table<Item> ITEMS{"ITEMS"};
 constexpr Tag<Item> by_day{ITEMS, "by_day", {by<&Item::kind>, by<&Item::day>, by<&Item::price>}};
 constexpr Tag<Item> by_name{ITEMS, "by_name", {by_first<&Item::kind, 1>, by_capitals<&Item::name>}};
 constexpr Tag<Item> new_ones{ITEMS, "new_ones", {by<&Item::name>}, {by<&Item::kind>, "NEW"}};
+constexpr KeyPart named_and_priced[] = {by<&Item::name>, by<&Item::price>};
+constexpr Tag<Item> by_kind{ITEMS, "by_kind", {by<&Item::kind>}, {}, named_and_priced};
 
 ErrorKind kind_thrown(const std::function<void()>& action)
 {
@@ -38,7 +41,7 @@ protected:
     {
         Transaction transaction = db.write();
         create_table(db, ITEMS);
-        for (const AnyTag& tag : {by_day, by_name, new_ones})
+        for (const AnyTag& tag : {by_day, by_name, new_ones, by_kind})
             create_index(db, tag);
         db.insert(ITEMS, {"OLD", "żuraw", "2025.03.02"_date, 1.00_zl});
         db.insert(ITEMS, {"NEW", "Żuk", "2025.03.01"_date, 2.00_zl});
@@ -75,6 +78,27 @@ TEST_F(Store, SeeksByKeyPrefixAndNearestKeyWithTiesInRecordOrder)
     EXPECT_THAT(numbers(days.key("'; --")), IsEmpty());
     EXPECT_EQ(days.key("NEW").sum(&Item::price), 0.50_zl);
     EXPECT_EQ(days.filter([](const Item& item) { return item.day.month() == 3; }).count(), 3);
+}
+
+TEST_F(Store, ATagCarryingFieldsIsReadFromItsIndexAloneWithTiesInRecordOrder)
+{
+    QStringList read;
+    db.rows(by_kind).from("NEW").until("NIL").from_index().for_each([&](const Item& item) {
+        read.push_back(QString("%1 %2 %3 %4 %5")
+                           .arg(item.recno)
+                           .arg(item.kind, item.name)
+                           .arg(str(item.price, 5, 2))
+                           .arg(item.day.is_empty() ? "-" : "day"));
+    });
+    // A text that stays from row to row and one that changes only at its end are both read right.
+    EXPECT_THAT(read,
+                ElementsAre("2 NEW Żuk  2.00 -", "3 NEW ab c -3.50 -", "4 NEW ab  2.00 -", "5 NIL żubr dłu  5.00 -"));
+
+    Statement plan = db.sql("EXPLAIN QUERY PLAN SELECT recno,deleted,kind,name,price FROM ITEMS INDEXED BY ix_by_kind "
+                            "WHERE kind=? AND deleted=0 ORDER BY kind,recno",
+                            "NEW");
+    ASSERT_TRUE(plan.next());
+    EXPECT_THAT(plan.get<QString>(3).toStdString(), testing::HasSubstr("COVERING INDEX"));
 }
 
 TEST_F(Store, WalksRowByRowBothWaysInEveryOrder)
