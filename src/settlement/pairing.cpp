@@ -108,10 +108,26 @@ void complete(const Book& book, SettlementItem& item)
     item.complete = true;
 }
 
+/// How far an analysis of one or of many accounts has come.
+struct Steps {
+    const Progress& progress;
+    qint64 done = 0;
+    qint64 total = 0;
+
+    void operator()(const QString& text) const { progress(text, done, total); }
+};
+
 AccountSettlement gather_account(const Book& book, const SettlementRules& rules, const PairingOptions& options,
-                                 const Account& account)
+                                 const Account& account, const Steps& steps)
 {
     AccountSettlement lists{.konto = account, .options = options, .with_date = rules.with_date};
+    steps("Analiza konta " + account.text() + ", czekaj...");
+    // Room for every line on either list, taken before the rows arrive: an account of many thousand lines would
+    // otherwise move its rows from block to block as the lists grow. Room not filled costs no memory.
+    const qint64 lines =
+        lines_for_lists(book, ZAPISY, account).count() + lines_for_lists(book, ZAP_DOD, account).count();
+    lists.charges.reserve(size_t(lines));
+    lists.payments.reserve(size_t(lines));
     lines_for_lists(book, ZAPISY, account).for_each([&](const Zapis& line) {
         if (!options.as_of.is_empty() && line.data > options.as_of)
             return;
@@ -122,6 +138,7 @@ AccountSettlement gather_account(const Book& book, const SettlementRules& rules,
             add_item(lists, rules, line, Source::journal);
     });
     // They carry no posting date, so no as-of date holds them back.
+    steps("Zapisy dodatkowe, czekaj...");
     lines_for_lists(book, ZAP_DOD, account).for_each([&](const Zapis& line) {
         if (takes_currency(options, line))
             add_item(lists, rules, line, Source::additional);
@@ -182,6 +199,7 @@ void pair_lists(Book& book, const Stamp& stamp, AccountSettlement& lists)
     const auto in_order = [&](std::vector<SettlementItem>& list, const std::vector<size_t>& order,
                               const std::vector<bool>& kept) {
         std::vector<SettlementItem> shown;
+        shown.reserve(size_t(std::ranges::count(kept, true)));
         for (const size_t index : order)
             if (kept[index]) {
                 if (options.whole_rows && !list[index].complete)
@@ -195,9 +213,10 @@ void pair_lists(Book& book, const Stamp& stamp, AccountSettlement& lists)
 }
 
 AccountSettlement analyse_in(Book& book, const Stamp& stamp, const SettlementRules& rules,
-                             const PairingOptions& options, const Account& account)
+                             const PairingOptions& options, const Account& account, const Steps& steps)
 {
-    AccountSettlement lists = gather_account(book, rules, options, account);
+    AccountSettlement lists = gather_account(book, rules, options, account, steps);
+    steps("Parowanie zapisów, czekaj...");
     pair_lists(book, stamp, lists);
     return lists;
 }
@@ -216,12 +235,7 @@ const Table<Zapis>& SettlementItem::table() const
 
 Query<Zapis> lines_for_lists(const Book& book, const Table<Zapis>& table, const Account& account)
 {
-    using Z = Zapis;
-    return book.rows(&table == &ZAPISY ? zapisy3 : zap_d3)
-        .key(account)
-        .only(&Z::rok, &Z::miesiac, &Z::stanowisko, &Z::pozycja, &Z::zapis, &Z::data, &Z::symbol, &Z::dokument,
-              &Z::z_dnia, &Z::data_plat, &Z::symbol_k, &Z::dokument_k, &Z::z_dnia_k, &Z::kwota, &Z::ilosc, &Z::waluta,
-              &Z::konto, &Z::strona, &Z::opis, &Z::opis_2, &Z::wskaznik, &Z::stat_roz, &Z::rozlicz);
+    return book.rows(&table == &ZAPISY ? zapisy3 : zap_d3).key(account).from_index();
 }
 
 void pair(Book& book, const Stamp& stamp, AccountSettlement& lists)
@@ -232,20 +246,24 @@ void pair(Book& book, const Stamp& stamp, AccountSettlement& lists)
 }
 
 AccountSettlement analyse_account(Book& book, const Stamp& stamp, const SettlementRules& rules,
-                                  const PairingOptions& options, const Account& account)
+                                  const PairingOptions& options, const Account& account, const Progress& progress)
 {
     Transaction transaction = stamps(options) ? book.write() : book.read();
-    AccountSettlement lists = analyse_in(book, stamp, rules, options, account);
+    AccountSettlement lists = analyse_in(book, stamp, rules, options, account, {progress});
     transaction.commit();
     return lists;
 }
 
 void analyse_accounts(Book& book, const Stamp& stamp, const SettlementRules& rules, const PairingOptions& options,
-                      const std::vector<Account>& accounts, const std::function<void(const AccountSettlement&)>& visit)
+                      const std::vector<Account>& accounts, const std::function<void(const AccountSettlement&)>& visit,
+                      const Progress& progress)
 {
     Transaction transaction = stamps(options) ? book.write() : book.read();
-    for (const Account& account : accounts)
-        visit(analyse_in(book, stamp, rules, options, account));
+    Steps steps{progress, 0, qint64(accounts.size())};
+    for (const Account& account : accounts) {
+        visit(analyse_in(book, stamp, rules, options, account, steps));
+        ++steps.done;
+    }
     transaction.commit();
 }
 

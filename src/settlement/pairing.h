@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/values/clock.h"
+#include "platform/values/progress.h"
 #include "settlement/key.h"
 #include "settlement/rules.h"
 #include "shell/book.h"
@@ -104,13 +105,16 @@ Query<Zapis> lines_for_lists(const Book& book, const Table<Zapis>& table, const 
 /// marks are written in one transaction.
 void pair(Book& book, const Stamp& stamp, AccountSettlement& lists);
 
-/// Gathers and pairs, all in one transaction.
+/// Gathers and pairs, all in one transaction. `progress` hears of the journal lines, the additional entries and the
+/// pairing as each begins.
 AccountSettlement analyse_account(Book& book, const Stamp& stamp, const SettlementRules& rules,
-                                  const PairingOptions& options, const Account& account);
+                                  const PairingOptions& options, const Account& account, const Progress& progress = {});
 
 /// Analyses the accounts one after the other inside one transaction and hands each analysis over as it is done.
+/// `progress` hears of each step of each account, with the count of accounts done.
 void analyse_accounts(Book& book, const Stamp& stamp, const SettlementRules& rules, const PairingOptions& options,
-                      const std::vector<Account>& accounts, const std::function<void(const AccountSettlement&)>& visit);
+                      const std::vector<Account>& accounts, const std::function<void(const AccountSettlement&)>& visit,
+                      const Progress& progress = {});
 
 /// The sum of the amounts of a list's rows, or of those that `which` picks.
 Amount total_of(const std::vector<SettlementItem>& list, const std::function<bool(const SettlementItem&)>& which = {});

@@ -55,16 +55,19 @@ void keep_demanded(const Book& book, AccountSettlement& lists)
 
 /// Runs the engine over the accounts and hands over each account's lists, filtered as the choice says.
 void analyse(Book& book, const Stamp& stamp, const SettlementRules& rules, const ReportChoice& choice, bool whole_rows,
-             const std::vector<Account>& accounts, const std::function<void(const AccountSettlement&)>& visit)
+             const std::vector<Account>& accounts, const std::function<void(const AccountSettlement&)>& visit,
+             const Progress& progress)
 {
-    analyse_accounts(book, stamp, rules, pairing_options(choice, whole_rows), accounts,
-                     [&](const AccountSettlement& analysed) {
-                         if (!choice.demanded_only)
-                             return visit(analysed);
-                         AccountSettlement lists = analysed;
-                         keep_demanded(book, lists);
-                         visit(lists);
-                     });
+    analyse_accounts(
+        book, stamp, rules, pairing_options(choice, whole_rows), accounts,
+        [&](const AccountSettlement& analysed) {
+            if (!choice.demanded_only)
+                return visit(analysed);
+            AccountSettlement lists = analysed;
+            keep_demanded(book, lists);
+            visit(lists);
+        },
+        progress);
 }
 
 StateRow state_row(const SettlementItem& item)
@@ -189,16 +192,19 @@ std::vector<Account> state_accounts(const std::vector<SettledAccount>& accounts,
 }
 
 StateReport state_report(Book& book, const Stamp& stamp, const SettlementRules& rules, const ReportChoice& choice,
-                         const std::vector<Account>& accounts)
+                         const std::vector<Account>& accounts, const Progress& progress)
 {
     StateReport report;
-    analyse(book, stamp, rules, choice, true, accounts, [&](const AccountSettlement& lists) {
-        for (List list : {List::charges, List::payments})
-            for (const SettlementItem& item : lists.list(list))
-                report.rows.push_back(state_row(item));
-        if (blocked(book, lists.konto))
-            report.blocked.push_back(lists.konto);
-    });
+    analyse(
+        book, stamp, rules, choice, true, accounts,
+        [&](const AccountSettlement& lists) {
+            for (List list : {List::charges, List::payments})
+                for (const SettlementItem& item : lists.list(list))
+                    report.rows.push_back(state_row(item));
+            if (blocked(book, lists.konto))
+                report.blocked.push_back(lists.konto);
+        },
+        progress);
     return report;
 }
 
@@ -248,7 +254,7 @@ QString AgeRanges::heading(int range) const
 
 std::vector<AgeingRow> ageing_report(Book& book, const Stamp& stamp, const SettlementRules& rules,
                                      const ReportChoice& choice, const AgeingChoice& ageing,
-                                     const std::vector<SettledAccount>& accounts)
+                                     const std::vector<SettledAccount>& accounts, const Progress& progress)
 {
     std::vector<Account> taken;
     for (const SettledAccount& account : accounts)
@@ -256,36 +262,39 @@ std::vector<AgeingRow> ageing_report(Book& book, const Stamp& stamp, const Settl
             taken.push_back(account.konto);
 
     std::vector<AgeingRow> rows;
-    analyse(book, stamp, rules, choice, false, taken, [&](const AccountSettlement& lists) {
-        if (blocked(book, lists.konto))
-            return;
-        const AccountDetails details = details_of(book, lists.konto);
-        AgeingRow subtotal;
-        const auto add = [&](AgeingRow row) {
-            put_details(row, lists.konto, details);
-            for (auto [total, each] : {std::pair{&subtotal.dni_1, row.dni_1},
-                                       {&subtotal.dni_2, row.dni_2},
-                                       {&subtotal.dni_3, row.dni_3},
-                                       {&subtotal.dni_4, row.dni_4},
-                                       {&subtotal.dni_x, row.dni_x}})
-                *total += each;
-            if (holds_amount(row))
-                rows.push_back(std::move(row));
-        };
-        for (const SettlementItem& charge : lists.charges)
-            add(ageing_row(charge, choice.kind, ageing));
-        // Whatever was paid under no charge, compensating entries included, is the account's unassigned payment.
-        const Amount paid = total_of(lists.payments, [](const SettlementItem& item) { return !item.has_charge; });
-        if (!paid.is_zero()) {
-            AgeingRow row;
-            row.rodzaj = "X";
-            row.dokument = row.dokument_k = unassigned;
-            row.dni_x = paid;
-            add(std::move(row));
-        }
-        if (ageing.with_subtotals && holds_amount(subtotal))
-            rows.push_back(subtotal);
-    });
+    analyse(
+        book, stamp, rules, choice, false, taken,
+        [&](const AccountSettlement& lists) {
+            if (blocked(book, lists.konto))
+                return;
+            const AccountDetails details = details_of(book, lists.konto);
+            AgeingRow subtotal;
+            const auto add = [&](AgeingRow row) {
+                put_details(row, lists.konto, details);
+                for (auto [total, each] : {std::pair{&subtotal.dni_1, row.dni_1},
+                                           {&subtotal.dni_2, row.dni_2},
+                                           {&subtotal.dni_3, row.dni_3},
+                                           {&subtotal.dni_4, row.dni_4},
+                                           {&subtotal.dni_x, row.dni_x}})
+                    *total += each;
+                if (holds_amount(row))
+                    rows.push_back(std::move(row));
+            };
+            for (const SettlementItem& charge : lists.charges)
+                add(ageing_row(charge, choice.kind, ageing));
+            // Whatever was paid under no charge, compensating entries included, is the account's unassigned payment.
+            const Amount paid = total_of(lists.payments, [](const SettlementItem& item) { return !item.has_charge; });
+            if (!paid.is_zero()) {
+                AgeingRow row;
+                row.rodzaj = "X";
+                row.dokument = row.dokument_k = unassigned;
+                row.dni_x = paid;
+                add(std::move(row));
+            }
+            if (ageing.with_subtotals && holds_amount(subtotal))
+                rows.push_back(subtotal);
+        },
+        progress);
     return rows;
 }
 

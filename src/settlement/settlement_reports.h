@@ -86,9 +86,9 @@ struct StateReport {
 /// The accounts of the page's list that the state report takes, in account order.
 std::vector<Account> state_accounts(const std::vector<SettledAccount>& accounts, const StateScope& scope);
 
-/// Pairs each account afresh, all in one transaction, and gathers what stays open.
+/// Pairs each account afresh, all in one transaction, and gathers what stays open. `progress` hears of each account.
 StateReport state_report(Book& book, const Stamp& stamp, const SettlementRules& rules, const ReportChoice& choice,
-                         const std::vector<Account>& accounts);
+                         const std::vector<Account>& accounts, const Progress& progress = {});
 
 /// The short copy of the state report, in due-date order, without the blocked accounts.
 std::vector<StateCopyRow> state_copy(const Book& book, const StateReport& report);
@@ -157,7 +157,7 @@ struct AgeingChoice {
 /// its sub-total; only rows that hold an amount.
 std::vector<AgeingRow> ageing_report(Book& book, const Stamp& stamp, const SettlementRules& rules,
                                      const ReportChoice& choice, const AgeingChoice& ageing,
-                                     const std::vector<SettledAccount>& accounts);
+                                     const std::vector<SettledAccount>& accounts, const Progress& progress = {});
 
 /// One row for each account of the list of invoices, with its totals; only rows that hold an amount.
 std::vector<FirmRow> firm_list(const std::vector<AgeingRow>& rows);

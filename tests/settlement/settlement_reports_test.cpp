@@ -98,6 +98,20 @@ TEST_F(SettlementReports, LeaveBlockedAccountsOutOfTheAgeingAndFollowEachAccount
                 ElementsAre(Field(&StateCopyRow::konto, customer.text()), Field(&StateCopyRow::konto, other.text())));
 }
 
+TEST_F(SettlementReports, TellTheWaitLineOfEachAccountAndStepAsTheyCome)
+{
+    post({.kwota = Amount::whole(100)});
+    QStringList heard;
+    const Progress progress([&](const QString& text, qint64 done, qint64 total) {
+        heard.push_back(QString("%1 %2/%3").arg(text).arg(done).arg(total));
+    });
+    ageing_report(book, stamp, SettlementRules(settings), {.as_of = "2025.12.31"_date},
+                  {.mask = no_mask, .reference = "2025.03.01"_date}, both, progress);
+    EXPECT_THAT(heard, ElementsAre("Analiza konta 201-0001, czekaj... 0/2", "Zapisy dodatkowe, czekaj... 0/2",
+                                   "Parowanie zapisów, czekaj... 0/2", "Analiza konta 201-0002, czekaj... 1/2",
+                                   "Zapisy dodatkowe, czekaj... 1/2", "Parowanie zapisów, czekaj... 1/2"));
+}
+
 TEST_F(SettlementReports, ChooseByTheGroupOnlyWhenAGroupIsAsked)
 {
     const std::vector<SettledAccount> accounts{{.konto = Account("201-0001"), .kwota = Amount::whole(1)},

@@ -1,7 +1,7 @@
 #include "settlement/ui/settlement_report_dialog.h"
 
 #include "platform/ui/kit.h"
-#include "platform/ui/waiting.h"
+#include "platform/ui/wait_line.h"
 #include "platform/values/clock.h"
 #include "settlement/report_files.h"
 #include "settlement/ui/settlement_report_layouts.h"
@@ -212,10 +212,11 @@ private:
                                .current = current_,
                                .group = group_->value(),
                                .nonzero_only = skip_zero_->value()};
-        const StateReport report = ui::waiting("Analiza kont, czekaj...", [&] {
+        const StateReport report = [&] {
+            ui::WaitLine wait("Analiza kont, czekaj...");
             return state_report(share_.book, stamp(), SettlementRules(share_.settings.settlements), choice(),
-                                state_accounts(accounts_, scope));
-        });
+                                state_accounts(accounts_, scope), wait.progress());
+        }();
         const bool reasonable = extent_->value() == 0;
         if (to_file_->value()) {
             const ReportFile copy = file("ROZL_" + kind_letter(kind_), !reasonable);
@@ -249,10 +250,11 @@ private:
                                   .ranges = ranges_,
                                   .reference = count_to_->value() == 0 ? share_.clock.today() : as_of_->value(),
                                   .with_subtotals = table_kind_->value() == 1};
-        const std::vector<AgeingRow> rows = ui::waiting("Analiza kont, czekaj...", [&] {
+        const std::vector<AgeingRow> rows = [&] {
+            ui::WaitLine wait("Analiza kont, czekaj...");
             return ageing_report(share_.book, stamp(), SettlementRules(share_.settings.settlements), choice(), ageing,
-                                 accounts_);
-        });
+                                 accounts_, wait.progress());
+        }();
         const QString dops = kind_ == SettlementKind::receivables ? "NALEŻNOŚCI" : "ZOBOWIĄZANIA";
         const ReportFile copy = file("STRU_CZAS_" + kind_letter(kind_));
         if (invoices_->value()) {
