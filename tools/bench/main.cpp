@@ -51,9 +51,10 @@ void compare_books(Workplace& place, const BookCopy& small, const BookCopy& larg
 }
 
 /// The retail customer's account holds 2 % of each book's lines; the books take turns here too.
-void compare_settlements(Book& large, const BookCopy& small_copy, Scoreboard& board)
+void compare_settlements(Workplace& place, const BookCopy& small_copy, Scoreboard& board)
 {
     constexpr int rounds = 3;
+    Book& large = place.book();
     Book small(sample_year_folder(small_copy.path()));
     const Account retail(sample_retail_customer);
     std::vector<Duration> small_times;
@@ -68,6 +69,16 @@ void compare_settlements(Book& large, const BookCopy& small_copy, Scoreboard& bo
                            lines_of(small, retail));
     board.against("settlements: the ageing report of all accounts", ageing_pass(large), "a plain scan",
                   plain_scan_of_settled_accounts(large), 2);
+
+    // The charges grid of the account above, unpaired, so that its 20,000 lines are listed, against the journal's.
+    std::vector<Duration> journal_times;
+    std::vector<Duration> charges_times;
+    for (int round = 0; round < rounds; ++round) {
+        journal_times.push_back(place.journal_page_down());
+        charges_times.push_back(place.settlements_page_down());
+    }
+    board.against("settlements: page down the charges", median(charges_times), "the journal's", median(journal_times),
+                  1.5);
 }
 
 /// Each sums a year of the large book in one pass, so it must not take much longer than reading the lines once.
@@ -144,7 +155,8 @@ void compare_printouts(Workplace& place, const BookCopy& small, const BookCopy& 
     }
 }
 
-bool measure(const QString& small_book, const QString& large_book)
+/// With `settlements_only`, the settlement rows alone, for work on them.
+bool measure(const QString& small_book, const QString& large_book, bool settlements_only)
 {
     const BookCopy small(small_book);
     const BookCopy large(large_book);
@@ -152,6 +164,10 @@ bool measure(const QString& small_book, const QString& large_book)
 
     Workplace place;
     place.open_book(large);
+    if (settlements_only) {
+        compare_settlements(place, small, board);
+        return board.all_ok();
+    }
     const Duration rebuild = place.rebuild();
     board.faster("rebuild the ledger", rebuild, 10);
     board.against("rebuild against a bare read", rebuild, "the bare pass", place.read_rebuild_columns(), 1.5);
@@ -161,7 +177,7 @@ bool measure(const QString& small_book, const QString& large_book)
     board.faster("figures of the trial balance", place.trial_balance(), 50);
     board.faster("an account's card", place.account_card(), 50);
     compare_books(place, small, large, board);
-    compare_settlements(place.book(), small, board);
+    compare_settlements(place, small, board);
     make_earlier_years(place.book(), large.filePath("dane"));
     board.within("algorithm of 50 rows over three years' books",
                  evaluate_algorithm(place.book(), large.filePath("dane")), Duration(2000));
@@ -194,12 +210,14 @@ int main(int argc, char** argv)
     const qal::test::OffScreen screen;
     const qal::ui::Application application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        std::cerr << "Usage: qal-bench SMALL LARGE, two launch folders made by sample-book\n";
+    const bool settlements_only = arguments.size() == 4 && arguments[3] == "settlements";
+    if (arguments.size() != 3 && !settlements_only) {
+        std::cerr << "Usage: qal-bench SMALL LARGE [settlements], two launch folders made by sample-book and, to time\n"
+                     "the settlement rows alone, the word settlements\n";
         return 2;
     }
     try {
-        return qal::bench::measure(arguments[1], arguments[2]) ? 0 : 1;
+        return qal::bench::measure(arguments[1], arguments[2], settlements_only) ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 2;

@@ -151,6 +151,26 @@ Duration Workplace::page_down()
     return median_of(many_runs, [this] { return repainted(journal_grid, [this] { press(Qt::Key_PageDown); }); });
 }
 
+Duration Workplace::journal_page_down()
+{
+    show_page("Kartoteka", "Dziennik zapisów");
+    return page_down();
+}
+
+Duration Workplace::settlements_page_down()
+{
+    constexpr auto charges = "Grid2";
+    show_page("Analizy, raporty, rozliczenia", "Należności, zobowiązania");
+    click("Należności");
+    set_checked("ch_par");
+    fill("pole_seek", QString(sample_retail_customer).left(8));
+    click("przelicz rozrachunki");
+    click_row(charges, 0);
+    if (current_row(charges).isEmpty())
+        fail("the retail customer's charges are not listed");
+    return median_of(many_runs, [this] { return repainted(charges, [this] { press(Qt::Key_PageDown); }); });
+}
+
 Duration Workplace::post_document()
 {
     Context& state = context();

@@ -34,6 +34,10 @@ public:
     Duration jump_to_month();
     Duration jump_to_end();
     Duration page_down();
+    /// Page down in the journal, coming to it from another page.
+    Duration journal_page_down();
+    /// Page down in the charges of the retail customer's account, unpaired so that all its lines are listed.
+    Duration settlements_page_down();
 
     /// Posts a station's document of four lines.
     Duration post_document();
