@@ -1,6 +1,8 @@
 #include "settlement/accounts.h"
 
+#include "platform/values/picture.h"
 #include "shell/account_mask.h"
+#include "shell/tables/journal.h"
 
 namespace qal {
 
@@ -8,6 +10,28 @@ Amount own_side_balance(SettlementKind kind, const Konto& row)
 {
     const Amount debit_balance = row.sal_new_wn - row.sal_new_ma;
     return kind == SettlementKind::receivables ? debit_balance : -debit_balance;
+}
+
+QString ChosenAccount::contractor() const
+{
+    const auto& names = account.nazwa;
+    return account.konto.text() + "   " + account.opis.trimmed() + "\n" + names[0] + " " + names[1] + "\n" + names[2] +
+           " " + names[3] + "\n" + account.nip;
+}
+
+QString ChosenAccount::balance(SettlementKind kind) const
+{
+    return row ? format_picture(own_side_balance(kind, *row), u"99,999,999,999.99").trimmed() : QString();
+}
+
+ChosenAccount ChosenAccount::of(const Book& book, const SettledAccount* account)
+{
+    if (!account)
+        return {};
+    const Transaction reading = book.read();
+    return {.account = *account,
+            .row = book.rows(konta).key(account->konto).first(),
+            .has_lines = book.rows(zapisy3).key(account->konto).exists()};
 }
 
 std::vector<SettledAccount> settled_accounts(const Book& book, const SettlementRules& rules,

@@ -29,4 +29,19 @@ std::vector<SettledAccount> settled_accounts(const Book& book, const SettlementR
 /// The balance of a chart row on the kind's own side: debit less credit for receivables, the reverse for payables.
 Amount own_side_balance(SettlementKind kind, const Konto& row);
 
+/// What the settlements page and the note builder show of the account that they take as the chosen one, and what
+/// their buttons go by.
+struct ChosenAccount {
+    SettledAccount account;   ///< blank when none is chosen
+    std::optional<Konto> row; ///< its row of the chart, when it is there
+    bool has_lines = false;   ///< the journal holds a line of it
+
+    /// The account, three blanks and the description; name lines 1 and 2; 3 and 4; the tax number.
+    QString contractor() const;
+    /// The balance on the kind's own side, "99,999,999,999.99" trimmed; empty without a row of the chart.
+    QString balance(SettlementKind kind) const;
+
+    static ChosenAccount of(const Book& book, const SettledAccount* account);
+};
+
 } // namespace qal

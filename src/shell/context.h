@@ -29,6 +29,9 @@ struct Context : PostingDefaults, LedgerFlags, Clipboard, ForecastLines {
     QString main_adr; ///< the company text of captions and printouts, fixed at start-up
     VatRates vat_rates;
     Date glob_dzis; ///< the day on which the program was started
+    /// `akt_knt`: the account whose lines the journal's grid marks. The journal sets it as it moves, and so do the
+    /// settlement windows when they choose an account, for the rest of the main window.
+    Account akt_knt;
 
     User user;
     std::unique_ptr<Book> open_book; ///< null until a year is opened

@@ -22,7 +22,8 @@ namespace qal {
 JournalPage::JournalPage(MainWindow& window)
     : Page("dziennik"), window_(window), book_(window.context().book()), user_(window.context().user),
       clock_(window.context().clock), fiscal_year_(window.context().fiscal_year), settings_(window.context().settings),
-      paths_(window.context().paths), clipboard_(window.context()), printed_by_(PrintedBy::of(window.context()))
+      paths_(window.context().paths), clipboard_(window.context()), printed_by_(PrintedBy::of(window.context())),
+      akt_knt_(window.context().akt_knt)
 {
     grid_->set_columns(columns())
         ->row_style([this](const Zapis& line) { return colour_of(line); })

@@ -86,9 +86,10 @@ private:
     const Paths& paths_;
     Clipboard& clipboard_;
     const PrintedBy printed_by_;
+    /// The program's, which the settlement windows set too.
+    Account& akt_knt_;
     JournalOrder z_ord_ = JournalOrder::entry;
     Colouring colouring_ = Colouring::position;
-    Account akt_knt_;
     Date akt_dat_;
     /// `seek_knt` as it was when the page came up.
     QString sought_;

@@ -20,16 +20,18 @@ private:
     bool clicking_ = false;
 };
 
-AccountListView::AccountListView(Choose choose)
-    : Page("pg_konta"), choose_(std::move(choose)), grid_(ui::make<AccountGrid>("Grid1", "Grid1"))
+AccountListView::AccountListView(Choose choose, Use use)
+    : Page("pg_konta"), choose_(std::move(choose)), use_(use), grid_(ui::make<AccountGrid>("Grid1", "Grid1"))
 {
     using Column = ui::Column<SettledAccount>;
+    const bool note = use == Use::note_builder;
     grid_->set_columns({
-        Column("Konto", 110, [](const SettledAccount& account) { return account.konto.text(); }).on_header([this] {
-            reorder(AccountOrder::by_account);
-        }),
+        Column(
+            "Konto", note ? 90 : 110,
+            [note](const SettledAccount& account) { return note ? account.konto.text().mid(4) : account.konto.text(); })
+            .on_header([this] { reorder(AccountOrder::by_account); }),
         Column("Opis", 180, &SettledAccount::opis).on_header([this] { reorder(AccountOrder::by_description); }),
-        Column("Saldo (zł)", 100, &SettledAccount::kwota),
+        Column(note ? "Saldo" : "Saldo (zł)", 100, &SettledAccount::kwota),
     });
     grid_
         ->row_style([](const SettledAccount& account) {
@@ -37,11 +39,16 @@ AccountListView::AccountListView(Choose choose)
                 return ui::colour::light_grey;
             return account.kwota > Amount() ? ui::colour::red : ui::colour::green;
         })
-        ->on_select([this](const SettledAccount&) { choose_current(grid_->clicking()); })
+        ->on_select([this](const SettledAccount&) { choose_current(use_ == Use::note_builder || grid_->clicking()); })
         ->on_enter([this](const SettledAccount&) { choose_current(true); });
     grid_->setMinimumHeight(130);
     search_->on_typed([this] { seek(); })->on_enter([this] { find_next(); });
-    set_content(ui::column({ui::grow(grid_), ui::row({"Szukaj", search_, next_})}));
+    ui::Items search_row{"Szukaj", search_};
+    if (note)
+        next_->hide();
+    else
+        search_row.push_back(next_);
+    set_content(ui::column({ui::grow(grid_), ui::row(search_row)}));
 }
 
 void AccountListView::show_accounts(std::vector<SettledAccount> accounts)
@@ -102,10 +109,15 @@ void AccountListView::seek()
     }
     if (!built_)
         return;
-    const AccountHit hit = seek_account(accounts_, typed);
+    // The search leaves the list in the order of the last way it tried, even when it finds nothing.
+    std::vector<SettledAccount> sought = accounts_;
+    const AccountHit hit = seek_account(sought, typed);
+    if (!hit.place && use_ == Use::note_builder)
+        return;
+    accounts_ = std::move(sought);
     show_in_order(hit.place);
     if (hit.place)
-        choose_current(false);
+        choose_current(use_ == Use::note_builder);
     else
         choose_(nullptr, false);
 }

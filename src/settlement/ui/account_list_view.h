@@ -6,14 +6,22 @@
 
 namespace qal {
 
-/// The accounts of the settlements page, with the search for one. A click or Enter chooses the account and asks for
-/// its analysis; a move by the keys or a search only chooses it.
+/// The accounts of the settlements page or of the note builder, with the search for one.
 class AccountListView : public ui::Page {
 public:
     /// Gets the chosen account, or nothing when the search found none, and whether to analyse it.
     using Choose = std::function<void(const SettledAccount*, bool analyse)>;
 
-    explicit AccountListView(Choose choose);
+    enum class Use {
+        /// A click or Enter chooses the account and asks for its analysis; a move by the keys or a search only
+        /// chooses it, and a search that finds nothing chooses none. ">" finds the next account that holds the text.
+        settlements_page,
+        /// Every move to an account asks for its analysis, and a search that finds nothing moves nothing. The
+        /// account is shown without its synthetic part.
+        note_builder,
+    };
+
+    explicit AccountListView(Choose choose, Use use = Use::settlements_page);
 
     /// Shows a new list, on its first account, and starts the search from the top again.
     void show_accounts(std::vector<SettledAccount> accounts);
@@ -38,6 +46,7 @@ private:
     void choose_current(bool analyse);
 
     Choose choose_;
+    const Use use_;
     std::vector<SettledAccount> accounts_;
     bool built_ = false;
     bool from_top_ = true;

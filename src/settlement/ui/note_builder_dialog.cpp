@@ -74,11 +74,13 @@ std::vector<ui::Column<NoteLine>> note_columns()
 
 NoteBuilderDialog::NoteBuilderDialog(const SettlementShare& share, const NoteBuffer& buffer)
     : Dialog("not_new", "Nota odsetkowa"), share_(share), buffer_(buffer), as_of_(share.clock.today()),
-      accounts_(new AccountListView([this](const SettledAccount* account, bool analysing) {
-          choose_account(account);
-          if (analysing)
-              analyse();
-      })),
+      accounts_(new AccountListView(
+          [this](const SettledAccount* account, bool analysing) {
+              choose_account(account);
+              if (analysing)
+                  analyse();
+          },
+          AccountListView::Use::note_builder)),
       refresh_(ui::button("bt_odsw", "odśwież", [this] { build_accounts(); })),
       confirm_(ui::button("bt_pts", "Potwier.salda", [this] { write_letter(false); })),
       demand_(ui::button("bt_wez", "Wezw.do zapł.", [this] { write_letter(true); })),
@@ -131,8 +133,8 @@ ui::Item NoteBuilderDialog::account_side()
 ui::Item NoteBuilderDialog::contractor_side()
 {
     return ui::column({
-        contractor_,
-        balance_,
+        ui::row({ui::grow(contractor_),
+                 ui::column({shown_account_, shown_names_, shown_line_3_, shown_line_4_, balance_, ui::stretch()})}),
         ui::row({confirm_, demand_, ui::stretch(),
                  ui::button("bt_dzienn", "pokaż dziennik", [this] { show_journal(); }), analyse_}),
         ui::stretch(),
@@ -185,20 +187,21 @@ void NoteBuilderDialog::choose_account(const SettledAccount* account)
     charges_->clear();
     payments_.clear();
     payment_grid_->clear();
-    const SettledAccount shown = account ? *account : SettledAccount{};
-    contractor_->set_value(shown.konto.text() + "   " + shown.opis.trimmed() + "\n" + shown.nazwa[0] + " " +
-                           shown.nazwa[1] + "\n" + shown.nazwa[2] + " " + shown.nazwa[3] + "\n" + shown.nip);
+    const ChosenAccount chosen = ChosenAccount::of(share_.book, account);
+    const SettledAccount& shown = chosen.account;
+    contractor_->set_value(chosen.contractor());
+    shown_account_->setText(shown.konto.text());
+    shown_names_->setText((shown.nazwa[0].trimmed() + " " + shown.nazwa[1].trimmed()).trimmed());
+    shown_line_3_->setText(shown.nazwa[2].trimmed());
+    shown_line_4_->setText(shown.nazwa[3].trimmed());
     balance_->clear();
-    const Book& book = share_.book;
-    const std::optional<Konto> row = account ? book.rows(konta).key(account->konto).first() : std::nullopt;
-    if (row)
-        balance_->setText(
-            "Saldo konta: " +
-            format_picture(own_side_balance(SettlementKind::receivables, *row), u"99,999,999,999.99").trimmed() +
-            " WN");
-    confirm_->setEnabled(row.has_value());
-    demand_->setEnabled(row && row->sal_new_wn - row->sal_new_ma > Amount());
-    analyse_->setEnabled(account && book.rows(zapisy3).key(account->konto).exists());
+    if (chosen.row)
+        balance_->setText("Saldo konta: " + chosen.balance(SettlementKind::receivables) + " WN");
+    if (account)
+        share_.akt_knt = account->konto;
+    confirm_->setEnabled(chosen.row.has_value());
+    demand_->setEnabled(chosen.row && chosen.row->sal_new_wn - chosen.row->sal_new_ma > Amount());
+    analyse_->setEnabled(chosen.has_lines);
 }
 
 void NoteBuilderDialog::analyse()
@@ -213,9 +216,10 @@ void NoteBuilderDialog::analyse()
         .whole_rows = true,
     };
     {
-        const ui::WaitLine wait("Parowanie zapisów, czekaj...");
-        lists_ = analyse_account(share_.book, Stamp::of(share_.user, share_.clock),
-                                 SettlementRules(share_.settings.settlements), options, account_->konto);
+        ui::WaitLine wait("Analiza konta " + account_->konto.text() + ", czekaj...");
+        lists_ =
+            analyse_account(share_.book, Stamp::of(share_.user, share_.clock),
+                            SettlementRules(share_.settings.settlements), options, account_->konto, wait.progress());
     }
     charges_->set_rows(lists_.charges);
     charges_total_->setText(format_picture(total_of(lists_.charges), u"99,999,999,999.99").trimmed() + " zł");

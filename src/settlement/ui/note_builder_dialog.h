@@ -64,6 +64,10 @@ private:
     ui::CheckBox* nonzero_only_ = ui::check_box("ch_niez", "konta o niezerowych saldach");
     ui::Button* refresh_;
     ui::TextBox* contractor_ = ui::text_view("pole_adres")->lines_high(4);
+    ui::Label* shown_account_ = ui::label("lab_konto")->bold();
+    ui::Label* shown_names_ = ui::label("lab_nazwa");
+    ui::Label* shown_line_3_ = ui::label("lab_nazwa3");
+    ui::Label* shown_line_4_ = ui::label("lab_nazwa4");
     ui::Label* balance_ = ui::label("lab_sal");
     ui::Button* confirm_;
     ui::Button* demand_;

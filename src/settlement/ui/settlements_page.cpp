@@ -46,6 +46,8 @@ public:
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
 
+    Progress progress() { return line_.progress(); }
+
 private:
     QWidget* page_;
     QPointer<QWidget> focused_;
@@ -207,18 +209,16 @@ void SettlementsPage::choose_account(const SettledAccount* account)
     account_.reset();
     if (account)
         account_ = *account;
-    const SettledAccount none{};
-    const SettledAccount& shown = account ? *account : none;
-    const auto joined = [&](size_t first, size_t last) {
-        QStringList lines;
-        for (size_t line = first; line <= last; ++line)
-            lines.push_back(shown.nazwa[line]);
-        return lines.join(' ');
-    };
-    address_->set_value(shown.konto.text() + "   " + shown.opis.trimmed() + "\n" + joined(0, 1) + "\n" + joined(2, 3) +
-                        "\n" + shown.nip);
-    address_2_->set_value(shown.konto.text() + "   " + shown.opis + "\n" + joined(0, 3) +
+    const ChosenAccount chosen = ChosenAccount::of(share_.book, account);
+    const SettledAccount& shown = chosen.account;
+    address_->set_value(chosen.contractor());
+    QStringList names;
+    for (const QString& line : shown.nazwa)
+        names.push_back(line);
+    address_2_->set_value(shown.konto.text() + "   " + shown.opis + "\n" + names.join(' ') +
                           (shown.nip.isEmpty() ? QString() : "   NIP: " + shown.nip));
+    if (account)
+        share_.akt_knt = account->konto;
 
     balance_->clear();
     analyse_->setEnabled(false);
@@ -226,16 +226,13 @@ void SettlementsPage::choose_account(const SettledAccount* account)
     demand_->setEnabled(false);
     if (!account || !kind_)
         return;
-    const Book& book = share_.book;
-    if (const auto row = book.rows(konta).key(account->konto).first()) {
+    if (chosen.row) {
         confirmation_->setEnabled(true);
         demand_->setEnabled(true);
         const Side side = *kind_ == SettlementKind::receivables ? Side::wn : Side::ma;
-        balance_->setText(
-            "Saldo konta: " + format_picture(own_side_balance(*kind_, *row), u"99,999,999,999.99").trimmed() + "  " +
-            side.text() + " zł");
+        balance_->setText("Saldo konta: " + chosen.balance(*kind_) + "  " + side.text() + " zł");
     }
-    analyse_->setEnabled(book.rows(zapisy3).key(account->konto).exists());
+    analyse_->setEnabled(chosen.has_lines);
 }
 
 void SettlementsPage::analyse()
@@ -250,10 +247,10 @@ void SettlementsPage::analyse()
         .hide = unpaired_->value() ? Hide::nothing : Hide::settled,
     };
     {
-        const Busy busy(this, "Analiza konta " + account_->konto.text() + ", czekaj...");
+        Busy busy(this, "Analiza konta " + account_->konto.text() + ", czekaj...");
         work_ = {};
         work_.lists = analyse_account(share_.book, Stamp::of(share_.user, share_.clock), SettlementRules(settings),
-                                      options, account_->konto);
+                                      options, account_->konto, busy.progress());
     }
     if (settings.nal_wal == 1) {
         const std::vector<QString>& found = work_.lists.currencies;

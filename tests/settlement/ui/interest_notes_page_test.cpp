@@ -111,6 +111,10 @@ TEST_F(InterestNotesWindow, ChargesThePaidInvoicesInterestPrintsRegistersAndPrin
     EXPECT_FALSE(is_enabled("bt_dup"));
     click("Przygotowanie noty");
     expect_window("not_new");
+    EXPECT_EQ(text("lab_konto"), konto);
+    EXPECT_THAT(text("lab_nazwa").toStdString(), HasSubstr("Odbiorca Sp. z o.o."));
+    EXPECT_THAT(text("lab_sal").toStdString(), HasSubstr(" WN"));
+    EXPECT_EQ(context().akt_knt, Account(konto));
 
     // 45 days at 13 %: 9.62 on 600.00 and 6.41 on 400.00.
     EXPECT_THAT(grid_column("grid_fak", "Dokument"), ElementsAre("FV 1/25"));

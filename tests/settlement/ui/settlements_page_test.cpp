@@ -245,6 +245,8 @@ TEST_F(SettlementsWindow, SearchesTheAccountsByBeginningAndByContent)
     fill("pole_seek", "201-0002");
     EXPECT_EQ(current_cell("Grid1", "Konto"), "201-0002-000000");
     EXPECT_EQ(text("lab_sal"), "Saldo konta: 250.00  WN zł");
+    // The journal marks the lines of the account chosen here.
+    EXPECT_EQ(context().akt_knt, Account("201-0002-000000"));
     // Found by its description, so the list stands in that order, where the other customer comes first.
     fill("pole_seek", "ODB");
     EXPECT_EQ(current_cell("Grid1", "Konto"), "201-0001-000000");
