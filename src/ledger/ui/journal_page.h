@@ -33,6 +33,8 @@ public:
     void rewind();
     /// Brings the page to the front with the focus on "Odtwórz księgę".
     void point_at_rebuild() { rebuild_->focus(); }
+    /// "Odtwórz księgę": asks, rebuilds the ledger from the journal and shows the accounts, or the faulty line.
+    void rebuild();
     /// Closes the entry view if it is open.
     void close_entry_view();
 
@@ -75,7 +77,6 @@ private:
     void delete_current();
     void renumber();
     void close_month();
-    void rebuild();
 
     MainWindow& window_;
     Book& book_;

@@ -114,8 +114,8 @@ QWidget* MainWindow::make_pages()
                              ->add("Przeksięgowania automatyczne", make_page(plugs_.reposting_rules))
                              ->add("Kategorie dekretów", make_page(plugs_.posting_categories));
     options_ = options_page(*this);
-    return ui::page_frame("pg_baza")
-        ->add("Kartoteka", records)
+    pages_ = ui::page_frame("pg_baza");
+    return pages_->add("Kartoteka", records)
         ->add("Analizy, raporty, rozliczenia", page_of(analyses, "Algorytmy obliczeniowe"))
         ->add("Słowniki pomocnicze", page_of(dictionaries, "Kategorie dekretów"))
         ->add("Opcje dodatkowe", options_);
@@ -191,7 +191,14 @@ void MainWindow::rewind()
 
 void MainWindow::show_accounts()
 {
+    if (pages_)
+        pages_->select("Kartoteka");
     records_->select(accounts_caption);
+}
+
+void MainWindow::rebuild_ledger()
+{
+    journal_->rebuild();
 }
 
 void MainWindow::show_title()

@@ -29,8 +29,10 @@ public:
     void show_month();
     /// Starts both pages afresh after the figures have been moved on or made anew.
     void rewind();
-    /// Brings the accounts page to the front.
+    /// Brings the page "Kartoteka" and on it the accounts page to the front.
     void show_accounts();
+    /// "Odtwórz księgę" of the journal page, with its question; ends on the accounts page when it succeeds.
+    void rebuild_ledger();
     /// Whether this copy has the window of any station open.
     bool has_open_station() const;
 
@@ -64,6 +66,7 @@ private:
     ui::Label* fiscal_year_ = ui::label("lab_fold");
     ui::Button* end_ = ui::button("bt_end", "KONIEC PRACY")->bold()->no_tab_stop();
     ui::Button* new_account_ = nullptr;
+    ui::PageFrame* pages_ = nullptr;
     ui::PageFrame* records_ = ui::page_frame("pg_kartoteka");
     ui::Page* options_ = nullptr;
     JournalPage* journal_ = nullptr;

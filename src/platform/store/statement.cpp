@@ -94,6 +94,13 @@ Statement& Statement::bind(const Value& value)
     return *this;
 }
 
+Statement& Statement::bind_utf8(std::string_view text)
+{
+    if (const int code = sqlite3_bind_text(statement_, ++bound_, text.data(), int(text.size()), SQLITE_TRANSIENT))
+        connection_.fail(code);
+    return *this;
+}
+
 bool Statement::next()
 {
     const int code = sqlite3_step(statement_);

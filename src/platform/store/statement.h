@@ -59,6 +59,8 @@ public:
     /// Gives the next parameter its value. A number is bound as its count of smallest units, whatever its field's
     /// decimals: that is for the store's own code, which fits each value to its field first.
     Statement& bind(const Value& value);
+    /// Gives the next parameter a text of UTF-8 bytes, which are copied.
+    Statement& bind_utf8(std::string_view text);
     /// Moves to the next row of the result; false after the last.
     bool next();
     /// Runs the statement to its end and returns how many rows it changed.

@@ -12,7 +12,8 @@ void prepare(QProcess& process, const Command& command)
     process.setProgram(command.program);
     process.setArguments(command.arguments);
     process.setWorkingDirectory(command.folder);
-    process.setStandardInputFile(QProcess::nullDevice());
+    if (command.input.isEmpty())
+        process.setStandardInputFile(QProcess::nullDevice());
 }
 
 QString without_exe(const QString& name)
@@ -38,6 +39,10 @@ ProgramRun run_program(const Command& command, std::chrono::milliseconds time_li
     ProgramRun run;
     if (!process.waitForStarted())
         return run;
+    if (!command.input.isEmpty()) {
+        process.write(command.input);
+        process.closeWriteChannel();
+    }
 
     if (process.waitForFinished(static_cast<int>(time_limit.count()))) {
         run.end = process.exitStatus() == QProcess::NormalExit ? ProgramRun::End::exited : ProgramRun::End::crashed;

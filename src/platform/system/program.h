@@ -12,7 +12,8 @@ namespace qal {
 struct Command {
     QString program;
     QStringList arguments;
-    QString folder = {}; ///< where it runs; empty means our own current folder
+    QString folder = {};   ///< where it runs; empty means our own current folder
+    QByteArray input = {}; ///< what it reads on its standard input, such as a secret kept off the command line
 };
 
 /// How a program that we waited for ended, and what it wrote.

@@ -1,0 +1,79 @@
+// qal_transfer SERVER DATABASE USER PASSWORD NUMBER YEAR FOLDER TYPE SCOPE CUSTOMERS SUPPLIERS FISCAL_YEAR FROM TO:
+// sends the year book in FOLDER to the server database (TYPE E, W or C) or receives it from there (TYPE I). A
+// PASSWORD of "-" is read from the first line of the standard input, so that it never shows in the list of
+// processes. SCOPE is INC for what changed since the last transfer or ALL for everything; for W it is the document
+// symbol to leave out. It reports on its standard output and ends with 0 when the transfer is complete; otherwise it
+// says why on its standard error, and neither the book nor the server has changed.
+
+#include "companions/qal_transfer/server.h"
+#include "companions/qal_transfer/transfer.h"
+#include "platform/values/error.h"
+#include "shell/book.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+#include <string>
+
+namespace qal::transfer {
+namespace {
+
+QString password_from_input()
+{
+    std::string line;
+    std::getline(std::cin, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return QString::fromStdString(line);
+}
+
+void say(const QString& text)
+{
+    std::cout << text.toStdString() << std::endl;
+}
+
+int run(const QStringList& arguments)
+{
+    const auto order = read_order(arguments, password_from_input);
+    if (!order) {
+        std::cerr << order.refusal().text.toStdString() << '\n';
+        return 2;
+    }
+    const RowCount count = [sends = order->sends()](qint64 rows) {
+        say((sends ? "Wysłano " : "Odebrano ") + QString::number(rows) + " wierszy...");
+    };
+    Server server(order->server, order->user, order->password);
+    use_database(server, order->database, order->sends());
+    if (order->sends()) {
+        const Book book(order->folder);
+        const Outcome outcome = send(book, server, *order, count);
+        say("Transfer nr " + QString::number(outcome.number) + ": wysłano " + QString::number(outcome.rows) +
+            " wierszy.");
+        return 0;
+    }
+    Book book(order->folder);
+    const auto outcome = receive(book, server, *order, count);
+    if (!outcome) {
+        std::cerr << outcome.refusal().text.toStdString() << '\n';
+        return 1;
+    }
+    say("Transfer nr " + QString::number(outcome->number) + ": odebrano " + QString::number(outcome->rows) +
+        " wierszy.");
+    return 0;
+}
+
+} // namespace
+} // namespace qal::transfer
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    try {
+        return qal::transfer::run(QCoreApplication::arguments().mid(1));
+    } catch (const qal::Error& error) {
+        std::cerr << error.text().toStdString() << '\n';
+        if (!error.detail().isEmpty())
+            std::cerr << error.detail().toStdString() << '\n';
+        return 1;
+    }
+}

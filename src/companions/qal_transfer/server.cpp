@@ -1,0 +1,221 @@
+#include "companions/qal_transfer/server.h"
+
+#include "platform/values/error.h"
+
+#include <mysql.h>
+
+#include <QRegularExpression>
+
+#include <cstring>
+
+namespace qal::transfer {
+namespace {
+
+constexpr unsigned default_port = 3306;
+constexpr unsigned connect_seconds = 15;
+
+/// Binds the cells as texts or NULLs; the binds point into `cells`, which must outlive their use.
+std::vector<MYSQL_BIND> binds_of(const std::vector<Cell>& cells, std::vector<unsigned long>& lengths)
+{
+    std::vector<MYSQL_BIND> binds(cells.size());
+    lengths.resize(cells.size());
+    for (size_t place = 0; place < cells.size(); ++place) {
+        MYSQL_BIND& bind = binds[place];
+        std::memset(&bind, 0, sizeof bind);
+        if (!cells[place]) {
+            bind.buffer_type = MYSQL_TYPE_NULL;
+            continue;
+        }
+        bind.buffer_type = MYSQL_TYPE_STRING;
+        bind.buffer = const_cast<char*>(cells[place]->data());
+        lengths[place] = static_cast<unsigned long>(cells[place]->size());
+        bind.buffer_length = lengths[place];
+        bind.length = &lengths[place];
+    }
+    return binds;
+}
+
+QString words_of(MYSQL_STMT* statement)
+{
+    return QString::fromUtf8(mysql_stmt_error(statement));
+}
+
+} // namespace
+
+struct Server::Rows::Prepared {
+    MYSQL_STMT* statement = nullptr;
+    std::vector<Cell> cells;
+    std::vector<unsigned long> cell_lengths;
+    std::vector<MYSQL_BIND> results;
+    std::vector<std::vector<char>> buffers;
+    std::vector<unsigned long> lengths;
+    std::vector<my_bool> nulls;
+    std::vector<my_bool> errors;
+};
+
+Server::Server(const QString& address, const QString& user, const QString& password)
+{
+    connection_ = mysql_init(nullptr);
+    if (!connection_)
+        throw Error(ErrorKind::internal, "Brak pamięci na połączenie z serwerem bazy danych.");
+    mysql_options(connection_, MYSQL_OPT_CONNECT_TIMEOUT, &connect_seconds);
+    mysql_options(connection_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+
+    QString host = address.trimmed();
+    unsigned port = default_port;
+    if (const qsizetype colon = host.lastIndexOf(u':'); colon > 0 && !host.contains(u']')) {
+        bool number = false;
+        port = host.mid(colon + 1).toUInt(&number);
+        if (!number || port == 0 || port > 65535)
+            throw Error(ErrorKind::bad_format, "Błędny numer portu serwera: " + host.mid(colon + 1));
+        host.truncate(colon);
+    }
+    const QByteArray host_bytes = host.toUtf8();
+    const QByteArray user_bytes = user.toUtf8();
+    const QByteArray password_bytes = password.toUtf8();
+    if (!mysql_real_connect(connection_, host_bytes.constData(), user_bytes.constData(), password_bytes.constData(),
+                            nullptr, port, nullptr, 0)) {
+        const QString words = QString::fromUtf8(mysql_error(connection_));
+        mysql_close(connection_);
+        connection_ = nullptr;
+        throw Error(ErrorKind::io, "Nie można połączyć się z serwerem bazy danych " + address + '.', {}, words);
+    }
+}
+
+Server::~Server()
+{
+    if (connection_)
+        mysql_close(connection_);
+}
+
+void Server::fail(const QString& what) const
+{
+    throw Error(ErrorKind::io, what, {}, QString::fromUtf8(mysql_error(connection_)));
+}
+
+void Server::execute(const std::string& sql)
+{
+    if (mysql_real_query(connection_, sql.data(), static_cast<unsigned long>(sql.size())) != 0)
+        fail("Serwer bazy danych odrzucił polecenie.");
+    // A statement that gives rows is not for this call, but its rows must still be read off the line.
+    if (MYSQL_RES* result = mysql_store_result(connection_))
+        mysql_free_result(result);
+}
+
+quint64 Server::execute(const std::string& sql, const std::vector<Cell>& cells)
+{
+    MYSQL_STMT* statement = mysql_stmt_init(connection_);
+    if (!statement)
+        fail("Serwer bazy danych odrzucił polecenie.");
+    std::vector<unsigned long> lengths;
+    std::vector<MYSQL_BIND> binds = binds_of(cells, lengths);
+    const bool done = mysql_stmt_prepare(statement, sql.data(), static_cast<unsigned long>(sql.size())) == 0 &&
+                      (binds.empty() || !mysql_stmt_bind_param(statement, binds.data())) &&
+                      mysql_stmt_execute(statement) == 0;
+    if (!done) {
+        const QString words = words_of(statement);
+        mysql_stmt_close(statement);
+        throw Error(ErrorKind::io, "Serwer bazy danych odrzucił polecenie.", {}, words);
+    }
+    const quint64 changed = mysql_stmt_affected_rows(statement);
+    mysql_stmt_close(statement);
+    return changed;
+}
+
+std::optional<std::string> Server::single(const std::string& sql, const std::vector<Cell>& cells)
+{
+    Rows rows(*this, sql, cells);
+    std::optional<std::string> first;
+    while (rows.next()) {
+        if (!first)
+            first = std::string(rows.at(0).value_or(std::string_view()));
+    }
+    return first;
+}
+
+Server::Rows::Rows(Server& server, const std::string& sql, const std::vector<Cell>& cells)
+    : server_(server), prepared_(new Prepared)
+{
+    Prepared& p = *prepared_;
+    p.cells = cells;
+    p.statement = mysql_stmt_init(server.connection_);
+    if (!p.statement) {
+        delete prepared_;
+        server.fail("Serwer bazy danych odrzucił zapytanie.");
+    }
+    std::vector<MYSQL_BIND> binds = binds_of(p.cells, p.cell_lengths);
+    bool done = mysql_stmt_prepare(p.statement, sql.data(), static_cast<unsigned long>(sql.size())) == 0 &&
+                (binds.empty() || !mysql_stmt_bind_param(p.statement, binds.data()));
+    MYSQL_RES* metadata = done ? mysql_stmt_result_metadata(p.statement) : nullptr;
+    if (metadata) {
+        columns_ = static_cast<int>(mysql_num_fields(metadata));
+        p.results.resize(size_t(columns_));
+        p.buffers.resize(size_t(columns_));
+        p.lengths.resize(size_t(columns_));
+        p.nulls.resize(size_t(columns_));
+        p.errors.resize(size_t(columns_));
+        for (int column = 0; column < columns_; ++column) {
+            const MYSQL_FIELD* field = mysql_fetch_field_direct(metadata, static_cast<unsigned>(column));
+            // A text comes as it is stored; a number or a date as text no longer than its display width.
+            p.buffers[size_t(column)].resize(std::max<size_t>(field->length, 32) + 1);
+            MYSQL_BIND& bind = p.results[size_t(column)];
+            std::memset(&bind, 0, sizeof bind);
+            bind.buffer_type = MYSQL_TYPE_STRING;
+            bind.buffer = p.buffers[size_t(column)].data();
+            bind.buffer_length = static_cast<unsigned long>(p.buffers[size_t(column)].size());
+            bind.length = &p.lengths[size_t(column)];
+            bind.is_null = &p.nulls[size_t(column)];
+            bind.error = &p.errors[size_t(column)];
+        }
+        mysql_free_result(metadata);
+        done = mysql_stmt_execute(p.statement) == 0 && !mysql_stmt_bind_result(p.statement, p.results.data());
+    } else {
+        done = false;
+    }
+    if (!done) {
+        const QString words = words_of(p.statement);
+        mysql_stmt_close(p.statement);
+        delete prepared_;
+        throw Error(ErrorKind::io, "Serwer bazy danych odrzucił zapytanie.", {}, words);
+    }
+}
+
+Server::Rows::~Rows()
+{
+    mysql_stmt_close(prepared_->statement);
+    delete prepared_;
+}
+
+bool Server::Rows::next()
+{
+    const int code = mysql_stmt_fetch(prepared_->statement);
+    if (code == MYSQL_NO_DATA)
+        return false;
+    if (code == MYSQL_DATA_TRUNCATED)
+        throw Error(ErrorKind::damaged, "Wartość z serwera bazy danych nie mieści się w polu.");
+    if (code != 0)
+        throw Error(ErrorKind::io, "Przerwany odczyt z serwera bazy danych.", {}, words_of(prepared_->statement));
+    return true;
+}
+
+std::optional<std::string_view> Server::Rows::at(int column) const
+{
+    if (prepared_->nulls[size_t(column)])
+        return std::nullopt;
+    return std::string_view(prepared_->buffers[size_t(column)].data(), prepared_->lengths[size_t(column)]);
+}
+
+bool Server::is_plain_name(const QString& name)
+{
+    static const QRegularExpression plain("^[A-Za-z0-9_]{1,64}$");
+    return plain.match(name).hasMatch();
+}
+
+std::string Server::quoted(const QString& name)
+{
+    if (!is_plain_name(name))
+        throw Error(ErrorKind::internal, "Niedozwolona nazwa na serwerze: " + name);
+    return '`' + name.toStdString() + '`';
+}
+
+} // namespace qal::transfer

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct st_mysql;
+
+namespace qal::transfer {
+
+/// One value of a row as the server reads and writes it: the text of the value, or nothing for NULL.
+using Cell = std::optional<std::string>;
+
+/// A connection to the server database, in UTF-8. Every failure throws `Error` with the server's own words as its
+/// detail; no message ever carries the password.
+class Server {
+public:
+    /// `address` is "host" or "host:port".
+    Server(const QString& address, const QString& user, const QString& password);
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+    ~Server();
+
+    /// Runs SQL that takes no values from outside: DDL over checked names, transaction control.
+    void execute(const std::string& sql);
+    /// Runs SQL with the cells bound to its question marks, each as text or NULL; returns the rows it changed.
+    quint64 execute(const std::string& sql, const std::vector<Cell>& cells);
+    /// The first column of the first row of a query with bound cells, or nothing when it gives no row.
+    std::optional<std::string> single(const std::string& sql, const std::vector<Cell>& cells);
+
+    /// Walks the rows of a query with bound cells one at a time, without holding them all.
+    class Rows {
+    public:
+        Rows(Server& server, const std::string& sql, const std::vector<Cell>& cells);
+        Rows(const Rows&) = delete;
+        ~Rows();
+        bool next();
+        /// The column of the current row; nothing for NULL.
+        std::optional<std::string_view> at(int column) const;
+        int columns() const { return columns_; }
+
+    private:
+        Server& server_;
+        struct Prepared;
+        Prepared* prepared_ = nullptr;
+        int columns_ = 0;
+    };
+
+    /// Whether a name may stand for a database or table: Latin letters, digits and "_", at most 64.
+    static bool is_plain_name(const QString& name);
+    /// A plain name between back quotes.
+    static std::string quoted(const QString& name);
+
+private:
+    friend class Rows;
+    [[noreturn]] void fail(const QString& what) const;
+
+    st_mysql* connection_ = nullptr;
+};
+
+} // namespace qal::transfer

@@ -1,0 +1,241 @@
+#include "ledger/rebuild.h"
+#include "platform/system/program.h"
+#include "shell/tables/chart.h"
+#include "shell/tables/journal.h"
+#include "shell/tables/registers.h"
+#include "support/book_test.h"
+#include "support/mariadb_server.h"
+#include "support/outside.h"
+#include "support/values.h"
+
+#include "sample_book/sample_book.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <csignal>
+
+namespace qal {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Every row of a table as the book stores it, deleted ones too, one text a row in record order.
+QStringList rows_of(const Book& book, const AnyTable& table)
+{
+    QStringList rows;
+    Statement all =
+        book.sql("SELECT " + column_list(table.row_type(), "t") + " FROM " + table.name + " t ORDER BY t.recno");
+    while (all.next()) {
+        QStringList cells;
+        for (int column = 0; column < all.column_count(); ++column)
+            cells << QString::fromUtf8(all.bytes(column));
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+const auto carried = std::to_array<AnyTable>({ZAPISY, KONTA, ADR_KNT, REJESTRY, R_SPRZED, R_ZAKUP, ADRESY});
+
+/// The columns of the chart that the journal does not decide.
+QStringList chart_of(const Book& book)
+{
+    QStringList accounts;
+    for (const Konto& row : book.rows(konta).all())
+        accounts << row.konto.text() + ' ' + row.opis + ' ' + row.rodzaj.text();
+    return accounts;
+}
+
+QStringList balances_of(const Book& book)
+{
+    QStringList balances;
+    for (const Konto& row : book.rows(konta).all())
+        balances << row.konto.text() + ' ' + row.bilans_wn.text() + ' ' + row.bilans_ma.text() + ' ' +
+                        row.saldo_wn.text() + ' ' + row.saldo_ma.text() + ' ' + row.sal_new_wn.text() + ' ' +
+                        row.sal_new_ma.text();
+    return balances;
+}
+
+class QalTransfer : public testing::Test {
+protected:
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override
+    {
+        if (!server)
+            server = std::make_unique<MariaDbServer>();
+        ASSERT_TRUE(server->running());
+        ASSERT_TRUE(make_sample_book(launch.path(), 20'000));
+        office = std::make_unique<Book>(sample_year_folder(launch.path()));
+    }
+
+    QStringList arguments(const QString& folder, const QString& type, const QString& scope,
+                          const QString& database) const
+    {
+        return {server->address(),
+                database,
+                MariaDbServer::user,
+                "-",
+                "7",
+                "2025",
+                folder,
+                type,
+                scope,
+                "201-0000#203-0000",
+                "202-0000",
+                "2025",
+                "20250101",
+                "20251231"};
+    }
+
+    /// Runs the real companion with the password on its standard input.
+    ProgramRun transfer(const QString& folder, const QString& type, const QString& scope,
+                        const QString& password = MariaDbServer::password) const
+    {
+        return run_program(
+            {built_program("qal_transfer"), arguments(folder, type, scope, database), {}, password.toUtf8() + '\n'},
+            120s);
+    }
+    ProgramRun send(const QString& scope) const { return transfer(office->folder(), "E", scope); }
+    ProgramRun receive(const QString& scope) const { return transfer(client.folder(), "I", scope); }
+
+    QString on_server(const QString& sql) const { return server->query("USE " + database + ";\n" + sql).trimmed(); }
+
+    void expect_client_equals_office() const
+    {
+        for (const AnyTable& table : carried)
+            EXPECT_EQ(rows_of(client, table), rows_of(*office, table)) << table.name;
+    }
+
+    /// Ten documents of two lines each, posted into the office's March.
+    void post_ten_documents()
+    {
+        Transaction transaction = office->write();
+        for (int document = 1; document <= 10; ++document) {
+            for (const auto& [line, account, side] :
+                 {std::tuple(1, "100-0000-000000", "WN"), std::tuple(2, "201-0100-000000", "MA")})
+                office->insert(ZAPISY, {.rok = 2025,
+                                        .miesiac = 3,
+                                        .stanowisko = 9,
+                                        .pozycja = document,
+                                        .zapis = line,
+                                        .data = "2025.03.31"_date,
+                                        .symbol = "KP",
+                                        .dokument = "KP " + QString::number(document) + "/ŻÓŁĆ",
+                                        .kwota = Amount::whole(document),
+                                        .konto = Account(account),
+                                        .strona = side});
+        }
+        transaction.commit();
+    }
+
+    static inline std::unique_ptr<MariaDbServer> server;
+    QTemporaryDir launch;
+    std::unique_ptr<Book> office;
+    QTemporaryDir client_root;
+    Book client = new_book(client_root.filePath("2025"), {2025, 1});
+    QString database = "firma_" + QString::number(QRandomGenerator::global()->bounded(1'000'000'000));
+};
+
+TEST_F(QalTransfer, AClientReceivesTheOfficesYearAndItsLedgerAgrees)
+{
+    const ProgramRun sent = send("ALL");
+    ASSERT_TRUE(sent.succeeded()) << sent.errors.toStdString();
+    EXPECT_THAT(QString::fromUtf8(sent.output), HasText("Transfer nr 1: wysłano"));
+    const ProgramRun received = receive("ALL");
+    ASSERT_TRUE(received.succeeded()) << received.errors.toStdString();
+    expect_client_equals_office();
+
+    FiscalYear year = FiscalYear::calendar(2025);
+    ASSERT_FALSE(rebuild_ledger(client, year));
+    FiscalYear office_year = FiscalYear::calendar(2025);
+    ASSERT_FALSE(rebuild_ledger(*office, office_year));
+    EXPECT_EQ(chart_of(client), chart_of(*office));
+    EXPECT_EQ(balances_of(client), balances_of(*office));
+    EXPECT_EQ(client.active_month(), office->active_month());
+    // The server keeps what a receiving system reads as it stands: amounts with their point, texts in Polish.
+    const Zapis first = *office->record(ZAPISY, 1);
+    EXPECT_EQ(on_server("SELECT kwota, dokument FROM zapisy WHERE qal_recno = 1"),
+              first.kwota.text() + '\t' + first.dokument);
+}
+
+TEST_F(QalTransfer, AnIncrementalTransferCarriesOnlyWhatChanged)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    ASSERT_TRUE(receive("ALL").succeeded());
+    post_ten_documents();
+    {
+        Transaction transaction = office->write();
+        Zapis first = *office->record(ZAPISY, 1);
+        first.opis = "Poprawiony opis";
+        office->update(ZAPISY, first, &Zapis::opis);
+        office->remove(ZAPISY, 2);
+        transaction.commit();
+    }
+
+    const ProgramRun sent = send("INC");
+    ASSERT_TRUE(sent.succeeded()) << sent.errors.toStdString();
+    EXPECT_THAT(QString::fromUtf8(sent.output), HasText("Transfer nr 2: wysłano 22 wierszy."));
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy WHERE qal_klient = 7 AND qal_nr = 2"), "22");
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy WHERE qal_nr = 2 AND dokument LIKE 'KP %/ŻÓŁĆ'"), "20");
+    EXPECT_EQ(on_server("SELECT wierszy, zakres FROM qal_transfery WHERE qal_nr = 2"), "22\tINC");
+
+    const ProgramRun received = receive("INC");
+    ASSERT_TRUE(received.succeeded()) << received.errors.toStdString();
+    EXPECT_THAT(QString::fromUtf8(received.output), HasText("odebrano 22 wierszy"));
+    expect_client_equals_office();
+
+    // Nothing changed since: nothing goes, and the client receives nothing.
+    EXPECT_THAT(QString::fromUtf8(send("INC").output), HasText("wysłano 0 wierszy"));
+    EXPECT_THAT(QString::fromUtf8(receive("INC").output), HasText("odebrano 0 wierszy"));
+}
+
+TEST_F(QalTransfer, AKilledImportLeavesTheClientsBookAsItWas)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    const QStringList before = rows_of(client, ZAPISY);
+    const QStringList chart_before = rows_of(client, KONTA);
+
+    QProcess companion;
+    companion.start(built_program("qal_transfer"), arguments(client.folder(), "I", "ALL", database));
+    companion.write(QByteArray(MariaDbServer::password) + '\n');
+    companion.closeWriteChannel();
+    ASSERT_TRUE(companion.waitForStarted());
+    // The import reports each ten thousand rows while its transaction is still open.
+    QByteArray said;
+    while (!said.contains("Odebrano") && companion.waitForReadyRead(60'000))
+        said += companion.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("Odebrano 10000 wierszy...")) << said.toStdString();
+    ::kill(pid_t(companion.processId()), SIGKILL);
+    companion.waitForFinished();
+    EXPECT_FALSE(said.contains("Transfer nr"));
+
+    const Book reopened(client.folder());
+    EXPECT_EQ(rows_of(reopened, ZAPISY), before);
+    EXPECT_EQ(rows_of(reopened, KONTA), chart_before);
+}
+
+TEST_F(QalTransfer, RefusalsChangeNothingAndNeverShowThePassword)
+{
+    const ProgramRun nothing_yet = receive("ALL");
+    EXPECT_FALSE(nothing_yet.succeeded());
+    const ProgramRun wrong_password = transfer(office->folder(), "E", "ALL", "Złe hasło 2");
+    EXPECT_FALSE(wrong_password.succeeded());
+    EXPECT_THAT(QString::fromUtf8(wrong_password.errors), HasText("Nie można połączyć się z serwerem"));
+    EXPECT_FALSE(wrong_password.errors.contains("Złe hasło"));
+
+    const auto refused = [&](QStringList changed) {
+        return run_program({built_program("qal_transfer"), changed, {}, "x\n"}, 30s);
+    };
+    QStringList bad_name = arguments(office->folder(), "E", "ALL", "firma`; DROP DATABASE mysql; --");
+    EXPECT_THAT(QString::fromUtf8(refused(bad_name).errors), HasText("Nazwa bazy danych może mieć tylko"));
+    EXPECT_THAT(QString::fromUtf8(refused(arguments(office->folder(), "E", "SOME", database)).errors),
+                HasText("INC albo ALL"));
+    EXPECT_THAT(QString::fromUtf8(refused(arguments(office->folder(), "E", "ALL", database).mid(1)).errors),
+                HasText("14 argumentów"));
+    EXPECT_EQ(server->query("SHOW DATABASES LIKE '" + database + "'"), "");
+    EXPECT_TRUE(rows_of(client, ZAPISY).isEmpty());
+}
+
+} // namespace
+} // namespace qal

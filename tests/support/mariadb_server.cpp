@@ -1,0 +1,123 @@
+#include "support/mariadb_server.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace qal {
+namespace {
+
+int free_port()
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+QString program(const QString& name)
+{
+    const QString found = QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/usr/local/sbin"});
+    if (found.isEmpty())
+        ADD_FAILURE() << name.toStdString() << " is missing: the MariaDB server is not installed";
+    return found;
+}
+
+/// A folder that the server's user owns.
+QString owned_folder(const QString& path, const passwd* owner)
+{
+    QDir().mkpath(path);
+    if (owner && chown(path.toLocal8Bit().constData(), owner->pw_uid, owner->pw_gid) != 0)
+        ADD_FAILURE() << "cannot hand " << path.toStdString() << " to the server's user";
+    return path;
+}
+
+QString run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+MariaDbServer::MariaDbServer()
+{
+    // Root may not run the server; an unprivileged user must reach its folders through the temporary one.
+    const passwd* owner = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    QFile::setPermissions(folder_.path(), QFile::permissions(folder_.path()) | QFile::ExeOther | QFile::ExeGroup);
+    const QString data = owned_folder(folder_.filePath("data"), owner);
+    const QString run_folder = owned_folder(folder_.filePath("run"), owner);
+    socket_ = run_folder + "/mysqld.sock";
+    port_ = free_port();
+
+    QStringList common{"--no-defaults", "--datadir=" + data};
+    if (owner)
+        common << "--user=nobody";
+    run(program("mariadb-install-db"),
+        common + QStringList{"--auth-root-authentication-method=normal", "--skip-test-db", "--skip-name-resolve"});
+
+    server_.setProgram(program("mariadbd"));
+    server_.setArguments(common + QStringList{"--socket=" + socket_, "--port=" + QString::number(port_),
+                                              "--bind-address=127.0.0.1", "--pid-file=" + run_folder + "/mysqld.pid",
+                                              "--log-error=" + run_folder + "/error.log", "--skip-name-resolve",
+                                              "--innodb-buffer-pool-size=256M", "--innodb-flush-log-at-trx-commit=2",
+                                              "--innodb-log-file-size=256M", "--max-connections=20"});
+    server_.setStandardInputFile(QProcess::nullDevice());
+    server_.start();
+    server_.waitForStarted();
+    const QDeadlineTimer deadline(60'000);
+    QFile log(run_folder + "/error.log");
+    while (!deadline.hasExpired() && server_.state() == QProcess::Running) {
+        if (log.open(QIODevice::ReadOnly) && log.readAll().contains("ready for connections"))
+            break;
+        log.close();
+        QThread::msleep(50);
+    }
+    if (server_.state() != QProcess::Running || deadline.hasExpired()) {
+        log.open(QIODevice::ReadOnly);
+        ADD_FAILURE() << "the MariaDB server did not start: " << log.readAll().toStdString();
+        server_.kill();
+        server_.waitForFinished();
+        return;
+    }
+    running_ = true;
+    query(QString("CREATE USER '%1'@'%' IDENTIFIED BY '%2'; GRANT ALL ON *.* TO '%1'@'%';").arg(user, password));
+}
+
+MariaDbServer::~MariaDbServer()
+{
+    if (server_.state() == QProcess::Running) {
+        server_.terminate();
+        if (!server_.waitForFinished(30'000))
+            server_.kill();
+    }
+    server_.waitForFinished();
+}
+
+QString MariaDbServer::query(const QString& sql) const
+{
+    return run(program("mariadb"), {"--no-defaults", "--socket=" + socket_, "-uroot", "--batch", "--skip-column-names"},
+               sql.toUtf8());
+}
+
+} // namespace qal

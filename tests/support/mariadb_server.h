@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace qal {
+
+/// A real MariaDB server of its own in a temporary folder, on a free port of the loopback address, with one user who
+/// may do anything. Run by root, as CI does, the server runs as "nobody". A server that cannot start fails the test.
+class MariaDbServer {
+public:
+    MariaDbServer();
+    MariaDbServer(const MariaDbServer&) = delete;
+    ~MariaDbServer();
+
+    /// "127.0.0.1:port", as the transfer settings name a server.
+    QString address() const { return "127.0.0.1:" + QString::number(port_); }
+    static constexpr auto user = "biuro";
+    static constexpr auto password = "Tajne hasło 1";
+
+    /// Whether it started; a test without its server fails.
+    bool running() const { return running_; }
+
+    /// Runs SQL as the server's administrator and gives the rows, tab-separated, one a line.
+    QString query(const QString& sql) const;
+
+private:
+    QTemporaryDir folder_;
+    QString socket_;
+    int port_ = 0;
+    bool running_ = false;
+    QProcess server_;
+};
+
+} // namespace qal
