@@ -4,6 +4,7 @@
 #include "bench/memory.h"
 #include "bench/opening_balance.h"
 #include "bench/scoreboard.h"
+#include "bench/server_transfer.h"
 #include "bench/settlements.h"
 #include "bench/turnovers.h"
 #include "bench/workplace.h"
@@ -191,6 +192,9 @@ bool measure(const QString& small_book, const QString& large_book, bool settleme
     board.within("sources: a workbook of 10,000 invoices to FU files",
                  workbook_to_posting_files(place.book(), path_in(place.book().folder(), "zrodla"), 10000),
                  Duration(2000));
+    const TransferTimes transfer = server_transfer(place.book(), large.filePath("client"));
+    board.within("server transfer: the book there and back", transfer.whole_book, Duration(60'000));
+    board.within("server transfer: 100 new documents there and back", transfer.new_documents, Duration(2000));
     board.peak_memory("peak memory of all the above");
     // From what the program holds at rest: the work above went round the windows, which give back what long work
     // freed.

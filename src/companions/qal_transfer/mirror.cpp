@@ -32,19 +32,6 @@ std::string column_type(const FieldSpec& field)
     return "VARCHAR(" + std::to_string(std::max(field.width, 1)) + ") NOT NULL";
 }
 
-std::string number_text(qint64 units, int decimals)
-{
-    if (decimals == 0)
-        return std::to_string(units);
-    const bool negative = units < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
-    std::string digits = std::to_string(magnitude);
-    if (digits.size() <= size_t(decimals))
-        digits.insert(0, size_t(decimals) + 1 - digits.size(), '0');
-    digits.insert(digits.size() - size_t(decimals), 1, '.');
-    return negative ? '-' + digits : digits;
-}
-
 } // namespace
 
 std::span<const AnyTable> mirrored_tables()
@@ -102,25 +89,17 @@ Cell server_cell(const FieldSpec& field, std::string_view stored, qint64 number)
     return std::string(stored);
 }
 
-qint64 digest(const ServerRow& row, bool deleted)
+std::string number_text(qint64 units, int decimals)
 {
-    // FNV-1a over the cells, each closed by a byte that no UTF-8 text holds, a NULL by another.
-    quint64 hash = 14695981039346656037ULL;
-    const auto add = [&hash](unsigned char byte) {
-        hash ^= byte;
-        hash *= 1099511628211ULL;
-    };
-    add(deleted ? 1 : 0);
-    for (const Cell& cell : row) {
-        if (cell) {
-            for (const char byte : *cell)
-                add(static_cast<unsigned char>(byte));
-            add(0xFF);
-        } else {
-            add(0xFE);
-        }
-    }
-    return static_cast<qint64>(hash);
+    if (decimals == 0)
+        return std::to_string(units);
+    const bool negative = units < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() <= size_t(decimals))
+        digits.insert(0, size_t(decimals) + 1 - digits.size(), '0');
+    digits.insert(digits.size() - size_t(decimals), 1, '.');
+    return negative ? '-' + digits : digits;
 }
 
 qint64 units_of(std::string_view number, int decimals)

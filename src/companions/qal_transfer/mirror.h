@@ -26,8 +26,9 @@ using ServerRow = std::vector<Cell>;
 
 /// The column of the book in the server's form: a number with its point, an empty date as NULL.
 Cell server_cell(const FieldSpec& field, std::string_view stored, qint64 number);
-/// A short fingerprint of a row in the server's form, by which a later transfer sees whether it changed.
-qint64 digest(const ServerRow& row, bool deleted);
+
+/// A number of the book, as a count of smallest units, in the server's form: "-12.30".
+std::string number_text(qint64 units, int decimals);
 
 /// A number in the server's form, "-12.30", as the book's count of smallest units at `decimals`.
 qint64 units_of(std::string_view number, int decimals);

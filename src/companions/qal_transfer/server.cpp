@@ -35,6 +35,36 @@ std::vector<MYSQL_BIND> binds_of(const std::vector<Cell>& cells, std::vector<uns
     return binds;
 }
 
+/// The local file of LOAD DATA is the view that the handlers are given, served from memory.
+int open_local(void** state, const char*, void* data)
+{
+    *state = data;
+    return 0;
+}
+
+int read_local(void* state, char* buffer, unsigned int size)
+{
+    auto& left = static_cast<std::string_view*>(state)[0];
+    const size_t taken = std::min<size_t>(size, left.size());
+    std::memcpy(buffer, left.data(), taken);
+    left.remove_prefix(taken);
+    return static_cast<int>(taken);
+}
+
+void end_local(void*) {}
+
+int local_error(void*, char* message, unsigned int size)
+{
+    std::strncpy(message, "local data", size);
+    return 1;
+}
+
+/// The server's answers that mean it does not take local data.
+bool refuses_local_data(unsigned code)
+{
+    return code == 1148 || code == 3948 || code == 2068 || code == 4166;
+}
+
 QString words_of(MYSQL_STMT* statement)
 {
     return QString::fromUtf8(mysql_stmt_error(statement));
@@ -60,6 +90,8 @@ Server::Server(const QString& address, const QString& user, const QString& passw
         throw Error(ErrorKind::internal, "Brak pamięci na połączenie z serwerem bazy danych.");
     mysql_options(connection_, MYSQL_OPT_CONNECT_TIMEOUT, &connect_seconds);
     mysql_options(connection_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    const unsigned local_data = 1;
+    mysql_options(connection_, MYSQL_OPT_LOCAL_INFILE, &local_data);
 
     QString host = address.trimmed();
     unsigned port = default_port;
@@ -100,6 +132,29 @@ void Server::execute(const std::string& sql)
     // A statement that gives rows is not for this call, but its rows must still be read off the line.
     if (MYSQL_RES* result = mysql_store_result(connection_))
         mysql_free_result(result);
+}
+
+bool Server::load(const std::string& sql, std::string_view data)
+{
+    pending_ = data;
+    mysql_set_local_infile_handler(connection_, open_local, read_local, end_local, local_error, &pending_);
+    const bool done = mysql_real_query(connection_, sql.data(), static_cast<unsigned long>(sql.size())) == 0;
+    mysql_set_local_infile_default(connection_);
+    if (!done) {
+        if (refuses_local_data(mysql_errno(connection_)))
+            return false;
+        fail("Serwer bazy danych odrzucił dane.");
+    }
+    if (pending_.size() != 0)
+        throw Error(ErrorKind::io, "Serwer bazy danych nie przyjął wszystkich danych.");
+    return true;
+}
+
+bool Server::takes_local_data(const std::string& table)
+{
+    if (!local_data_)
+        local_data_ = load("LOAD DATA LOCAL INFILE 'qal' INTO TABLE " + table, {});
+    return *local_data_;
 }
 
 quint64 Server::execute(const std::string& sql, const std::vector<Cell>& cells)

@@ -31,6 +31,13 @@ public:
     /// The first column of the first row of a query with bound cells, or nothing when it gives no row.
     std::optional<std::string> single(const std::string& sql, const std::vector<Cell>& cells);
 
+    /// Runs a LOAD DATA LOCAL statement whose file is `data`, which never touches a disk; false when the server does
+    /// not take local data, and then nothing has changed.
+    bool load(const std::string& sql, std::string_view data);
+
+    /// Whether the server takes LOAD DATA LOCAL into the table, tried once with no rows.
+    bool takes_local_data(const std::string& table);
+
     /// Walks the rows of a query with bound cells one at a time, without holding them all.
     class Rows {
     public:
@@ -59,6 +66,8 @@ private:
     [[noreturn]] void fail(const QString& what) const;
 
     st_mysql* connection_ = nullptr;
+    std::string_view pending_;
+    std::optional<bool> local_data_;
 };
 
 } // namespace qal::transfer

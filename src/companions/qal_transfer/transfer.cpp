@@ -1,12 +1,19 @@
 #include "companions/qal_transfer/transfer.h"
 
 #include "companions/qal_transfer/mirror.h"
+#include "platform/store/schema.h"
 #include "platform/values/error.h"
 #include "shell/book.h"
+#include "shell/tables/catalogue.h"
 #include "shell/tables/journal.h"
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <thread>
 #include <unordered_map>
 
 namespace qal::transfer {
@@ -14,6 +21,7 @@ namespace {
 
 /// Rows to a statement: enough to spare round trips, few enough for the server's packet and the book's parameters.
 constexpr size_t rows_per_upload = 400;
+constexpr size_t rows_per_load = 10'000;
 constexpr size_t rows_per_insert = 100;
 constexpr qint64 rows_per_count = 10'000;
 
@@ -68,10 +76,84 @@ std::string placeholders(size_t count)
     return marks + ')';
 }
 
-/// Writes rows of one table to the server, a statement for each few hundred.
+/// A text as a field of LOAD DATA: tabs, line ends and back slashes escaped.
+void append_text(std::string& data, std::string_view text)
+{
+    for (const char character : text) {
+        switch (character) {
+        case '\\':
+            data += "\\\\";
+            break;
+        case '\t':
+            data += "\\t";
+            break;
+        case '\n':
+            data += "\\n";
+            break;
+        case '\r':
+            data += "\\r";
+            break;
+        case '\0':
+            data += "\\0";
+            break;
+        default:
+            data += character;
+        }
+    }
+}
+
+/// A cell as a field of LOAD DATA, NULL as \N.
+void append_field(std::string& data, const Cell& cell)
+{
+    if (cell)
+        append_text(data, *cell);
+    else
+        data += "\\N";
+}
+
+ServerRow server_row(const Statement& local, const RowType& type)
+{
+    ServerRow row;
+    row.reserve(type.fields.size());
+    for (size_t place = 0; place < type.fields.size(); ++place) {
+        const RowField& field = type.fields[place];
+        const int column = int(place) + 2;
+        const bool numeric = field.type == FieldType::number || field.type == FieldType::logical;
+        row.push_back(
+            server_cell(field, numeric ? std::string_view() : local.bytes(column), numeric ? local.whole(column) : 0));
+    }
+    return row;
+}
+
+/// A column of the book as a field of LOAD DATA.
+void append_book_field(std::string& data, const RowField& field, const Statement& local, int column)
+{
+    switch (field.type) {
+    case FieldType::number:
+        data += number_text(local.whole(column), field.decimals);
+        return;
+    case FieldType::logical:
+        data += local.whole(column) != 0 ? '1' : '0';
+        return;
+    case FieldType::date:
+    case FieldType::time:
+    case FieldType::text:
+    case FieldType::memo:
+        break;
+    }
+    const std::string_view stored = local.bytes(column);
+    if (stored.empty() && (field.type == FieldType::date || field.type == FieldType::time))
+        data += "\\N";
+    else
+        append_text(data, stored);
+}
+
+/// Writes rows of one table to the server: as local data where the server takes it, which is many times faster,
+/// else a statement for each few hundred. With `overlapped` the server loads one part while the next is read.
 class Upload {
 public:
-    Upload(Server& server, const AnyTable& table) : server_(server)
+    Upload(Server& server, const AnyTable& table, bool overlapped)
+        : server_(server), type_(table.row_type()), overlapped_(overlapped)
     {
         std::vector<std::string> columns{"qal_klient", "qal_rok", "qal_recno", "qal_nr", "qal_skrot", "qal_usuniety"};
         std::vector<std::string> updates;
@@ -82,127 +164,315 @@ public:
         width_ = columns.size();
         head_ = "INSERT INTO " + server_name(table) + " (" + joined(columns, ",") + ") VALUES ";
         tail_ = " ON DUPLICATE KEY UPDATE " + joined(updates, ",");
+        load_ = "LOAD DATA LOCAL INFILE 'qal' REPLACE INTO TABLE " + server_name(table) +
+                " CHARACTER SET utf8mb4 FIELDS TERMINATED BY '\\t' ESCAPED BY '\\\\' LINES TERMINATED BY '\\n' (" +
+                joined(columns, ",") + ')';
+        local_ = server.takes_local_data(server_name(table));
+    }
+    Upload(const Upload&) = delete;
+    ~Upload()
+    {
+        if (loading_.joinable())
+            loading_.join();
     }
 
-    void add(std::vector<Cell>&& row)
+    /// The row on which `local` stands, with the columns that lead it on the server.
+    void add(const std::vector<Cell>& lead, const Statement& local)
     {
-        std::move(row.begin(), row.end(), std::back_inserter(cells_));
-        if (++rows_ == rows_per_upload)
+        if (!local_) {
+            std::ranges::copy(lead, std::back_inserter(cells_));
+            for (Cell& cell : server_row(local, type_))
+                cells_.push_back(std::move(cell));
+        } else {
+            for (const Cell& cell : lead) {
+                append_field(data_, cell);
+                data_ += '\t';
+            }
+            for (size_t place = 0; place < type_.fields.size(); ++place) {
+                append_book_field(data_, type_.fields[place], local, int(place) + 2);
+                data_ += place + 1 == type_.fields.size() ? '\n' : '\t';
+            }
+        }
+        if (++rows_ == (local_ ? rows_per_load : rows_per_upload))
             flush();
     }
 
+    /// Sends what is gathered; with `overlapped` the server may still be loading it on return.
     void flush()
     {
         if (rows_ == 0)
             return;
-        std::string sql = head_;
-        const std::string marks = placeholders(width_);
-        for (size_t row = 0; row < rows_; ++row)
-            sql += (row == 0 ? "" : ",") + marks;
-        server_.execute(sql + tail_, cells_);
+        if (local_) {
+            wait();
+            loaded_.swap(data_);
+            data_.clear();
+            if (overlapped_) {
+                loading_ = std::thread([this] {
+                    try {
+                        load();
+                    } catch (...) {
+                        failure_ = std::current_exception();
+                    }
+                });
+            } else {
+                load();
+            }
+        }
+        for (size_t first = 0; !local_ && first < rows_; first += rows_per_upload) {
+            const size_t count = std::min(rows_per_upload, rows_ - first);
+            std::string sql = head_;
+            const std::string marks = placeholders(width_);
+            for (size_t row = 0; row < count; ++row)
+                sql += (row == 0 ? "" : ",") + marks;
+            const auto begin = cells_.begin() + std::ptrdiff_t(first * width_);
+            server_.execute(sql + tail_, std::vector<Cell>(begin, begin + std::ptrdiff_t(count * width_)));
+        }
         cells_.clear();
         rows_ = 0;
     }
 
+    /// Waits until the server has all that was sent; rethrows its failure.
+    void wait()
+    {
+        if (loading_.joinable())
+            loading_.join();
+        if (failure_)
+            std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
+
 private:
+    void load()
+    {
+        if (!server_.load(load_, loaded_))
+            throw Error(ErrorKind::io, "Serwer bazy danych przestał przyjmować dane.");
+    }
+
     Server& server_;
+    const RowType& type_;
+    const bool overlapped_;
     size_t width_ = 0;
     std::string head_;
     std::string tail_;
+    std::string load_;
+    bool local_ = true;
     std::vector<Cell> cells_;
+    std::string data_;
+    std::string loaded_;
+    std::thread loading_;
+    std::exception_ptr failure_;
     size_t rows_ = 0;
 };
 
-struct Known {
-    qint64 digest = 0;
-    bool deleted = false;
+/// Record numbers go to the server's summary in blocks of this many.
+constexpr qint64 block_size = 4096;
+
+/// What the server or the book holds of one block of record numbers.
+struct Block {
+    quint64 digests = 0; ///< the rows' digests joined by exclusive or
+    qint64 rows = 0;
+
+    bool operator==(const Block&) const = default;
 };
+
+/// Mixes eight bytes into a running digest.
+quint64 mixed(quint64 hash, quint64 word)
+{
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+}
+
+/// A row's digest straight from the book's columns, without making the server's form of it. It is ours alone: only
+/// a later sending from the same book compares it.
+qint64 book_digest(const Statement& local, const RowType& type, bool deleted)
+{
+    quint64 hash = mixed(0x51A7E5EEDULL, deleted ? 1 : 0);
+    for (size_t place = 0; place < type.fields.size(); ++place) {
+        const RowField& field = type.fields[place];
+        const int column = int(place) + 2;
+        if (field.type == FieldType::number || field.type == FieldType::logical) {
+            hash = mixed(hash, static_cast<quint64>(local.whole(column)));
+            continue;
+        }
+        const std::string_view bytes = local.bytes(column);
+        size_t at = 0;
+        for (; at + 8 <= bytes.size(); at += 8) {
+            quint64 word = 0;
+            std::memcpy(&word, bytes.data() + at, 8);
+            hash = mixed(hash, word);
+        }
+        quint64 tail = 0;
+        std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+        hash = mixed(mixed(hash, tail), bytes.size());
+    }
+    return static_cast<qint64>(hash);
+}
+
+/// The server's marks of a row: 0 as in the book, 1 deleted there, 2 gone from the book.
+constexpr int gone_from_book = 2;
 
 qint64 send_table(const Book& book, Server& server, const Order& order, const AnyTable& table, int number,
                   qint64 carried, const RowCount& count)
 {
     const RowType& type = table.row_type();
     const std::string name = server_name(table);
-    std::unordered_map<qint64, Known> known;
+    const std::string select = "SELECT " + column_list(type, "t") + " FROM " + table.name + " t";
+
+    // Debt collection leaves one kind of document behind, which then counts as gone from the book.
+    int symbol_column = -1;
+    if (std::string_view(table.name) == ZAPISY.name && order.kind == Order::Kind::collection &&
+        order.left_out != u"XX") {
+        for (size_t place = 0; place < type.fields.size(); ++place) {
+            if (type.fields[place].name == u"symbol")
+                symbol_column = int(place) + 2;
+        }
+    }
+    const std::string left_out = order.left_out.toStdString();
+    const auto stays_home = [&](const Statement& local) {
+        return symbol_column >= 0 && local.bytes(symbol_column) == left_out;
+    };
+
+    // First the digests of the book's rows, and where they differ from the server's summary of each block.
+    std::vector<std::pair<qint64, qint64>> digests;
+    std::map<qint64, Block> book_blocks;
+    std::map<qint64, Block> server_blocks;
     if (order.everything) {
         server.execute("DELETE FROM " + name + " WHERE qal_klient=? AND qal_rok=?", client_year(order));
     } else {
-        Server::Rows rows(
-            server, "SELECT qal_recno, qal_skrot, qal_usuniety FROM " + name + " WHERE qal_klient=? AND qal_rok=?",
-            client_year(order));
-        while (rows.next()) {
-            known[std::stoll(std::string(*rows.at(0)))] = {std::stoll(std::string(*rows.at(1))), *rows.at(2) != "0"};
-        }
-    }
-
-    // Debt collection leaves one kind of document behind, which then counts as gone from the book.
-    const RowField* symbol =
-        std::string_view(table.name) == ZAPISY.name && order.kind == Order::Kind::collection && order.left_out != u"XX"
-            ? type.find(u"symbol")
-            : nullptr;
-    const std::string left_out = order.left_out.toStdString();
-    int symbol_column = -1;
-
-    Upload upload(server, table);
-    qint64 sent = 0;
-    Statement local = book.sql("SELECT " + column_list(type, "t") + " FROM " + table.name + " t ORDER BY t.recno");
-    for (size_t place = 0; place < type.fields.size(); ++place) {
-        if (&type.fields[place] == symbol)
-            symbol_column = int(place) + 2;
-    }
-    const Cell number_text = number_cell(number);
-    while (local.next()) {
-        const qint64 recno = local.whole(0);
-        const bool deleted = local.whole(1) != 0;
-        if (symbol_column >= 0 && local.bytes(symbol_column) == left_out)
-            continue;
-        ServerRow row;
-        row.reserve(type.fields.size());
-        for (size_t place = 0; place < type.fields.size(); ++place) {
-            const RowField& field = type.fields[place];
-            const int column = int(place) + 2;
-            const bool numeric = field.type == FieldType::number || field.type == FieldType::logical;
-            row.push_back(server_cell(field, numeric ? std::string_view() : local.bytes(column),
-                                      numeric ? local.whole(column) : 0));
-        }
-        const qint64 fingerprint = digest(row, deleted);
-        if (const auto found = known.find(recno); found != known.end()) {
-            const bool same = found->second.digest == fingerprint;
-            known.erase(found);
-            if (same)
+        Statement local = book.sql(select + " ORDER BY t.recno");
+        while (local.next()) {
+            if (stays_home(local))
                 continue;
+            const qint64 recno = local.whole(0);
+            const qint64 digest = book_digest(local, type, local.whole(1) != 0);
+            digests.emplace_back(recno, digest);
+            Block& block = book_blocks[recno / block_size];
+            block.digests ^= static_cast<quint64>(digest);
+            ++block.rows;
         }
-        std::vector<Cell> cells = client_year(order);
-        cells.push_back(number_cell(recno));
-        cells.push_back(number_text);
-        cells.push_back(number_cell(fingerprint));
-        cells.push_back(number_cell(deleted ? 1 : 0));
-        std::move(row.begin(), row.end(), std::back_inserter(cells));
-        upload.add(std::move(cells));
+        Server::Rows summary(
+            server,
+            "SELECT qal_recno DIV " + std::to_string(block_size) + ", BIT_XOR(qal_skrot), COUNT(*) FROM " + name +
+                " WHERE qal_klient=? AND qal_rok=? AND qal_usuniety<" + std::to_string(gone_from_book) + " GROUP BY 1",
+            client_year(order));
+        while (summary.next())
+            server_blocks[std::stoll(std::string(*summary.at(0)))] = {std::stoull(std::string(*summary.at(1))),
+                                                                      std::stoll(std::string(*summary.at(2)))};
+    }
+    std::vector<qint64> changed_blocks;
+    if (!order.everything) {
+        for (const auto& [block, content] : book_blocks) {
+            const auto found = server_blocks.find(block);
+            if (found == server_blocks.end() || !(found->second == content))
+                changed_blocks.push_back(block);
+        }
+        for (const auto& [block, content] : server_blocks) {
+            if (!book_blocks.contains(block))
+                changed_blocks.push_back(block);
+        }
+        std::ranges::sort(changed_blocks);
+    }
+
+    Upload upload(server, table, order.everything);
+    qint64 sent = 0;
+    const Cell transfer_number = number_cell(number);
+    std::vector<Cell> lead = client_year(order);
+    lead.resize(6);
+    lead[3] = transfer_number;
+    const auto send_row = [&](const Statement& local, qint64 digest) {
+        lead[2] = number_cell(local.whole(0));
+        lead[4] = number_cell(digest);
+        lead[5] = number_cell(local.whole(1) != 0 ? 1 : 0);
+        upload.add(lead, local);
         if (++sent % rows_per_count == 0 && count)
             count(carried + sent);
+    };
+
+    if (order.everything) {
+        Statement local = book.sql(select + " ORDER BY t.recno");
+        while (local.next()) {
+            if (!stays_home(local))
+                send_row(local, book_digest(local, type, local.whole(1) != 0));
+        }
+        upload.flush();
+        upload.wait();
+        return sent;
+    }
+
+    const auto digest_of = [&](qint64 recno) {
+        const auto found = std::ranges::lower_bound(digests, std::pair(recno, std::numeric_limits<qint64>::min()));
+        return found != digests.end() && found->first == recno ? std::optional(found->second) : std::nullopt;
+    };
+    std::vector<qint64> gone;
+    for (const qint64 block : changed_blocks) {
+        const qint64 first = block * block_size;
+        const qint64 last = first + block_size - 1;
+        std::unordered_map<qint64, qint64> known;
+        std::vector<Cell> range = client_year(order);
+        range.push_back(number_cell(first));
+        range.push_back(number_cell(last));
+        {
+            Server::Rows rows(server,
+                              "SELECT qal_recno, qal_skrot FROM " + name +
+                                  " WHERE qal_klient=? AND qal_rok=? AND qal_recno BETWEEN ? AND ? AND "
+                                  "qal_usuniety<" +
+                                  std::to_string(gone_from_book),
+                              range);
+            while (rows.next())
+                known[std::stoll(std::string(*rows.at(0)))] = std::stoll(std::string(*rows.at(1)));
+        }
+        Statement local =
+            book.sql(select + " WHERE t.recno BETWEEN ? AND ? ORDER BY t.recno", whole(first), whole(last));
+        while (local.next()) {
+            const qint64 recno = local.whole(0);
+            const auto digest = digest_of(recno);
+            if (!digest)
+                continue;
+            const auto found = known.find(recno);
+            const bool same = found != known.end() && found->second == *digest;
+            if (found != known.end())
+                known.erase(found);
+            if (!same)
+                send_row(local, *digest);
+        }
+        for (const auto& [recno, digest] : known)
+            gone.push_back(recno);
     }
     upload.flush();
+    upload.wait();
 
-    // What the book no longer holds stays on the server marked as deleted, so that a receiver drops it too.
-    for (const auto& [recno, row] : known) {
-        if (row.deleted)
-            continue;
-        std::vector<Cell> cells{number_text};
+    // What the book no longer holds stays on the server marked as gone, so that a receiver drops it too.
+    for (const qint64 recno : gone) {
+        std::vector<Cell> cells{transfer_number};
         for (Cell& cell : client_year(order))
             cells.push_back(std::move(cell));
         cells.push_back(number_cell(recno));
-        server.execute(
-            "UPDATE " + name + " SET qal_usuniety=1, qal_nr=? WHERE qal_klient=? AND qal_rok=? AND qal_recno=?", cells);
+        server.execute("UPDATE " + name + " SET qal_usuniety=" + std::to_string(gone_from_book) +
+                           ", qal_skrot=0, qal_nr=? WHERE qal_klient=? AND qal_rok=? AND qal_recno=?",
+                       cells);
         ++sent;
     }
     return sent;
+}
+
+/// The tags of a table of the book.
+std::vector<AnyTag> tags_of(const AnyTable& table)
+{
+    std::vector<AnyTag> tags;
+    for (const AnyTag& tag : def_tagi()) {
+        if (std::string_view(tag.table.name) == table.name)
+            tags.push_back(tag);
+    }
+    return tags;
 }
 
 qint64 receive_table(Book& book, Server& server, const Order& order, const AnyTable& table, int from, int to,
                      bool everything, qint64 carried, const RowCount& count)
 {
     const RowType& type = table.row_type();
+    // A table filled anew gets its tags built once afterwards, which is many times faster than keeping them up.
+    const std::vector<AnyTag> tags = everything ? tags_of(table) : std::vector<AnyTag>();
+    for (const AnyTag& tag : tags)
+        drop_index(book, tag);
     if (everything)
         book.sql(std::string("DELETE FROM ") + table.name).run();
 
@@ -217,50 +487,68 @@ qint64 receive_table(Book& book, Server& server, const Order& order, const AnyTa
     std::vector<Cell> range = client_year(order);
     range.push_back(number_cell(from));
     range.push_back(number_cell(to));
+    // All of a client's year is read in the order of the key; a few transfers' rows through their own index.
     Server::Rows rows(server,
                       "SELECT qal_recno, qal_usuniety, " + joined(names, ",") + " FROM " + server_name(table) +
-                          " WHERE qal_klient=? AND qal_rok=? AND qal_nr>? AND qal_nr<=? ORDER BY qal_recno",
+                          (everything ? " FORCE INDEX (PRIMARY)" : "") +
+                          " WHERE qal_klient=? AND qal_rok=? AND qal_nr>? AND qal_nr<=?",
                       range);
 
-    // The rows of a statement are kept as the server gave them until it is run.
-    std::vector<std::vector<std::optional<std::string>>> pending;
+    // The cells of the rows of one statement, kept as the server gave them until it is run.
+    constexpr size_t null_cell = std::numeric_limits<size_t>::max();
+    std::string arena;
+    std::vector<std::pair<size_t, size_t>> cells;
+    size_t pending = 0;
+    const auto cell = [&](size_t place) {
+        const auto [start, size] = cells[place];
+        return start == null_cell ? std::optional<std::string_view>()
+                                  : std::optional(std::string_view(arena).substr(start, size));
+    };
+    const size_t width = type.fields.size() + 2;
     qint64 received = 0;
     const auto write = [&] {
-        if (pending.empty())
+        if (pending == 0)
             return;
         std::string sql = head;
-        for (size_t row = 0; row < pending.size(); ++row)
+        for (size_t row = 0; row < pending; ++row)
             sql += (row == 0 ? "" : ",") + marks;
         Statement insert = book.sql(sql);
-        for (const auto& row : pending) {
-            insert.bind(Number{std::stoll(*row[0]), 0});
-            insert.bind(Number{*row[1] != "0" ? 1 : 0, 0});
+        for (size_t row = 0; row < pending; ++row) {
+            const size_t first = row * width;
+            insert.bind(Number{units_of(cell(first).value_or("0"), 0), 0});
+            insert.bind(Number{cell(first + 1).value_or("0") != "0" ? 1 : 0, 0});
             for (size_t place = 0; place < type.fields.size(); ++place) {
                 const RowField& field = type.fields[place];
-                const std::optional<std::string>& cell = row[place + 2];
+                const auto value = cell(first + place + 2);
                 if (field.type == FieldType::number || field.type == FieldType::logical)
-                    insert.bind(Number{cell ? units_of(*cell, field.decimals) : 0, 0});
+                    insert.bind(Number{value ? units_of(*value, field.decimals) : 0, 0});
                 else
-                    insert.bind_utf8(cell ? std::string_view(*cell) : std::string_view());
+                    insert.bind_utf8(value.value_or(std::string_view()));
             }
         }
         insert.run();
-        pending.clear();
+        pending = 0;
+        arena.clear();
+        cells.clear();
     };
     while (rows.next()) {
-        std::vector<std::optional<std::string>> row;
-        row.reserve(size_t(rows.columns()));
         for (int column = 0; column < rows.columns(); ++column) {
-            const auto cell = rows.at(column);
-            row.push_back(cell ? std::optional(std::string(*cell)) : std::nullopt);
+            const auto value = rows.at(column);
+            if (value) {
+                cells.emplace_back(arena.size(), value->size());
+                arena += *value;
+            } else {
+                cells.emplace_back(null_cell, 0);
+            }
         }
-        pending.push_back(std::move(row));
-        if (pending.size() == rows_per_insert)
+        if (++pending == rows_per_insert)
             write();
         if (++received % rows_per_count == 0 && count)
             count(carried + received);
     }
     write();
+    for (const AnyTag& tag : tags)
+        create_index(book, tag);
     return received;
 }
 
@@ -319,6 +607,9 @@ void use_database(Server& server, const QString& database, bool create)
 
 Outcome send(const Book& book, Server& server, const Order& order, const RowCount& count)
 {
+    // A full transfer replaces the client's rows, so that no key can repeat, and the server may load them in bulk.
+    if (order.everything)
+        server.execute("SET SESSION unique_checks=0, foreign_key_checks=0");
     server.execute("START TRANSACTION");
     const int number = as_number(
         server.single("SELECT COALESCE(MAX(qal_nr),0)+1 FROM qal_transfery WHERE qal_klient=? AND qal_rok=? FOR UPDATE",
@@ -366,6 +657,11 @@ Result<Outcome> receive(Book& book, Server& server, const Order& order, const Ro
         from = 0;
 
     Outcome outcome{.number = to};
+    // A whole year's rows and their tags are sorted in memory: this program has the memory to itself.
+    if (everything) {
+        book.sql("PRAGMA cache_size=-262144").run();
+        book.sql("PRAGMA temp_store=MEMORY").run();
+    }
     {
         Transaction writing = book.write();
         for (const AnyTable& table : mirrored_tables())

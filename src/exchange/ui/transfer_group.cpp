@@ -201,9 +201,9 @@ public:
     explicit TransferGroup(MainWindow& window) : OptionsGroup("grp_trans"), window_(window), context_(window.context())
     {
         counter_->shown(false);
-        set_group("Transfer danych", ui::row({ui::column({ui::row({transfer_, scope_, options_}),
-                                                          ui::row({statistics_, counter_, ui::stretch()}), release_}),
-                                              ui::grow(info_)}));
+        set_group("Transfer danych",
+                  ui::column({ui::row({transfer_, scope_, options_, ui::stretch()}),
+                              ui::row({statistics_, counter_, release_, ui::stretch()}), ui::grow(info_)}));
     }
 
     void load() override
@@ -306,7 +306,7 @@ private:
     ui::Button* statistics_ = ui::button("Command6", "?", [this] { show_statistics(); });
     ui::Label* counter_ = ui::label("lba_r")->chars_wide(10);
     ui::Button* release_ = ui::button("bt_odbl", "odblokuj stanowisko nr: 0", [this] { release_lock(); });
-    ui::TextBox* info_ = ui::text_view("pole_info")->lines_high(6)->fixed_pitch();
+    ui::TextBox* info_ = ui::text_view("pole_info")->fixed_pitch();
 };
 
 } // namespace

@@ -1,0 +1,225 @@
+#include "ledger/rebuild.h"
+#include "platform/files/files.h"
+#include "platform/files/settings.h"
+#include "platform/ui/fields.h"
+#include "posting/posting_lock.h"
+#include "shell/settings/exchange_settings.h"
+#include "shell/tables/chart.h"
+#include "shell/tables/documents.h"
+#include "shell/tables/journal.h"
+#include "support/mariadb_server.h"
+#include "support/outside.h"
+#include "support/ui/program_test.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace qal {
+namespace {
+
+QStringList journal_of(const Book& book)
+{
+    QStringList lines;
+    for (const Zapis& line : book.rows(zapisy1).all())
+        lines << QString("%1/%2/%3/%4 %5 %6 %7 %8 %9")
+                     .arg(line.rok)
+                     .arg(line.miesiac)
+                     .arg(line.pozycja)
+                     .arg(line.zapis)
+                     .arg(line.dokument, line.konto.text(), line.strona.text(), line.kwota.text(), line.opis);
+    return lines;
+}
+
+QStringList balances_of(const Book& book)
+{
+    QStringList accounts;
+    for (const Konto& row : book.rows(konta).all())
+        accounts << row.konto.text() + ' ' + row.opis + ' ' + row.saldo_wn.text() + ' ' + row.saldo_ma.text();
+    return accounts;
+}
+
+/// A small year: a bank, a customer with its card and a sales account, and three documents of March.
+class TransferWindow : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        if (!server)
+            server = std::make_unique<MariaDbServer>();
+        ASSERT_TRUE(server->running());
+        for (const auto& [account, description] :
+             {std::pair("100-0000-000000", "Kasa"), std::pair("201-0000-000000", "Odbiorcy"),
+              std::pair("201-0001-000000", "Żuraw i Spółka"), std::pair("700-0000-000000", "Sprzedaż")})
+            book().insert(KONTA, {.konto = Account(account), .opis = description});
+        book().insert(ADR_KNT, {.konto = Account("201-0001-000000"), .nazwa_1 = "Żuraw i Spółka"});
+        add_document(1, "FV 1/2025", "201-0001-000000", "700-0000-000000", 1230_zl);
+        add_document(2, "KP 1/2025", "100-0000-000000", "201-0001-000000", 1000_zl);
+        add_document(3, "FV 2/2025", "201-0001-000000", "700-0000-000000", 45.67_zl);
+    }
+
+    void add_document(int position, const QString& number, const char* debit, const char* credit, Amount amount)
+    {
+        for (const auto& [line, account, side] : {std::tuple(1, debit, "WN"), std::tuple(2, credit, "MA")})
+            book().insert(ZAPISY, {.rok = 2025,
+                                   .miesiac = 3,
+                                   .stanowisko = 1,
+                                   .pozycja = position,
+                                   .zapis = line,
+                                   .data = "2025.03.10"_date,
+                                   .symbol = number.left(2),
+                                   .dokument = number,
+                                   .kwota = amount,
+                                   .konto = Account(account),
+                                   .strona = side,
+                                   .opis = "Sprzedaż towarów"});
+    }
+
+    /// The year folder's settings, with the password in clear as an older file has it; the opening protects it.
+    void set_transfer(const QString& type)
+    {
+        TransferSettings settings;
+        settings.trans_typ = type;
+        settings.trans_serwer = server->address();
+        settings.trans_baza = database;
+        settings.trans_user = MariaDbServer::user;
+        settings.trans_haslo = MariaDbServer::password;
+        settings.trans_pth = QFileInfo(built_program("qal_transfer")).path();
+        settings.trans_nr = 12;
+        save_settings(year_path(), settings);
+    }
+
+    void transfer_everything()
+    {
+        click("Opcje dodatkowe");
+        click("pełny");
+        click("Transfer danych");
+    }
+
+    static inline std::unique_ptr<MariaDbServer> server;
+    QString database = "biuro_" + QString::number(QRandomGenerator::global()->bounded(1'000'000'000));
+};
+
+TEST_F(TransferWindow, AnOfficeSendsTheYearAndAClientReceivesItIntoAnEmptyBook)
+{
+    set_transfer("EKSPORT");
+    FiscalYear year = FiscalYear::calendar(2025);
+    ASSERT_FALSE(rebuild_ledger(book(), year));
+    const QStringList journal = journal_of(book());
+    const QStringList balances = balances_of(book());
+
+    open_main_window();
+    transfer_everything();
+    EXPECT_EQ(text("pole_info"), "Transfer nr 1: wysłano 11 wierszy.");
+    screenshot("opcje_transfer_eksport");
+    EXPECT_EQ(server->query("SELECT COUNT(*), SUM(kwota) FROM " + database + ".zapisy WHERE qal_klient = 12").trimmed(),
+              "6\t4551.34");
+    EXPECT_FALSE(read_file(year_path("TRNS.MEM")).contains(MariaDbServer::password));
+
+    // The client's book of the same year, still empty.
+    {
+        Transaction transaction = book().write();
+        for (const char* table : {"ZAPISY", "KONTA", "ADR_KNT", "CALY_ROK"})
+            book().sql(std::string("DELETE FROM ") + table).run();
+        transaction.commit();
+    }
+    set_transfer("IMPORT");
+    open_main_window();
+    transfer_everything();
+    answer_yes("Czy na pewno chcesz wykonać operację odtwarzania księgi?!");
+    EXPECT_TRUE(is_checked("Konta"));
+    EXPECT_EQ(journal_of(book()), journal);
+    EXPECT_EQ(balances_of(book()), balances);
+}
+
+TEST_F(TransferWindow, AnUnbalancedDocumentStaysHomeWithItsLinesListed)
+{
+    set_transfer("EKSPORT");
+    book().insert(ZAPISY, {.rok = 2025,
+                           .miesiac = 3,
+                           .stanowisko = 1,
+                           .pozycja = 2,
+                           .zapis = 7,
+                           .data = "2025.03.10"_date,
+                           .kwota = 1_zl,
+                           .konto = Account("100-0000-000000"),
+                           .strona = "WN"});
+    open_main_window();
+    transfer_everything();
+    expect_message("Błędne dane - sprawdź spójność księgi...");
+    EXPECT_EQ(text("pole_info"), "Zapis: 1  WN      1000.00\nZapis: 2                    MA      1000.00\n"
+                                 "Zapis: 3  WN         1.00\n");
+    EXPECT_EQ(server->query("SHOW DATABASES LIKE '" + database + "'"), "");
+    // The check numbered the first document's lines, which had a gap, and left the rest.
+    EXPECT_EQ(book().rows(zapisy1).key(2025, 3, 1, 2, 3).first()->kwota, 1_zl);
+}
+
+TEST_F(TransferWindow, TheSettingsLiveInTheRootFileWhichTheAdministratorMayStartFromTheDefaults)
+{
+    open_main_window();
+    click("Opcje dodatkowe");
+    EXPECT_FALSE(is_enabled("bt_tr"));
+    EXPECT_FALSE(is_visible("opc_trans"));
+    EXPECT_EQ(text("bt_odbl"), "odblokuj stanowisko nr: 0");
+    EXPECT_FALSE(is_enabled("bt_odbl"));
+    click("?");
+    EXPECT_THAT(text("pole_info"), HasText("MARZEC: ilość dekretów: 6\n"));
+    EXPECT_THAT(text("pole_info"), HasText("Sumaryczna ilość dekretów: 6"));
+    screenshot("opcje_transfer");
+
+    click("Opcje");
+    EXPECT_THAT(expect_message_titled("Nic z tego...").text, HasText("Brak pliku: "));
+    answer_yes("Utworzyć plik z parametrami transferu z wartości domyślnych?");
+    EXPECT_EQ(text("p_pth"), "c:\\qal\\exe");
+    EXPECT_EQ(text("p_knt1"), "201-0000");
+    EXPECT_EQ(text("p_knt2"), "203-0000");
+    EXPECT_EQ(text("p_rod"), "2025.01.01");
+    EXPECT_EQ(text("p_rdo"), "2025.12.31");
+    EXPECT_FALSE(is_visible("p_dok"));
+    click("eksport z biura rachunkowego do klienta");
+    fill("p_ser", server->address());
+    fill("p_baz", database);
+    fill("p_usr", MariaDbServer::user);
+    fill("p_has", MariaDbServer::password);
+    screenshot("tran_opc");
+    click("Zapisz dane");
+    EXPECT_TRUE(is_enabled("bt_tr"));
+    EXPECT_TRUE(is_visible("opc_trans"));
+    const QByteArray file = read_file(root_path("trns.mem"));
+    EXPECT_TRUE(file.contains("EKSPORT"));
+    EXPECT_FALSE(file.contains(MariaDbServer::password));
+
+    // Another type asks for the password again; saved without it, the transfer cannot be pressed.
+    click("Opcje");
+    EXPECT_EQ(find<ui::TextField>("p_has").value(), MariaDbServer::password);
+    click("import przez klienta biura rachunkowego");
+    EXPECT_EQ(find<ui::TextField>("p_has").value(), "");
+    click("Zapisz dane");
+    EXPECT_FALSE(is_enabled("bt_tr"));
+
+    // A lock left behind by a station that ended abnormally.
+    release_posting_lock(book(), now);
+    book().sql("UPDATE BLOK SET stanowisko = 4").run();
+    click("Kartoteka");
+    click("Opcje dodatkowe");
+    EXPECT_EQ(text("bt_odbl"), "odblokuj stanowisko nr: 4");
+    click("bt_odbl");
+    EXPECT_EQ(posting_lock_holder(book()), 0);
+    EXPECT_FALSE(is_enabled("bt_odbl"));
+}
+
+TEST_F(TransferWindow, OnlyTheAdministratorOpensTheSettingsAndAMissingProgramIsNamed)
+{
+    set_transfer("EKSPORT");
+    TransferSettings moved = load_settings<TransferSettings>(year_path());
+    moved.trans_pth = "c:\\nie_ma";
+    save_settings(year_path(), moved);
+    set_rights("D");
+    open_main_window();
+    click("Opcje dodatkowe");
+    click("Opcje");
+    expect_message("Brak uprawnień...");
+    click("Transfer danych");
+    expect_message("Brak programu komunikacyjnego...");
+}
+
+} // namespace
+} // namespace qal
