@@ -47,14 +47,17 @@ QString owned_folder(const QString& path, const passwd* owner)
     return path;
 }
 
-QString run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+/// What the program printed; nothing when it failed, which fails the test.
+std::optional<QString> run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess process;
     process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -67,41 +70,59 @@ MariaDbServer::MariaDbServer()
     QFile::setPermissions(folder_.path(), QFile::permissions(folder_.path()) | QFile::ExeOther | QFile::ExeGroup);
     const QString data = owned_folder(folder_.filePath("data"), owner);
     const QString run_folder = owned_folder(folder_.filePath("run"), owner);
+    // Servers that start side by side must not share a folder for their temporary files.
+    const QString temporary = owned_folder(folder_.filePath("tmp"), owner);
     socket_ = run_folder + "/mysqld.sock";
     port_ = free_port();
 
-    QStringList common{"--no-defaults", "--datadir=" + data};
+    QStringList common{"--no-defaults", "--datadir=" + data, "--tmpdir=" + temporary};
     if (owner)
         common << "--user=nobody";
-    run(program("mariadb-install-db"),
-        common + QStringList{"--auth-root-authentication-method=normal", "--skip-test-db", "--skip-name-resolve"});
+    if (!run(program("mariadb-install-db"),
+             common + QStringList{"--auth-root-authentication-method=normal", "--skip-test-db", "--skip-name-resolve"}))
+        return;
 
+    // Another test may take the free port first; the server then stops at once and gets another.
+    QString log_text;
+    for (int attempt = 0; attempt < 3 && !started(common, run_folder, log_text); ++attempt)
+        port_ = free_port();
+    if (server_.state() != QProcess::Running) {
+        ADD_FAILURE() << "the MariaDB server did not start: " << log_text.toStdString();
+        return;
+    }
+    running_ = run(program("mariadb"), {"--no-defaults", "--socket=" + socket_, "-uroot"},
+                   QString("CREATE USER '%1'@'%' IDENTIFIED BY '%2'; GRANT ALL ON *.* TO '%1'@'%';")
+                       .arg(user, password)
+                       .toUtf8())
+                   .has_value();
+}
+
+bool MariaDbServer::started(const QStringList& common, const QString& run_folder, QString& log_text)
+{
+    const QString log_file = run_folder + "/error.log";
+    QFile::remove(log_file);
     server_.setProgram(program("mariadbd"));
     server_.setArguments(common + QStringList{"--socket=" + socket_, "--port=" + QString::number(port_),
                                               "--bind-address=127.0.0.1", "--pid-file=" + run_folder + "/mysqld.pid",
-                                              "--log-error=" + run_folder + "/error.log", "--skip-name-resolve",
+                                              "--log-error=" + log_file, "--skip-name-resolve",
                                               "--innodb-buffer-pool-size=256M", "--innodb-flush-log-at-trx-commit=2",
                                               "--innodb-log-file-size=256M", "--max-connections=20"});
     server_.setStandardInputFile(QProcess::nullDevice());
     server_.start();
     server_.waitForStarted();
     const QDeadlineTimer deadline(60'000);
-    QFile log(run_folder + "/error.log");
+    QFile log(log_file);
     while (!deadline.hasExpired() && server_.state() == QProcess::Running) {
         if (log.open(QIODevice::ReadOnly) && log.readAll().contains("ready for connections"))
-            break;
+            return true;
         log.close();
         QThread::msleep(50);
     }
-    if (server_.state() != QProcess::Running || deadline.hasExpired()) {
-        log.open(QIODevice::ReadOnly);
-        ADD_FAILURE() << "the MariaDB server did not start: " << log.readAll().toStdString();
-        server_.kill();
-        server_.waitForFinished();
-        return;
-    }
-    running_ = true;
-    query(QString("CREATE USER '%1'@'%' IDENTIFIED BY '%2'; GRANT ALL ON *.* TO '%1'@'%';").arg(user, password));
+    log.open(QIODevice::ReadOnly);
+    log_text = QString::fromUtf8(log.readAll());
+    server_.kill();
+    server_.waitForFinished();
+    return false;
 }
 
 MariaDbServer::~MariaDbServer()
@@ -117,7 +138,8 @@ MariaDbServer::~MariaDbServer()
 QString MariaDbServer::query(const QString& sql) const
 {
     return run(program("mariadb"), {"--no-defaults", "--socket=" + socket_, "-uroot", "--batch", "--skip-column-names"},
-               sql.toUtf8());
+               sql.toUtf8())
+        .value_or(QString());
 }
 
 } // namespace qal

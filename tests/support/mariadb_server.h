@@ -25,6 +25,8 @@ public:
     QString query(const QString& sql) const;
 
 private:
+    bool started(const QStringList& common, const QString& run_folder, QString& log_text);
+
     QTemporaryDir folder_;
     QString socket_;
     int port_ = 0;

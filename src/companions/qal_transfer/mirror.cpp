@@ -53,6 +53,10 @@ std::vector<std::string> layout_statements()
         "rok_bilansowy VARCHAR(20) NOT NULL, okres_od VARCHAR(8) NOT NULL, okres_do VARCHAR(8) NOT NULL, "
         "wierszy BIGINT NOT NULL, wyslano DATETIME NOT NULL, PRIMARY KEY (qal_klient, qal_rok, qal_nr)) "
         "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin",
+        "CREATE TABLE IF NOT EXISTS qal_bloki ("
+        "qal_klient INT NOT NULL, qal_rok INT NOT NULL, tabela VARCHAR(20) NOT NULL, blok BIGINT NOT NULL, "
+        "skrot BIGINT UNSIGNED NOT NULL, wierszy BIGINT NOT NULL, PRIMARY KEY (qal_klient, qal_rok, tabela, blok)) "
+        "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin",
         "CREATE TABLE IF NOT EXISTS qal_odbiory ("
         "qal_klient INT NOT NULL, qal_rok INT NOT NULL, qal_nr INT NOT NULL, odebrano DATETIME NOT NULL, "
         "PRIMARY KEY (qal_klient, qal_rok)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin"};

@@ -271,6 +271,12 @@ struct Block {
     quint64 digests = 0; ///< the rows' digests joined by exclusive or
     qint64 rows = 0;
 
+    void add(qint64 digest)
+    {
+        digests ^= static_cast<quint64>(digest);
+        ++rows;
+    }
+
     bool operator==(const Block&) const = default;
 };
 
@@ -310,6 +316,106 @@ qint64 book_digest(const Statement& local, const RowType& type, bool deleted)
 /// The server's marks of a row: 0 as in the book, 1 deleted there, 2 gone from the book.
 constexpr int gone_from_book = 2;
 
+/// The digests of a table's rows in record order, and their blocks.
+struct Scan {
+    std::vector<std::pair<qint64, qint64>> digests;
+    std::map<qint64, Block> blocks;
+};
+
+/// Tables longer than this are read by several connections at once, each a range of whole blocks.
+constexpr qint64 rows_for_parallel_scan = 100'000;
+constexpr int scanning_connections = 4;
+
+Scan scan_range(const Book& book, const AnyTable& table, const std::string& select, int symbol_column,
+                const std::string& left_out, qint64 first, qint64 last)
+{
+    const RowType& type = table.row_type();
+    Scan scan;
+    const Transaction reading = book.read();
+    Statement local = book.sql(select + " WHERE t.recno BETWEEN ? AND ? ORDER BY t.recno", whole(first), whole(last));
+    while (local.next()) {
+        if (symbol_column >= 0 && local.bytes(symbol_column) == left_out)
+            continue;
+        const qint64 recno = local.whole(0);
+        const qint64 digest = book_digest(local, type, local.whole(1) != 0);
+        scan.digests.emplace_back(recno, digest);
+        scan.blocks[recno / block_size].add(digest);
+    }
+    return scan;
+}
+
+Scan scan_book(const Book& book, const AnyTable& table, const std::string& select, int symbol_column,
+               const std::string& left_out)
+{
+    Statement highest = book.sql(std::string("SELECT COALESCE(MAX(recno), 0) FROM ") + table.name);
+    highest.next();
+    const qint64 last = highest.whole(0);
+    if (last < rows_for_parallel_scan)
+        return scan_range(book, table, select, symbol_column, left_out, 0, last);
+
+    // Each part reads through a connection of its own, which sees the book as the others do: nobody else may
+    // change it while it is being sent.
+    const qint64 blocks = last / block_size + 1;
+    const qint64 blocks_each = (blocks + scanning_connections - 1) / scanning_connections;
+    std::vector<Scan> parts(scanning_connections);
+    std::vector<std::exception_ptr> failures(scanning_connections);
+    std::vector<std::thread> readers;
+    for (int part = 0; part < scanning_connections; ++part) {
+        readers.emplace_back([&, part] {
+            try {
+                const Book own(book.folder(), Book::Use::read_only);
+                const qint64 first = part * blocks_each * block_size;
+                parts[size_t(part)] = scan_range(own, table, select, symbol_column, left_out, first,
+                                                 first + blocks_each * block_size - 1);
+            } catch (...) {
+                failures[size_t(part)] = std::current_exception();
+            }
+        });
+    }
+    for (std::thread& reader : readers)
+        reader.join();
+    Scan whole_table;
+    for (size_t part = 0; part < parts.size(); ++part) {
+        if (failures[part])
+            std::rethrow_exception(failures[part]);
+        whole_table.digests.insert(whole_table.digests.end(), parts[part].digests.begin(), parts[part].digests.end());
+        whole_table.blocks.merge(parts[part].blocks);
+    }
+    return whole_table;
+}
+
+/// Keeps the server's summary of the blocks in step with what it now holds of them.
+void save_blocks(Server& server, const std::vector<Cell>& of_table, const std::map<qint64, Block>& held,
+                 const std::vector<qint64>& emptied)
+{
+    std::vector<Cell> cells;
+    size_t rows = 0;
+    const auto flush = [&] {
+        if (rows == 0)
+            return;
+        std::string sql = "REPLACE INTO qal_bloki (qal_klient, qal_rok, tabela, blok, skrot, wierszy) VALUES ";
+        for (size_t row = 0; row < rows; ++row)
+            sql += row == 0 ? "(?,?,?,?,?,?)" : ",(?,?,?,?,?,?)";
+        server.execute(sql, cells);
+        cells.clear();
+        rows = 0;
+    };
+    for (const auto& [block, content] : held) {
+        cells.insert(cells.end(), of_table.begin(), of_table.end());
+        cells.push_back(number_cell(block));
+        cells.push_back(std::to_string(content.digests));
+        cells.push_back(number_cell(content.rows));
+        if (++rows == rows_per_upload)
+            flush();
+    }
+    flush();
+    for (const qint64 block : emptied) {
+        std::vector<Cell> key = of_table;
+        key.push_back(number_cell(block));
+        server.execute("DELETE FROM qal_bloki WHERE qal_klient=? AND qal_rok=? AND tabela=? AND blok=?", key);
+    }
+}
+
 qint64 send_table(const Book& book, Server& server, const Order& order, const AnyTable& table, int number,
                   qint64 carried, const RowCount& count)
 {
@@ -331,33 +437,26 @@ qint64 send_table(const Book& book, Server& server, const Order& order, const An
         return symbol_column >= 0 && local.bytes(symbol_column) == left_out;
     };
 
-    // First the digests of the book's rows, and where they differ from the server's summary of each block.
-    std::vector<std::pair<qint64, qint64>> digests;
-    std::map<qint64, Block> book_blocks;
+    // First the digests of the book's rows, and the blocks where they differ from what the server has.
+    const std::string table_name = QString::fromLatin1(table.name).toLower().toStdString();
+    std::vector<Cell> of_table = client_year(order);
+    of_table.push_back(table_name);
+    Scan book_rows;
     std::map<qint64, Block> server_blocks;
     if (order.everything) {
         server.execute("DELETE FROM " + name + " WHERE qal_klient=? AND qal_rok=?", client_year(order));
+        server.execute("DELETE FROM qal_bloki WHERE qal_klient=? AND qal_rok=? AND tabela=?", of_table);
     } else {
-        Statement local = book.sql(select + " ORDER BY t.recno");
-        while (local.next()) {
-            if (stays_home(local))
-                continue;
-            const qint64 recno = local.whole(0);
-            const qint64 digest = book_digest(local, type, local.whole(1) != 0);
-            digests.emplace_back(recno, digest);
-            Block& block = book_blocks[recno / block_size];
-            block.digests ^= static_cast<quint64>(digest);
-            ++block.rows;
-        }
-        Server::Rows summary(
-            server,
-            "SELECT qal_recno DIV " + std::to_string(block_size) + ", BIT_XOR(qal_skrot), COUNT(*) FROM " + name +
-                " WHERE qal_klient=? AND qal_rok=? AND qal_usuniety<" + std::to_string(gone_from_book) + " GROUP BY 1",
-            client_year(order));
+        book_rows = scan_book(book, table, select, symbol_column, left_out);
+        Server::Rows summary(server,
+                             "SELECT blok, skrot, wierszy FROM qal_bloki WHERE qal_klient=? AND qal_rok=? AND tabela=?",
+                             of_table);
         while (summary.next())
             server_blocks[std::stoll(std::string(*summary.at(0)))] = {std::stoull(std::string(*summary.at(1))),
                                                                       std::stoll(std::string(*summary.at(2)))};
     }
+    const std::map<qint64, Block>& book_blocks = book_rows.blocks;
+    const std::vector<std::pair<qint64, qint64>>& digests = book_rows.digests;
     std::vector<qint64> changed_blocks;
     if (!order.everything) {
         for (const auto& [block, content] : book_blocks) {
@@ -388,13 +487,18 @@ qint64 send_table(const Book& book, Server& server, const Order& order, const An
     };
 
     if (order.everything) {
+        std::map<qint64, Block> blocks;
         Statement local = book.sql(select + " ORDER BY t.recno");
         while (local.next()) {
-            if (!stays_home(local))
-                send_row(local, book_digest(local, type, local.whole(1) != 0));
+            if (stays_home(local))
+                continue;
+            const qint64 digest = book_digest(local, type, local.whole(1) != 0);
+            blocks[local.whole(0) / block_size].add(digest);
+            send_row(local, digest);
         }
         upload.flush();
         upload.wait();
+        save_blocks(server, of_table, blocks, {});
         return sent;
     }
 
@@ -439,6 +543,15 @@ qint64 send_table(const Book& book, Server& server, const Order& order, const An
     }
     upload.flush();
     upload.wait();
+    std::map<qint64, Block> now_held;
+    std::vector<qint64> emptied;
+    for (const qint64 block : changed_blocks) {
+        if (const auto found = book_blocks.find(block); found != book_blocks.end())
+            now_held[block] = found->second;
+        else
+            emptied.push_back(block);
+    }
+    save_blocks(server, of_table, now_held, emptied);
 
     // What the book no longer holds stays on the server marked as gone, so that a receiver drops it too.
     for (const qint64 recno : gone) {
