@@ -37,6 +37,8 @@ struct MainWindowSlots {
 
     /// Further groups of "Opcje dodatkowe", below the window's own.
     std::vector<std::function<OptionsGroup*(MainWindow&)>> options;
+    /// Groups of "Opcje dodatkowe" beside the central ledger's, whose log leaves room there for a few rows of buttons.
+    std::vector<std::function<OptionsGroup*(MainWindow&)>> options_beside_central;
 
     /// A station button: claims the station and opens its window, or brings that forward.
     std::function<void(int station)> open_station;

@@ -88,8 +88,11 @@ ui::Page* options_page(MainWindow& window)
     ui::Items groups{
         ui::row({new FiscalYearGroup(window), ui::grow(new PrintDateGroup(window.context()))}),
         new GeneralGroup(window.context().book(), window.context().settings),
-        sibling_register_group(window.context().book(), window.context().settings.general, window.context().paths),
-        central_ledger_group(window)};
+        sibling_register_group(window.context().book(), window.context().settings.general, window.context().paths)};
+    ui::Items central{ui::grow(central_ledger_group(window))};
+    for (const auto& make_group : window.plugs().options_beside_central)
+        central.emplace_back(ui::grow(make_group(window)));
+    groups.push_back(ui::row(central));
     for (const auto& make_group : window.plugs().options)
         groups.emplace_back(make_group(window));
     groups.push_back(ui::stretch());
