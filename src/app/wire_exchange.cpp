@@ -1,4 +1,5 @@
 #include "app/desk.h"
+#include "exchange/ui/chart_exchange_group.h"
 #include "exchange/ui/converter_window.h"
 #include "exchange/ui/opening_balance_group.h"
 #include "exchange/ui/rates_group.h"
@@ -13,6 +14,7 @@ void wire_exchange(Desk& desk)
     // One window serves every station: it keeps the file under review, so a second would only compete for it.
     desk.stations.plugs.bank_plik = [&desk] { desk.bank_window.open(AccountWork(desk.context)); };
     desk.plugs.options_beside_central.emplace_back(rates_group);
+    desk.plugs.options_beside_central.emplace_back(chart_exchange_group);
 }
 
 } // namespace qal
