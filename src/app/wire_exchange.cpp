@@ -1,6 +1,8 @@
 #include "app/desk.h"
+#include "exchange/ui/chart_exchange_group.h"
 #include "exchange/ui/converter_window.h"
 #include "exchange/ui/opening_balance_group.h"
+#include "exchange/ui/rates_group.h"
 #include "exchange/ui/transfer_group.h"
 #include "ledger/ui/account_work.h"
 
@@ -12,6 +14,8 @@ void wire_exchange(Desk& desk)
     desk.stations.plugs.deks_rob = [&desk](const QString& folder) { deks_rob(desk.context, folder); };
     // One window serves every station: it keeps the file under review, so a second would only compete for it.
     desk.stations.plugs.bank_plik = [&desk] { desk.bank_window.open(AccountWork(desk.context)); };
+    desk.plugs.options_beside_central.emplace_back(rates_group);
+    desk.plugs.options_beside_central.emplace_back(chart_exchange_group);
     desk.plugs.options_beside_central.emplace_back(transfer_group);
 }
 

@@ -1,4 +1,5 @@
 #include "app/desk.h"
+#include "exchange/ui/register_import_window.h"
 #include "shell/context.h"
 #include "shell/ui/letterhead.h"
 #include "vat/ui/register_page.h"
@@ -9,7 +10,12 @@ void wire_vat(Desk& desk)
 {
     desk.plugs.vat_registers = [&desk](Context& context) {
         return make_register_page(RegisterWork::of(context), PrintedBy::of(context), context.paths,
-                                  {.tev_help = desk.shell.plugs().tev_help});
+                                  {.rej_imp =
+                                       [&context] {
+                                           RejImp window(context);
+                                           window.run();
+                                       },
+                                   .tev_help = desk.shell.plugs().tev_help});
     };
 }
 

@@ -22,7 +22,8 @@ using CompanyLines = std::array<QString, 3>;
     MEMBER(line_www, QString, "https://www.melvir.example/") /* the maker's site */                                  \
     MEMBER(line_dysk_c, QString)  /* the folder that stands for c:\; empty for ~/orvane/c */                         \
     MEMBER(line_dzwieki, QString) /* the address of the list of sounds; while it is empty they are not offered */    \
-    MEMBER(line_wykaz_vat, QString, "https://wl-api.mf.gov.pl") /* the ministry's register of VAT taxpayers */
+    MEMBER(line_wykaz_vat, QString, "https://wl-api.mf.gov.pl") /* the ministry's register of VAT taxpayers */       \
+    MEMBER(line_kursy_nbp, QString, "https://api.nbp.pl")       /* the national bank's exchange-rate tables */
 
 /// What an installation sets by hand in its launch folder; docs/installation.md describes the file.
 struct Installation {

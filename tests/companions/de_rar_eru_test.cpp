@@ -2,6 +2,7 @@
 #include "platform/files/files.h"
 #include "platform/files/settings.h"
 #include "platform/system/program.h"
+#include "platform/values/code_page.h"
 #include "shell/installation.h"
 #include "support/loopback_server.h"
 #include "support/outside.h"
@@ -76,6 +77,81 @@ TEST(TaxpayerAnswer, FitsALongNameToTheCardAndWarnsOfAStrangeBankAccount)
     EXPECT_EQ(lines.first(4), QStringList({"PRZEDSIĘBIORSTWO ROBÓT DŹWIGOWYCH ŻURAW SPÓŁKA Z",
                                            "OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ", "", "HAUPTSTRASSE 1, BERLIN"}));
     EXPECT_THAT(lines.last(), HasText("22 NIE figuruje"));
+}
+
+const QByteArray table_a = R"json([{"table":"A","no":"234/A/NBP/2020","effectiveDate":"2020-12-01","rates":[
+    {"currency":"euro","code":"EUR","mid":4.4769},
+    {"currency":"rupia indonezyjska","code":"IDR","mid":0.00026412},
+    {"currency":"SDR (MFW)","code":"XDR","mid":5.3678},
+    {"currency":"wymieniacz międzynarodowy","code":"ZZZ","mid":1}]}])json";
+const QByteArray table_c =
+    R"json([{"table":"C","no":"234/C/NBP/2020","tradingDate":"2020-11-30","effectiveDate":"2020-12-01",
+    "rates":[{"currency":"euro","code":"EUR","bid":4.4292,"ask":4.5186}]}])json";
+const QByteArray table_c_2002 = R"json([{"table":"C","no":"1/C/NBP/2002","tradingDate":"2001-12-31",
+    "effectiveDate":"2002-01-02","rates":[{"country":"Austria","symbol":"786","code":"ATS","bid":0.2544,"ask":0.2596}]}])json";
+
+class NbpRates : public testing::Test {
+protected:
+    /// Runs the real program for a range and gives its answer file, or "-" when it left none.
+    QString ask(const QString& service, const QString& from, const QString& to)
+    {
+        save_settings(folder.path(), Installation{.line_dysk_c = "dysk", .line_kursy_nbp = service});
+        replace_file(answer_path(), "stare");
+        succeeded = run_program({built_program("de_rar_eru"), {"NBP", from, to}, folder.path()}, 30s).succeeded();
+        return file_exists(answer_path()) ? decode(read_file(answer_path()), CodePage::windows_1250) : "-";
+    }
+
+    QString answer_path() const
+    {
+        make_folder(folder.filePath("dysk/temp_qv"));
+        return folder.filePath("dysk/temp_qv/qv_nbp.txt");
+    }
+
+    QTemporaryDir folder;
+    bool succeeded = false;
+};
+
+QString tables(const char* kind, const char* from, const char* to)
+{
+    return QString("/api/exchangerates/tables/%1/%2/%3/?format=json").arg(kind, from, to);
+}
+
+TEST_F(NbpRates, SplitsALongRangeAndAnswersBothTablesWithNamesCutAndAnEmptyRangePassedOver)
+{
+    // 2021.03.04 onwards is a second query, to which the server knows no table and answers 404.
+    LoopbackServer server({{tables("A", "2020-12-01", "2021-03-03"), {200, table_a}},
+                           {tables("C", "2020-12-01", "2021-03-03"), {200, table_c}}});
+    EXPECT_EQ(ask(server.address(), "2020.12.01", "2021.03.10"),
+              "A\t2020.12.01\t234/A/NBP/2020\tEUR\teuro\t4.476900\t0\r\n"
+              "A\t2020.12.01\t234/A/NBP/2020\tIDR\trupia indonezyjska\t0.000264\t0\r\n"
+              "A\t2020.12.01\t234/A/NBP/2020\tXDR\tSDR (MFW)\t5.367800\t0\r\n"
+              "A\t2020.12.01\t234/A/NBP/2020\tZZZ\twymieniacz międzynar\t1.000000\t0\r\n"
+              "C\t2020.12.01\t234/C/NBP/2020\tEUR\teuro\t4.429200\t4.518600\r\n");
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(server.asked().split(u'\n'),
+              QStringList({tables("A", "2020-12-01", "2021-03-03"), tables("C", "2020-12-01", "2021-03-03"),
+                           tables("A", "2021-03-04", "2021-03-10"), tables("C", "2021-03-04", "2021-03-10")}));
+
+    LoopbackServer old_tables({{tables("C", "2002-01-02", "2002-01-02"), {200, table_c_2002}}});
+    EXPECT_EQ(ask(old_tables.address(), "2002.01.02", "2002.01.02"),
+              "C\t2002.01.02\t1/C/NBP/2002\tATS\tAustria\t0.254400\t0.259600\r\n");
+}
+
+TEST_F(NbpRates, AnyFailureLeavesNoAnswerRatherThanPartOfTheRange)
+{
+    for (const auto& [status, body] : {std::pair(500, QByteArray("awaria")), {200, QByteArray("<html/>")}}) {
+        LoopbackServer server({{tables("A", "2020-12-01", "2020-12-07"), {200, table_a}},
+                               {tables("C", "2020-12-01", "2020-12-07"), {status, body}}});
+        EXPECT_EQ(ask(server.address(), "2020.12.01", "2020.12.07"), "-");
+        EXPECT_FALSE(succeeded);
+    }
+    QString closed;
+    {
+        LoopbackServer gone(200, table_a);
+        closed = gone.address();
+    }
+    EXPECT_EQ(ask(closed, "2020.12.01", "2020.12.07"), "-");
+    EXPECT_FALSE(succeeded);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "support/loopback_server.h"
 
-#include <QList>
+#include <QStringList>
 #include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,35 +18,52 @@ bool receive(int connection, QByteArray& received)
     return size > 0;
 }
 
-QString serve(int listener, int status, const QByteArray& body)
+QString serve(int listener, const std::function<LoopbackServer::Answer(const QString&)>& answer)
 {
-    const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    if (connection < 0)
-        return {};
-    QByteArray request;
-    while (!request.contains("\r\n\r\n") && receive(connection, request)) {
+    QStringList asked;
+    for (int connection; (connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        QByteArray request;
+        while (!request.contains("\r\n\r\n") && receive(connection, request)) {
+        }
+        asked << QString::fromUtf8(request.split(' ').value(1));
+        const auto [status, body] = answer(asked.back());
+        const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) +
+                                 " -\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
+                                 "\r\n\r\n" + body;
+        ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+        ::close(connection);
     }
-    const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) +
-                             " -\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
-                             "\r\n\r\n" + body;
-    ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-    ::close(connection);
-    return QString::fromUtf8(request.split(' ').value(1));
+    return asked.join(u'\n');
 }
 
 } // namespace
 
 LoopbackServer::LoopbackServer(int status, const QByteArray& body)
+    : LoopbackServer([status, body](const QString&) {
+          return Answer{status, body};
+      })
+{
+}
+
+LoopbackServer::LoopbackServer(std::map<QString, Answer> answers)
+    : LoopbackServer([answers = std::move(answers)](const QString& asked) {
+          const auto found = answers.find(asked);
+          return found == answers.end() ? Answer{404, "404 NotFound"} : found->second;
+      })
+{
+}
+
+LoopbackServer::LoopbackServer(std::function<Answer(const QString& asked)> answer)
     : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
     sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* any_place = reinterpret_cast<sockaddr*>(&place);
     socklen_t size = sizeof place;
-    if (::bind(listener_, any_place, size) != 0 || ::listen(listener_, 1) != 0 ||
+    if (::bind(listener_, any_place, size) != 0 || ::listen(listener_, 8) != 0 ||
         ::getsockname(listener_, any_place, &size) != 0)
         throw std::system_error(errno, std::generic_category(), "loopback server");
     address_ = "http://127.0.0.1:" + QString::number(ntohs(place.sin_port));
-    asked_ = std::async(std::launch::async, serve, listener_, status, body);
+    asked_ = std::async(std::launch::async, serve, listener_, std::move(answer));
 }
 
 LoopbackServer::~LoopbackServer()

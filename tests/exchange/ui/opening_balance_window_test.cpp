@@ -86,7 +86,7 @@ TEST_F(OpeningBalanceWindow, WritesTheFileWithTheCustomersOpenItemsAndWarnsOfTot
     EXPECT_EQ(saved.knt_pth_wn[0], "201");
 
     fill("pole_kontoC", "202??????????");
-    click("Generuj");
+    click("bt_wyn");
     EXPECT_EQ(expect_message_titled("Masz świadomość, że dane są dziwne?").text,
               "Suma sald WN: 180.00 Suma sald MA: 30.00\nKonta nie są zbilansowane (o kwotę: 150.00) ale plik zostanie "
               "wygenerowany...");
@@ -100,7 +100,7 @@ TEST_F(OpeningBalanceWindow, AFileThatCannotBeWrittenIsNamedAndNoSuccessFollows)
     open_main_window();
     click("Opcje dodatkowe");
     fill("pole_pth", "c:\\bilans");
-    click("Generuj");
+    click("bt_wyn");
     EXPECT_THAT(message().text, HasText("BIL_OTW.QAL"));
     press(Qt::Key_Escape);
     EXPECT_FALSE(has_message());
@@ -115,7 +115,7 @@ TEST_F(OpeningBalanceWindow, AFolderThatCannotBeMadeIsRefused)
     open_main_window();
     click("Opcje dodatkowe");
     fill("pole_pth", "c:\\zajete\\bo");
-    click("Generuj");
+    click("bt_wyn");
     EXPECT_THAT(expect_message_titled("Nic z tego...").text, HasText("Nie jestem w stanie utworzyć foldera: "));
 }
 

@@ -1,0 +1,86 @@
+#include "companions/de_rar_eru/rates.h"
+
+#include "platform/system/http.h"
+#include "platform/values/code_page.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace qal::de_rar_eru {
+namespace {
+
+/// The bank answers at most this many days in one query.
+constexpr int days_per_query = 93;
+/// The width of a name in the answer.
+constexpr int name_width = 20;
+
+/// A range without a table, such as a weekend, is answered with 404.
+constexpr int no_table = 404;
+
+QString rate_text(const QJsonValue& rate)
+{
+    return rate.isDouble() ? QString::number(rate.toDouble(), 'f', 6) : QStringLiteral("0");
+}
+
+/// The tables of one kind in one range; nothing when the range has none.
+Result<QStringList> tables_of(const QString& root, QChar kind, Date from, Date to, std::chrono::milliseconds limit)
+{
+    const HttpReply reply = http_get(
+        QUrl(root + "api/exchangerates/tables/" + kind + '/' + from.iso() + '/' + to.iso() + "/?format=json"), limit);
+    if (reply.status == no_table)
+        return QStringList();
+    if (!reply.ok())
+        return Refusal{reply.failure.simplified()};
+
+    const QJsonDocument body = QJsonDocument::fromJson(reply.body);
+    if (!body.isArray())
+        return Refusal{"Niezrozumiała odpowiedź banku"};
+    QStringList lines;
+    for (const QJsonValue& table : body.array()) {
+        const Date day = Date::parse(table["effectiveDate"].toString());
+        const QString number = table["no"].toString().simplified();
+        if (day.is_empty() || !table["rates"].isArray())
+            return Refusal{"Niezrozumiała odpowiedź banku"};
+        for (const QJsonValue& rate : table["rates"].toArray()) {
+            // Tables before 2003 name the country, not the currency.
+            QString name = rate["currency"].toString().simplified();
+            if (name.isEmpty())
+                name = rate["country"].toString().simplified();
+            const QString code = rate["code"].toString().simplified().left(3).toUpper();
+            if (code.isEmpty())
+                continue;
+            const QStringList fields{QString(kind),
+                                     day.text(),
+                                     number.left(15),
+                                     code,
+                                     name.left(name_width),
+                                     kind == u'A' ? rate_text(rate["mid"]) : rate_text(rate["bid"]),
+                                     kind == u'A' ? QStringLiteral("0") : rate_text(rate["ask"])};
+            lines << fields.join(u'\t');
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+Result<QByteArray> fetch_rate_lines(const QString& service, Date from, Date to, std::chrono::milliseconds time_limit)
+{
+    const QString root = service.endsWith(u'/') ? service : service + u'/';
+    QStringList lines;
+    for (Date start = from; start <= to; start = start.plus_days(days_per_query)) {
+        const Date end = std::min(to, start.plus_days(days_per_query - 1));
+        for (const QChar kind : {u'A', u'C'}) {
+            auto tables = tables_of(root, kind, start, end, time_limit);
+            if (!tables)
+                return tables.refusal();
+            lines << *tables;
+        }
+    }
+    return encode(lines.isEmpty() ? QString() : lines.join("\r\n") + "\r\n", CodePage::windows_1250);
+}
+
+} // namespace qal::de_rar_eru

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/values/result.h"
+#include "shell/book.h"
+#include "shell/tables/fields.h"
+
+// The chart with its contractor cards, and the list of posting categories, carried from one book to another through
+// the exchange files DEF_KNT.DBF with DEF_ADR.DBF, and KAT_LIST.DBF; each run is limited by an account mask.
+//
+//     if (auto written = export_chart(book, folder, mask); !written)
+//         refuse(written.refusal());
+
+namespace qal {
+
+#define DEF_KNT_FIELDS(FIELD)    \
+    FIELD(konto, C<15, Account>) \
+    FIELD(rodzaj, C<1>)          \
+    FIELD(rodzaj_2, C<1>)        \
+    FIELD(opis, C<50>)           \
+    FIELD(konto_bis, C<15>)
+/// An account of the chart file.
+QAL_ROW(ChartFileAccount, DEF_KNT_FIELDS);
+
+#define DEF_ADR_FIELDS(FIELD)    \
+    FIELD(konto, C<15, Account>) \
+    FIELD(nazwa_1, C<50>)        \
+    FIELD(nazwa_2, C<50>)        \
+    FIELD(nazwa_3, C<50>)        \
+    FIELD(nazwa_4, C<50>)        \
+    FIELD(nip, C<15>)
+/// A contractor card of the chart file.
+QAL_ROW(ChartFileCard, DEF_ADR_FIELDS);
+
+/// Writes the accounts that fit the mask, parents included, to DEF_KNT.DBF of a real folder, which is made when
+/// missing, and their contractor cards to DEF_ADR.DBF.
+Result<> export_chart(const Book& book, const QString& folder, const QString& mask);
+/// Writes the categories whose own mask fits the mask, character by character, to KAT_LIST.DBF.
+Result<> export_categories(const Book& book, const QString& folder, const QString& mask);
+
+/// Adds the file's accounts that fit the mask and that the chart lacks, gives those that hold only the placeholder
+/// description "!!!" the file's description and kinds, and adds the cards of the accounts that have none; in one
+/// transaction. Refused when the folder has no DEF_KNT.DBF.
+Result<> import_chart_part(Book& book, const QString& folder, const QString& mask);
+/// Adds the file's categories that fit the mask and the list lacks, and gives all of them the file's description;
+/// in one transaction. A folder without KAT_LIST.DBF adds nothing.
+void import_categories(Book& book, const QString& folder, const QString& mask);
+
+} // namespace qal

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/ui/grid.h"
+#include "platform/ui/kit.h"
+#include "shell/tables/documents.h"
+
+#include <array>
+
+namespace qal {
+
+struct Context;
+
+/// "Tabela kursów NBP": the year's exchange rates of one currency at a time, their download through the companion
+/// and their copy to a spreadsheet.
+class TabNbp : public ui::Dialog {
+public:
+    explicit TabNbp(Context& context);
+
+private:
+    static constexpr int button_count = 48;
+
+    void opened() override;
+    /// Fetches the tables of the range and keeps the names of their currencies.
+    void get_from_nbp(Date from, Date to);
+    void refresh_table();
+    void export_table();
+    /// One button for each currency of the newest table date.
+    void build_buttons();
+    /// Shows the chosen currency's rates, newest first.
+    void pole_flt();
+    /// Shows the current row in the detail fields.
+    void pole_ref();
+    QString export_path() const;
+
+    Context& context_;
+    QString kod_wal_ = "EUR";
+    std::array<ui::Button*, button_count> currencies_{};
+    ui::Grid<TabKur>* grid_;
+    ui::TextField* name_ = ui::text_field("pole_nazwa", 20)->read_only();
+    ui::TextField* number_ = ui::text_field("pole_tabela", 15)->read_only();
+    ui::DateField* date_ = ui::date_field("pole_data")->read_only();
+    ui::DecimalField<6>* average_ = ui::decimal_field<6>("pole_kurs", "99.999999")->read_only();
+    ui::Label* code_ = ui::label("lab_waluta")->bold();
+    ui::Label* unit_ = ui::label("lab_jedn");
+    ui::DateField* from_ = ui::date_field("pole_od");
+    ui::DateField* to_ = ui::date_field("pole_do");
+    ui::Button* export_ = nullptr;
+};
+
+} // namespace qal

@@ -1,0 +1,59 @@
+#include "exchange/rates/rate_table.h"
+#include "platform/values/code_page.h"
+#include "support/book_test.h"
+#include "support/values.h"
+
+namespace qal {
+namespace {
+
+using RateTable = BookTest;
+
+QByteArray answer_of(const QStringList& lines)
+{
+    return encode(lines.join("\r\n") + "\r\n", CodePage::windows_1250);
+}
+
+TEST_F(RateTable, OneRowPerDateAndCurrencyKeepsTheFirstTableNumberAndTheRatesOfTheOtherKind)
+{
+    const QByteArray answer = answer_of({"C\t2025.03.13\t050/C/NBP/2025\tEUR\teuro\t4.15\t4.25",
+                                         "A\t2025.03.13\t050/A/NBP/2025\tEUR\teuro\t4.2\t0",
+                                         "\t2025.03.13\t050/C/NBP/2025\tUSD\tdolar amerykański\t3.8\t3.9"});
+    BankCurrencies names;
+    for (int round = 0; round < 2; ++round)
+        store_rates(book, read_rate_answer(answer), names);
+    const auto rows = book.rows(tab_kur2).all();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(std::tie(rows[0].waluta, rows[0].tabela, rows[0].kurs_sr, rows[0].kurs_kd, rows[0].kurs_sd),
+              std::tuple("EUR", "050/C/NBP/2025", Decimal<6>::from_text(u"4.2"), Decimal<6>::from_text(u"4.15"),
+                         Decimal<6>::from_text(u"4.25")));
+    // A row of no type is one of the buy/sell table.
+    EXPECT_EQ(std::tie(rows[1].kurs_sr, rows[1].kurs_kd), std::tuple(Decimal<6>(), Decimal<6>::from_text(u"3.8")));
+    EXPECT_EQ(names.wal_n[1], "dolar amerykański");
+}
+
+TEST_F(RateTable, CurrenciesTakeSlotsInTheOrderTheyFirstComeAndThoseAfterTheFortyEighthStillGetTheirRates)
+{
+    QStringList lines;
+    for (int number = 0; number < 50; ++number)
+        lines << QString("A\t2025.03.13\t050/A\tQ%1\tnazwa %1\t1\t0").arg(number, 2, 10, QChar('0'));
+    lines.insert(1, "A\t2025.03.13\t050/A\tQ00\tnazwa 00\t1\t0");
+    BankCurrencies names;
+    names.wal_k.back() = "old";
+    store_rates(book, read_rate_answer(answer_of(lines)), names);
+    EXPECT_EQ(names.wal_k[29], "Q29");
+    EXPECT_EQ(names.wal_k.back(), "Q47");
+    EXPECT_EQ(book.rows(TAB_KUR).count(), 50);
+
+    store_rates(book, read_rate_answer(""), names);
+    EXPECT_EQ(names.wal_k[0], "Q00");
+    EXPECT_EQ(book.rows(TAB_KUR).count(), 50);
+}
+
+TEST(RateRange, ReachesBackToTheFirstDayOfTheThirdMonthBefore)
+{
+    EXPECT_EQ(earliest_rate_date("2025.03.14"_date), "2024.12.01"_date);
+    EXPECT_EQ(earliest_rate_date("2025.01.31"_date), "2024.10.01"_date);
+}
+
+} // namespace
+} // namespace qal
