@@ -40,14 +40,13 @@ public:
     {
     }
 
-    void write(const QString& text)
+    void write(std::string_view bytes)
     {
         writing([&] {
             if (files_.empty())
                 open();
-            const QByteArray bytes = text.toUtf8();
             for (FileReplacement& file : files_)
-                file.write(bytes);
+                file.write(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
         });
     }
 
@@ -79,13 +78,13 @@ Result<QString> assemble(const Book& book, const JpkJob& job, Copies& copies)
 {
     const Transaction reading = book.read();
     JpkDocument document = pole_head(job);
-    document.output = [&](const QString& piece) { copies.write(piece); };
+    document.output = [&](std::string_view piece) { copies.write(piece); };
     const auto written = job.kind == JpkKind::kr ? write_ledger_sections(book, job.month, document)
                                                  : write_register_sections(book, job, document);
     if (!written)
         return written.refusal();
     document.xml.close();
-    copies.write(document.xml.take_text());
+    copies.write(document.xml.bytes());
     return document.summary;
 }
 

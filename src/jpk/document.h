@@ -4,6 +4,7 @@
 #include "platform/values/text.h"
 
 #include <functional>
+#include <string_view>
 
 namespace qal {
 
@@ -12,7 +13,7 @@ struct JpkDocument {
     XmlText xml;
     QString summary;
     /// Where the text goes piece by piece; without it the whole text stays in `xml`.
-    std::function<void(const QString&)> output = {};
+    std::function<void(std::string_view)> output = {};
 
     /// Adds a line to the summary.
     void report(const QString& line) { summary += line + "\r\n"; }
@@ -20,10 +21,25 @@ struct JpkDocument {
     /// megabytes, which are never held whole. Called after each row of a section.
     void spill()
     {
-        constexpr qsizetype piece = 1 << 19;
-        if (output && xml.text().size() >= piece)
-            output(xml.take_text());
+        if (output && xml.bytes().size() >= piece) {
+            output(xml.bytes());
+            xml.forget_bytes();
+        }
     }
+    /// Adds text written apart, by a `nested` XmlText, after all that has been written so far.
+    void pass_on(std::string_view text)
+    {
+        if (!output)
+            return xml.append(Utf8{text});
+        if (!xml.bytes().empty()) {
+            output(xml.bytes());
+            xml.forget_bytes();
+        }
+        output(text);
+    }
+
+    /// How much text gathers before it goes on.
+    static constexpr size_t piece = 1 << 19;
 };
 
 /// The text, or a stand-in where it is blank: the schemas take no empty element.

@@ -184,7 +184,9 @@ struct MonthSums {
 /// Gathers the digest line by line, in record order.
 class Gathering {
 public:
-    explicit Gathering(const Book& book) : book_(book) {}
+    /// `records` bounds the count of lines, and so of runs of documents: room that is never reached costs no memory,
+    /// and a growing list would copy the runs again and again.
+    Gathering(const Book& book, RecordNo records) : book_(book) { journal_.documents.reserve(size_t(records)); }
 
     void add(const Statement& rows)
     {
@@ -359,7 +361,7 @@ JournalDigest read_journal(const Book& book, const Progress& progress)
     const auto newest = book.rows(ZAPISY).with_deleted().only(&Zapis::rok).last();
     const RecordNo records = newest ? newest->recno : 0;
 
-    Gathering gathering(book);
+    Gathering gathering(book, records);
     for (Statement rows = journal_digest_rows(book); rows.next();) {
         gathering.add(rows);
         if (gathering.lines() % lines_per_report == 0)

@@ -3,6 +3,8 @@
 #include "ledger/figures.h"
 #include "shell/book.h"
 
+#include <unordered_map>
+
 namespace qal {
 
 /// Where the figures of a month are kept.
@@ -46,6 +48,19 @@ Period other_year_period(const Book& book, Month month, Measure measure = Measur
 
 /// The figures of an account of the book's chart in the period.
 PeriodFigures period_figures(const Book& book, const Period& period, const Konto& account);
+
+/// `period_figures` for every account of the chart, which reads the stored figures of a closed or forecast month in
+/// one pass rather than seeking them account by account.
+class ChartFigures {
+public:
+    ChartFigures(const Book& book, const Period& period);
+
+    PeriodFigures of(const Konto& account) const;
+
+private:
+    Period period_;
+    std::unordered_map<Account, MonthFigures> stored_; ///< for a closed or forecast month
+};
 
 /// The figures of an account in a closed or forecast period; zeros when that month has no row for it.
 MonthFigures fun_old_m(const Book& book, const Period& period, const Account& account);

@@ -345,5 +345,39 @@ TEST_F(AuditFiles, WritesTheJournalByDocumentAndByLine)
               "Ilość zapisów (sekcja KontoZapis): 3\r\nSuma obrotów WN: 100.00, Suma obrotów MA: 100.00\r\n");
 }
 
+TEST_F(AuditFiles, FiltersAndEscapesTheTextsOfTheLinesWhateverTheirLetters)
+{
+    struct Case {
+        const char* opis;
+        const char* konto;
+        Amount kwota;
+        const char* description;
+        const char* account;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {"\tRata #3 (FV)\r\n", "201-A&B'-000000", 12.5_zl, "Rata 3 FV", "201-A&amp;B&apos;-000000", "12.50"},
+        {"# zwrot", "202-<1>-\"x\"", -0.05_zl, " zwrot", "202-&lt;1&gt;-&quot;x&quot;", "-0.05"},
+        {"# #", "203-0000-000000", 1234567.89_zl, "brak opisu", "203-0000-000000", "1234567.89"},
+        {"&<>'", "204", 1_zl, "brak opisu", "204", "1.00"},
+        {"A,B/C!D?E.F\"G-H\x01", "205", 1_zl, "A,B/C!D?E.F\"G-H", "205", "1.00"},
+        {"\u00A0 Opłata #7 ", "206-Ż", 1_zl, "Opłata 7", "206-Ż", "1.00"},
+    };
+    book.insert(KONTA, {.konto = Account("201-0000-000000")});
+    int position = 0;
+    for (const Case& test : cases)
+        add_line(++position, test.konto, "WN", test.kwota, {.opis = test.opis});
+
+    const QStringList lines = contents(generate({JpkKind::kr, march}).text, "KontoZapis");
+    ASSERT_THAT(lines, SizeIs(std::size(cases)));
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        const Case& test = cases[line];
+        SCOPED_TRACE(test.opis);
+        EXPECT_THAT(contents(lines[line], "OpisZapisuWinien"), ElementsAre(test.description));
+        EXPECT_THAT(contents(lines[line], "KodKontaWinien"), ElementsAre(test.account));
+        EXPECT_THAT(contents(lines[line], "KwotaWinien"), ElementsAre(test.amount));
+    }
+}
+
 } // namespace
 } // namespace qal

@@ -169,9 +169,9 @@ bool measure(const QString& small_book, const QString& large_book, bool settleme
         compare_settlements(place, small, board);
         return board.all_ok();
     }
-    const Duration rebuild = place.rebuild();
+    const auto [rebuild, bare_pass] = place.rebuild();
     board.faster("rebuild the ledger", rebuild, 10);
-    board.against("rebuild against a bare read", rebuild, "the bare pass", place.read_rebuild_columns(), 1.5);
+    board.against("rebuild against a bare read", rebuild, "the bare pass", bare_pass, 1.5);
     // Before any posting that the peer has not seen.
     board.balances(leaf_balances(place.book()));
     board.faster("close a month", place.close_month(), 50);

@@ -217,24 +217,28 @@ Duration Workplace::rebuild_once()
     return time;
 }
 
-Duration Workplace::rebuild()
+Workplace::Rebuilds Workplace::rebuild()
 {
-    return median_of(few_runs, [this] { return rebuild_once(); });
+    std::vector<Duration> rebuilds;
+    std::vector<Duration> passes;
+    for (int run = 0; run < few_runs; ++run) {
+        rebuilds.push_back(rebuild_once());
+        passes.push_back(read_rebuild_columns());
+    }
+    return {median(rebuilds), median(passes)};
 }
 
 Duration Workplace::read_rebuild_columns()
 {
-    return median_of(few_runs, [this] {
-        return timed([this] {
-            const Transaction reading = book().read();
-            // Each column is fetched as the rebuild fetches it; SQLite's calls cannot be left out as idle.
-            for (Statement rows = journal_digest_rows(book()); rows.next();) {
-                for (const int number : {0, 1, 2, 3, 4, 5, 6, 9})
-                    rows.whole(number);
-                rows.bytes(7);
-                rows.bytes(8);
-            }
-        });
+    return timed([this] {
+        const Transaction reading = book().read();
+        // Each column is fetched as the rebuild fetches it; SQLite's calls cannot be left out as idle.
+        for (Statement rows = journal_digest_rows(book()); rows.next();) {
+            for (const int number : {0, 1, 2, 3, 4, 5, 6, 9})
+                rows.whole(number);
+            rows.bytes(7);
+            rows.bytes(8);
+        }
     });
 }
 

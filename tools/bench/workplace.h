@@ -44,10 +44,13 @@ public:
     /// Reads, checks and posts a file of 10,000 lines.
     Duration post_file();
 
-    /// "Odtwórz księgę".
-    Duration rebuild();
-    /// A bare pass over the columns of the journal that the rebuild reads, in one transaction.
-    Duration read_rebuild_columns();
+    struct Rebuilds {
+        Duration rebuild;
+        Duration bare_pass;
+    };
+    /// "Odtwórz księgę", and a bare pass over the columns of the journal that it reads, in one transaction. The two
+    /// take turns, so that a busy spell of the machine slows both alike.
+    Rebuilds rebuild();
     /// Closes November. A rebuild opens it again each time.
     Duration close_month();
     /// The figures of all accounts in a closed month.
@@ -76,6 +79,7 @@ private:
     Duration repainted(const QString& control, const std::function<void()>& action);
     Duration mean_click(const QString& button, int first, int last);
     Duration rebuild_once();
+    Duration read_rebuild_columns();
     Printed printed(const QString& button, const QString& path);
 
     std::optional<Program> program_;

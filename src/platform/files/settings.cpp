@@ -2,6 +2,7 @@
 
 #include "platform/files/files.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -85,12 +86,19 @@ std::optional<SettingsValues> read_settings_values(const QString& path)
 
 void write_settings_values(const QString& path, const SettingsValues& values)
 {
-    if (file_exists(path) && !read_settings_values(path))
-        set_aside(path);
     QString text = QString(title) + '\n';
     for (const auto& [name, value] : values)
         text += name + " = " + literal_of(value) + '\n';
-    replace_file(path, text.toUtf8());
+    const QByteArray content = text.toUtf8();
+    if (file_exists(path)) {
+        // A file that says the same already is left alone: rewriting it would wait for the disk for nothing.
+        if (QFile file(path);
+            file.open(QIODevice::ReadOnly) && file.size() == content.size() && file.readAll() == content)
+            return;
+        if (!read_settings_values(path))
+            set_aside(path);
+    }
+    replace_file(path, content);
 }
 
 const Value* SettingsMembers::exchange(const QString& name, Value current)

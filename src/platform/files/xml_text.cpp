@@ -4,68 +4,87 @@ namespace qal {
 
 void XmlText::declaration()
 {
-    text_ += u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    bytes_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
 }
 
-void XmlText::open(XmlName name, const QString& attributes)
+void XmlText::open(XmlPiece name, XmlPiece attributes)
 {
     open_at(depth(), name, attributes);
 }
 
-void XmlText::open_at_margin(XmlName name, const QString& attributes)
+void XmlText::open_at_margin(XmlPiece name, XmlPiece attributes)
 {
     open_at(0, name, attributes);
 }
 
 void XmlText::close()
 {
-    text_.resize(text_.size() + open_.back().tabs, u'\t');
-    end_tag(open_.back().name);
+    const OpenElement& innermost = open_.back();
+    append_tabs(innermost.tabs);
+    bytes_ += "</";
+    bytes_ += innermost.name;
+    bytes_ += ">\r\n";
     open_.pop_back();
 }
 
-void XmlText::element(XmlName name, const QString& value, const QString& attributes)
+void XmlText::element(XmlPiece name, const QString& value, XmlPiece attributes)
 {
     start_tag(depth(), name, attributes);
-    text_ += value;
+    XmlPiece(value).append_to(bytes_);
     end_tag(name);
 }
 
-void XmlText::optional(XmlName name, const QString& value)
+void XmlText::element(XmlPiece name, Utf8 value)
+{
+    start_tag(depth(), name, {});
+    bytes_ += value.bytes;
+    end_tag(name);
+}
+
+void XmlText::optional(XmlPiece name, const QString& value)
 {
     if (!value.isEmpty())
         element(name, value);
 }
 
-void XmlText::open_at(int tabs, XmlName name, const QString& attributes)
+void XmlText::open_at(int tabs, XmlPiece name, XmlPiece attributes)
 {
     start_tag(tabs, name, attributes);
-    text_ += u"\r\n";
-    open_.push_back({name.text(), tabs});
+    bytes_ += "\r\n";
+    std::string full = name.is_prefixed() ? std::string() : prefix_;
+    name.append_to(full);
+    open_.push_back({std::move(full), tabs});
 }
 
-void XmlText::start_tag(int tabs, XmlName name, const QString& attributes)
+void XmlText::start_tag(int tabs, XmlPiece name, XmlPiece attributes)
 {
-    text_.resize(text_.size() + tabs, u'\t');
-    text_ += u'<';
+    append_tabs(tabs);
+    bytes_ += '<';
     append_name(name);
-    if (!attributes.isEmpty())
-        text_.append(u' ').append(attributes);
-    text_ += u'>';
+    if (!attributes.is_empty()) {
+        bytes_ += ' ';
+        attributes.append_to(bytes_);
+    }
+    bytes_ += '>';
 }
 
-void XmlText::end_tag(XmlName name)
+void XmlText::end_tag(XmlPiece name)
 {
-    text_ += u"</";
+    bytes_ += "</";
     append_name(name);
-    text_ += u">\r\n";
+    bytes_ += ">\r\n";
 }
 
-void XmlText::append_name(XmlName name)
+void XmlText::append_tabs(int tabs)
+{
+    bytes_.append(size_t(tabs), '\t');
+}
+
+void XmlText::append_name(XmlPiece name)
 {
     if (!name.is_prefixed())
-        text_ += prefix_;
-    name.append_to(text_);
+        bytes_ += prefix_;
+    name.append_to(bytes_);
 }
 
 } // namespace qal

@@ -119,6 +119,10 @@ public:
                 return visit(std::as_const(row));
         });
     }
+    /// The chosen rows as a raw statement, for the tightest loops, which read only the columns that they need and
+    /// convert nothing that they do not use: `recno`, `deleted`, then the fields given to `only`, in that order.
+    /// Throws for a `filter` or `limit`.
+    Statement statement() const { return selection_.statement(); }
     /// Calls `visit` for each row, reading them by key a page at a time. Each page is read whole and let go before
     /// its rows are visited, so the visitor may take its time, show progress or turn the event loop, and no writer
     /// waits for it longer than a page takes to read. A query that loads only some fields must load its order's.

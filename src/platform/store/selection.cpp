@@ -218,6 +218,17 @@ void Selection::scan(void* row, const std::function<bool()>& visit) const
     }
 }
 
+Statement Selection::statement() const
+{
+    if (filter || limit >= 0)
+        throw Error(ErrorKind::internal, "Odczyt kolumn wierszy nie uwzględnia filtra ani limitu.");
+    const Where where(*this);
+    Statement statement(*connection, "SELECT " + loaded_columns(*this) + " FROM " + source(*this) + where.sql() +
+                                         order_clause(*this));
+    where.bind_to(statement);
+    return statement;
+}
+
 Value Selection::aggregate(const char* function, const RowField* field) const
 {
     const Where where(*this);

@@ -44,6 +44,9 @@ struct Selection {
     void start_at(const void* row, bool forwards, bool inclusive);
     /// Loads each selected row into `row` and calls `visit` until that returns false.
     void scan(void* row, const std::function<bool()>& visit) const;
+    /// The statement that `scan` steps through: `recno`, `deleted` and the loaded fields, in their order. Throws for
+    /// a `filter` or `limit`.
+    Statement statement() const;
     /// An SQL aggregate such as "sum" of one field, or of all rows without a field. Ignores `filter` and `limit`.
     Value aggregate(const char* function, const RowField* field) const;
     /// Groups the selected rows by the values of these fields, in their order, and calls `visit` with each group's
