@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace qal {
 
@@ -13,6 +15,8 @@ struct Command {
     QString program;
     QStringList arguments;
     QString folder = {}; ///< where it runs; empty means our own current folder
+    /// Variables set for it on top of our own environment.
+    std::vector<std::pair<QString, QString>> environment = {};
 };
 
 /// How a program that we waited for ended, and what it wrote.
