@@ -4,6 +4,7 @@
 #include "platform/system/program.h"
 #include "platform/values/code_page.h"
 #include "support/outside.h"
+#include "support/values.h"
 
 #include <QTemporaryDir>
 

@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <span>
+#include <string_view>
 
 namespace qal::qv_qal_convert {
 namespace {

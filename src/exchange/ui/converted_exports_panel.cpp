@@ -7,6 +7,7 @@
 #include "shell/settings/general_settings.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qal {
 namespace {
