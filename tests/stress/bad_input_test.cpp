@@ -1,6 +1,8 @@
+#include "companions/qv_qal_convert/invoice_register.h"
 #include "exchange/bank/bank_postings.h"
 #include "exchange/bank/mt940.h"
 #include "exchange/bank/posting_lists.h"
+#include "exchange/sources/converted_exports.h"
 #include "exchange/sources/document_texts.h"
 #include "exchange/sources/invoice_exports.h"
 #include "exchange/sources/invoice_lists.h"
@@ -330,6 +332,7 @@ TEST_F(BadInput, MoreInvoiceSources)
     const QString purchases = copied("typ6/rep_2025_03.csv");
     const QString sales = copied("typ7/rej_2025_03.csv");
     const QString xml = copied("typ10/jpk_fa.xml");
+    const QString exported = copied("typ8/rejestr_2025_03.txt");
     const QString tables = root.filePath("tabele");
     make_folder(tables);
     write_foreign_table(path_in(tables, "obca.dbf"), path_in(tables, "obca.fpt"));
@@ -339,7 +342,7 @@ TEST_F(BadInput, MoreInvoiceSources)
     const DocumentTextAccounts accounts{"201",           "202",           fill_knt("700"),
                                         fill_knt("222"), fill_knt("400"), fill_knt("221")};
 
-    feed({documents, parties, purchases, sales, xml, table}, [&](const QString& path) {
+    feed({documents, parties, purchases, sales, xml, table, exported}, [&](const QString& path) {
         if (path == table)
             return !copy_tables_to_workbooks(tables).written.empty();
         if (path == documents || path == parties) {
@@ -347,6 +350,18 @@ TEST_F(BadInput, MoreInvoiceSources)
             if (!texts)
                 return false;
             const auto made = convert_document_texts(book(), *texts, accounts, postings);
+            return made && !made->files.empty() &&
+                   review_and_post(path_in(postings, made->files.front().name), PostingFormat::table);
+        }
+        if (path == exported) {
+            // Through the converter's reading of the register and the window's reading of its answer.
+            const auto answer = qv_qal_convert::answer_lines(InputFile::read(path));
+            if (!answer)
+                return false;
+            const InputFile answered{"plik.txt", encode(answer->join("\r\n"), CodePage::windows_1250)};
+            const auto made = convert_invoices(book(), converted_invoices(converted_rows(answered)),
+                                               converted_rules("201", fill_knt("700"), fill_knt("222")), postings,
+                                               as_marked_1250_with_contractors);
             return made && !made->files.empty() &&
                    review_and_post(path_in(postings, made->files.front().name), PostingFormat::table);
         }

@@ -24,6 +24,7 @@ namespace qal {
 
 class Book;
 class Clock;
+struct GeneralSettings;
 class Paths;
 struct User;
 
@@ -33,6 +34,7 @@ struct SourceWork {
     const User& user;
     const Clock& clock;
     const Paths& paths;
+    const GeneralSettings& general; ///< where the companions lie and answer
     QString year_folder;
     MarkingsMap& markings; ///< the process-wide map, which its editor changes
     QString folder;        ///< `pole_folder`: the real folder of the posting files

@@ -1,5 +1,6 @@
 #include "exchange/ui/source_types.h"
 
+#include "exchange/ui/converted_exports_panel.h"
 #include "exchange/ui/document_texts_panel.h"
 #include "exchange/ui/invoice_exports_panel.h"
 #include "exchange/ui/invoice_lists_panel.h"
@@ -16,7 +17,8 @@ std::vector<SourceType> source_types()
     return {
         {1, invoice_sheet_panel, {2}},       {2, invoice_exports_panel, {1}},   {3, stock_count_panel, {}},
         {4, invoice_tab_list_panel, {1, 2}}, {5, document_texts_panel, {1, 2}}, {6, purchase_list_panel, {}},
-        {7, sales_list_panel, {}},           {9, table_copy_panel, {}},         {10, invoice_xml_panel, {}},
+        {7, sales_list_panel, {}},           {8, converted_exports_panel, {}},  {9, table_copy_panel, {}},
+        {10, invoice_xml_panel, {}},
     };
 }
 

@@ -14,6 +14,12 @@ void prepare(QProcess& process, const Command& command)
     process.setWorkingDirectory(command.folder);
     if (command.input.isEmpty())
         process.setStandardInputFile(QProcess::nullDevice());
+    if (!command.environment.empty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : command.environment)
+            environment.insert(name, value);
+        process.setProcessEnvironment(environment);
+    }
 }
 
 QString without_exe(const QString& name)

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace qal {
 
@@ -14,6 +16,8 @@ struct Command {
     QStringList arguments;
     QString folder = {};   ///< where it runs; empty means our own current folder
     QByteArray input = {}; ///< what it reads on its standard input, such as a secret kept off the command line
+    /// Variables set for it on top of our own environment.
+    std::vector<std::pair<QString, QString>> environment = {};
 };
 
 /// How a program that we waited for ended, and what it wrote.

@@ -21,7 +21,8 @@ namespace qal {
     MEMBER(std_deks, QString, "QAL")                       /* the kind of posting file written: "QAL" or "CQAL" */   \
     MEMBER(std_ask_pth, QString, "C:\\ORVANE\\QV_ASK_IMP") /* looks up taxpayers and rates */                        \
     MEMBER(std_op2_kody, QString) /* logins: bank and cash lines get the settled document as second description */   \
-    MEMBER(std_kons_id, QString, "QXWZ") /* the login that may open the console */
+    MEMBER(std_kons_id, QString, "QXWZ")        /* the login that may open the console */                            \
+    MEMBER(std_temp_qv, QString, "c:\\temp_qv") /* where the invoice converter leaves its answer */
 
 /// The general options of a year. Folders are kept as typed.
 struct GeneralSettings {

@@ -1,0 +1,169 @@
+#include "companions/qv_qal_convert/invoice_register.h"
+
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+#include "platform/values/code_page.h"
+#include "platform/values/date.h"
+#include "platform/values/decimal.h"
+
+#include <QStringDecoder>
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace qal::qv_qal_convert {
+namespace {
+
+/// The answer's fields in their order: the register's column and the width.
+struct AnswerField {
+    const char* column;
+    int width;
+    bool amount = false;
+};
+
+constexpr std::array<AnswerField, 13> answer_fields{{
+    {"data", 10},
+    {"data2", 10},
+    {"numer", 20},
+    {"skrot", 30},
+    {"nazwa1", 60},
+    {"nazwa2", 60},
+    {"nazwa3", 60},
+    {"nazwa4", 60},
+    {"nip", 15},
+    {"netto", 12, true},
+    {"vat", 12, true},
+    {"brutto", 12, true},
+    {"stawka", 2},
+}};
+
+constexpr std::array required{"data", "numer", "netto", "vat", "brutto"};
+
+/// UTF-8, with or without its byte-order mark, when the bytes are valid UTF-8; else code page 1250.
+QString text_of(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return decode(bytes, CodePage::windows_1250);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+/// The fields apart by ";"; a field in double quotes may hold one, and "" in it stands for ".
+QStringList fields_of(const QString& line)
+{
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const QChar character = line[at];
+        if (character == u'"') {
+            if (quoted && at + 1 < line.size() && line[at + 1] == u'"')
+                fields.back() += line[++at];
+            else
+                quoted = !quoted;
+        } else if (character == u';' && !quoted) {
+            fields.push_back({});
+        } else {
+            fields.back() += character;
+        }
+    }
+    return fields;
+}
+
+/// An amount with a decimal comma or point; with both, the last one is the decimal one.
+std::optional<Number> amount_of(QString text)
+{
+    text.remove(u' ').remove(QChar(0xA0));
+    if (text.isEmpty())
+        return Number(0, 2);
+    const qsizetype comma = text.lastIndexOf(u','), point = text.lastIndexOf(u'.');
+    if (comma >= 0 && point >= 0)
+        text.remove(comma < point ? u',' : u'.');
+    text.replace(u',', u'.');
+    return parse_number(text, 2);
+}
+
+/// Cut to the width, then padded: texts to the left, amounts and the rate to the right.
+QString placed(const QString& text, int width, bool right)
+{
+    const QString cut = text.left(width);
+    return right ? cut.rightJustified(width) : cut.leftJustified(width);
+}
+
+/// The characters that code page 1250 lacks become "?", so that every character is one byte of the answer.
+QString in_1250(const QString& text)
+{
+    return decode(encode(text, CodePage::windows_1250), CodePage::windows_1250);
+}
+
+} // namespace
+
+Read<QStringList> answer_lines(const InputFile& source)
+{
+    const std::vector<InputLine> lines = lines_of(source);
+    if (lines.empty())
+        return Unreadable::at(source, FilePart::file, 0, "plik nie ma wiersza nagłówka z nazwami kolumn");
+    std::array<int, answer_fields.size()> place{};
+    const QStringList header = fields_of(text_of(lines.front().bytes));
+    for (size_t field = 0; field < answer_fields.size(); ++field) {
+        place[field] = -1;
+        for (int column = 0; column < header.size(); ++column)
+            if (header[column].trimmed().compare(answer_fields[field].column, Qt::CaseInsensitive) == 0)
+                place[field] = column;
+    }
+    for (const char* name : required)
+        for (size_t field = 0; field < answer_fields.size(); ++field)
+            if (answer_fields[field].column == std::string_view(name) && place[field] < 0)
+                return Unreadable::at(source, FilePart::line, 1,
+                                      QString("brak kolumny \"%1\" w wierszu nagłówka").arg(name));
+
+    QStringList answer;
+    for (const InputLine& line : std::span(lines).subspan(1)) {
+        const QString text = text_of(line.bytes);
+        if (text.trimmed().isEmpty())
+            continue;
+        const QStringList fields = fields_of(text);
+        QString out;
+        for (size_t field = 0; field < answer_fields.size(); ++field) {
+            const AnswerField& spec = answer_fields[field];
+            const QString value = in_1250(fields.value(place[field]).trimmed());
+            if (spec.amount) {
+                const auto number = amount_of(value);
+                if (!number)
+                    return Unreadable::at(source, FilePart::line, line.number,
+                                          QString("kwota %1 \"%2\" nie jest liczbą").arg(spec.column, value));
+                out += placed(number->text(), spec.width, true);
+            } else if (field == 0) {
+                // A date that is no date is left blank: the window counts such invoices and posts them nowhere.
+                const Date date = Date::parse(value);
+                out += placed(date.text(), spec.width, false);
+            } else if (spec.width == 2) {
+                out += placed(QString(value).remove(u'%').trimmed(), spec.width, true);
+            } else {
+                out += placed(value, spec.width, false);
+            }
+        }
+        answer << out;
+    }
+    return answer;
+}
+
+Result<QString> convert(const QString& file, const QString& variant, const QString& answer_folder)
+{
+    if (variant != QLatin1StringView(register_variant))
+        return Refusal{QString("Nieznany rodzaj pliku: %1 (znam tylko %2).").arg(variant, register_variant)};
+    if (answer_folder.isEmpty())
+        return Refusal{QString("Nie podano foldera odpowiedzi w zmiennej %1.").arg(answer_folder_variable)};
+    const auto lines = answer_lines(InputFile::read(file));
+    if (!lines)
+        return Refusal{lines.refusal().text()};
+    make_folder(answer_folder);
+    const QString path = path_in(answer_folder, answer_name);
+    replace_file(path, encode(lines->isEmpty() ? QString() : lines->join("\r\n") + "\r\n", CodePage::windows_1250));
+    return path;
+}
+
+} // namespace qal::qv_qal_convert
