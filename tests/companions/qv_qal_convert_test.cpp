@@ -61,7 +61,10 @@ TEST(QvQalConvert, RunsAsAProgramThatAnswersInCodePage1250OrLeavesNoAnswer)
                                 CodePage::windows_1250));
     const QString answers = folder.filePath("temp_qv");
     const auto run = [&](const QString& variant) {
-        return run_program({built_program("qv_qal_convert"), {source, variant}, {}, {{"QAL_TEMP_QV", answers}}}, 30s);
+        return run_program({.program = built_program("qv_qal_convert"),
+                            .arguments = {source, variant},
+                            .environment = {{"QAL_TEMP_QV", answers}}},
+                           30s);
     };
     EXPECT_TRUE(run("REJESTR").succeeded());
     const QString answer = decode(read_file(path_in(answers, "plik.txt")), CodePage::windows_1250);

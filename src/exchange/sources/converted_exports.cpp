@@ -70,8 +70,10 @@ Result<std::vector<ConvertedRow>> run_converter(const QString& export_file, cons
 
     const QString answers = paths.resolve(place.answers, base);
     remove_file(path_in(answers, answer_name));
-    const ProgramRun run = run_program(
-        {*program, {export_file, converter_variant}, {}, {{answer_folder_variable, answers}}}, no_time_limit);
+    const ProgramRun run = run_program({.program = *program,
+                                        .arguments = {export_file, converter_variant},
+                                        .environment = {{answer_folder_variable, answers}}},
+                                       no_time_limit);
     // Resolved anew: the converter may have made the folder.
     const QString path = path_in(paths.resolve(place.answers, base), answer_name);
     if (!file_exists(path))
