@@ -128,22 +128,22 @@ Read<QStringList> answer_lines(const InputFile& source)
         const QStringList fields = fields_of(text);
         QString out;
         for (size_t field = 0; field < answer_fields.size(); ++field) {
-            const AnswerField& spec = answer_fields[field];
+            const AnswerField& wanted = answer_fields[field];
             const QString value = in_1250(fields.value(place[field]).trimmed());
-            if (spec.amount) {
+            if (wanted.amount) {
                 const auto number = amount_of(value);
                 if (!number)
                     return Unreadable::at(source, FilePart::line, line.number,
-                                          QString("kwota %1 \"%2\" nie jest liczbą").arg(spec.column, value));
-                out += placed(number->text(), spec.width, true);
+                                          QString("kwota %1 \"%2\" nie jest liczbą").arg(wanted.column, value));
+                out += placed(number->text(), wanted.width, true);
             } else if (field == 0) {
                 // A date that is no date is left blank: the window counts such invoices and posts them nowhere.
                 const Date date = Date::parse(value);
-                out += placed(date.text(), spec.width, false);
-            } else if (spec.width == 2) {
-                out += placed(QString(value).remove(u'%').trimmed(), spec.width, true);
+                out += placed(date.text(), wanted.width, false);
+            } else if (wanted.width == 2) {
+                out += placed(QString(value).remove(u'%').trimmed(), wanted.width, true);
             } else {
-                out += placed(value, spec.width, false);
+                out += placed(value, wanted.width, false);
             }
         }
         answer << out;
