@@ -6,8 +6,6 @@
 #include "platform/values/date.h"
 #include "platform/values/decimal.h"
 
-#include <QStringDecoder>
-
 #include <array>
 #include <span>
 #include <string_view>
@@ -39,18 +37,6 @@ constexpr std::array<AnswerField, 13> answer_fields{{
 }};
 
 constexpr std::array required{"data", "numer", "netto", "vat", "brutto"};
-
-/// UTF-8, with or without its byte-order mark, when the bytes are valid UTF-8; else code page 1250.
-QString text_of(QByteArrayView bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return decode(bytes, CodePage::windows_1250);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
-}
 
 /// The fields apart by ";"; a field in double quotes may hold one, and "" in it stands for ".
 QStringList fields_of(const QString& line)
@@ -107,7 +93,7 @@ Read<QStringList> answer_lines(const InputFile& source)
     if (lines.empty())
         return Unreadable::at(source, FilePart::file, 0, "plik nie ma wiersza nagłówka z nazwami kolumn");
     std::array<int, answer_fields.size()> place{};
-    const QStringList header = fields_of(text_of(lines.front().bytes));
+    const QStringList header = fields_of(outside_text(lines.front().bytes));
     for (size_t field = 0; field < answer_fields.size(); ++field) {
         place[field] = -1;
         for (int column = 0; column < header.size(); ++column)
@@ -122,7 +108,7 @@ Read<QStringList> answer_lines(const InputFile& source)
 
     QStringList answer;
     for (const InputLine& line : std::span(lines).subspan(1)) {
-        const QString text = text_of(line.bytes);
+        const QString text = outside_text(line.bytes);
         if (text.trimmed().isEmpty())
             continue;
         const QStringList fields = fields_of(text);

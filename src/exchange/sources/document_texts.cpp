@@ -2,6 +2,7 @@
 
 #include "exchange/sources/invoice_lists.h"
 #include "platform/files/files.h"
+#include "platform/values/code_page.h"
 #include "platform/values/text.h"
 #include "shell/texts.h"
 

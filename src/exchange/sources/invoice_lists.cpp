@@ -4,7 +4,6 @@
 #include "platform/values/text.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <utility>
 
@@ -56,17 +55,6 @@ Date year_month_day(const QString& text)
 }
 
 } // namespace
-
-QString outside_text(QByteArrayView bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return decode(bytes, CodePage::windows_1250);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
-}
 
 QStringList quoted_fields(const QString& line, QChar separator)
 {

@@ -2,6 +2,8 @@
 
 #include "platform/values/error.h"
 
+#include <QStringDecoder>
+
 #include <array>
 #include <iconv.h>
 
@@ -72,6 +74,17 @@ QByteArray encode(QStringView text, CodePage page)
         return found == half.end() ? '?' : char(0x80 + (found - half.begin()));
     });
     return bytes;
+}
+
+QString outside_text(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return decode(bytes, CodePage::windows_1250);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
 }
 
 } // namespace qal

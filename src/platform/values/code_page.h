@@ -13,5 +13,7 @@ enum class CodePage { windows_1250, latin_852, mazovia, iso_8859_2 };
 QString decode(QByteArrayView bytes, CodePage page);
 /// Every character gives one byte; "?" for one that the code page lacks.
 QByteArray encode(QStringView text, CodePage page);
+/// Another program's text: UTF-8 when it is valid UTF-8, without a byte-order mark; else code page 1250.
+QString outside_text(QByteArrayView bytes);
 
 } // namespace qal
