@@ -1,0 +1,25 @@
+#include "shell/family/catalogue.h"
+
+#include "shell/family/clients.h"
+#include "shell/family/schedules.h"
+
+namespace qal {
+namespace {
+
+// A new header of family tables joins both lists here; the store makes whatever an older file lacks.
+constexpr auto tables = joined<AnyTable>(schedule_tables, client_tables);
+constexpr auto tags = joined<AnyTag>(schedule_tags, client_tags);
+
+} // namespace
+
+std::span<const AnyTable> family_tables()
+{
+    return tables;
+}
+
+std::span<const AnyTag> family_tags()
+{
+    return tags;
+}
+
+} // namespace qal
