@@ -145,9 +145,11 @@ TEST_F(BookOpening, WildBoundsAreTamedForThisOpeningOnly)
 TEST_F(BookOpening, TheYearsCopiesOfSettingsAreReadBack)
 {
     save_settings(book.folder(), LineDescriptions{{"Czynsz"}});
+    save_settings(book.folder(), CrmCategories{{"kontakt", "", "", "", "", "", "reklamacja"}});
     save_settings(book.folder(), MonthColours{{rgb(1, 2, 3)}});
     open();
     EXPECT_EQ(context.root_settings.descriptions.opst[0], "Czynsz");
+    EXPECT_EQ(context.root_settings.crm_categories.op_kat[6], "reklamacja");
     EXPECT_EQ(context.settings.colours.fun_kol_mies(1), rgb(1, 2, 3));
 
     remove_file(book.file("OPST.MEM"));
