@@ -47,5 +47,7 @@ void wire_algorithms(Desk& desk);
 void wire_posting(Desk& desk);
 /// The exchange tools of "Opcje dodatkowe" and the bank-statement window.
 void wire_exchange(Desk& desk);
+/// The family's links to the world outside that only the console reaches: FTP, mail, the fiscal printer, printers.
+void wire_dormant_links(Desk& desk);
 
 } // namespace qal

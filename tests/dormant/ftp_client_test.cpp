@@ -1,0 +1,170 @@
+#include "dormant/ftp_client.h"
+#include "platform/files/files.h"
+#include "support/ftp_server.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace qal {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+/// What the routines told the user.
+struct Told {
+    QStringList messages;
+    QStringList notes;
+    FtpNotices notices{[this](const Refusal& refusal) { messages << refusal.text; },
+                       [this](const QString& text, int) { notes << text; }};
+};
+
+class FtpClient : public testing::Test {
+protected:
+    FtpServer server() const { return FtpServer::at(ftp.address(), FtpTestServer::user, FtpTestServer::password); }
+    FtpServer wrong_password() const { return FtpServer::at(ftp.address(), FtpTestServer::user, "zgadnięte"); }
+    QString local(const QString& name) const { return folder.filePath(name); }
+
+    FtpTestServer ftp;
+    QTemporaryDir folder;
+    Told told;
+};
+
+TEST_F(FtpClient, UploadsListsDownloadsAndDeletesAFile)
+{
+    ASSERT_TRUE(ftp.running());
+    replace_file(local("faktury.txt"), "FV 1/2026\r\nFV 2/2026\r\n");
+    EXPECT_TRUE(FtpPut(server(), " " + local("faktury.txt"), " faktury.txt ", FtpTransfer::binary, told.notices));
+    EXPECT_EQ(read_file(ftp.shared("faktury.txt")), "FV 1/2026\r\nFV 2/2026\r\n");
+    EXPECT_TRUE(FtpCreateDir(server(), "archiwum", told.notices));
+    ftp.place("archiwum/stary plik.txt", "abc");
+
+    auto listed = TftpDir::create(server(), "", "*.*");
+    ASSERT_TRUE(listed);
+    listed->ScanFiles();
+    EXPECT_THAT(listed->csResult(),
+                ElementsAre(testing::AllOf(Field(&FtpEntry::fpath, "archiwum"), Field(&FtpEntry::fileattr, 16u),
+                                           Field(&FtpEntry::isfile, false), Field(&FtpEntry::dircount, 1),
+                                           Field(&FtpEntry::filecount, 1)),
+                            testing::AllOf(Field(&FtpEntry::fpath, "faktury.txt"), Field(&FtpEntry::filesize, 22u),
+                                           Field(&FtpEntry::isfile, true), Field(&FtpEntry::processed, true))));
+
+    // An existing local file is replaced; a plain transfer keeps the bytes.
+    replace_file(local("kopia.txt"), "stara treść");
+    EXPECT_TRUE(FtpGet(server(), "faktury.txt", local("kopia.txt"), FtpTransfer::binary, told.notices));
+    EXPECT_EQ(read_file(local("kopia.txt")), "FV 1/2026\r\nFV 2/2026\r\n");
+    EXPECT_THAT(told.notes, testing::Contains("Gotowe..."));
+
+    EXPECT_TRUE(FptDelete(server(), "faktury.txt"));
+    EXPECT_FALSE(file_exists(ftp.shared("faktury.txt")));
+    EXPECT_THAT(told.messages, IsEmpty());
+}
+
+TEST_F(FtpClient, ReportsEachFailureAsOne)
+{
+    ASSERT_TRUE(ftp.running());
+    replace_file(local("plik.txt"), "treść");
+
+    EXPECT_FALSE(FtpGet(wrong_password(), "plik.txt", local("x.txt"), FtpTransfer::binary, told.notices));
+    EXPECT_FALSE(FtpPut(wrong_password(), local("plik.txt"), "plik.txt", FtpTransfer::binary, told.notices));
+    EXPECT_FALSE(FtpCreateDir(wrong_password(), "nowy", told.notices));
+    EXPECT_FALSE(FptDelete(wrong_password(), "plik.txt"));
+    EXPECT_FALSE(TftpDir::create(wrong_password(), "", "*.*"));
+    EXPECT_THAT(told.messages, ElementsAre("Brak połączenia z serwerem: 127.0.0.1",
+                                           "Brak dostępu do serwera: 127.0.0.1", "Brak dostępu do serwera FTP..."));
+
+    told.messages.clear();
+    EXPECT_FALSE(FtpGet(server(), "brak.txt", local("x.txt"), FtpTransfer::binary, told.notices));
+    EXPECT_THAT(told.notes, testing::Contains("Nie można pobrać wskazanego pliku..."));
+    EXPECT_FALSE(file_exists(local("x.txt")));
+    EXPECT_FALSE(FtpPut(server(), local("plik.txt"), "brak/plik.txt", FtpTransfer::binary, told.notices));
+    EXPECT_FALSE(FtpPut(server(), local("nie ma.txt"), "plik.txt", FtpTransfer::binary, told.notices));
+    EXPECT_THAT(told.messages, ElementsAre("Nie można odczytać pliku: " + local("nie ma.txt")));
+    ASSERT_TRUE(FtpCreateDir(server(), "nowy", told.notices));
+    EXPECT_FALSE(FtpCreateDir(server(), "nowy", told.notices));
+    EXPECT_FALSE(FptDelete(server(), "brak.txt"));
+}
+
+TEST_F(FtpClient, ADownloadThatCannotBeWrittenNamesTheFile)
+{
+    ASSERT_TRUE(ftp.running());
+    ftp.place("plik.txt", "nowa");
+    // A folder where the file should go refuses the write even to root.
+    make_folder(local("plik.txt"));
+    EXPECT_FALSE(FtpGet(server(), "plik.txt", local("plik.txt"), FtpTransfer::binary, told.notices));
+    EXPECT_THAT(told.messages, ElementsAre("Nie można zapisać pliku: " + local("plik.txt")));
+    EXPECT_THAT(told.notes, testing::Not(testing::Contains("Gotowe...")));
+}
+
+TEST_F(FtpClient, NamesCannotLeaveTheFolderNorCarryAnotherCommand)
+{
+    ASSERT_TRUE(ftp.running());
+    ftp.place("plik.txt", "a\nb\n");
+    auto listed = TftpDir::create(server(), "", "*.txt");
+    ASSERT_TRUE(listed);
+    make_folder(local("pobrane"));
+    for (const char* name : {"../plik.txt", "..", "a/plik.txt", "a\\plik.txt", "plik.txt\r\nDELE plik.txt"})
+        EXPECT_FALSE(downloads(*listed, name, local("pobrane/"))) << name;
+    EXPECT_FALSE(FptDelete(server(), "x\r\nDELE plik.txt"));
+    EXPECT_FALSE(FtpCreateDir(server(), "nowy\nRMD archiwum", told.notices));
+    EXPECT_TRUE(file_exists(ftp.shared("plik.txt")));
+
+    // The folder and the name are joined as they stand; the file travels as lines.
+    EXPECT_TRUE(downloads(*listed, "plik.txt", local("pobrane/")));
+    EXPECT_TRUE(file_exists(local("pobrane/plik.txt")));
+    EXPECT_TRUE(downloads(*listed, "plik.txt", local("pobrane")));
+    EXPECT_TRUE(file_exists(local("pobraneplik.txt")));
+}
+
+TEST_F(FtpClient, ASecondListingAddsItsRowsAndEveryRowTakesItsCounts)
+{
+    ASSERT_TRUE(ftp.running());
+    ftp.place("pub/a.txt", "1");
+    ftp.place("pub/bb.txt", "22");
+    ftp.place("inne/c.dat", "333");
+    auto first = TftpDir::create(server(), "pub/", "*.txt");
+    ASSERT_TRUE(first);
+    first->ScanFiles();
+    EXPECT_THAT(first->csResult(), ElementsAre(Field(&FtpEntry::filesize, 1u), Field(&FtpEntry::filesize, 2u)));
+    EXPECT_EQ(first->GetCurrentDir(), "/");
+
+    // Another pass over the same folder adds its rows, and all of them carry its counts; one that finds nothing
+    // adds none.
+    first->EnumFiles();
+    EXPECT_EQ(first->csResult().size(), 4u);
+    EXPECT_THAT(first->csResult(), testing::Each(Field(&FtpEntry::filecount, 2)));
+    auto none = TftpDir::create(server(), "pub/", "*.xls");
+    ASSERT_TRUE(none);
+    none->ScanFiles();
+    EXPECT_THAT(none->csResult(), IsEmpty());
+}
+
+TEST(FtpListing, GivesFoldersTheirAttributeAndEachFileItsSize)
+{
+    const QByteArray listing = "drwxr-xr-x   2 ftp  ftp      4096 Jan 02 12:00 archiwum\r\n"
+                               "-rw-r--r--   1 ftp  ftp  4294967300 Mar 10  2025 duży plik.bin\r\n"
+                               "lrwxrwxrwx   1 ftp  ftp        11 Mar 10 09:15 skrót -> archiwum\r\n"
+                               "total 12\r\n"
+                               "01-02-26  12:00PM       <DIR>          Raporty\r\n"
+                               "01-02-26  01:30AM                  512 wyciąg.txt\r\n";
+    EXPECT_THAT(parse_ftp_listing(listing),
+                ElementsAre(testing::AllOf(Field(&FtpListed::name, "archiwum"), Field(&FtpListed::attributes, 16u)),
+                            testing::AllOf(Field(&FtpListed::name, "duży plik.bin"),
+                                           Field(&FtpListed::size, 4294967300u), Field(&FtpListed::attributes, 128u)),
+                            Field(&FtpListed::name, "skrót"),
+                            testing::AllOf(Field(&FtpListed::name, "Raporty"), Field(&FtpListed::attributes, 16u)),
+                            testing::AllOf(Field(&FtpListed::name, "wyciąg.txt"), Field(&FtpListed::size, 512u))));
+}
+
+TEST(FtpListing, PatternsMatchInAnyLetterCase)
+{
+    EXPECT_TRUE(matches_ftp_pattern("bez_kropki", "*.*"));
+    EXPECT_TRUE(matches_ftp_pattern("FV_12.XLS", "fv_??.xls"));
+    EXPECT_FALSE(matches_ftp_pattern("FV_123.XLS", "fv_??.xls"));
+    EXPECT_FALSE(matches_ftp_pattern("a.txt", "*.dat"));
+}
+
+} // namespace
+} // namespace qal
