@@ -3,6 +3,8 @@
 #include "shell/polish_letters.h"
 #include "shell/texts.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <map>
 #include <span>
