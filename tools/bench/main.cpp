@@ -156,8 +156,26 @@ void compare_printouts(Workplace& place, const BookCopy& small, const BookCopy& 
     }
 }
 
-/// With `settlements_only`, the settlement rows alone, for work on them.
-bool measure(const QString& small_book, const QString& large_book, bool settlements_only)
+/// The closing balances with the open items of the receivables and payables.
+void measure_opening_balance(Workplace& place, const BookCopy& large, Scoreboard& board)
+{
+    board.within("the opening-balance file, with open items", opening_balance_file(place.book(), large.filePath("bo")),
+                 Duration(3000));
+}
+
+/// It posts a hundred documents into the book.
+void measure_transfer(Workplace& place, const BookCopy& large, Scoreboard& board)
+{
+    const TransferTimes transfer = server_transfer(place.book(), large.filePath("client"));
+    board.within("server transfer: the book there and back", transfer.whole_book, Duration(60'000));
+    board.within("server transfer: 100 new documents there and back", transfer.new_documents, Duration(2000));
+}
+
+/// Which rows a run times.
+enum class Rows { all, settlements, exchange };
+
+/// All the rows, or those of the settlements or of the exchange alone, for work on them.
+bool measure(const QString& small_book, const QString& large_book, Rows rows)
 {
     const BookCopy small(small_book);
     const BookCopy large(large_book);
@@ -165,8 +183,13 @@ bool measure(const QString& small_book, const QString& large_book, bool settleme
 
     Workplace place;
     place.open_book(large);
-    if (settlements_only) {
+    if (rows == Rows::settlements) {
         compare_settlements(place, small, board);
+        return board.all_ok();
+    }
+    if (rows == Rows::exchange) {
+        measure_opening_balance(place, large, board);
+        measure_transfer(place, large, board);
         return board.all_ok();
     }
     const auto [rebuild, bare_pass] = place.rebuild();
@@ -183,8 +206,7 @@ bool measure(const QString& small_book, const QString& large_book, bool settleme
     board.within("algorithm of 50 rows over three years' books",
                  evaluate_algorithm(place.book(), large.filePath("dane")), Duration(2000));
     compare_turnovers(place, board);
-    board.within("the opening-balance file, with open items", opening_balance_file(place.book(), large.filePath("bo")),
-                 Duration(3000));
+    measure_opening_balance(place, large, board);
     board.faster("post a file of 10,000 lines", place.post_file(), 3);
     const QString bank_folder = path_in(place.book().folder(), "bank");
     board.within("bank: 5,000 transactions to WB files", statement_to_posting_files(bank_folder, 5000), Duration(2000));
@@ -192,9 +214,7 @@ bool measure(const QString& small_book, const QString& large_book, bool settleme
     board.within("sources: a workbook of 10,000 invoices to FU files",
                  workbook_to_posting_files(place.book(), path_in(place.book().folder(), "zrodla"), 10000),
                  Duration(2000));
-    const TransferTimes transfer = server_transfer(place.book(), large.filePath("client"));
-    board.within("server transfer: the book there and back", transfer.whole_book, Duration(60'000));
-    board.within("server transfer: 100 new documents there and back", transfer.new_documents, Duration(2000));
+    measure_transfer(place, large, board);
     board.peak_memory("peak memory of all the above");
     // From what the program holds at rest: the work above went round the windows, which give back what long work
     // freed.
@@ -214,14 +234,20 @@ int main(int argc, char** argv)
     const qal::test::OffScreen screen;
     const qal::ui::Application application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    const bool settlements_only = arguments.size() == 4 && arguments[3] == "settlements";
-    if (arguments.size() != 3 && !settlements_only) {
-        std::cerr << "Usage: qal-bench SMALL LARGE [settlements], two launch folders made by sample-book and, to time\n"
-                     "the settlement rows alone, the word settlements\n";
+    using qal::bench::Rows;
+    const Rows rows = arguments.size() != 4           ? Rows::all
+                      : arguments[3] == "settlements" ? Rows::settlements
+                      : arguments[3] == "exchange"    ? Rows::exchange
+                                                      : Rows::all;
+    if (arguments.size() != 3 && rows == Rows::all) {
+        std::cerr
+            << "Usage: qal-bench SMALL LARGE [settlements|exchange], two launch folders made by sample-book and,\n"
+               "to time the settlement rows or those of the opening balance and the server transfer alone, the\n"
+               "word settlements or exchange\n";
         return 2;
     }
     try {
-        return qal::bench::measure(arguments[1], arguments[2], settlements_only) ? 0 : 1;
+        return qal::bench::measure(arguments[1], arguments[2], rows) ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 2;

@@ -1,3 +1,5 @@
+#include "exchange/random_year.h"
+#include "ledger/rebuild.h"
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
 #include "posting/post_file.h"
@@ -92,6 +94,52 @@ TEST_F(OpeningBalanceWindow, WritesTheFileWithTheCustomersOpenItemsAndWarnsOfTot
               "wygenerowany...");
     EXPECT_EQ(written_accounts().size(), 3);
     screenshot("opcje_bil_otw_wynik");
+}
+
+/// A drawn year in the book of 2025, whose customers and suppliers the page specifies.
+class OpeningBalanceOfADrawnYear : public ProgramTest {
+protected:
+    const RandomYear drawn{book(), 2026};
+};
+
+TEST_F(OpeningBalanceOfADrawnYear, OpensTheNextYearWithTheOldBalancesAndOpenItems)
+{
+    FiscalYear year = FiscalYear::calendar(2025);
+    ASSERT_FALSE(rebuild_ledger(book(), year));
+    open_main_window();
+    click("Opcje dodatkowe");
+    fill("pole_pth", "c:\\bilans");
+    focus("ch_lista");
+    press(Qt::Key_Space);
+    fill("wn_1", "201");
+    fill("ma_1", "202");
+    click("bt_wyn");
+    expect_message_titled("Gotowe...");
+
+    Book next = new_book(root_path("2026"), {2026, 1});
+    for (const Konto& row : book().rows(konta).all())
+        next.insert(KONTA, {.konto = row.konto, .rodzaj = row.rodzaj, .opis = row.opis});
+    const auto file = PostingFile::read(drive_c("bilans/BIL_OTW.QAL"), PostingFormat::table);
+    ASSERT_TRUE(file);
+    const auto refused = post_file(next, FiscalYear::calendar(2026), {}, Clock("2026.01.02 10:00:00"_time), *file,
+                                   {"2026.01.01"_date, 1});
+    ASSERT_FALSE(refused) << refused->text.toStdString();
+
+    const SettlementRules rules(load_settings<SettlementSettings>(year_path()));
+    for (const Account& leaf : drawn.leaves) {
+        const Konto opened = *next.rows(konta).key(leaf).first();
+        const auto [money, parallel] = RandomYear::plain_net(book(), leaf);
+        EXPECT_EQ((opened.bilans_wn - opened.bilans_ma).units(), money) << leaf;
+        if (opened.rodzaj.has_parallel_entry()) {
+            EXPECT_EQ((opened.bil_i_wn - opened.bil_i_ma).units(), parallel) << leaf;
+        }
+        for (const SettlementKind kind : {SettlementKind::receivables, SettlementKind::payables})
+            if (rules.settles(kind, leaf)) {
+                EXPECT_EQ(RandomYear::open_items(next, rules, kind, leaf),
+                          RandomYear::open_items(book(), rules, kind, leaf))
+                    << leaf;
+            }
+    }
 }
 
 TEST_F(OpeningBalanceWindow, AFileThatCannotBeWrittenIsNamedAndNoSuccessFollows)

@@ -1,6 +1,7 @@
 #include "ledger/rebuild.h"
 #include "platform/files/files.h"
 #include "platform/files/settings.h"
+#include "platform/system/program.h"
 #include "platform/ui/fields.h"
 #include "posting/posting_lock.h"
 #include "shell/settings/exchange_settings.h"
@@ -11,11 +12,73 @@
 #include "support/outside.h"
 #include "support/ui/program_test.h"
 
+#include "sample_book/sample_book.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <atomic>
+#include <csignal>
+#include <thread>
+#include <unistd.h>
+
 namespace qal {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// The process of the companion that this test's program has started, or 0.
+pid_t running_companion()
+{
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool is_process = false;
+        const pid_t pid = entry.toInt(&is_process);
+        QFile stat("/proc/" + entry + "/stat");
+        if (!is_process || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state parent ..."
+        const QByteArray line = stat.readAll();
+        const qsizetype name_end = line.lastIndexOf(')');
+        const QByteArray name = line.mid(line.indexOf('(') + 1, name_end - line.indexOf('(') - 1);
+        const QList<QByteArray> rest = line.mid(name_end + 2).split(' ');
+        if (name == "qal_transfer" && rest.size() > 1 && rest[1].toInt() == getpid())
+            return pid;
+    }
+    return 0;
+}
+
+/// Kills the companion with SIGKILL once it has begun to write the book, from a thread of its own, since the window
+/// waits for the companion without a limit. The book's rollback journal exists only while a writing is under way.
+class KillMidImport {
+public:
+    explicit KillMidImport(QString journal) : journal_(std::move(journal)), watcher_([this] { watch(); }) {}
+    ~KillMidImport()
+    {
+        stop_ = true;
+        watcher_.join();
+    }
+
+    bool killed() const { return killed_; }
+
+private:
+    void watch()
+    {
+        const auto give_up = std::chrono::steady_clock::now() + 120s;
+        while (!stop_ && std::chrono::steady_clock::now() < give_up) {
+            if (const pid_t companion = running_companion(); companion != 0 && QFileInfo::exists(journal_)) {
+                killed_ = ::kill(companion, SIGKILL) == 0;
+                return;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    const QString journal_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> killed_ = false;
+    std::thread watcher_;
+};
 
 QStringList journal_of(const Book& book)
 {
@@ -98,13 +161,11 @@ protected:
     QString database = "biuro_" + QString::number(QRandomGenerator::global()->bounded(1'000'000'000));
 };
 
-TEST_F(TransferWindow, AnOfficeSendsTheYearAndAClientReceivesItIntoAnEmptyBook)
+TEST_F(TransferWindow, AnOfficeSendsTheYearAndThenTenDocumentsAndAClientReceivesItIntoAnEmptyBook)
 {
     set_transfer("EKSPORT");
     FiscalYear year = FiscalYear::calendar(2025);
     ASSERT_FALSE(rebuild_ledger(book(), year));
-    const QStringList journal = journal_of(book());
-    const QStringList balances = balances_of(book());
 
     open_main_window();
     transfer_everything();
@@ -113,6 +174,22 @@ TEST_F(TransferWindow, AnOfficeSendsTheYearAndAClientReceivesItIntoAnEmptyBook)
     EXPECT_EQ(server->query("SELECT COUNT(*), SUM(kwota) FROM " + database + ".zapisy WHERE qal_klient = 12").trimmed(),
               "6\t4551.34");
     EXPECT_FALSE(read_file(year_path("TRNS.MEM")).contains(MariaDbServer::password));
+
+    // Ten more documents: the incremental transfer carries their twenty lines and nothing else.
+    for (int position = 4; position <= 13; ++position)
+        add_document(position, "KP " + QString::number(position) + "/2025", "100-0000-000000", "201-0001-000000",
+                     Amount::whole(position));
+    click("przyrostowy");
+    click("Transfer danych");
+    EXPECT_EQ(text("pole_info"), "Transfer nr 2: wysłano 20 wierszy.");
+    EXPECT_EQ(server
+                  ->query("SELECT COUNT(*), MIN(dokument), SUM(kwota) FROM " + database +
+                          ".zapisy WHERE qal_klient = 12 AND qal_nr = 2")
+                  .trimmed(),
+              "20\tKP 10/2025\t170.00");
+    ASSERT_FALSE(rebuild_ledger(book(), year));
+    const QStringList journal = journal_of(book());
+    const QStringList balances = balances_of(book());
 
     // The client's book of the same year, still empty.
     {
@@ -126,6 +203,35 @@ TEST_F(TransferWindow, AnOfficeSendsTheYearAndAClientReceivesItIntoAnEmptyBook)
     transfer_everything();
     answer_yes("Czy na pewno chcesz wykonać operację odtwarzania księgi?!");
     EXPECT_TRUE(is_checked("Konta"));
+    EXPECT_EQ(journal_of(book()), journal);
+    EXPECT_EQ(balances_of(book()), balances);
+}
+
+TEST_F(TransferWindow, AKilledImportLeavesTheClientsBookAsItWas)
+{
+    // The office's year of 20,000 lines on the server, for the client of number 12.
+    QTemporaryDir office;
+    ASSERT_TRUE(make_sample_book(office.path(), 20'000));
+    const ProgramRun sent = run_program(
+        {built_program("qal_transfer"),
+         {server->address(), database, MariaDbServer::user, "-", "12", "2025", sample_year_folder(office.path()), "E",
+          "ALL", "201-0000", "202-0000", "2025", "20250101", "20251231"},
+         {},
+         QByteArray(MariaDbServer::password) + '\n'},
+        120s);
+    ASSERT_TRUE(sent.succeeded()) << sent.errors.toStdString();
+
+    set_transfer("IMPORT");
+    const QStringList journal = journal_of(book());
+    const QStringList balances = balances_of(book());
+    open_main_window();
+    {
+        const KillMidImport killer(year_path("QAL.DBC-journal"));
+        transfer_everything();
+        EXPECT_TRUE(killer.killed());
+    }
+    EXPECT_EQ(text("pole_info"), "Program komunikacyjny przerwał pracę; księga nie została zmieniona.");
+    EXPECT_FALSE(has_message());
     EXPECT_EQ(journal_of(book()), journal);
     EXPECT_EQ(balances_of(book()), balances);
 }
