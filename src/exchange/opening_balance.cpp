@@ -89,10 +89,10 @@ void add_item(OpeningBalance& balance, const SettlementItem& item, Date today)
 }
 
 void add_items(OpeningBalance& balance, Book& book, const SettlementRules& rules, SettlementKind kind,
-               const Account& account, Date today)
+               const Account& account, Date today, const Progress& progress)
 {
     const AccountSettlement lists =
-        analyse_account(book, {}, rules, {.kind = kind, .hide = Hide::settled, .stamp = false}, account);
+        analyse_account(book, {}, rules, {.kind = kind, .hide = Hide::settled, .stamp = false}, account, progress);
     for (const auto* list : {&lists.charges, &lists.payments})
         for (const SettlementItem& item : *list)
             add_item(balance, item, today);
@@ -114,7 +114,8 @@ std::vector<Konto> leaves_of(const Book& book)
 
 } // namespace
 
-OpeningBalance opening_balance(Book& book, const SettlementRules& rules, const OpeningBalanceOrder& order, Date today)
+OpeningBalance opening_balance(Book& book, const SettlementRules& rules, const OpeningBalanceOrder& order, Date today,
+                               const Progress& progress)
 {
     OpeningBalance balance;
     const Transaction reading = book.read();
@@ -122,7 +123,7 @@ OpeningBalance opening_balance(Book& book, const SettlementRules& rules, const O
         if (!passes(order, leaf.konto))
             continue;
         if (const auto kind = specified_kind(order, leaf.konto))
-            add_items(balance, book, rules, *kind, leaf.konto, today);
+            add_items(balance, book, rules, *kind, leaf.konto, today, progress);
         else
             add_balance(balance, leaf, today);
     }
@@ -135,13 +136,14 @@ QString opening_balance_path(const QString& folder, const QString& stem)
 }
 
 Result<OpeningBalance> make_opening_balance(Book& book, const SettlementRules& rules, const OpeningBalanceOrder& order,
-                                            const QString& folder, const QString& stem, Date today)
+                                            const QString& folder, const QString& stem, Date today,
+                                            const Progress& progress)
 {
     if (stem.trimmed().isEmpty())
         return nic_z_tego("Podaj nazwę pliku...", "pole_plk");
     if (!try_make_folder(folder))
         return nic_z_tego("Nie jestem w stanie utworzyć foldera: " + folder);
-    OpeningBalance balance = opening_balance(book, rules, order, today);
+    OpeningBalance balance = opening_balance(book, rules, order, today, progress);
     write_dbf(opening_balance_path(folder, stem), balance.lines, unmarked_dbf);
     return balance;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/figures.h"
+#include "platform/values/progress.h"
 #include "platform/values/result.h"
 #include "settlement/rules.h"
 #include "shell/account_mask.h"
@@ -56,8 +57,10 @@ struct OpeningBalance {
     Sides totals;
 };
 
-/// The opening balance of the chart as it stands, read in one transaction; nothing in the book changes.
-OpeningBalance opening_balance(Book& book, const SettlementRules& rules, const OpeningBalanceOrder& order, Date today);
+/// The opening balance of the chart as it stands, read in one transaction; nothing in the book changes. `progress`
+/// hears of each step of each account that gives its open items.
+OpeningBalance opening_balance(Book& book, const SettlementRules& rules, const OpeningBalanceOrder& order, Date today,
+                               const Progress& progress = {});
 
 /// The path of the file: the folder, the stem without its blanks and ".QAL".
 QString opening_balance_path(const QString& folder, const QString& stem);
@@ -65,6 +68,7 @@ QString opening_balance_path(const QString& folder, const QString& stem);
 /// Makes the real folder when it is missing, then writes the file there, replacing one of that name. A file without
 /// a name and a folder that cannot be made are refused; a file that cannot be written throws, naming it.
 Result<OpeningBalance> make_opening_balance(Book& book, const SettlementRules& rules, const OpeningBalanceOrder& order,
-                                            const QString& folder, const QString& stem, Date today);
+                                            const QString& folder, const QString& stem, Date today,
+                                            const Progress& progress = {});
 
 } // namespace qal

@@ -3,7 +3,7 @@
 #include "exchange/opening_balance.h"
 #include "ledger/ui/main_window.h"
 #include "platform/ui/kit.h"
-#include "platform/ui/waiting.h"
+#include "platform/ui/wait_line.h"
 #include "shell/context.h"
 
 #include <algorithm>
@@ -112,11 +112,13 @@ private:
     {
         show_results(false);
         const QString folder = folder_->value().trimmed();
-        const auto made = ui::waiting("Generowanie sald końcowych, czekaj...", [&] {
+        const auto made = [&] {
+            // Each specified account's analysis, gathering and pairing show on the line as they come.
+            ui::WaitLine line("Generowanie sald końcowych, czekaj...");
             const SettlementRules rules(restore_settings(book_.folder(), settlements_));
             return make_opening_balance(book_, rules, order(), paths_.resolve(folder, book_.folder()), stem_->value(),
-                                        clock_.today());
-        });
+                                        clock_.today(), line.progress());
+        }();
         if (!made)
             return refuse(made.refusal());
         save_family(folder);

@@ -39,7 +39,7 @@ private:
     ui::TextField* name_ = ui::text_field("pole_nazwa", 20)->read_only();
     ui::TextField* number_ = ui::text_field("pole_tabela", 15)->read_only();
     ui::DateField* date_ = ui::date_field("pole_data")->read_only();
-    ui::DecimalField<6>* average_ = ui::decimal_field<6>("pole_kurs", "99.999999")->read_only();
+    ui::DecimalField<6>* average_ = ui::decimal_field<6>("pole_kurs", "99.99999999")->read_only();
     ui::Label* code_ = ui::label("lab_waluta")->bold();
     ui::Label* unit_ = ui::label("lab_jedn");
     ui::DateField* from_ = ui::date_field("pole_od");
