@@ -3,9 +3,14 @@
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
 #include "posting/post_file.h"
+#include "posting/posting_folders.h"
+#include "shell/month_file.h"
+#include "shell/seeds.h"
 #include "shell/settings/root_settings.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
+#include "shell/tables/users.h"
+#include "shell/version.h"
 #include "support/book_test.h"
 #include "support/ui/program_test.h"
 
@@ -96,9 +101,25 @@ TEST_F(OpeningBalanceWindow, WritesTheFileWithTheCustomersOpenItemsAndWarnsOfTot
     screenshot("opcje_bil_otw_wynik");
 }
 
-/// A drawn year in the book of 2025, whose customers and suppliers the page specifies.
+/// A drawn year in the book of 2025, whose customers and suppliers the page specifies, and the next year's book with
+/// the same chart and user, whose station posts the file from the folder "Bilans".
 class OpeningBalanceOfADrawnYear : public ProgramTest {
 protected:
+    OpeningBalanceOfADrawnYear()
+    {
+        Book next = new_book(root_path("2026"), {2026, 1});
+        Transaction transaction = next.write();
+        seed_book(next);
+        next.insert(KODY, *book().rows(kody).key(login).first());
+        for (const Konto& row : book().rows(konta).all())
+            next.insert(KONTA, {.konto = row.konto, .rodzaj = row.rodzaj, .opis = row.opis});
+        transaction.commit();
+        mend_month_file(next);
+        save_settings(root_path("2026"), FiscalYear::calendar(2026));
+        save_settings(root_path("2026"), PostingFolders{1, {"Bilans"}, {R"(c:\bilans)"}});
+        stamp_version(root_path("2026"));
+    }
+
     const RandomYear drawn{book(), 2026};
 };
 
@@ -116,19 +137,28 @@ TEST_F(OpeningBalanceOfADrawnYear, OpensTheNextYearWithTheOldBalancesAndOpenItem
     click("bt_wyn");
     expect_message_titled("Gotowe...");
 
-    Book next = new_book(root_path("2026"), {2026, 1});
-    for (const Konto& row : book().rows(konta).all())
-        next.insert(KONTA, {.konto = row.konto, .rodzaj = row.rodzaj, .opis = row.opis});
-    const auto file = PostingFile::read(drive_c("bilans/BIL_OTW.QAL"), PostingFormat::table);
-    ASSERT_TRUE(file);
-    const auto refused = post_file(next, FiscalYear::calendar(2026), {}, Clock("2026.01.02 10:00:00"_time), *file,
-                                   {"2026.01.01"_date, 1});
-    ASSERT_FALSE(refused) << refused->text.toStdString();
+    start();
+    choose_year(2026);
+    log_in();
+    expect_window("main_qal");
+    click("01");
+    click("Pliki z dekretami");
+    click("Bilans");
+    click("pliki cQAL");
+    click_row("grid_dk1", 0);
+    fill("pole_data", "2026.01.01");
+    click("Zaksięguj pod datą:");
+    // The file's document bears the day on which it was written, in the old year.
+    answer_yes("Czy rzeczywiście chcesz zaksięgować dokument pod datą: 2026.01.01");
+    answer_no("Czy usunąć plik źródłowy?");
 
+    Book& next = context().book();
+    ASSERT_EQ(next.folder(), root_path("2026"));
     const SettlementRules rules(load_settings<SettlementSettings>(year_path()));
+    Book old(year_path());
     for (const Account& leaf : drawn.leaves) {
         const Konto opened = *next.rows(konta).key(leaf).first();
-        const auto [money, parallel] = RandomYear::plain_net(book(), leaf);
+        const auto [money, parallel] = RandomYear::plain_net(old, leaf);
         EXPECT_EQ((opened.bilans_wn - opened.bilans_ma).units(), money) << leaf;
         if (opened.rodzaj.has_parallel_entry()) {
             EXPECT_EQ((opened.bil_i_wn - opened.bil_i_ma).units(), parallel) << leaf;
@@ -136,7 +166,7 @@ TEST_F(OpeningBalanceOfADrawnYear, OpensTheNextYearWithTheOldBalancesAndOpenItem
         for (const SettlementKind kind : {SettlementKind::receivables, SettlementKind::payables})
             if (rules.settles(kind, leaf)) {
                 EXPECT_EQ(RandomYear::open_items(next, rules, kind, leaf),
-                          RandomYear::open_items(book(), rules, kind, leaf))
+                          RandomYear::open_items(old, rules, kind, leaf))
                     << leaf;
             }
     }
