@@ -1,6 +1,8 @@
 #include "app/desk.h"
 #include "dormant/ui/fiscal_procedures.h"
 #include "dormant/ui/ftp_procedures.h"
+#include "dormant/ui/mail_windows.h"
+#include "dormant/ui/printer_settings.h"
 
 namespace qal {
 
@@ -8,6 +10,8 @@ void wire_dormant_links(Desk& desk)
 {
     add_ftp_procedures(desk.procedures, desk.context);
     add_fiscal_procedures(desk.procedures, desk.context);
+    add_mail_procedures(desk.procedures, desk.context);
+    add_printer_procedures(desk.procedures, desk.context);
 }
 
 } // namespace qal

@@ -10,7 +10,8 @@ class DormantConsole : public ProgramTest {
 protected:
     void open_console()
     {
-        save_settings(year_path(), GeneralSettings{.std_kons_id = login});
+        year_settings.std_kons_id = login;
+        save_settings(year_path(), year_settings);
         open_main_window();
         click("Opcje dodatkowe");
         right_click("zmień / blokuj");
@@ -35,6 +36,9 @@ protected:
         execute(line);
         return answer();
     }
+
+    /// The year's settings that the console opens with.
+    GeneralSettings year_settings;
 
 private:
     qsizetype logged_ = 0;
