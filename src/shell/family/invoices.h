@@ -6,14 +6,15 @@
 
 namespace qal {
 
-#define FAK_FIELDS(FIELD)                                                                                            \
-    FIELD(nazwa_1, C<60>) FIELD(nazwa_2, C<60>) FIELD(nazwa_3, C<60>)                                                         \
-                                                 FIELD(nazwa_4, C<60>)                                               \
-                                                           FIELD(ilosc, N<12, 3>)        /* quantity */              \
-                                                                 FIELD(cenar, N<12, 3>)  /* net unit price */        \
-                                                                       FIELD(vat, N<2>)  /* VAT rate */              \
-                                                                             FIELD(kontr_kat, C<7>) /* cost centre, category or \
-                                                                                            registration number */
+#define FAK_FIELDS(FIELD)                  \
+    FIELD(nazwa_1, C<60>)                  \
+    FIELD(nazwa_2, C<60>)                  \
+    FIELD(nazwa_3, C<60>)                  \
+    FIELD(nazwa_4, C<60>)                  \
+    FIELD(ilosc, N<12, 3>) /* quantity */  \
+    FIELD(cenar, N<12, 3>) /* net price */ \
+    FIELD(vat, N<2>)       /* VAT rate */  \
+    FIELD(kontr_kat, C<7>) /* cost centre, category or registration number */
 /// A line of an invoice.
 QAL_ROW(InvoiceLine, FAK_FIELDS);
 inline constexpr Table<InvoiceLine> FAK{"FAK"};
