@@ -47,7 +47,9 @@ bool is_net(const QString& kind)
     return kind == u"N" || kind == u"M";
 }
 
-Amount line_value(const FiscalItem& item, const QString& kind)
+} // namespace
+
+Amount fiscal_line_value(const FiscalItem& item, const QString& kind)
 {
     const Amount value = item.quantity.times<2>(item.price);
     if (!is_net(kind))
@@ -56,7 +58,7 @@ Amount line_value(const FiscalItem& item, const QString& kind)
     return value + vat;
 }
 
-QString tax_letter(const FiscalSettings& settings, int rate, const QString& kind, const Date& today)
+QString fiscal_tax_letter(const FiscalSettings& settings, int rate, const QString& kind, const Date& today)
 {
     const bool margin = kind == u"M";
     switch (rate) {
@@ -95,13 +97,16 @@ QString tax_letter(const FiscalSettings& settings, int rate, const QString& kind
     return before_2011 ? settings.fisk_ks22 : settings.fisk_ks23;
 }
 
-bool needs_merging(const FiscalSettings& settings, const FiscalRequest& request, const FiscalReceipt& receipt)
+bool needs_merging(const FiscalSettings& settings, const FiscalRequest& request, Amount advance)
 {
-    const auto items = std::span(request.tb_fisk).first(size_t(request.lp_fisk));
+    const auto items =
+        std::span(request.tb_fisk).first(size_t(std::clamp(request.lp_fisk, 0, int(request.tb_fisk.size()))));
     return settings.fisk_zbi == 1 || request.lp_fisk > settings.fisk_il_zb || request.lp_fisk > most_numbered_lines ||
-           receipt.zal_kw.is_positive() ||
+           advance.is_positive() ||
            std::ranges::any_of(items, [](const FiscalItem& item) { return item.price.is_negative(); });
 }
+
+namespace {
 
 /// One line per rate, each with the sum of its items.
 void merge(FiscalRequest& request, const QString& description)
@@ -151,7 +156,7 @@ void receipt_frames(const FiscalSettings& settings, const FiscalRequest& request
     bool advance_taken = receipt.zal_kw.is_zero();
     int number = 0;
     for (const FiscalItem& item : std::span(request.tb_fisk).first(size_t(request.lp_fisk))) {
-        Amount value = line_value(item, receipt.tpb);
+        Amount value = fiscal_line_value(item, receipt.tpb);
         QString name = fixed(device_text(item.name).trimmed(), name_width);
         if (!advance_taken && item.rate == receipt.glob_vat_a && value > receipt.zal_kw) {
             value -= receipt.zal_kw;
@@ -162,9 +167,9 @@ void receipt_frames(const FiscalSettings& settings, const FiscalRequest& request
         }
         total += value;
         const QString price = amount_text(value);
-        output.ldr(fiscal_frame(QString::number(++number).rightJustified(2, u'0') + "$l" + name + cr +
-                                fixed("x1.0", 16) + cr + tax_letter(settings, item.rate, receipt.tpb, receipt.today) +
-                                '/' + price + '/' + price + '/'));
+        output.ldr(fiscal_frame(
+            QString::number(++number).rightJustified(2, u'0') + "$l" + name + cr + fixed("x1.0", 16) + cr +
+            fiscal_tax_letter(settings, item.rate, receipt.tpb, receipt.today) + '/' + price + '/' + price + '/'));
     }
 
     if (total.is_positive())
@@ -191,11 +196,11 @@ bool fisk_fak(const FiscalSettings& settings, FiscalRequest& request, const Fisc
 
     if (request.lp_fisk > 0) {
         Amount sum;
-        if (needs_merging(settings, request, receipt)) {
+        if (needs_merging(settings, request, receipt.zal_kw)) {
             merge(request, receipt.ops);
             // What the advance is set against is what the receipt charges: the gross values of the lines.
             for (const FiscalItem& item : request.tb_fisk)
-                sum += line_value(item, receipt.tpb);
+                sum += fiscal_line_value(item, receipt.tpb);
         }
         if ((receipt.zal_kw.is_positive() && sum <= receipt.zal_kw) || sum.is_negative())
             return true;

@@ -25,7 +25,12 @@ namespace qal {
     MEMBER(fisk_ks7, QString) MEMBER(fisk_ks6, QString) MEMBER(fisk_ks5, QString) MEMBER(fisk_ks4, QString)       \
     MEMBER(fisk_ks3, QString) MEMBER(fisk_ks2, QString) MEMBER(fisk_ks0, QString)                                 \
     MEMBER(fisk_kszw, QString) MEMBER(fisk_ksnp, QString) /* exempt, not subject */                               \
-    MEMBER(fisk_ksm0, QString) /* exempt and not subject on margin receipts */
+    MEMBER(fisk_ksm0, QString) /* exempt and not subject on margin receipts */                                   \
+    MEMBER(fisk_prg, QString) /* the folder of the fiscal-link program */                                         \
+    MEMBER(fisk_tpd, QString) /* its printer protocol; "P" sends rate letters as digits */                        \
+    MEMBER(fisk_com, int) /* its serial port; 0 reaches the printer at an address */                              \
+    MEMBER(fisk_ip, QString) MEMBER(fisk_port, int) /* that address and port */                                   \
+    MEMBER(fisk_line, int, 40) /* the width of an item's name */
 // clang-format on
 
 /// The fiscal printer's settings, which the cash-desk programs keep in the user's own folder.
@@ -72,6 +77,16 @@ struct FiscalReceipt {
 /// lines in `request`. False when fiscal printing is off or has no device, and when the device could not be opened
 /// or written; true when nothing needed printing.
 bool fisk_fak(const FiscalSettings& settings, FiscalRequest& request, const FiscalReceipt& receipt, RawOutput& output);
+
+/// What a line charges: for the kinds "N" and "M" its net value with the VAT, otherwise quantity times price.
+Amount fiscal_line_value(const FiscalItem& item, const QString& kind);
+
+/// The device's letter of a rate on a receipt of that kind.
+QString fiscal_tax_letter(const FiscalSettings& settings, int rate, const QString& kind, const Date& today);
+
+/// Whether the items go one line per rate: when the settings say so, the list is long, an advance is deducted or a
+/// price is negative.
+bool needs_merging(const FiscalSettings& settings, const FiscalRequest& request, Amount advance);
 
 /// A command as the device takes it: ESC "P", the command, its check sum, ESC "\".
 QString fiscal_frame(const QString& command);

@@ -1,5 +1,6 @@
 #include "dormant/raw_output.h"
 
+#include "platform/files/files.h"
 #include "platform/system/raw_printer.h"
 #include "platform/values/code_page.h"
 #include "shell/polish_letters.h"
@@ -26,11 +27,23 @@ void RawOutput::ldr(const QString& line)
         pd_tppl = "N";
     QByteArray& target = fisk_ek ? glob_line : pending;
     target += recoded(line, pd_tppl) + "\r\n";
+    column = 0;
+}
+
+void RawOutput::print_ending_at(const QString& text, int end_column)
+{
+    const QString placed = QString(std::max(0, end_column - column - int(text.size())), u' ') + text;
+    (fisk_ek ? glob_line : pending) += recoded(placed, pd_tppl);
+    column += int(placed.size());
 }
 
 bool RawOutput::send()
 {
     const QByteArray lines = std::exchange(pending, {});
+    if (!file.isEmpty()) {
+        replace_file(file, lines);
+        return true;
+    }
     return write_raw_to_printer(printer, lines);
 }
 

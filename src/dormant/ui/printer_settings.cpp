@@ -2,9 +2,9 @@
 
 #include "dormant/printer_list.h"
 #include "dormant/ui/console_words.h"
+#include "dormant/ui/printer_choice.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
-#include "platform/print/printers.h"
 #include "platform/ui/kit.h"
 #include "platform/values/error.h"
 #include "shell/console.h"
@@ -12,26 +12,6 @@
 
 namespace qal {
 namespace {
-
-/// The printers that the system knows, to choose one.
-class PrinterChoice : public ui::Dialog {
-public:
-    PrinterChoice() : Dialog("wybor_drukarki", "Wybierz drukarkę")
-    {
-        printers_->set_items(print::printer_names());
-        printers_->setMinimumSize(360, 200);
-        set_content(ui::column({
-            ui::grow(printers_),
-            ui::row({ui::stretch(), ui::button("bt_ok", "OK", [this] { accept(); }),
-                     ui::button("bt_end", "Rezygnacja", [this] { reject(); })}),
-        }));
-    }
-
-    QString value() const { return printers_->value(); }
-
-private:
-    ui::List* printers_ = ui::list("lista_drukarek");
-};
 
 /// One kind of document: the choice before printing, or the printer that it goes to.
 struct SlotControls {

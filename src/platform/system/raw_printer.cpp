@@ -11,9 +11,9 @@ constexpr std::chrono::seconds queue_patience{30};
 
 bool write_to_device(const QString& path, const QByteArray& bytes)
 {
-    // A device is never truncated or replaced: it is written as it is, like a port.
+    // A device is never made, truncated or replaced: it is written as it is, like a port.
     QFile device(path);
-    if (!device.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    if (!device.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered | QIODevice::ExistingOnly))
         return false;
     return device.write(bytes) == bytes.size() && device.flush();
 }

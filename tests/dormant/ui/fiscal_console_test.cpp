@@ -1,6 +1,9 @@
 #include "dormant/fiscal_receipt.h"
 #include "dormant/ui/dormant_console.h"
+#include "platform/files/files.h"
 #include "shell/tables/users.h"
+
+#include <QFile>
 
 namespace qal {
 namespace {
@@ -49,6 +52,49 @@ TEST_F(FiscalConsole, AReceiptWithAnAdvanceIsCollectedFrameByFrame)
     EXPECT_EQ(run("fisk_fak"), ".T.");
     EXPECT_EQ(run("glob_line") + '\n', "<DC2>" + frame("0#r", "9E"));
     screenshot("dormant/fisk_fak_console");
+}
+
+TEST_F(FiscalConsole, TheRawLineOutputAndTheFiscalLinkProgramAnswerFromTheConsole)
+{
+    FiscalSettings settings = load_settings<FiscalSettings>(drive_c());
+    settings.fisk_prg = "c:\\fisk";
+    settings.fisk_tpd = "T";
+    settings.fisk_com = 2;
+    save_settings(drive_c(), settings);
+    make_folder(drive_c("fisk"));
+    const QString program = drive_c("fisk/fisk_phd");
+    replace_file(program, "#!/bin/sh\nfor last; do :; done\ncp \"$last\" \"$0.seen\"\nprintf GOTOWE > \"$last\"\n");
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    open_console();
+
+    EXPECT_EQ(run("tb_fisk Kawa;1;10;23"), "lp_fisk = 1");
+    EXPECT_EQ(run("fisk_hd P 16;B;0;1"), ".T.");
+    EXPECT_EQ(read_file(program + ".seen"),
+              "@BEG@OPSKawa@BRT1000@VATA@END\r\n@BEG@FRM1@END\r\n@BEG@UW1P 16@END\r\n@BEG@UW2\xA3.\xAF@END");
+    remove_file(program);
+    execute("fisk_hd P 17;B");
+    expect_message("Brak programu komunikacyjnego FISK_PHD - fiskalizacja niemożliwa...");
+    EXPECT_EQ(answer(), ".F.");
+
+    EXPECT_EQ(run("cnv_fisk 0$e"), "0$e8E");
+    EXPECT_EQ(run("numxor 255 48"), "207");
+    EXPECT_EQ(run("btoh 300"), "");
+    EXPECT_EQ(run("pri_prn 9"), "pri_prn = 9");
+    EXPECT_EQ(run("sprawdz_druk"), ".F.");
+    EXPECT_FALSE(QFileInfo::exists("/dev/lp8"));
+    EXPECT_EQ(run("pri_prn W"), "pri_prn = W");
+    execute("sprawdz_druk");
+    expect_window("wybor_drukarki");
+    screenshot("dormant/wybor_drukarki_sprawdz");
+    click("Rezygnacja");
+    EXPECT_EQ(answer(), ".F.");
+
+    EXPECT_EQ(run("fisk_ek .T."), "fisk_ek = .T.");
+    EXPECT_EQ(run("pd_tppl N"), "pd_tppl = N");
+    EXPECT_EQ(run("firm_nagl"), "ll = 3");
+    run("dr_liczba 1234.5;99,999.99;12");
+    run("ldr zł");
+    EXPECT_THAT(run("glob_line"), HasText("<CR><LF>\n    1,234.50zl<CR><LF>"));
 }
 
 } // namespace
