@@ -13,6 +13,7 @@ Desk::Desk(Shell& owner) : shell(owner), context(owner.context())
     wire_reports(*this);
     wire_algorithms(*this);
     wire_exchange(*this);
+    wire_crm(*this);
     wire_dormant_links(*this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crm/ui/crm_windows.h"
 #include "exchange/ui/bank_window.h"
 #include "ledger/ui/main_window.h"
 #include "posting/ui/station_window.h"
@@ -23,6 +24,7 @@ public:
     ConsoleProcedures procedures; ///< what the console calls by name
     StationWindows stations{context};
     ui::Single<BankWindow> bank_window; ///< beside the stations, which open it
+    CrmWindows crm;                     ///< the closing windows of tasks and the lists of an account's records
     /// Last, so that it goes before all that its pages refer to.
     ui::Single<MainWindow> main_window;
 };
@@ -47,6 +49,8 @@ void wire_algorithms(Desk& desk);
 void wire_posting(Desk& desk);
 /// The exchange tools of "Opcje dodatkowe" and the bank-statement window.
 void wire_exchange(Desk& desk);
+/// The CRM page and an account's CRM records.
+void wire_crm(Desk& desk);
 /// The family's links to the world outside that only the console reaches: FTP, mail, the fiscal printer, printers.
 void wire_dormant_links(Desk& desk);
 

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include <algorithm>
+
 #include "platform/ui/window.h"
 
 namespace qal::ui {
@@ -75,7 +77,7 @@ CheckBox* check_box(const QString& name, const QString& caption, bool ticked)
     return box;
 }
 
-OptionGroup::OptionGroup(const QStringList& captions, Qt::Orientation direction)
+OptionGroup::OptionGroup(const QStringList& captions, Qt::Orientation direction, int per_column)
 {
     Items items;
     for (const QString& caption : captions) {
@@ -83,7 +85,15 @@ OptionGroup::OptionGroup(const QStringList& captions, Qt::Orientation direction)
         options_.addButton(option, static_cast<int>(items.size()));
         items.emplace_back(option);
     }
-    fill(this, direction == Qt::Vertical ? column(items) : row(items), 0);
+    if (direction == Qt::Vertical && per_column > 0) {
+        // Row r holds the options r, r + per_column, r + 2 per_column ...
+        std::vector<Items> rows(std::min<std::size_t>(per_column, items.size()));
+        for (std::size_t index = 0; index < items.size(); ++index)
+            rows[index % per_column].push_back(items[index]);
+        fill(this, table(rows), 0);
+    } else {
+        fill(this, direction == Qt::Vertical ? column(items) : row(items), 0);
+    }
     set_value(0);
 }
 
@@ -101,9 +111,9 @@ void OptionGroup::focusInEvent(QFocusEvent* event)
         chosen->setFocus(event->reason());
 }
 
-OptionGroup* option_group(const QString& name, const QStringList& captions, Qt::Orientation direction)
+OptionGroup* option_group(const QString& name, const QStringList& captions, Qt::Orientation direction, int per_column)
 {
-    return make<OptionGroup>(name, captions, direction);
+    return make<OptionGroup>(name, captions, direction, per_column);
 }
 
 void Combo::set_items(const QStringList& items)

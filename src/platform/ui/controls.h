@@ -61,7 +61,8 @@ CheckBox* check_box(const QString& name, const QString& caption, bool ticked = f
 /// Radio buttons of which one is chosen, at first the first; options count from 0.
 class OptionGroup : public Control<OptionGroup, QWidget> {
 public:
-    OptionGroup(const QStringList& captions, Qt::Orientation direction);
+    /// Vertical options with `per_column` above 0 run down in columns of that many.
+    OptionGroup(const QStringList& captions, Qt::Orientation direction, int per_column = 0);
     int value() const { return options_.checkedId(); }
     /// Chooses an option; an index that names none clears the choice.
     void set_value(int index);
@@ -76,7 +77,8 @@ protected:
 private:
     QButtonGroup options_;
 };
-OptionGroup* option_group(const QString& name, const QStringList& captions, Qt::Orientation direction = Qt::Vertical);
+OptionGroup* option_group(const QString& name, const QStringList& captions, Qt::Orientation direction = Qt::Vertical,
+                          int per_column = 0);
 
 /// A drop-down list; `currentIndex` and `setCurrentIndex` address it by position.
 class Combo : public Control<Combo, QComboBox> {

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 #include "platform/ui/control.h"
 #include "platform/ui/layout.h"
 #include "platform/values/result.h"
@@ -153,6 +155,49 @@ public:
 
 private:
     QPointer<Window> window_;
+};
+
+/// Holds any number of Windows of a kind, each opened afresh beside the others; they go when their holder does.
+template <class W>
+class Several {
+public:
+    Several() = default;
+    Several(const Several&) = delete;
+    Several& operator=(const Several&) = delete;
+    ~Several() { destroy(); }
+
+    /// Makes another window from `arguments` and brings it forward.
+    template <class... Arguments>
+    W& open(Arguments&&... arguments)
+    {
+        std::erase_if(windows_, [](const QPointer<Window>& window) { return !window; });
+        auto* window = new W(std::forward<Arguments>(arguments)...);
+        windows_.emplace_back(window);
+        window->open();
+        return *window;
+    }
+    /// The windows that are open, in the order of their opening.
+    std::vector<W*> open_windows() const
+    {
+        std::vector<W*> shown;
+        for (const QPointer<Window>& window : windows_)
+            if (window && window->isVisible())
+                shown.push_back(static_cast<W*>(window.data()));
+        return shown;
+    }
+    /// Closes and deletes them all at once, before what they refer to goes away.
+    void destroy()
+    {
+        for (const QPointer<Window>& window : windows_) {
+            if (window)
+                window->close();
+            delete window.data();
+        }
+        windows_.clear();
+    }
+
+private:
+    std::vector<QPointer<Window>> windows_;
 };
 
 /// Throws when a transaction is open: waiting for the user then would hold up every other copy of the program.

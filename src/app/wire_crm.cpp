@@ -1,0 +1,15 @@
+#include "app/desk.h"
+#include "crm/ui/crm_page.h"
+#include "shell/context.h"
+
+namespace qal {
+
+void wire_crm(Desk& desk)
+{
+    desk.plugs.crm = [&desk](Context& context) { return new CrmPage(CrmWork::of(context), desk.crm.closing); };
+    desk.plugs.show_crm = [&desk](const Account& account, const QString& description) {
+        desk.crm.account_records.open(desk.context.book(), desk.context.clock, account, description);
+    };
+}
+
+} // namespace qal
