@@ -1,5 +1,6 @@
 #include "bench/algorithms.h"
 #include "bench/bank_files.h"
+#include "bench/crm_tasks.h"
 #include "bench/invoice_sources.h"
 #include "bench/memory.h"
 #include "bench/opening_balance.h"
@@ -93,6 +94,13 @@ void compare_turnovers(Workplace& place, Scoreboard& board)
     board.within("pok_bez: the first screen", place.uncategorised_window(), Duration(100));
 }
 
+/// The CRM page pages its list by key, so a hundred thousand tasks show as quickly as a few.
+void time_crm_page(Workplace& place, Scoreboard& board)
+{
+    add_crm_tasks(place.book(), 100'000);
+    board.within("CRM page: the first screen of 100,000 tasks", place.crm_page(), Duration(100));
+}
+
 /// A printout that grows with its lines, printed in turns on both books.
 struct Printing {
     const char* name;
@@ -172,9 +180,9 @@ void measure_transfer(Workplace& place, const BookCopy& large, Scoreboard& board
 }
 
 /// Which rows a run times.
-enum class Rows { all, settlements, exchange };
+enum class Rows { all, settlements, exchange, crm };
 
-/// All the rows, or those of the settlements or of the exchange alone, for work on them.
+/// All the rows, or those of the settlements, of the exchange or of the CRM alone, for work on them.
 bool measure(const QString& small_book, const QString& large_book, Rows rows)
 {
     const BookCopy small(small_book);
@@ -185,6 +193,10 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
     place.open_book(large);
     if (rows == Rows::settlements) {
         compare_settlements(place, small, board);
+        return board.all_ok();
+    }
+    if (rows == Rows::crm) {
+        time_crm_page(place, board);
         return board.all_ok();
     }
     if (rows == Rows::exchange) {
@@ -223,6 +235,8 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
     board.faster("JPK_KR of the busiest month", place.jpk_kr(), 10);
     board.peak_memory_under("peak memory of JPK_KR", 150);
     compare_printouts(place, small, large, board);
+    // Last, so that its tasks weigh on no other row: the server transfer carries every table.
+    time_crm_page(place, board);
     return board.all_ok();
 }
 
@@ -238,12 +252,13 @@ int main(int argc, char** argv)
     const Rows rows = arguments.size() != 4           ? Rows::all
                       : arguments[3] == "settlements" ? Rows::settlements
                       : arguments[3] == "exchange"    ? Rows::exchange
+                      : arguments[3] == "crm"         ? Rows::crm
                                                       : Rows::all;
     if (arguments.size() != 3 && rows == Rows::all) {
         std::cerr
-            << "Usage: qal-bench SMALL LARGE [settlements|exchange], two launch folders made by sample-book and,\n"
-               "to time the settlement rows or those of the opening balance and the server transfer alone, the\n"
-               "word settlements or exchange\n";
+            << "Usage: qal-bench SMALL LARGE [settlements|exchange|crm], two launch folders made by sample-book\n"
+               "and, to time the settlement rows, those of the opening balance and the server transfer or the CRM\n"
+               "page's alone, the word settlements, exchange or crm\n";
         return 2;
     }
     try {

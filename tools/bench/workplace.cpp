@@ -290,6 +290,19 @@ Duration Workplace::uncategorised_window()
     });
 }
 
+Duration Workplace::crm_page()
+{
+    return median_of(many_runs, [this] {
+        show_page("Kartoteka", "Dziennik zapisów");
+        // On the journal's page the tab is the only control of that caption.
+        return timed([this] {
+            click("CRM");
+            if (current_row("grid_crm").isEmpty())
+                fail("the CRM page lists no task");
+        });
+    });
+}
+
 Duration Workplace::jpk_kr()
 {
     const int month = [this] {

@@ -59,6 +59,8 @@ public:
     Duration account_card();
     /// Opens the lines without a second category of the busiest account's synthetic account, to the first screen.
     Duration uncategorised_window();
+    /// Turns from the journal to the CRM page, to its first screen.
+    Duration crm_page();
     /// Writes the JPK_KR of the month with the most lines from its page.
     Duration jpk_kr();
 
