@@ -189,8 +189,13 @@ void pole_mail(Context& context, const InvoiceFacts& facts)
         CustomerAddress asking(*card);
         if (!asking.run())
             return;
-        if (const Result<> stored = store_customer_address(folder, number, asking.value()); !stored)
-            return ui::message(stored.refusal());
+        try {
+            if (const Result<> stored = store_customer_address(folder, number, asking.value()); !stored)
+                return ui::message(stored.refusal());
+        } catch (const Error& error) {
+            // An address that was not stored would be asked for again, so the notice waits for it.
+            return ui::message(error.text(), "Nic z tego...");
+        }
         card->e_mail = asking.value();
     }
     const QString recipient = card->e_mail.trimmed();
