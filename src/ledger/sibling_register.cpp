@@ -127,4 +127,15 @@ std::optional<ServiceTables> open_muv(const QString& folder)
     }
 }
 
+std::optional<std::vector<SiblingStaff>> read_sibling_staff(const QString& folder)
+{
+    if (!holds_system(folder, SiblingTable::employees))
+        return std::nullopt;
+    auto staff = read_dbf(table_path(folder, SiblingTable::employees)).as<SiblingStaff>();
+    std::ranges::stable_sort(staff, [](const SiblingStaff& one, const SiblingStaff& other) {
+        return std::pair(one.grupa, one.kod) < std::pair(other.grupa, other.kod);
+    });
+    return staff;
+}
+
 } // namespace qal

@@ -51,4 +51,18 @@ struct ServiceTables {
 /// Reads the service system of a folder; nothing when either table cannot be read.
 std::optional<ServiceTables> open_muv(const QString& folder);
 
+#define SIBLING_STAFF_FIELDS(FIELD)       \
+    FIELD(kod, N<6>)                      \
+    FIELD(nazwa, C<60>) /* short name */  \
+    FIELD(imie, C<60>)                    \
+    FIELD(nazwisko, C<60>)                \
+    FIELD(plan, C<1>) /* "T" scheduled */ \
+    FIELD(grupa, C<10>)
+/// An employee as the service system's schedules see one.
+QAL_ROW(SiblingStaff, SIBLING_STAFF_FIELDS);
+
+/// The employees of a folder's register in the order that keeps each group together (by group, then number), when
+/// the folder holds a whole sibling system; nothing when it does not. Throws when the register cannot be read.
+std::optional<std::vector<SiblingStaff>> read_sibling_staff(const QString& folder);
+
 } // namespace qal
