@@ -2,11 +2,13 @@
 
 #include "dormant/ui/console_words.h"
 #include "dormant/ui/reservation_board.h"
+#include "dormant/ui/sibling_pickers.h"
 #include "ledger/contractor_link.h"
 #include "platform/ui/kit.h"
 #include "platform/values/error.h"
 #include "shell/console.h"
 #include "shell/context.h"
+#include "shell/identity.h"
 
 namespace qal {
 namespace {
@@ -52,6 +54,26 @@ std::vector<SiblingStaff> staff_of(const Context& context)
     return {};
 }
 
+int number_of(const QString& word)
+{
+    bool ok = false;
+    const int number = word.toInt(&ok);
+    if (!ok)
+        throw Error(ErrorKind::bad_format, "to nie jest liczba: " + word);
+    return number;
+}
+
+/// The system code that a line names in small letters, else this program's.
+QString system_of(const QStringList& words, qsizetype position)
+{
+    return words.size() > position ? words[position].toUpper() : QString(glob_sys);
+}
+
+QString shown(const char* name, const std::optional<QString>& value)
+{
+    return value ? QString(name) + " = " + *value : QString();
+}
+
 } // namespace
 
 void add_schedule_procedures(ConsoleProcedures& procedures, Context& context)
@@ -65,6 +87,42 @@ void add_schedule_procedures(ConsoleProcedures& procedures, Context& context)
         BoardWork work{*store, board_employees(staff_of(context)), context.clock, context.user.has_user};
         rob_rezerw(work, date);
         return QString();
+    });
+    procedures.add("get_knot", [&context](const QString& line) {
+        const QStringList words = arguments(line, 3, 5, "rodzaj kontrahent \"nazwa\" [towar] [system]");
+        const auto store = family_store(context);
+        if (!store)
+            return QString();
+        const auto customers =
+            open_sibling_register(context.resolve(register_folder(context.settings.general, SiblingTable::customers)),
+                                  SiblingTable::customers);
+        const CategoryRequest request{.kind = words[0],
+                                      .contractor = number_of(words[1]),
+                                      .name = words[2],
+                                      .goods = words.size() > 3 ? number_of(words[3]) : 0,
+                                      .system = system_of(words, 4),
+                                      .today = context.clock.today()};
+        const CategoryOutcome outcome = get_knot(*store, customers ? &*customers : nullptr, request);
+        QStringList lines;
+        if (outcome.choice)
+            lines << "glob_knot = " + outcome.choice->kontr_kat
+                  << "glob_knot_nr = " + QString::number(outcome.choice->kontr_nr)
+                  << "glob_knot_dt = " + outcome.choice->kontr_dt.text();
+        for (const CategoryStockSum& sum : outcome.tab_stan)
+            lines << "tab_stan: " + sum.kontr_kat + " " + sum.stan.text();
+        return lines.join(u'\n');
+    });
+    procedures.add("get_kls", [&context](const QString& line) {
+        const QStringList words = arguments(line, 3, 4, "rodzaj klasyfikacja konto [system]");
+        const auto store = family_store(context);
+        if (!store)
+            return QString();
+        const ClassOutcome outcome = get_kls(
+            *store, {.kind = number_of(words[0]), .kod = words[1], .konto = words[2], .system = system_of(words, 3)});
+        QStringList lines{shown("glob_kod", outcome.glob_kod), shown("glob_konto", outcome.glob_konto),
+                          shown("glob_opis", outcome.glob_opis)};
+        lines.removeAll(QString());
+        return lines.join(u'\n');
     });
 }
 

@@ -11,17 +11,32 @@
 
 namespace qal {
 
-/// A developer at the console with the service system's register of employees on drive c: and the family's store of
-/// the working root at hand.
+/// A developer at the console with the sibling systems' registers on drive c: and the family's store of the working
+/// root at hand.
 class ScheduleConsole : public DormantConsole {
 protected:
-    /// Writes the sibling's employees and opens the console with the register's folder named on the options page.
-    void open_with_staff(const std::vector<SiblingStaff>& staff)
+    /// Writes the service system's employees, whose folder the options page will name.
+    void install_staff(const std::vector<SiblingStaff>& staff)
     {
         make_folder(drive_c("wud"));
         replace_file(drive_c("wud/WUD.DBC"), {});
         write_dbf(drive_c("wud/PRAC.DBF"), staff);
         year_settings.std_cent_pth2 = "c:\\wud";
+    }
+
+    /// Writes the invoicing system's customers, whose folder the options page will name.
+    void install_customers(const std::vector<SiblingCard>& customers)
+    {
+        make_folder(drive_c("hob"));
+        replace_file(drive_c("hob/TEV.DBC"), {});
+        write_dbf(drive_c("hob/ODBIORCY.DBF"), customers);
+        write_dbf(drive_c("hob/DOSTAWCY.DBF"), std::vector<SiblingCard>{});
+        year_settings.std_cent_pth = "c:\\hob";
+    }
+
+    void open_with_staff(const std::vector<SiblingStaff>& staff)
+    {
+        install_staff(staff);
         open_console();
     }
 
