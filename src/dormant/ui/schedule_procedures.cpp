@@ -1,6 +1,8 @@
 #include "dormant/ui/schedule_procedures.h"
 
 #include "dormant/ui/console_words.h"
+#include "dormant/ui/finder_windows.h"
+#include "dormant/ui/month_schedule_window.h"
 #include "dormant/ui/reservation_board.h"
 #include "dormant/ui/sibling_pickers.h"
 #include "ledger/contractor_link.h"
@@ -41,8 +43,12 @@ std::unique_ptr<FamilyStore> family_store(const Context& context)
     return std::move(*store);
 }
 
-/// The employees of the register that the options page names; none when it cannot be read, which is said.
-std::vector<SiblingStaff> staff_of(const Context& context)
+/// How a procedure takes a register that cannot be read.
+enum class Absent { told, silent };
+
+/// The employees of the register that the options page names; none when it cannot be read, which is said unless
+/// the procedure works without them.
+std::vector<SiblingStaff> staff_of(const Context& context, Absent absent = Absent::told)
 {
     const QString& folder = register_folder(context.settings.general, SiblingTable::employees);
     try {
@@ -50,7 +56,8 @@ std::vector<SiblingStaff> staff_of(const Context& context)
             return std::move(*staff);
     } catch (const Error&) {
     }
-    ui::message(no_sibling_access(SiblingTable::employees));
+    if (absent == Absent::told)
+        ui::message(no_sibling_access(SiblingTable::employees));
     return {};
 }
 
@@ -123,6 +130,48 @@ void add_schedule_procedures(ConsoleProcedures& procedures, Context& context)
                           shown("glob_opis", outcome.glob_opis)};
         lines.removeAll(QString());
         return lines.join(u'\n');
+    });
+    procedures.add("znajdz_kli", [&context](const QString& line) {
+        arguments(line, 0, 0, "bez argumentów");
+        const auto store = family_store(context);
+        if (!store)
+            return QString();
+        const ClientFound found = znajdz_kli(*store, staff_of(context, Absent::silent));
+        QStringList lines;
+        if (found.client)
+            lines << "kod = " + QString::number(found.client->kod);
+        lines << "tb_lp = " + QString::number(found.orders.tb_lp)
+              << "glob_ilosc = " + QString::number(found.orders.glob_ilosc)
+              << "glob_od = " + found.orders.glob_od.text() << "glob_do = " + found.orders.glob_do.text();
+        return lines.join(u'\n');
+    });
+    procedures.add("znajdz_tow", [&context](const QString& line) {
+        arguments(line, 0, 0, "bez argumentów");
+        const auto store = family_store(context);
+        if (!store)
+            return QString();
+        const GoodsFound found = znajdz_tow(*store);
+        QStringList lines;
+        if (found.goods)
+            lines << "indeks = " + QString::number(found.goods->indeks);
+        lines << "glob_mag = " + QString::number(found.glob_mag);
+        return lines.join(u'\n');
+    });
+    procedures.add("pok_graf", [&context](const QString& line) {
+        const QStringList words = arguments(line, 3, 3, "pracownik rok miesiąc");
+        const int number = number_of(words[0]);
+        const int year = number_of(words[1]);
+        const int month = number_of(words[2]);
+        if (!Month{year, month}.is_valid())
+            throw Error(ErrorKind::bad_format, "nie ma takiego miesiąca");
+        const auto staff = staff_of(context);
+        const auto employee = std::ranges::find(staff, number, &SiblingStaff::kod);
+        if (employee == staff.end())
+            return QString("Nie ma pracownika o numerze %1.").arg(number);
+        const auto store = family_store(context);
+        if (store)
+            pok_graf(*store, *employee, year, month);
+        return QString();
     });
 }
 
