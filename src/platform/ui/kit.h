@@ -18,6 +18,7 @@
 //     };
 
 #include "platform/ui/controls.h"
+#include "platform/ui/drawing.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/messages.h"

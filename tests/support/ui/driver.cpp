@@ -290,6 +290,17 @@ void Driver::double_click(const QString& control)
     click_target(usable_target(control), Qt::LeftButton, 2);
 }
 
+void Driver::click_point(const QString& name, QPoint point, Qt::MouseButton button, int clicks)
+{
+    QWidget& widget = *usable_target(name).widget;
+    for (QWidget* outer = widget.parentWidget(); outer; outer = outer->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(outer)) {
+            const QPoint inside = widget.mapTo(area->widget(), point);
+            run([&] { area->ensureVisible(inside.x(), inside.y(), 10, 10); });
+        }
+    click_at(widget, point, button, clicks);
+}
+
 void Driver::set_checked(const QString& control, bool checked)
 {
     if (is_checked(control) != checked)

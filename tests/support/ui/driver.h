@@ -68,6 +68,8 @@ public:
     void right_click(const QString& control);
     /// Double-clicks a control; the window's own name means its bare surface.
     void double_click(const QString& control);
+    /// Clicks a point of a control, scrolled into sight first: a day of a calendar, a bar of a chart.
+    void click_point(const QString& control, QPoint point, Qt::MouseButton button = Qt::LeftButton, int clicks = 1);
     /// Clicks a check box unless it is in that state already.
     void set_checked(const QString& control, bool checked = true);
     /// Picks an item of a combo box or a list.
