@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/desk.h"
+#include "crm/ui/games.h"
 
 namespace qal {
 
@@ -8,8 +9,10 @@ Program::Program(Surroundings surroundings)
     : context_{.paths = std::move(surroundings.paths),
                .clock = std::move(surroundings.clock),
                .root = {.cur_dir = std::move(surroundings.launch_folder)}},
-      shell_(context_,
-             {.book_windows = [this] { return std::make_unique<Desk>(shell_); }, .ended = std::move(surroundings.quit)})
+      shell_(context_, {.book_windows = [this] { return std::make_unique<Desk>(shell_); },
+                        .game1 = [this] { game1(context_.clock); },
+                        .game2 = [this] { game2(context_.clock); },
+                        .ended = std::move(surroundings.quit)})
 {
 }
 

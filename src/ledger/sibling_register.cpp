@@ -94,6 +94,17 @@ std::optional<std::vector<SiblingCard>> open_sibling_register(const QString& fol
     }
 }
 
+std::optional<std::vector<SiblingEmployee>> open_sibling_employees(const QString& folder)
+{
+    try {
+        constexpr SiblingTable table = SiblingTable::employees;
+        return holds_system(folder, table) ? std::optional(read_dbf(table_path(folder, table)).as<SiblingEmployee>())
+                                           : std::nullopt;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 Refusal no_sibling_access(std::optional<SiblingTable> table)
 {
     const QString letter = table ? QString("ODP").mid(static_cast<int>(*table), 1) : QString();

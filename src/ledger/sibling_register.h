@@ -21,6 +21,14 @@ namespace qal {
 /// The fields of a sibling's card that this program uses.
 QAL_ROW(SiblingCard, SIBLING_CARD_FIELDS);
 
+#define SIBLING_EMPLOYEE_FIELDS(FIELD) \
+    FIELD(kod, N<6>)                   \
+    FIELD(imie, C<60>)                 \
+    FIELD(nazwisko, C<60>)             \
+    FIELD(stanowisko, C<60>) /* position */
+/// An employee of a sibling's register, as the schedules name one.
+QAL_ROW(SiblingEmployee, SIBLING_EMPLOYEE_FIELDS);
+
 /// Whose cards a register holds.
 enum class SiblingTable { customers, suppliers, employees };
 
@@ -35,6 +43,10 @@ std::vector<SiblingCard> read_sibling_cards(const QString& folder, SiblingTable 
 
 /// The same when the folder holds a whole sibling system and the register can be read; else nothing.
 std::optional<std::vector<SiblingCard>> open_sibling_register(const QString& folder, SiblingTable table);
+
+/// The employees of the folder's register when it holds a whole sibling system and the register can be read; else
+/// nothing.
+std::optional<std::vector<SiblingEmployee>> open_sibling_employees(const QString& folder);
 
 /// What the user is told of a register that cannot be read or written.
 Refusal no_sibling_access(std::optional<SiblingTable> table);

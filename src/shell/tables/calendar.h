@@ -10,6 +10,28 @@ namespace qal {
     FIELD(od_##day, C<5>)      \
     FIELD(do_##day, C<5>)
 
+/// The fields of one day in a row of `DAY_FIELDS` for all 31 days.
+template <class Row>
+struct MonthDayFields {
+    QString Row::*kind;
+    QString Row::*from;
+    QString Row::*to;
+};
+/// The days' fields of such a row, from day 1: `row.*month_days<FreeDay>[day - 1].kind`.
+#define MONTH_DAY(day)                                \
+    MonthDayFields<Row>                               \
+    {                                                 \
+        &Row::d_##day, &Row::od_##day, &Row::do_##day \
+    }
+template <class Row>
+inline constexpr std::array<MonthDayFields<Row>, 31> month_days{
+    MONTH_DAY(01), MONTH_DAY(02), MONTH_DAY(03), MONTH_DAY(04), MONTH_DAY(05), MONTH_DAY(06), MONTH_DAY(07),
+    MONTH_DAY(08), MONTH_DAY(09), MONTH_DAY(10), MONTH_DAY(11), MONTH_DAY(12), MONTH_DAY(13), MONTH_DAY(14),
+    MONTH_DAY(15), MONTH_DAY(16), MONTH_DAY(17), MONTH_DAY(18), MONTH_DAY(19), MONTH_DAY(20), MONTH_DAY(21),
+    MONTH_DAY(22), MONTH_DAY(23), MONTH_DAY(24), MONTH_DAY(25), MONTH_DAY(26), MONTH_DAY(27), MONTH_DAY(28),
+    MONTH_DAY(29), MONTH_DAY(30), MONTH_DAY(31)};
+#undef MONTH_DAY
+
 #define FREE_DAY_FIELDS(FIELD) \
     FIELD(rok, N<4>)           \
     FIELD(miesiac, N<2>)       \
