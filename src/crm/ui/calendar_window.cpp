@@ -4,6 +4,7 @@
 #include "ledger/contractor_link.h"
 #include "platform/ui/drawing.h"
 #include "platform/ui/kit.h"
+#include "platform/values/error.h"
 #include "shell/context.h"
 #include "shell/dates.h"
 #include "shell/family/family_store.h"
@@ -307,10 +308,20 @@ CalendarWork CalendarWork::of(Context& context)
 
 bool kalend(const CalendarWork& work, const CalendarRequest& request)
 {
-    // Without the schedules a day can still be picked: the cells then show no kinds.
-    auto store = open_family_store(work.root);
-    CalendarLayout layout = lay_out_calendar(store ? store->get() : nullptr, request, work.names, work.span);
-    CalendarWindow window(work, request, layout);
+    // Without the schedules a day can still be picked: the cells then show no kinds. So it can when the month rows
+    // cannot be written, as while another copy holds the store too long.
+    std::optional<CalendarLayout> layout;
+    if (const auto store = open_family_store(work.root); store) {
+        try {
+            layout = lay_out_calendar(store->get(), request, work.names, work.span);
+        } catch (const Error& error) {
+            if (error.kind() == ErrorKind::internal)
+                throw;
+        }
+    }
+    if (!layout)
+        layout = lay_out_calendar(nullptr, request, work.names, work.span);
+    CalendarWindow window(work, request, *layout);
     window.run();
     return window.picked();
 }

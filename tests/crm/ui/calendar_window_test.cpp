@@ -8,6 +8,7 @@
 #include "support/ui/window_test.h"
 #include "support/values.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace qal {
@@ -169,11 +170,28 @@ TEST_F(CalendarWindow, AStoreThatCannotBeOpenedStillLetsADayBePicked)
     EXPECT_EQ(defaults.glob_data, "2026.05.20"_date);
 
     open({.date = "2026.05.04"_date, .days = 10, .type = "P", .number = 7, .mode = 'D'});
+    EXPECT_EQ(title(), "Kalendarz - pracownik: (7)  Ewa Żak  -  serwisant");
     click_point("kalend_dni", point_of("2026.05.20"_date, {60, 70}), Qt::RightButton);
     click("Zapisz");
     expect_message("Nie mogę zapisać grafiku");
     expect_window("graf_dnia");
     press(Qt::Key_Escape);
+}
+
+TEST_F(CalendarWindow, AStoreThatAnotherCopyHoldsStillLetsADayBePicked)
+{
+    FamilyStore{root.path()};
+    // Another copy, mid-way through a long write.
+    QProcess other;
+    other.start("sqlite3", {FamilyStore::file_in(root.path())});
+    other.write("BEGIN IMMEDIATE;\nSELECT 'held';\n");
+    ASSERT_TRUE(other.waitForReadyRead(10000));
+    set_patience(std::chrono::seconds(20));
+    open({.date = "2026.05.04"_date, .days = 10, .mode = 'D'});
+    click_point("kalend_dni", point_of("2026.05.21"_date, {60, 70}));
+    EXPECT_EQ(defaults.glob_data, "2026.05.21"_date);
+    other.kill();
+    other.waitForFinished();
 }
 
 } // namespace
