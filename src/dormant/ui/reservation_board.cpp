@@ -51,16 +51,19 @@ std::vector<ui::Label*> employee_labels(std::span<const BoardEmployee> columns, 
 {
     std::vector<ui::Label*> labels;
     for (const BoardEmployee& employee : columns) {
-        auto* label = ui::label("prc_" + QString::number(employee.kod), employee.nazwa)
-                          ->centred()
-                          ->wrapped()
-                          ->back_colour(group_colour(employee.grupa));
+        auto* label = ui::label("prc_" + QString::number(employee.kod), employee.nazwa)->centred()->wrapped();
+        // Tab reaches each employee and Enter or Space clicks it, so that the window works without a mouse.
+        label->setStyleSheet(
+            QString("QLabel { background: %1; } QLabel:focus { border: 2px solid palette(highlight); }")
+                .arg(group_colour(employee.grupa).name()));
+        label->setFocusPolicy(Qt::StrongFocus);
+        for (const auto key : {Qt::Key_Return, Qt::Key_Space})
+            label->on_key(key, [label] { ui::perform(label, ui::Gesture::click); });
         QFont font = label->font();
         font.setPointSize(9);
         font.setBold(bold);
         label->setFont(font);
         label->setFixedSize(46, 30);
-        label->setAutoFillBackground(true);
         labels.push_back(label);
     }
     return labels;
@@ -306,11 +309,11 @@ public:
         for (const Bar& bar : day_bars(work_.store, columns, date)) {
             const QString name = bar.reservation ? "rez_" + QString::number(bar.recno)
                                                  : QString("graf_%1_%2").arg(bar.column).arg(++planned);
-            auto* shape = ui::label(name)->back_colour(bar.reservation ? ui::colour::red : QColor(0, 160, 0));
+            auto* shape = ui::label(name);
             shape->setParent(canvas_);
-            shape->setAutoFillBackground(true);
-            if (bar.reservation)
-                shape->setStyleSheet("border: 1px solid black; background: red;");
+            shape->setStyleSheet(bar.reservation ? "QLabel { background: red; border: 1px solid black; }"
+                                                   "QLabel:focus { border: 2px solid blue; }"
+                                                 : "QLabel { background: rgb(0, 160, 0); }");
             shape->setGeometry(column_left(bar.column) + (bar.reservation ? 18 : 4), row_top(bar.godzina), bar_width,
                                std::max(1, half_minutes(bar.minutes)));
             shape->setToolTip(bar.comment);

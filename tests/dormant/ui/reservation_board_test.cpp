@@ -109,6 +109,14 @@ TEST_F(ReservationBoard, TakesAReservationMovesItToAnotherEmployeeAndListsTheDay
     press(Qt::Key_Return);
     expect_message("Ten dzień jest wolny od pracy...");
     press(Qt::Key_Escape);
+
+    // From the keyboard: the menu key on a reservation, then Enter on the first employee.
+    focus("rez_2");
+    press(Qt::Key_Menu);
+    expect_window("move_graf");
+    press(Qt::Key_Return);
+    expect_window("REZERWACJE");
+    EXPECT_THAT(employees_of_reservations(), ElementsAre(2, 1, 2));
     press(Qt::Key_Escape);
     expect_window("com_line");
 }
