@@ -77,6 +77,12 @@ TEST_F(FamilyFinders, TheMonthScheduleLoadsADayCopiesThePreviousOneAndStoresTheF
     EXPECT_EQ(text("la05"), "08:00 - 15:30     -    7.5 h");
     EXPECT_EQ(text("la31"), "brak danych");
 
+    {
+        const auto locked = read_only_root();
+        click("la01");
+        EXPECT_THAT(expect_message("Nie można zapisać").text.toStdString(), testing::HasSubstr("RODZINA.DBC"));
+    }
+    EXPECT_EQ(text("la01"), "brak danych");
     click("la01");
     EXPECT_EQ(text("la01"), "22:00     -    3.0 h");
     click("la03");

@@ -137,6 +137,22 @@ TEST_F(ReservationBoard, AReservationThatCannotBeStoredIsToldWithTheStoresFile)
     EXPECT_THAT(employees_of_reservations(), ElementsAre(1));
 }
 
+TEST_F(ReservationBoard, AMoveThatCannotBeStoredIsToldWithTheStoresFileAndTheBarStays)
+{
+    execute("rob_rezerw 2025.03.14");
+    const int column = control("rez_1").x();
+    right_click("rez_1");
+    {
+        const auto locked = read_only_root();
+        click("prc_2");
+        EXPECT_THAT(expect_message("Nie można zapisać").text.toStdString(), testing::HasSubstr("RODZINA.DBC"));
+    }
+    press(Qt::Key_Escape);
+    expect_window("REZERWACJE");
+    EXPECT_EQ(control("rez_1").x(), column);
+    EXPECT_THAT(employees_of_reservations(), ElementsAre(1));
+}
+
 TEST_F(ReservationBoard, WithoutAScheduledEmployeeNothingOpens)
 {
     write_dbf(drive_c("wud/PRAC.DBF"), std::vector<SiblingStaff>{{.kod = 3, .nazwa = "Cyryl", .plan = "N"}});

@@ -7,7 +7,9 @@
 #include "shell/family/family_store.h"
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace qal {
 
@@ -57,6 +59,28 @@ protected:
         const rlimit tight{512, usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tight);
         return std::shared_ptr<void>(nullptr, [usual](void*) { setrlimit(RLIMIT_FSIZE, &usual); });
+    }
+
+    /// Until the result goes out of scope nothing in the working root can be written: its modes say so, and a process
+    /// of root, whom modes do not stop, acts as nobody meanwhile.
+    auto read_only_root()
+    {
+        namespace fs = std::filesystem;
+        const fs::path root = context().root.p_main.toStdString();
+        std::vector<std::pair<fs::path, fs::perms>> kept;
+        for (const fs::path& path : {root, fs::path(FamilyStore::file_in(context().root.p_main).toStdString())}) {
+            kept.emplace_back(path, fs::status(path).permissions());
+            fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+        }
+        constexpr uid_t nobody = 65534;
+        const bool as_root = getuid() == 0;
+        EXPECT_TRUE(!as_root || setresuid(nobody, nobody, 0) == 0);
+        return std::shared_ptr<void>(nullptr, [kept, as_root](void*) {
+            EXPECT_TRUE(!as_root || setresuid(0, 0, 0) == 0);
+            for (const auto& [path, permissions] : kept)
+                fs::permissions(path, permissions);
+        });
     }
 
 private:
