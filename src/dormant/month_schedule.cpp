@@ -1,9 +1,8 @@
 #include "dormant/month_schedule.h"
 
 #include "dormant/family_writes.h"
+#include "dormant/reservations.h"
 #include "shell/dates.h"
-
-#include <QRegularExpression>
 
 namespace qal {
 namespace {
@@ -68,8 +67,7 @@ Result<std::optional<WorkTime>> copy_previous_day(FamilyStore& store, int employ
 
 Result<WorkTime> store_day(FamilyStore& store, int employee, Date date, const QString& start, Decimal<1> hours)
 {
-    static const QRegularExpression time_of_day("^([01][0-9]|2[0-3]):[0-5][0-9]$");
-    if (!time_of_day.match(start).hasMatch())
+    if (!is_time_of_day(start))
         return nic_z_tego("Podaj godzinę rozpoczęcia jako gg:mm...", "pole_godzina");
     if (hours.is_negative() || hours > Decimal<1>::whole(24))
         return nic_z_tego("Czas pracy to od 0 do 24 godzin...", "pole_czas");

@@ -2,50 +2,28 @@
 
 #include "dormant/family_writes.h"
 #include "shell/dates.h"
-
 #include "shell/family/clients.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 #include <set>
 
 namespace qal {
 namespace {
-
-/// The kind and hours of each day of a `DAY` row, from day 1.
-struct DayOfMonth {
-    QString DayMonth::*kind;
-    QString DayMonth::*from;
-    QString DayMonth::*to;
-};
-#define DAY_OF_MONTH(day)                                            \
-    DayOfMonth                                                       \
-    {                                                                \
-        &DayMonth::d_##day, &DayMonth::od_##day, &DayMonth::do_##day \
-    }
-constexpr std::array<DayOfMonth, 31> days_of_month{
-    DAY_OF_MONTH(01), DAY_OF_MONTH(02), DAY_OF_MONTH(03), DAY_OF_MONTH(04), DAY_OF_MONTH(05), DAY_OF_MONTH(06),
-    DAY_OF_MONTH(07), DAY_OF_MONTH(08), DAY_OF_MONTH(09), DAY_OF_MONTH(10), DAY_OF_MONTH(11), DAY_OF_MONTH(12),
-    DAY_OF_MONTH(13), DAY_OF_MONTH(14), DAY_OF_MONTH(15), DAY_OF_MONTH(16), DAY_OF_MONTH(17), DAY_OF_MONTH(18),
-    DAY_OF_MONTH(19), DAY_OF_MONTH(20), DAY_OF_MONTH(21), DAY_OF_MONTH(22), DAY_OF_MONTH(23), DAY_OF_MONTH(24),
-    DAY_OF_MONTH(25), DAY_OF_MONTH(26), DAY_OF_MONTH(27), DAY_OF_MONTH(28), DAY_OF_MONTH(29), DAY_OF_MONTH(30),
-    DAY_OF_MONTH(31)};
-#undef DAY_OF_MONTH
 
 int minutes_of(const QString& time)
 {
     return time.left(2).toInt() * 60 + time.mid(3, 2).toInt();
 }
 
+} // namespace
+
 bool is_time_of_day(const QString& time)
 {
     static const QRegularExpression pattern("^([01][0-9]|2[0-3]):[0-5][0-9]$");
     return pattern.match(time).hasMatch();
 }
-
-} // namespace
 
 std::vector<BoardEmployee> board_employees(const std::vector<SiblingStaff>& staff)
 {
@@ -97,7 +75,7 @@ WorkingHours working_hours(const FamilyStore& store, Date date)
     const auto month = store.rows(day1).key(date.year(), date.month()).first();
     if (!month)
         return {};
-    const DayOfMonth& day = days_of_month[static_cast<size_t>(date.day() - 1)];
+    const auto& day = month_days<DayMonth>[static_cast<size_t>(date.day() - 1)];
     return {(*month).*day.from, (*month).*day.to, (*month).*day.kind == u"S"};
 }
 

@@ -31,6 +31,9 @@ std::vector<BoardEmployee> board_employees(const std::vector<SiblingStaff>& staf
 /// The ones that get a column.
 std::span<const BoardEmployee> board_columns_of(const std::vector<BoardEmployee>& employees);
 
+/// Whether a text is a time of day as hh:mm.
+bool is_time_of_day(const QString& time);
+
 /// The mark of a half-hour row: 0 is "06:00".
 QString time_mark(int row);
 /// The half-hour row that holds a time (its first five characters, hh:mm); nothing before 06:00 or from 22:30.
