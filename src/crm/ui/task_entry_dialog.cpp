@@ -62,7 +62,7 @@ private:
         return ui::row({
             quick_,
             ui::column({
-                ui::form({{"Termin:", due_date_, due_hour_}, {"Czas trwania", duration_, "min"}}),
+                ui::form({{"Termin:", due_date_, due_hour_, pick_date_}, {"Czas trwania", duration_, "min"}}),
                 ui::row(duration_buttons),
                 ui::row({ui::button("bt_plus_1h", "+ 1h", [this] { set_duration(duration_->value() + 60); })->compact(),
                          ui::button("bt_plus_doba", "+ 1doba", [this] { set_duration(duration_->value() + 1440); })
@@ -158,6 +158,16 @@ private:
         entry_.prac_opis = chosen_name_->text();
     }
 
+    /// The calendar of the responsible person's schedule.
+    void pick_date()
+    {
+        const int responsible = for_chosen_->value() ? chosen_->value() : work_.user.has_prac;
+        if (const std::optional<Date> day = work_.kalend(due_date_->value(), responsible)) {
+            due_date_->set_value(*day);
+            due_changed();
+        }
+    }
+
     void quick_due()
     {
         const DateTime now = work_.clock.now();
@@ -248,6 +258,7 @@ private:
             ->on_change([this] { quick_due(); });
     ui::DateField* due_date_ = ui::date_field("pole_termin")->on_typed([this] { due_changed(); });
     ui::MaskedField* due_hour_ = ui::masked_field("pole_godzina", "99:99")->on_typed([this] { hour_typed(); });
+    ui::Button* pick_date_ = ui::button("bt_kalendarz", "?", [this] { pick_date(); })->compact();
     ui::IntegerField* duration_ = ui::integer_field("pole_czas", 4)->on_typed([this] { licz_do(); });
     ui::Label* end_ = ui::label("lab_do");
     ui::CheckBox* for_me_ =

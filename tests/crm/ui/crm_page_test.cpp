@@ -1,4 +1,5 @@
 #include "platform/files/settings.h"
+#include "platform/ui/drawing.h"
 #include "settlement/ui/receivable_account.h"
 #include "shell/settings/root_settings.h"
 #include "shell/tables/chart.h"
@@ -103,7 +104,15 @@ TEST_F(CrmPageTest, ATaskForACustomerNextWeekShowsGreenTurnsGreyWhenClosedAndLis
     EXPECT_EQ(text("pole_termin"), "2025.03.15");
     click("dziś");
     EXPECT_TRUE(is_checked("ch_wykonane")) << "due this minute";
-    fill("pole_termin", "2025.03.21");
+    click("bt_kalendarz");
+    expect_window("kalend");
+    screenshot("crm_kalend");
+    const auto friday = find<ui::Drawing>("kalend_dni").area_of("2025.03.01"_date.days_to("2025.03.21"_date));
+    ASSERT_TRUE(friday);
+    click_point("kalend_dni", friday->center(), Qt::LeftButton);
+    expect_window("crm_new");
+    EXPECT_EQ(text("pole_termin"), "2025.03.21");
+    EXPECT_EQ(context().glob_data, "2025.03.21"_date) << "the date that the next posting proposes";
     EXPECT_FALSE(is_checked("ch_wykonane")) << "due next week";
     fill("pole_godzina", "11:30");
     click("1h");
