@@ -74,6 +74,24 @@ TEST_F(CategoryPicker, ANewCategoryIsNumberedAsItIsStoredBesideAnotherUsersAndPi
     EXPECT_EQ(answer(), "glob_knot = UMOWA\nglob_knot_nr = 3\nglob_knot_dt = 2025.03.14");
 }
 
+TEST_F(CategoryPicker, TheSearchGoesByCodeAndTheHeadersOrderTheList)
+{
+    store_category({.kontr_kat = "ALFA", .kontr_nr = 2, .kontr_dt = Date(2025, 1, 3), .kontrahent = 16});
+    execute("get_knot 1 0 \"\"");
+    EXPECT_EQ(grid_column("Grid1", "Kod kateg."), QStringList({"STALA", "ALFA"}));
+    EXPECT_EQ(row_style("Grid1", 1).background, QColor(240, 240, 240));
+    fill("pole_seek", "al");
+    EXPECT_EQ(grid_column("Grid1", "Kod kateg."), QStringList({"ALFA", "STALA"}));
+    EXPECT_EQ(text("pole_kat") + ' ' + text("pole_ktr_opis"), "ALFA Delta");
+    fill("pole_seek", "X");
+    EXPECT_EQ(text("pole_numer"), "0");
+    click("Popraw");
+    EXPECT_FALSE(is_enabled("Zapisz"));
+    click_header("Grid1", "ID");
+    EXPECT_EQ(grid_column("Grid1", "ID"), QStringList({"1", "2"}));
+    press(Qt::Key_Escape);
+}
+
 TEST_F(CategoryPicker, ACategoryThatCannotBeStoredIsToldWithTheStoresFile)
 {
     execute("get_knot 1 0 \"\"");
