@@ -3,6 +3,7 @@
 option(QAL_WERROR "Treat warnings as errors" OFF)
 option(QAL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(QAL_PRECOMPILED_HEADERS "Compile with the shared precompiled headers" ON)
+option(QAL_FUZZ "Build the fuzz targets of tests/fuzz for libFuzzer; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,6 +20,12 @@ add_compile_definitions(QT_NO_KEYWORDS)
 
 if(QAL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Every library is instrumented for the fuzzer's coverage; only the targets link its driver.
+if(QAL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -24,3 +24,20 @@ configure() {
 configure_shared_build() {
     configure build -DCMAKE_BUILD_TYPE=Release -DQAL_WERROR=ON
 }
+
+# The fuzz targets want libFuzzer, which comes with clang; the rest of the project is built by g++.
+configure_fuzz_build() {
+    CC=clang-19 CXX=clang++-19 configure build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 -DQAL_FUZZ=ON
+}
+
+# fuzz TARGET RUNS SEED FOLDER: one fuzz target for so many runs, from its corpus in the tree and what earlier runs
+# found, in FOLDER/corpus/TARGET, where what it finds new goes. The log is FOLDER/TARGET.log; an input that breaks
+# the reader is kept as FOLDER/TARGET-crash-..., and the log names it.
+fuzz() {
+    local target=$1 runs=$2 seed=$3 folder=$4
+    mkdir -p "$folder/corpus/$target"
+    ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-19/bin/llvm-symbolizer LSAN_OPTIONS=suppressions=tests/fuzz/leaks.supp \
+        build/fuzz/bin/fuzz/"$target" -runs="$runs" \
+        -seed="$seed" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$folder/$target-" "$folder/corpus/$target" "tests/fuzz/corpus/$target" >"$folder/$target.log" 2>&1
+}

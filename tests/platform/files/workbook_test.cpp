@@ -153,7 +153,9 @@ TEST_F(Workbooks, GiveTheirDaysBackAsTheLibraryShowsThem)
 TEST_F(Workbooks, ThatCannotBeReadAreRefusedWithTheirName)
 {
     replace_file(at("tekst.xls"), "to nie jest arkusz");
-    for (const QString& path : {at("tekst.xls"), at("brak.xls"), at("z odstępem; i średnikiem.xls")}) {
+    // On the last, a sample with three bytes changed, the library reads past the end of a buffer of its own.
+    for (const QString& path : {at("tekst.xls"), at("brak.xls"), at("z odstępem; i średnikiem.xls"),
+                                test_sample("platform/files/samples/arkusz_uszkodzony.xls")}) {
         const auto rows = read_first_sheet(path);
         ASSERT_FALSE(rows);
         EXPECT_EQ(rows.refusal().path, path);

@@ -1,0 +1,56 @@
+#include "companions/qal_workbook/first_sheet.h"
+#include "exchange/sources/invoice_exports.h"
+#include "exchange/sources/invoice_sheet.h"
+#include "exchange/sources/stock_count.h"
+#include "fuzz/fuzz_target.h"
+#include "platform/files/sheet_stream.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifdef QAL_LIBFUZZER
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+using namespace qal;
+
+namespace {
+
+/// Whether the library reads the workbook in a process of its own without a fault. It has faults of its own on
+/// damaged files, which is why the program reads workbooks so too and survives them; this finds ours.
+bool library_survives(const QString& path)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+#ifdef QAL_LIBFUZZER
+        // The fuzzer would take the child's fault for one of the input.
+        __sanitizer_set_death_callback(nullptr);
+#endif
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        (void)workbook::first_sheet(path);
+        _exit(0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+// An Excel 5 or Excel 97 workbook as the reader program reads it with its library, and its first sheet given to the
+// readers of the sheets of invoices and of a stock count.
+QAL_FUZZ_TARGET(workbook)
+{
+    const QString path = fuzz::as_file("lista.xls", input);
+    if (!library_survives(path))
+        return;
+    const auto rows = workbook::first_sheet(path);
+    if (!rows)
+        return;
+    // What the reader program hands over.
+    (void)sheet_stream(*rows);
+    (void)invoice_sheet_invoices(path, *rows);
+    (void)exported_sheet_invoices(*rows, *rows, {Date::parse(u"2025.01.01"), Date::parse(u"2025.12.31")});
+    if (const auto name = stock_count_name("rem_20250314_w_02.xls"))
+        (void)stock_count_posting(*name, *rows, {});
+}
