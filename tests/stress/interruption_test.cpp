@@ -1,9 +1,15 @@
+#include "exchange/bank/bank_postings.h"
+#include "exchange/opening_balance.h"
 #include "ledger/month_close.h"
 #include "ledger/rebuild.h"
 #include "platform/files/files.h"
 #include "platform/values/error.h"
 #include "sample_book/firm.h"
+#include "settlement/interest_notes.h"
+#include "settlement/payment_demand.h"
+#include "shell/settings/settlement_settings.h"
 #include "shell/structure.h"
+#include "shell/user.h"
 #include "stress/child.h"
 #include "stress/office.h"
 #include "support/ledger_test.h"
@@ -33,6 +39,7 @@ struct Action {
     const char* name;
     Result<> (*run)(Context& context);
     const char* neglect = nullptr; ///< SQL that gives the action something to put right
+    bool opens_balances = false;   ///< its lines count as the year's opening balance, not as a month's turnover
 
     friend void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 };
@@ -67,11 +74,106 @@ Result<> verify(Context& context)
     return {};
 }
 
+const User bookkeeper{.has_user = "ANNA", .has_prac = 7};
+const Account paying_customer = fill_knt("201-0001");
+const Account owing_customer = fill_knt("201-0002");
+
+/// The customer's lines as the settlements page shows them, the paired ones stamped.
+AccountSettlement settlement_of(Context& context, const Account& customer)
+{
+    return analyse_account(context.book(), Stamp::of(bookkeeper, context.clock), SettlementRules(SettlementSettings()),
+                           {.as_of = {2025, 3, 31}}, customer);
+}
+
+Result<> pair_lines(Context& context)
+{
+    settlement_of(context, paying_customer);
+    return {};
+}
+
+Result<> register_a_demand(Context& context)
+{
+    const DemandLists lists = demand_lists(settlement_of(context, owing_customer), {2025, 3, 31});
+    const Demand demand{.level = 2,
+                        .opened = context.clock.now(),
+                        .konto = owing_customer,
+                        .as_of = {2025, 3, 31},
+                        .prepared = {2025, 3, 31},
+                        .amount = demanded_amount(lists),
+                        .text_1 = "Wzywamy do zapłaty @KWOTA@",
+                        .overdue = lists.overdue};
+    if (lists.overdue.empty())
+        return Refusal{"nothing overdue"};
+    register_demand(context.book(), bookkeeper, context.clock.now(), "201-0000", demand);
+    return {};
+}
+
+Result<> register_a_note(Context& context)
+{
+    const AccountSettlement lists = settlement_of(context, owing_customer);
+    std::vector<NoteLine> lines;
+    for (const SettlementItem& charge : lists.charges)
+        lines.push_back(note_line(charge, charge_payments(lists, charge, InterestSettings())));
+    if (lines.empty())
+        return Refusal{"nothing to charge"};
+    register_note(context.book(), {.user = bookkeeper, .moment = context.clock.now()},
+                  {.numer = propose_note_number(context.book()),
+                   .data_noty = {2025, 3, 31},
+                   .konto = owing_customer,
+                   .contractor = "ODBIORCA"},
+                  lines);
+    return {};
+}
+
+/// Post the files that a written path names, one after the other, as the posting window does.
+Result<> post_files(Context& context, const QStringList& paths)
+{
+    for (const QString& path : paths)
+        if (auto posted = post_table(context.book(), path, station_number, february); !posted)
+            return posted;
+    return {};
+}
+
+Result<> post_a_bank_file(Context& context)
+{
+    const StatementLine line{.bank = "61109010140000071219812874",
+                             .numer = "12",
+                             .data = {2025, 2, 20},
+                             .symbol = "WB",
+                             .kwota = Amount::from_units(12'345),
+                             .konto_b = fill_knt("130"),
+                             .konto = owing_customer,
+                             .opis_1 = "Zapłata za FV 2/25",
+                             .symbol_k = "FV",
+                             .dokument_k = "2/25",
+                             .z_dnia_k = {2025, 1, 10}};
+    const auto files = bank_posting_files(std::span(&line, 1));
+    if (!files)
+        return files.refusal();
+    const auto written = write_bank_postings(context.root.sys_dir, *files);
+    return written ? post_files(context, *written) : written.refusal();
+}
+
+Result<> post_the_opening_balance(Context& context)
+{
+    OpeningBalanceOrder order;
+    order.specified = true;
+    order.receivables[0] = "201";
+    const auto made = make_opening_balance(context.book(), SettlementRules(SettlementSettings()), order,
+                                           context.root.sys_dir, "BIL_OTW", {2025, 3, 31});
+    return made ? post_files(context, {opening_balance_path(context.root.sys_dir, "BIL_OTW")}) : made.refusal();
+}
+
 const Action actions[] = {{"Posting", post_a_document},
                           {"PostingAFile", post_a_file},
                           {"MonthClose", close_the_month},
                           {"Rebuild", rebuild, "UPDATE KONTA SET saldo_wn = 1"},
-                          {"Verification", verify, "ALTER TABLE ZAPISY ADD COLUMN obsolete"}};
+                          {"Verification", verify, "ALTER TABLE ZAPISY ADD COLUMN obsolete"},
+                          {"Pairing", pair_lines},
+                          {"Demand", register_a_demand},
+                          {"InterestNote", register_a_note},
+                          {"BankFile", post_a_bank_file},
+                          {"OpeningBalance", post_the_opening_balance, nullptr, true}};
 
 /// Counts SQLite's writes to its files while it lives, and kills the process in place of the one numbered `fatal`.
 class WriteCounter {
@@ -172,7 +274,8 @@ protected:
         after = reopened();
         ASSERT_NE(after, before);
         ASSERT_GT(writes, 0);
-        expect_plain_sums(Book(folder));
+        if (!GetParam().opens_balances)
+            expect_plain_sums(Book(folder));
     }
 
     /// Three months of documents with the first one closed, a file that waits and a document typed at the station.
@@ -188,6 +291,34 @@ protected:
             write_posting_table(file, rows);
         };
 
+        // One customer has paid its invoice in full, the other owes for one and part of another.
+        const auto write_invoices = [&] {
+            std::vector<Dekret> rows;
+            const auto add = [&](const Account& konto, Side strona, int invoice, qint64 grosze, Date data_plat) {
+                Dekret row{.symbol = "PK",
+                           .dokument = QString("FV %1").arg(invoice),
+                           .z_dnia = {2025, 1, 10},
+                           .data_plat = data_plat,
+                           .symbol_k = "FV",
+                           .dokument_k = QString("%1/25").arg(invoice),
+                           .z_dnia_k = {2025, 1, 10},
+                           .kwota = Amount::from_units(grosze),
+                           .konto = konto,
+                           .strona = strona,
+                           .opis = "faktura"};
+                rows.push_back(row);
+                row.konto = fill_knt("700");
+                row.strona = opposite(strona);
+                rows.push_back(row);
+            };
+            add(paying_customer, Side::wn, 1, 50'000, {2025, 1, 24});
+            add(paying_customer, Side::ma, 1, 50'000, {});
+            add(owing_customer, Side::wn, 2, 80'000, {2025, 1, 24});
+            add(owing_customer, Side::wn, 3, 30'000, {2025, 2, 10});
+            add(owing_customer, Side::ma, 3, 10'000, {});
+            write_posting_table(file, rows);
+        };
+
         Transaction transaction = book.write();
         for (const Month month : {february.previous(), february, february.next()}) {
             if (month > february)
@@ -195,6 +326,8 @@ protected:
             write_file(month.month);
             accepted(post_table(book, file, 1, month));
         }
+        write_invoices();
+        accepted(post_table(book, file, 2, february));
         write_file(0);
         type_document(*Station::claim(book, station_number, {}), random_document(dice, "typed"));
         if (GetParam().neglect)
