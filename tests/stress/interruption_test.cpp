@@ -3,6 +3,7 @@
 #include "ledger/month_close.h"
 #include "ledger/rebuild.h"
 #include "platform/files/files.h"
+#include "platform/system/program.h"
 #include "platform/values/error.h"
 #include "sample_book/firm.h"
 #include "settlement/interest_notes.h"
@@ -13,9 +14,14 @@
 #include "stress/child.h"
 #include "stress/office.h"
 #include "support/ledger_test.h"
+#include "support/mariadb_server.h"
+#include "support/outside.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QThread>
 #include <csignal>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -461,6 +467,130 @@ TEST_P(Interrupted, ByAReadOnlyFolderItSaysSoAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, Interrupted, testing::ValuesIn(actions), testing::PrintToStringParamName());
+
+/// The year of one office goes to a real server, and from there into another office's book by the transfer program,
+/// which is killed on its way.
+class InterruptedTransfer : public testing::Test {
+protected:
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override
+    {
+        if (!server)
+            server = std::make_unique<MariaDbServer>();
+        ASSERT_TRUE(server->running());
+        {
+            Book book(office);
+            const QString file = book.file(posting_file);
+            for (int serial = 0; serial < 5; ++serial) {
+                std::vector<Dekret> rows;
+                for (int document = 0; document < 40; ++document)
+                    std::ranges::copy(random_document(dice, QString("%1/%2").arg(serial).arg(document)),
+                                      std::back_inserter(rows));
+                write_posting_table(file, rows);
+                accepted(post_table(book, file, 1, office_year.first));
+            }
+        }
+        const ProgramRun sent = transfer(office, "E");
+        ASSERT_TRUE(sent.succeeded()) << sent.errors.toStdString();
+        std::filesystem::copy(client.toStdString(), spare.path().toStdString(),
+                              std::filesystem::copy_options::recursive);
+        before = reopened();
+
+        QElapsedTimer timer;
+        timer.start();
+        const ProgramRun received = transfer(client, "I");
+        ASSERT_TRUE(received.succeeded()) << received.errors.toStdString();
+        microseconds = timer.nsecsElapsed() / 1000;
+        after = reopened();
+        ASSERT_NE(after, before);
+    }
+
+    QStringList arguments(const QString& folder, const QString& type) const
+    {
+        return {server->address(),
+                database,
+                MariaDbServer::user,
+                "-",
+                "7",
+                "2025",
+                folder,
+                type,
+                "ALL",
+                "201-0000#203-0000",
+                "202-0000",
+                "2025",
+                "20250101",
+                "20251231"};
+    }
+
+    ProgramRun transfer(const QString& folder, const QString& type) const
+    {
+        return run_program(
+            {built_program("qal_transfer"), arguments(folder, type), {}, QByteArray(MariaDbServer::password) + '\n'},
+            std::chrono::minutes(2));
+    }
+
+    QByteArray reopened() const
+    {
+        Context context = office_context(client_root.path());
+        open_year(context);
+        expect_whole(context.book());
+        return fingerprint(context.book());
+    }
+
+    /// Starts the import and kills it after so long; true when it had ended by then.
+    bool kill_import_after(qint64 delay) const
+    {
+        QProcess companion;
+        companion.start(built_program("qal_transfer"), arguments(client, "I"));
+        EXPECT_TRUE(companion.waitForStarted());
+        QElapsedTimer running;
+        running.start();
+        // The password goes at once: the sleep below runs no event loop that would hand it over later.
+        companion.write(QByteArray(MariaDbServer::password) + '\n');
+        companion.closeWriteChannel();
+        companion.waitForBytesWritten();
+        QThread::usleep(std::max<qint64>(0, delay - running.nsecsElapsed() / 1000));
+        const bool ended = companion.waitForFinished(0) || (::kill(pid_t(companion.processId()), SIGKILL), false);
+        companion.waitForFinished();
+        return ended && companion.exitStatus() == QProcess::NormalExit && companion.exitCode() == 0;
+    }
+
+    static inline std::unique_ptr<MariaDbServer> server;
+    Dice dice;
+    QTemporaryDir office_root;
+    const QString office = make_office(office_root.path());
+    QTemporaryDir client_root;
+    const QString client = make_office(client_root.path());
+    QTemporaryDir spare;
+    const QString database = "biuro_" + QString::number(QRandomGenerator::global()->bounded(1'000'000'000));
+    QByteArray before;
+    QByteArray after;
+    qint64 microseconds = 0;
+};
+
+TEST_F(InterruptedTransfer, AKilledImportIsWhollyThereOrWhollyAbsent)
+{
+    const int kills = rounds("QAL_STRESS_KILLS", 8);
+    int there = 0;
+    int mid_transaction = 0;
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(kill);
+        QDir(client).removeRecursively();
+        std::filesystem::copy(spare.path().toStdString(), client.toStdString(),
+                              std::filesystem::copy_options::recursive);
+        // Connecting takes the first part of the time, so the kills fall mostly in the later part, where it writes.
+        const bool done = kill_import_after(microseconds / 4 + dice.below(microseconds));
+        mid_transaction += file_exists(Book::file_in(client) + "-journal");
+        const QByteArray found = reopened();
+        EXPECT_THAT(found, AnyOf(after, done ? after : before));
+        there += found == after;
+    }
+    EXPECT_GT(mid_transaction, 0);
+    std::cout << "ServerTransfer: " << kills << " kills, " << mid_transaction << " inside the transaction, " << there
+              << " wholly there, " << kills - there << " wholly absent, " << microseconds << " us\n";
+}
 
 TEST(FileWithoutRoom, KeepsItsOldContentAndLeavesNothingBehind)
 {
