@@ -491,25 +491,27 @@ protected:
                 accepted(post_table(book, file, 1, office_year.first));
             }
         }
-        const ProgramRun sent = transfer(office, "E");
+        QElapsedTimer timer;
+        timer.start();
+        const ProgramRun sent = transfer(office, "E", database);
         ASSERT_TRUE(sent.succeeded()) << sent.errors.toStdString();
+        sending = timer.nsecsElapsed() / 1000;
         std::filesystem::copy(client.toStdString(), spare.path().toStdString(),
                               std::filesystem::copy_options::recursive);
         before = reopened();
 
-        QElapsedTimer timer;
         timer.start();
-        const ProgramRun received = transfer(client, "I");
+        const ProgramRun received = transfer(client, "I", database);
         ASSERT_TRUE(received.succeeded()) << received.errors.toStdString();
-        microseconds = timer.nsecsElapsed() / 1000;
+        receiving = timer.nsecsElapsed() / 1000;
         after = reopened();
         ASSERT_NE(after, before);
     }
 
-    QStringList arguments(const QString& folder, const QString& type) const
+    QStringList arguments(const QString& folder, const QString& type, const QString& name) const
     {
         return {server->address(),
-                database,
+                name,
                 MariaDbServer::user,
                 "-",
                 "7",
@@ -524,11 +526,21 @@ protected:
                 "20251231"};
     }
 
-    ProgramRun transfer(const QString& folder, const QString& type) const
+    ProgramRun transfer(const QString& folder, const QString& type, const QString& name) const
     {
-        return run_program(
-            {built_program("qal_transfer"), arguments(folder, type), {}, QByteArray(MariaDbServer::password) + '\n'},
-            std::chrono::minutes(2));
+        return run_program({built_program("qal_transfer"),
+                            arguments(folder, type, name),
+                            {},
+                            QByteArray(MariaDbServer::password) + '\n'},
+                           std::chrono::minutes(2));
+    }
+
+    /// Puts the receiving book back as it was before the import.
+    void start_over() const
+    {
+        QDir(client).removeRecursively();
+        std::filesystem::copy(spare.path().toStdString(), client.toStdString(),
+                              std::filesystem::copy_options::recursive);
     }
 
     QByteArray reopened() const
@@ -539,11 +551,13 @@ protected:
         return fingerprint(context.book());
     }
 
-    /// Starts the import and kills it after so long; true when it had ended by then.
-    bool kill_import_after(qint64 delay) const
+    /// Starts a transfer and kills it after so long, as connecting takes the first part of the time mostly in the
+    /// later part, where it writes; true when it had ended by then.
+    bool kill_transfer(const QString& folder, const QString& type, const QString& name, qint64 microseconds)
     {
+        const qint64 delay = microseconds / 4 + dice.below(microseconds);
         QProcess companion;
-        companion.start(built_program("qal_transfer"), arguments(client, "I"));
+        companion.start(built_program("qal_transfer"), arguments(folder, type, name));
         EXPECT_TRUE(companion.waitForStarted());
         QElapsedTimer running;
         running.start();
@@ -567,7 +581,8 @@ protected:
     const QString database = "biuro_" + QString::number(QRandomGenerator::global()->bounded(1'000'000'000));
     QByteArray before;
     QByteArray after;
-    qint64 microseconds = 0;
+    qint64 sending = 0;
+    qint64 receiving = 0;
 };
 
 TEST_F(InterruptedTransfer, AKilledImportIsWhollyThereOrWhollyAbsent)
@@ -577,19 +592,36 @@ TEST_F(InterruptedTransfer, AKilledImportIsWhollyThereOrWhollyAbsent)
     int mid_transaction = 0;
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(kill);
-        QDir(client).removeRecursively();
-        std::filesystem::copy(spare.path().toStdString(), client.toStdString(),
-                              std::filesystem::copy_options::recursive);
-        // Connecting takes the first part of the time, so the kills fall mostly in the later part, where it writes.
-        const bool done = kill_import_after(microseconds / 4 + dice.below(microseconds));
+        start_over();
+        const bool done = kill_transfer(client, "I", database, receiving);
         mid_transaction += file_exists(Book::file_in(client) + "-journal");
         const QByteArray found = reopened();
         EXPECT_THAT(found, AnyOf(after, done ? after : before));
         there += found == after;
     }
     EXPECT_GT(mid_transaction, 0);
-    std::cout << "ServerTransfer: " << kills << " kills, " << mid_transaction << " inside the transaction, " << there
-              << " wholly there, " << kills - there << " wholly absent, " << microseconds << " us\n";
+    std::cout << "ServerReceiving: " << kills << " kills, " << mid_transaction << " inside the transaction, " << there
+              << " wholly there, " << kills - there << " wholly absent\n";
+}
+
+TEST_F(InterruptedTransfer, AKilledSendingIsWhollyThereOrWhollyAbsent)
+{
+    // What reached the server shows in what a client then receives from there: the whole year, or nothing at all.
+    const int kills = rounds("QAL_STRESS_KILLS", 8);
+    int there = 0;
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(kill);
+        const QString name = database + "_" + QString::number(kill);
+        const bool done = kill_transfer(office, "E", name, sending);
+        start_over();
+        const bool received = transfer(client, "I", name).succeeded();
+        const QByteArray found = reopened();
+        EXPECT_EQ(found, received ? after : before);
+        EXPECT_TRUE(received || !done);
+        there += received;
+    }
+    std::cout << "ServerSending: " << kills << " kills, " << there << " wholly there, " << kills - there
+              << " wholly absent\n";
 }
 
 TEST(FileWithoutRoom, KeepsItsOldContentAndLeavesNothingBehind)
