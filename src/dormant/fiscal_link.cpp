@@ -97,9 +97,11 @@ Result<QString> fiscal_link_text(const FiscalSettings& settings, FiscalRequest& 
         records << "@BEG@OPS" + name + "@BRT" + QString::number(gross.units()) + "@VAT" + letter + "@END";
     }
     records << record("FRM", receipt.form);
-    for (const QString& remark : {receipt.ops, initials(receipt)})
+    // Each remark keeps its own tag, also when the two read alike.
+    const std::pair<const char*, QString> remarks[] = {{"UW1", receipt.ops}, {"UW2", initials(receipt)}};
+    for (const auto& [tag, remark] : remarks)
         if (!remark.isEmpty())
-            records << record(remark == receipt.ops ? "UW1" : "UW2", remark);
+            records << record(tag, remark);
     return records.join("\r\n");
 }
 

@@ -56,6 +56,11 @@ TEST(FiscalLink, RecordsEachItemInGroszeWithItsLetterAndTheRemarks)
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.refusal().text, "Niedopuszczalny kod stawki: (Z)");
 
+    // A description that reads like the initials is still the first remark, and the initials the second.
+    FiscalRequest initials_alike{{item("Kawa", 1, "10", 8)}, 1};
+    EXPECT_THAT(fiscal_link_text(link_settings(), initials_alike, linked("Ł.Ż"))->toStdString(),
+                testing::EndsWith("@BEG@UW1Ł.Ż@END\r\n@BEG@UW2Ł.Ż@END"));
+
     FiscalRequest three_lines{{item("x", 1, "1", 23)}, 1};
     EXPECT_EQ(*fiscal_link_text(link_settings(), three_lines, linked("3LINIE")), "3LINIE");
 }
