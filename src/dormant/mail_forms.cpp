@@ -82,7 +82,7 @@ Mail as_mail(const MailDraft& draft, const QString& real_attachment)
     return {draft.recipient.trimmed(), subject, "<html>" + html + "</html>", real_attachment};
 }
 
-Result<> compose(const Mail& mail, const MailProgram& program)
+Result<QString> mail_client(const MailProgram& program)
 {
     if (program.std_mail_mtyp == u"O")
         return Refusal{"Brak dostępu do programu Outlook...", "Przykro mi, nic z tego...", {}, 4};
@@ -93,10 +93,18 @@ Result<> compose(const Mail& mail, const MailProgram& program)
                        "Nic z tego....",
                        {},
                        4};
+    return *found;
+}
+
+Result<> compose(const Mail& mail, const MailProgram& program)
+{
+    const Result<QString> client = mail_client(program);
+    if (!client)
+        return client.refusal();
     if (!mail.attachment.isEmpty() && !file_exists(mail.attachment))
         return Refusal{"Nie ma pliku", {}};
-    if (!start_program(thunderbird_command(*found, mail)))
-        return Refusal{"Nie udało się uruchomić programu: " + *found, "Nic z tego...."};
+    if (!start_program(thunderbird_command(*client, mail)))
+        return Refusal{"Nie udało się uruchomić programu: " + *client, "Nic z tego...."};
     return {};
 }
 

@@ -48,6 +48,9 @@ struct MailProgram {
     QString typed_folder; ///< the same as the user typed it, for the message
 };
 
+/// The mail program that will compose a message: Thunderbird's path, or why there is none.
+Result<QString> mail_client(const MailProgram& program);
+
 /// Opens the message in the mail program's compose window and returns at once.
 Result<> compose(const Mail& mail, const MailProgram& program);
 

@@ -201,9 +201,10 @@ void pole_mail(Context& context, const InvoiceFacts& facts)
     const QString recipient = card->e_mail.trimmed();
     if (recipient.isEmpty())
         return;
+    // Without a mail program no sheet is written either: it would only wait in "eksport" for nobody.
     const MailProgram program = mail_program(context);
-    if (program.std_mail_mtyp == u"O")
-        return ui::message(compose({}, program).refusal());
+    if (const Result<QString> client = mail_client(program); !client)
+        return ui::message(client.refusal());
 
     const CompanyLines& company = context.installation.line_adr;
     const bool with_sheet = attaches_sheet(context);

@@ -94,12 +94,21 @@ TEST_F(MailForms, ANoticeThatCannotGoIsToldAndLeavesNoMail)
     execute("pole_mail 1;1;2026.01.05;2026.01.05;2026.01.05;55;0");
     EXPECT_FALSE(file_exists(program() + ".txt"));
 
+    // Without the mail program the notice stops before its sheet is written.
     GeneralSettings settings = load_settings<GeneralSettings>(year_path());
+    settings.std_mail_mpth = "c:\\brak\\";
+    save_settings(year_path(), settings);
+    context().settings.general = settings;
+    execute("pole_mail FV/8/2026;1230.00;2026.01.05;2026.01.04;2026.01.19;7;8");
+    expect_message("Nie zdefiniowałeś poprawnie położenia Mozilla Thunderbird...");
+    EXPECT_FALSE(file_exists(year_path("eksport/FV_FV_8_2026.XLS")));
+
     settings.std_mail_mtyp = "O";
     save_settings(year_path(), settings);
     context().settings.general = settings;
     execute(QString(invoice) + "8");
     expect_message("Brak dostępu do programu Outlook...");
+    EXPECT_FALSE(file_exists(program() + ".txt"));
 }
 
 TEST_F(MailForms, TheChartCopyFormsPrepareTheMessageAndTheFreeFormWritesToTheMaker)
