@@ -127,6 +127,12 @@ bool FptDelete(const FtpServer& server, const QString& remote)
     return connection && connection->remove(remote);
 }
 
+void del_ftp(FtpServer con, const QString& con_fol, const QString& name)
+{
+    trim(con);
+    FptDelete(con, con_fol.trimmed() + name);
+}
+
 bool FtpCreateDir(const FtpServer& server, const QString& folder, const FtpNotices& notices)
 {
     auto connection = FtpConnection::open(server);

@@ -26,6 +26,9 @@ bool FtpPut(FtpServer server, QString local, QString remote, FtpTransfer transfe
 std::optional<FtpConnection> connect2ftp(const FtpServer& server, const FtpNotices& notices);
 /// Deletes a remote file; false, without a message, when the server cannot be reached or refuses.
 bool FptDelete(const FtpServer& server, const QString& remote);
+/// Deletes a file of the connection's folder: the folder, trimmed, directly followed by the name. The outcome is not
+/// kept, as the callers of this shortcut only tidy up.
+void del_ftp(FtpServer con, const QString& con_fol, const QString& name);
 /// Creates a remote folder; true only when the server created it.
 bool FtpCreateDir(const FtpServer& server, const QString& folder, const FtpNotices& notices);
 

@@ -101,6 +101,14 @@ void add_ftp_procedures(ConsoleProcedures& procedures, const Context& context)
         const auto server = server_of(words);
         return server ? logical_text(FptDelete(*server, words[2])) : gave_up;
     });
+    procedures.add("del_ftp", [](const QString& line) {
+        const QStringList words = arguments(line, 4, 4, "serwer użytkownik folder plik");
+        const auto server = server_of(words);
+        if (!server)
+            return QString(gave_up);
+        del_ftp(*server, words[2], words[3]);
+        return QString();
+    });
     procedures.add("ftpcreatedir", [](const QString& line) {
         const QStringList words = arguments(line, 3, 3, "serwer użytkownik folder_na_serwerze");
         const auto server = server_of(words);

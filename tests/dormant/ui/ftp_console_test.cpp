@@ -48,6 +48,17 @@ TEST_F(FtpConsole, ADeveloperSendsListsFetchesAndDeletesAFile)
     screenshot("dormant/ftp_console");
 }
 
+TEST_F(FtpConsole, TheShortcutDeletesAFileOfTheNamedFolder)
+{
+    ASSERT_TRUE(server.running());
+    open_console();
+    server.place("archiwum/stary.txt", "abc");
+    server.place("stary.txt", "abc");
+    EXPECT_EQ(ftp("del_ftp", "\" archiwum/ \" stary.txt"), "");
+    EXPECT_FALSE(file_exists(server.shared("archiwum/stary.txt")));
+    EXPECT_TRUE(file_exists(server.shared("stary.txt")));
+}
+
 TEST_F(FtpConsole, EachFailureIsReportedAsOne)
 {
     ASSERT_TRUE(server.running());
