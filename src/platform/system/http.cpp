@@ -39,7 +39,13 @@ HttpReply http_get(const QUrl& address, std::chrono::milliseconds time_limit)
         return {status, reply->readAll(), QString("Serwer %1 odpowiedział błędem %2").arg(address.host()).arg(status)};
     if (reply->error() != QNetworkReply::NoError)
         return no_answer("Brak połączenia z serwerem " + address.host() + " (" + reply->errorString() + ")");
-    return {status, reply->readAll(), {}};
+    // A connection closed in the middle of the body is at times reported as a finished answer, so the length that
+    // the server announced decides. A compressed body arrives unpacked and has another length.
+    QByteArray body = reply->readAll();
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && !reply->hasRawHeader("Content-Encoding") && body.size() < announced.toLongLong())
+        return no_answer("Serwer " + address.host() + " przerwał odpowiedź");
+    return {status, std::move(body), {}};
 }
 
 } // namespace qal
