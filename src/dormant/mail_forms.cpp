@@ -116,18 +116,18 @@ std::vector<OdbCard> read_customers(const QString& folder)
 Result<> store_customer_address(const QString& folder, int customer, const QString& address)
 {
     const QString path = customer_path(folder);
-    if (dbf_names_index(path))
-        return nic_z_tego("Brak dostępu do kartoteki kontrahentów...");
-    DbfTable table = read_dbf(path);
+    const DbfTable table = read_dbf(path);
     const int code = table.column_of(u"kod");
-    const int mail = table.column_of(u"e_mail");
-    if (code < 0 || mail < 0)
+    if (code < 0 || table.column_of(u"e_mail") < 0)
         throw Error(ErrorKind::bad_format, "Tabela odbiorców nie ma pól kod i e_mail.", path);
-    for (auto& row : table.rows)
-        if (const auto* number = std::get_if<Number>(&row[size_t(code)]);
+    // The card is changed where it lies: the register is the invoicing system's, with its own fields, memos, deleted
+    // cards and index, none of which a rewrite of the whole table would keep.
+    const std::vector rows{OdbCard{.kod = customer, .e_mail = address}};
+    const TableView address_only = TableView(rows).only({"e_mail"});
+    for (size_t row = 0; row < table.rows.size(); ++row)
+        if (const auto* number = std::get_if<Number>(&table.rows[row][size_t(code)]);
             number && number->rescaled(0).units == customer)
-            row[size_t(mail)] = address;
-    write_dbf(path, table, {table.mark.value_or(CodePage::windows_1250), table.mark.has_value()});
+            update_dbf_record(path, table.places[row], address_only);
     return {};
 }
 

@@ -65,7 +65,7 @@ QAL_ROW(OdbCard, ODB_CARD_FIELDS);
 
 /// The invoicing system's customers, a DBF table of its folder (a real path).
 std::vector<OdbCard> read_customers(const QString& folder);
-/// Stores a customer's address as typed; refused when the register keeps an index that we could not keep up.
+/// Stores a customer's address as typed in its card, leaving the rest of the register as it was.
 Result<> store_customer_address(const QString& folder, int customer, const QString& address);
 
 /// What the invoice window that hosts the notice knows of its invoice.

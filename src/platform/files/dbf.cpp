@@ -289,4 +289,23 @@ void append_to_dbf(const QString& path, const TableView& rows)
     write_extended(path, file.bytes.first(layout.offset_of(layout.count)), layout.columns, layout.page(), rows);
 }
 
+void update_dbf_record(const QString& path, qint64 record, const TableView& row)
+{
+    const InputFile file = InputFile::read(path);
+    const Layout layout = read_layout(file).or_throw();
+    if (record < 1 || record > layout.count || row.size() == 0)
+        throw Error(ErrorKind::internal, QString("Tabela nie ma rekordu %1.").arg(record), path);
+    QByteArray content = file.bytes;
+    for (const DbfColumn& column : layout.columns) {
+        const int source = row.column_of(column.name);
+        if (source < 0 || column.type == 'M')
+            continue;
+        const auto bytes = column.write(row.at(0, size_t(source)), layout.page());
+        if (!bytes)
+            throw Error(ErrorKind::overflow, QString("Liczba nie mieści się w polu %1.").arg(upper(column.name)), path);
+        content.replace(layout.offset_of(record - 1) + column.offset, column.width, *bytes);
+    }
+    replace_file(path, content);
+}
+
 } // namespace qal

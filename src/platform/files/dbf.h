@@ -42,4 +42,8 @@ bool dbf_names_index(const QString& path);
 /// Adds rows to an existing table without an index, by field name and in its own code page. Memo fields stay empty.
 void append_to_dbf(const QString& path, const TableView& rows);
 
+/// Writes the fields of the first row that the table has, by name, into its record `record` (from 1), leaving its
+/// other fields, and so its index keys when none of them is given, as they are.
+void update_dbf_record(const QString& path, qint64 record, const TableView& row);
+
 } // namespace qal

@@ -6,6 +6,7 @@
 #include "support/outside.h"
 
 #include <QFile>
+#include <QtEndian>
 
 namespace qal {
 namespace {
@@ -75,6 +76,32 @@ TEST_F(MailForms, AnInvoiceNoticeGoesToTheMailProgramWithItsLines)
     // A payer apart from the customer gets the notice; no dialog, since the payer has an address.
     execute(QString(invoice) + "8");
     EXPECT_THAT(recorded(), HasText("to='platnik@example.com'"));
+}
+
+TEST_F(MailForms, ATypedAddressChangesTheCustomersCardAlone)
+{
+    // The register is the invoicing system's: a deleted card before ours must stay where it is, deleted.
+    const QString path = drive_c("jox/ODBIORCY.DBF");
+    write_dbf(path, std::vector<OdbCard>{{.kod = 5, .nazwa_1 = "Usunięty"}, {.kod = 7, .nazwa_1 = "Hurtownia"}});
+    QByteArray before = read_file(path);
+    const int first_record = qFromLittleEndian<quint16>(before.constData() + 8);
+    before[first_record] = '*';
+    replace_file(path, before);
+
+    open_console();
+    execute(QString(invoice) + "0");
+    fill("pole_mail", "kupiec@example.com");
+    click("Gotowe");
+    EXPECT_THAT(recorded(), HasText("to='kupiec@example.com'"));
+
+    const QByteArray after = read_file(path);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[first_record], '*');
+    const std::vector<OdbCard> cards = read_dbf(path).as<OdbCard>();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].kod, 7);
+    EXPECT_EQ(cards[0].nazwa_1, "Hurtownia");
+    EXPECT_EQ(cards[0].e_mail, "kupiec@example.com");
 }
 
 TEST_F(MailForms, ANoticeThatCannotGoIsToldAndLeavesNoMail)
