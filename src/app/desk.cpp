@@ -15,6 +15,7 @@ Desk::Desk(Shell& owner) : shell(owner), context(owner.context())
     wire_exchange(*this);
     wire_crm(*this);
     wire_dormant_links(*this);
+    wire_dormant(*this);
 }
 
 void Desk::open_main_window()

@@ -53,5 +53,7 @@ void wire_exchange(Desk& desk);
 void wire_crm(Desk& desk);
 /// The family's links to the world outside that only the console reaches: FTP, mail, the fiscal printer, printers.
 void wire_dormant_links(Desk& desk);
+/// The dormant family modules and the developer's forms, which only the console opens.
+void wire_dormant(Desk& desk);
 
 } // namespace qal

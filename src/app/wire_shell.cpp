@@ -20,7 +20,7 @@ void change_user(Desk& desk)
 void open_console(Desk& desk)
 {
     Context& context = desk.context;
-    if (context.user.has_user != context.settings.general.std_kons_id.trimmed())
+    if (!is_console_user(context.user, context.settings.general))
         return;
     desk.shell.close_windows(desk.main_window.get());
     com_line(context, desk.procedures);

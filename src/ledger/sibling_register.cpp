@@ -129,6 +129,33 @@ Result<> add_sibling_card(const QString& folder, SiblingTable table, SiblingCard
     return {};
 }
 
+Result<> store_sibling_customer(const QString& folder, SiblingCustomer customer, QStringList fields)
+{
+    if (!holds_system(folder, SiblingTable::customers))
+        return no_sibling_access(SiblingTable::customers);
+    const QString path = table_path(folder, SiblingTable::customers);
+    const DbfTable stored = read_dbf(path);
+    const int code = stored.column_of(u"kod");
+    if (code < 0)
+        return no_sibling_access(SiblingTable::customers);
+
+    customer.nip_0 = cnv_nip(customer.nip);
+    if (fields.contains("nip"))
+        fields << "nip_0";
+    const std::vector rows{customer};
+    const TableView view = TableView(rows).only(fields << "kod");
+    for (size_t row = 0; row < stored.rows.size(); ++row)
+        if (as_number(stored.rows[row][size_t(code)], 0).units == customer.kod) {
+            update_dbf_record(path, stored.places[row], view);
+            return {};
+        }
+    // A new card is whole, so that its numbers read as 0 rather than as nothing.
+    if (dbf_names_index(path))
+        return no_sibling_access(SiblingTable::customers);
+    append_to_dbf(path, rows);
+    return {};
+}
+
 std::optional<ServiceTables> open_muv(const QString& folder)
 {
     try {

@@ -54,6 +54,29 @@ Refusal no_sibling_access(std::optional<SiblingTable> table);
 /// Appends a card, unless its number is taken or the register has an index, which we could not keep up.
 Result<> add_sibling_card(const QString& folder, SiblingTable table, SiblingCard card);
 
+#define SIBLING_CUSTOMER_FIELDS(FIELD) \
+    FIELD(kod, N<6>)                   \
+    FIELD(nazwa, C<80>)                \
+    FIELD(nazwa_1, C<60>)              \
+    FIELD(nazwa_2, C<60>)              \
+    FIELD(nazwa_3, C<60>)              \
+    FIELD(nazwa_4, C<60>)              \
+    FIELD(nip, C<15>)                  \
+    FIELD(nip_0, C<15>)                \
+    FIELD(regon, C<15>)                \
+    FIELD(platnik, N<6>)               \
+    FIELD(tel_2, C<50>)                \
+    FIELD(fax_2, C<50>)                \
+    FIELD(e_mail, C<50>)               \
+    FIELD(termin, N<5>)
+/// What the contractor import brings into a customer's card of the register.
+QAL_ROW(SiblingCustomer, SIBLING_CUSTOMER_FIELDS);
+
+/// Writes these fields of a customer into the card of its number, or into a new card when it has none; `nip_0`
+/// follows `nip`. The register's own widths cut the texts. Refused when the register cannot be read, or when the card
+/// is new and the register has an index; throws when the file cannot be written.
+Result<> store_sibling_customer(const QString& folder, SiblingCustomer customer, QStringList fields);
+
 /// The tables of the sibling service system, in the order in which they are stored.
 struct ServiceTables {
     DataTable zlecenia; ///< work orders

@@ -2,6 +2,8 @@
 
 #include "platform/values/error.h"
 #include "shell/book.h"
+#include "shell/settings/general_settings.h"
+#include "shell/user.h"
 
 #include <QStringList>
 
@@ -65,6 +67,11 @@ QStringList ConsoleProcedures::names() const
     return names;
 }
 
+bool is_console_user(const User& user, const GeneralSettings& settings)
+{
+    return user.has_user == settings.std_kons_id.trimmed();
+}
+
 QString run_console_line(Book& book, const ConsoleProcedures& procedures, const QString& line)
 {
     try {
@@ -79,7 +86,7 @@ QString run_console_line(Book& book, const ConsoleProcedures& procedures, const 
             return "Błąd: każdy wiersz jest osobną transakcją.";
         return result;
     } catch (const Error& error) {
-        return "Błąd: " + error.message();
+        return "Błąd: " + error.text();
     }
 }
 

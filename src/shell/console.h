@@ -11,6 +11,8 @@
 namespace qal {
 
 class Book;
+struct GeneralSettings;
+struct User;
 
 /// What the console calls by name.
 class ConsoleProcedure {
@@ -55,6 +57,9 @@ public:
 private:
     std::map<QString, ConsoleProcedure> by_name_;
 };
+
+/// Whether the console lets this user in: the year's console login, compared whole.
+bool is_console_user(const User& user, const GeneralSettings& settings);
 
 /// Runs one console line and returns what to show for it: a procedure's name with its argument after a blank, "?" for
 /// the list of names, or else an SQL statement. A line that fails returns the reason.

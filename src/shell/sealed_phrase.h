@@ -12,5 +12,8 @@ QString seal_phrase(const QString& phrase);
 bool is_sealed(const QString& phrase);
 /// The entry begins with the phrase, sealed or in clear.
 bool begins_with_phrase(const QString& entry, const QString& phrase);
+/// The entry is the whole phrase, sealed or in clear, in any letter case. Each way of writing the entry's letters is
+/// tried against a digest, so it is meant for short entries such as an identifier of four characters.
+bool is_phrase_in_any_case(const QString& entry, const QString& phrase);
 
 } // namespace qal

@@ -16,6 +16,7 @@
 #include "support/ledger_test.h"
 #include "support/mariadb_server.h"
 #include "support/outside.h"
+#include "support/unwritable.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -224,39 +225,6 @@ void die_after(qint64 microseconds)
     timer_t timer;
     if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &moment, nullptr) != 0)
         throw std::runtime_error("cannot set a timer");
-}
-
-/// Until the result goes out of scope, no file can be written beyond so many bytes.
-auto disk_of(rlim_t bytes)
-{
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{bytes, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-    return qScopeGuard([usual] { setrlimit(RLIMIT_FSIZE, &usual); });
-}
-
-void set_modes(const QString& root, bool writable)
-{
-    using std::filesystem::perms;
-    const perms mode = perms::all & ~(perms::group_write | perms::others_write) & ~perms(writable ? 0 : 0200);
-    std::filesystem::permissions(root.toStdString(), mode);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.toStdString()))
-        std::filesystem::permissions(entry, mode);
-}
-
-/// Until the result goes out of scope, nothing under `root` can be written. Root ignores modes, and so steps down.
-auto read_only(const QString& root)
-{
-    constexpr uid_t nobody = 65534;
-    const bool is_root = getuid() == 0;
-    set_modes(root, false);
-    EXPECT_TRUE(!is_root || setresuid(nobody, nobody, 0) == 0);
-    return qScopeGuard([=] {
-        EXPECT_TRUE(!is_root || setresuid(0, 0, 0) == 0);
-        set_modes(root, true);
-    });
 }
 
 class Interrupted : public testing::TestWithParam<Action> {

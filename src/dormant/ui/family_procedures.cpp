@@ -1,0 +1,236 @@
+#include "dormant/ui/family_procedures.h"
+
+#include "dormant/bar_codes.h"
+#include "dormant/character_routines.h"
+#include "dormant/contractor_import.h"
+#include "dormant/postal_codes.h"
+#include "dormant/scrambling.h"
+#include "dormant/ui/bar_picture.h"
+#include "dormant/ui/console_words.h"
+#include "dormant/ui/contractor_picker_class.h"
+#include "dormant/ui/developer_forms.h"
+#include "dormant/ui/spare_classes.h"
+#include "dormant/ui/test_form.h"
+#include "dormant/ui/working_day_calendar.h"
+#include "dormant/vat_footer.h"
+#include "dormant/working_days.h"
+#include "platform/files/files.h"
+#include "platform/ui/wait_line.h"
+#include "platform/values/error.h"
+#include "shell/context.h"
+
+namespace qal {
+namespace {
+
+/// The words of the rest of a console line; a missing or malformed one throws.
+class Words {
+public:
+    explicit Words(const QString& line) : words_(console_words(line)) {}
+
+    QString next() { return at_ < words_.size() ? words_[at_++] : throw expected("dalszych słów"); }
+    /// What is left, the blanks between words kept single.
+    QString rest() { return words_.mid(std::exchange(at_, words_.size())).join(u' '); }
+    bool empty() const { return at_ >= words_.size(); }
+
+    int number()
+    {
+        bool read = false;
+        const int value = next().toInt(&read);
+        return read ? value : throw expected("liczby całkowitej");
+    }
+
+private:
+    static Error expected(const QString& what) { return {ErrorKind::bad_format, "oczekiwano " + what + u'.'}; }
+
+    QStringList words_;
+    qsizetype at_ = 0;
+};
+
+QString yes_no(bool value)
+{
+    return value ? "tak" : "nie";
+}
+
+QString footer_text(const VatFooter& footer)
+{
+    QStringList lines;
+    for (const FooterRow& row : footer.rows)
+        lines << QString("%1 | %2 | %3").arg(row.label, row.net.text(), row.vat.text());
+    lines << QString("netto %1, VAT %2, brutto %3")
+                 .arg(footer.vat_sum_netto.text(), footer.vat_sum_vat.text(), footer.vat_sum_brutto.text());
+    return lines.join(u'\n');
+}
+
+/// "N 23:100.00 zw:5" gives the kind and the lines, a line's VAT after a second colon: "23:100.00:23.05".
+QString vat_footer(const Context& context, Words words)
+{
+    const QString kind = words.next().toUpper();
+    std::vector<InvoiceVat> lines;
+    while (!words.empty()) {
+        const QStringList parts = words.next().split(u':');
+        const QString rate = parts.value(0);
+        lines.push_back({rate == u"zw"   ? rate_exempt
+                         : rate == u"np" ? rate_not_subject
+                                         : rate.toInt(),
+                         Amount::from_text(parts.value(1)), Amount::from_text(parts.value(2))});
+    }
+    return footer_text(
+        fill_stopka(lines, kind == u"S" ? FooterVat::summed : FooterVat::from_net_sums, context.vat_rates));
+}
+
+QString pattern_text(const std::optional<BarPattern>& pattern)
+{
+    return pattern ? pattern->modules + "\nglob_bar = " + pattern->code : QString();
+}
+
+QString customer_text(const Read<ImportedCustomer>& read)
+{
+    if (!read)
+        return read.refusal().text();
+    return read->fields.isEmpty() ? "Plik nie wskazuje kontrahenta." : read->customer.nazwa;
+}
+
+/// Reads a contractor file and stores it in the register of the options' folder.
+template <class Reader>
+QString import_one(const Context& context, const QString& file, Reader reader)
+{
+    const auto read = reader(InputFile::read(context.resolve(file)));
+    if (read && !read->fields.isEmpty())
+        if (auto stored = store_sibling_customer(context.resolve(context.settings.general.std_cent_pth), read->customer,
+                                                 read->fields);
+            !stored)
+            return stored.refusal().text;
+    return customer_text(read);
+}
+
+QString card_text(const std::optional<AdrKnt>& card)
+{
+    if (!card)
+        return "Rezygnacja.";
+    return QStringList{card->konto.text(), card->nazwa_1, card->nazwa_2, card->nazwa_3, card->nazwa_4, card->nip}.join(
+        " | ");
+}
+
+void add_windows(ConsoleProcedures& procedures, Context& context, ui::Handler open_console)
+{
+    procedures.add("test", [&context, open_console] {
+        open_test(context.settings.colours, context.book().folder(), [&context, open_console] {
+            if (!is_console_user(context.user, context.settings.general))
+                return false;
+            open_console();
+            return true;
+        });
+    });
+    procedures.add("test1", [&context] { test1(context.resolve("c:\\import\\test3.xls")); });
+    procedures.add("test_form_okno", empty_test_form);
+    procedures.add("has_og", [&context](const QString&) -> QString {
+        const auto outcome = has_og(context.installation.line_haslo);
+        return outcome ? QString("is_ok = \"%1\"").arg(*outcome ? "X" : "") : QString("is_ok bez zmian");
+    });
+    procedures.add("info", [] { info("Informacja o programie"); });
+    procedures.add("get_sys_dir_klasa", [](const QString&) {
+        return "sys_dir = " + get_sys_dir_class("Folder roboczy").value_or("(bez zmian)");
+    });
+    procedures.add("get_kli_klasa", [&context](const QString&) {
+        using Column = ui::Column<AdrKnt>;
+        const auto joined = [](const QString& first, const QString& second) {
+            return first.trimmed() + u' ' + second.trimmed();
+        };
+        return card_text(get_kli_class(
+            context.book(),
+            {"Znajdź kontrahenta",
+             {Column("Konto", 125, &AdrKnt::konto), Column("NIP", 120, &AdrKnt::nip),
+              Column("Nazwa", 300, [=](const AdrKnt& card) { return joined(card.nazwa_1, card.nazwa_2); }),
+              Column("Adres", 260, [=](const AdrKnt& card) { return joined(card.nazwa_3, card.nazwa_4); })}}));
+    });
+    procedures.add("def_kale", [&context](const QString& line) {
+        Words words(line);
+        const int year = words.number();
+        def_kale(context.book(), year, words.number());
+        return QString();
+    });
+    procedures.add("get_godz", [](const QString& line) {
+        Words words(line);
+        const int year = words.number();
+        const int month = words.number();
+        const int day = words.number();
+        const QString from = words.empty() ? QString() : words.next();
+        return get_godz(year, month, day, from, words.rest());
+    });
+}
+
+void add_calendar(ConsoleProcedures& procedures, Context& context)
+{
+    procedures.add("init_day", [&context](const QString& line) {
+        Words words(line);
+        const int year = words.number();
+        const CalendarMonth month = init_day(context.book(), year, words.number());
+        return QString("%1 dni: %2").arg(month.il_days).arg(month.mies_line);
+    });
+}
+
+void add_routines(ConsoleProcedures& procedures, Context& context)
+{
+    procedures.add("ask_kod", [](const QString& code) { return ask_kod(code); });
+    procedures.add("fill_kod", [](const QString&) {
+        QStringList rows;
+        for (const PostalArea& area : fill_kod())
+            rows << area.pattern + ':' + area.voivodeship;
+        return rows.join(u'\n');
+    });
+    procedures.add("k_sum", [](const QString& digits) { return k_sum(digits); });
+    procedures.add("check_ean", [](const QString& code) { return yes_no(check_ean(code)); });
+    procedures.add("gen_ean8", [](const QString& digits) { return pattern_text(gen_ean8(digits)); });
+    procedures.add("gen_ean13", [](const QString& digits) { return pattern_text(gen_ean13(digits)); });
+    procedures.add("draw_ean", [](const QString& line) {
+        Words words(line);
+        const QString pattern = words.next();
+        const int module = words.number();
+        const double factor = words.next().toDouble();
+        const QByteArray picture = draw_ean(pattern, module, factor);
+        const BarDrawing drawing = ean_drawing(pattern, module, factor);
+        return QString("JPEG %1 x %2, %3 bajtów")
+            .arg(drawing.size.width())
+            .arg(drawing.size.height())
+            .arg(picture.size());
+    });
+    procedures.add("szyfr_c", [&context](const QString& line) {
+        Words words(line);
+        const int length = words.number();
+        return szyfr_c(words.rest(), length, context.installation.line_szyfr);
+    });
+    procedures.add("deszyfr_c", [&context](const QString& line) {
+        Words words(line);
+        const int length = words.number();
+        return deszyfr_c(words.next(), length, context.installation.line_szyfr);
+    });
+    procedures.add("check_letters", [](const QString& text) { return '[' + check_letters(text) + ']'; });
+    procedures.add("cnv_kom", [](const QString& number) { return cnv_kom(number); });
+    procedures.add("cnv_prod", [](const QString& line) {
+        Words words(line);
+        const QString code = words.next();
+        const QString producer = words.empty() ? QString() : words.next();
+        const std::vector<ProductTemplate> templates{{producer, words.empty() ? QString() : words.next()}};
+        return '[' + cnv_prod(code, producer, templates) + ']';
+    });
+    procedures.add("fill_stopka", [&context](const QString& line) { return vat_footer(context, Words(line)); });
+    procedures.add("czyt_kov", [&context](const QString& file) { return import_one(context, file, czyt_kov); });
+    procedures.add("czyt_kox", [&context](const QString& file) { return import_one(context, file, czyt_kox); });
+    procedures.add("imp_kov", [&context](const QString& folder) {
+        ui::WaitLine wait;
+        const auto done = imp_kov(folder.isEmpty() ? QString() : context.resolve(folder),
+                                  context.resolve(context.settings.general.std_cent_pth), wait.progress());
+        return done ? "Wczytane pliki: " + done->read.join(", ") : done.refusal().text;
+    });
+}
+
+} // namespace
+
+void add_family_procedures(ConsoleProcedures& procedures, Context& context, ui::Handler open_console)
+{
+    add_windows(procedures, context, std::move(open_console));
+    add_calendar(procedures, context);
+    add_routines(procedures, context);
+}
+
+} // namespace qal
