@@ -5,7 +5,8 @@ namespace qal {
 
 void wire_dormant(Desk& desk)
 {
-    add_family_procedures(desk.procedures, desk.context, [&desk] { desk.plugs.open_console(); });
+    add_family_procedures(
+        desk.procedures, desk.context, [&desk] { desk.plugs.open_console(); }, [&desk] { desk.shell.koniec_pracy(); });
 }
 
 } // namespace qal

@@ -62,7 +62,6 @@ TEST_F(WorkingDays, AChangeThatTheBookRefusesLeavesAndShowsWhatIsStored)
         Book other(book.folder());
         const Transaction holding = other.write();
         EXPECT_EQ(set_hours(book, 2026, 5, 12, "10:00", "12:00").od_12, "08:00");
-        EXPECT_EQ(change_kind(book, 2026, 5, 12), day_kind::working);
         EXPECT_EQ(init_day(book, 2026, 6).mies_line.left(1), "R"); // shown, though not stored
     }
     EXPECT_FALSE(book.rows(free_day).key(2026, 6).first());

@@ -23,9 +23,9 @@ public:
     {
         std::vector<ui::Column<AdrKnt>> columns = look.columns;
         if (!columns.empty())
-            columns[0].on_header([this] { order_by(adr_knt1); });
+            columns[0].on_header([this] { order_by(adr_knt1)->focus(); });
         if (columns.size() > 1)
-            columns[1].on_header([this] { order_by(adr_knt2); });
+            columns[1].on_header([this] { order_by(adr_knt2)->focus(); });
         grid_->set_columns(columns);
         grid_->on_pick([this](const AdrKnt&) { accept(); })->on_select([this](const AdrKnt& card) {
             first_s_ = true;
@@ -69,11 +69,11 @@ private:
         show_card(found);
     }
 
-    void order_by(const Tag<AdrKnt>& order)
+    ui::Grid<AdrKnt>* order_by(const Tag<AdrKnt>& order)
     {
         cards_ = book_.rows(order);
         grid_->set_query(cards_, ui::Place::keep);
-        grid_->focus();
+        return grid_;
     }
 
     void seek()

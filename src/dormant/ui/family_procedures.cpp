@@ -2,6 +2,8 @@
 
 #include "dormant/bar_codes.h"
 #include "dormant/character_routines.h"
+#include "dormant/contractor_categories.h"
+#include "dormant/family_library.h"
 #include "dormant/contractor_import.h"
 #include "dormant/postal_codes.h"
 #include "dormant/scrambling.h"
@@ -9,15 +11,21 @@
 #include "dormant/ui/console_words.h"
 #include "dormant/ui/contractor_picker_class.h"
 #include "dormant/ui/developer_forms.h"
+#include "dormant/ui/firm_folder_list.h"
 #include "dormant/ui/spare_classes.h"
 #include "dormant/ui/test_form.h"
 #include "dormant/ui/working_day_calendar.h"
 #include "dormant/vat_footer.h"
 #include "dormant/working_days.h"
 #include "platform/files/files.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/wait_line.h"
 #include "platform/values/error.h"
 #include "shell/context.h"
+#include "shell/family/contractor_categories.h"
+#include "shell/family/family_store.h"
+#include "shell/family/firm_folders.h"
+#include "platform/system/serial_port.h"
 
 namespace qal {
 namespace {
@@ -103,6 +111,23 @@ QString import_one(const Context& context, const QString& file, Reader reader)
     return customer_text(read);
 }
 
+/// The family's store with the table, or the message that says why it cannot be had.
+Result<std::unique_ptr<FamilyStore>> store_with(const Context& context, const AnyTable& table)
+{
+    auto store = open_family_store(context.root.p_main);
+    if (store && !(*store)->has(table))
+        return Refusal{QString("Brak tabeli %1 w pliku %2").arg(table.name, FamilyStore::file_in(context.root.p_main)), {}};
+    return store;
+}
+
+std::array<int, 5> five_numbers(Words& words)
+{
+    std::array<int, 5> numbers{};
+    for (int& number : numbers)
+        number = words.empty() ? 0 : words.number();
+    return numbers;
+}
+
 QString card_text(const std::optional<AdrKnt>& card)
 {
     if (!card)
@@ -156,6 +181,68 @@ void add_windows(ConsoleProcedures& procedures, Context& context, ui::Handler op
         const int day = words.number();
         const QString from = words.empty() ? QString() : words.next();
         return get_godz(year, month, day, from, words.rest());
+    });
+}
+
+void add_family_tables(ConsoleProcedures& procedures, Context& context)
+{
+    procedures.add("new_fold", [&context](const QString&) -> QString {
+        const auto store = store_with(context, FOLD);
+        if (!store)
+            return store.refusal().text;
+        const auto root =
+            new_fold(**store, context.paths, context.root.p_main, context.installation.line_biuro);
+        return root ? "p_main = " + *root : QString();
+    });
+    procedures.add("fun_ktrg", [&context](const QString& line) -> QString {
+        const auto store = store_with(context, KTRG);
+        if (!store)
+            return store.refusal().text;
+        Words words(line);
+        const QString kind = words.next();
+        return fun_ktrg(**store, kind, five_numbers(words));
+    });
+}
+
+void add_library(ConsoleProcedures& procedures, Context& context, ui::Handler end_program)
+{
+    procedures.add("typ_ozn", [](const QString& code) { return typ_ozn(code); });
+    procedures.add("kat_fun", [](const QString& code) { return kat_fun(code); });
+    procedures.add("check_rodzaj", [](const QString& line) {
+        Words words(line);
+        const QString kind = words.next();
+        return yes_no(check_rodzaj(kind, five_numbers(words)));
+    });
+    procedures.add("ko_wud", [](const QString& line) { return ko_wud(line); });
+    procedures.add("del_files", [&context](const QString& line) {
+        Words words(line);
+        const QString folder = context.resolve(words.next());
+        int erased = 0;
+        for (const FileEntry& file : list_files(folder, words.next())) {
+            remove_file(file.path);
+            ++erased;
+        }
+        return QString("Usunięte pliki: %1").arg(erased);
+    });
+    procedures.add("jest_plik", [&context](const QString& name) {
+        if (file_exists(context.resolve(name + ".DBF")))
+            return yes_no(true);
+        ui::message("Brak tabeli: " + name, "Tabela zostanie pominięta...", 4);
+        return yes_no(false);
+    });
+    procedures.add("bldbf", [end_program](const QString& name) {
+        ui::message("Wciśnij ENTER a potem uruchom program ponownie...", "BRAK DOSTĘPU DO PLIKU: " + name);
+        end_program();
+        return QString();
+    });
+    procedures.add("quit_fun", [end_program](const QString&) {
+        end_program();
+        return QString();
+    });
+    procedures.add("testport", [&context](const QString& device) { return test_port(context.resolve(device)); });
+    procedures.add("geterrormessage", [](const QString& code) {
+        const QString text = system_error_text(code.toInt());
+        return text.isEmpty() ? QString("[]") : text;
     });
 }
 
@@ -226,9 +313,12 @@ void add_routines(ConsoleProcedures& procedures, Context& context)
 
 } // namespace
 
-void add_family_procedures(ConsoleProcedures& procedures, Context& context, ui::Handler open_console)
+void add_family_procedures(ConsoleProcedures& procedures, Context& context, ui::Handler open_console,
+                           ui::Handler end_program)
 {
     add_windows(procedures, context, std::move(open_console));
+    add_family_tables(procedures, context);
+    add_library(procedures, context, std::move(end_program));
     add_calendar(procedures, context);
     add_routines(procedures, context);
 }

@@ -1,0 +1,47 @@
+#include "dormant/firm_folders.h"
+
+#include "platform/files/files.h"
+#include "platform/files/paths.h"
+#include "platform/store/database.h"
+
+#include <QDir>
+
+namespace qal {
+namespace {
+
+const QString cut_marks = QString("\\/-+,.|") + QChar(30) + "~'=*\"";
+
+/// Whether `inner` is the folder `outer` or lies within it.
+bool lies_in(const QString& inner, const QString& outer)
+{
+    return inner == outer || inner.startsWith(outer.endsWith(u'/') ? outer : outer + u'/');
+}
+
+} // namespace
+
+QString listed_folder(const QString& typed)
+{
+    QString folder = typed.trimmed();
+    if (!folder.isEmpty() && cut_marks.contains(folder.back()))
+        folder.chop(1);
+    return folder;
+}
+
+Result<QString> add_firm_folder(Database& store, const Paths& paths, const QString& base, FirmFolder folder)
+{
+    folder.folder = listed_folder(folder.folder);
+    if (folder.folder.isEmpty())
+        return Refusal{"NIE UDAŁO SIĘ...", "Podałeś pusty folder - wciśnij ENTER..."};
+    const QString real = QDir::cleanPath(paths.resolve(folder.folder, base));
+    Transaction transaction = store.write();
+    for (const FirmFolder& listed : store.rows(FOLD).all())
+        if (lies_in(QDir::cleanPath(paths.resolve(listed.folder, base)), real))
+            return Refusal{"NIE UDAŁO SIĘ...", "Taki folder już istnieje - wciśnij ENTER..."};
+    if (!try_make_folder(real))
+        return Refusal{"Nie mogę utworzyć foldera:\n" + real, "NIE UDAŁO SIĘ..."};
+    store.insert(FOLD, folder);
+    transaction.commit();
+    return real;
+}
+
+} // namespace qal

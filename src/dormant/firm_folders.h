@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/values/result.h"
+#include "shell/family/firm_folders.h"
+
+namespace qal {
+
+class Database;
+class Paths;
+
+/// The folder as the list keeps it: trimmed, and one trailing mark such as a backslash cut off.
+QString listed_folder(const QString& typed);
+
+/// Adds a new working folder to the list, making it on disk when it is missing, and gives back its real path, the
+/// new working root. Refused when the folder is empty, when it is a listed one or a parent of one (a sub-folder of a
+/// listed one is accepted), or when it cannot be made. A relative folder is seen from `base`; the row keeps the
+/// folder as typed.
+Result<QString> add_firm_folder(Database& store, const Paths& paths, const QString& base, FirmFolder folder);
+
+} // namespace qal
