@@ -37,11 +37,16 @@ QString typ_ozn(const QString& code)
 
 QString kat_fun(const QString& code)
 {
-    static const std::map<QString, QString> names{
-        {"01", "Części przeglądowe"}, {"02", "Części eksploatacyjne"}, {"03", "Części mechaniczne"},
-        {"04", "Części blacharskie"}, {"05", "Akcesoria"},             {"06", "Opony"},
-        {"07", "Oleje"},              {"08", "Produkty warsztatowe"},  {"09", "Inne marki"},
-        {"00", "Inne"}};
+    static const std::map<QString, QString> names{{"01", "Części przeglądowe"},
+                                                  {"02", "Części eksploatacyjne"},
+                                                  {"03", "Części mechaniczne"},
+                                                  {"04", "Części blacharskie"},
+                                                  {"05", "Akcesoria"},
+                                                  {"06", "Opony"},
+                                                  {"07", "Oleje"},
+                                                  {"08", "Produkty warsztatowe"},
+                                                  {"09", "Inne marki"},
+                                                  {"00", "Inne"}};
     const auto found = names.find(code);
     return found == names.end() ? QString() : found->second;
 }

@@ -65,8 +65,8 @@ TEST_F(FirmFolders, AFolderThatCannotBeMadeIsNotListed)
 
 TEST(FamilyLibrary, ReadsCodesAndReferences)
 {
-    const std::pair<QString, QString> sizes[]{{"195/65R15", "1"}, {"31x10.50R15", "2"}, {"31X9.50M15", "3"},
-                                              {"195/65Z15", ""},  {"", ""},             {"31x", ""}};
+    const std::pair<QString, QString> sizes[]{
+        {"195/65R15", "1"}, {"31x10.50R15", "2"}, {"31X9.50M15", "3"}, {"195/65Z15", ""}, {"", ""}, {"31x", ""}};
     for (const auto& [code, kind] : sizes)
         EXPECT_EQ(typ_ozn(code), kind) << code.toStdString();
     EXPECT_EQ(kat_fun("06"), "Opony");

@@ -3,8 +3,8 @@
 #include "dormant/bar_codes.h"
 #include "dormant/character_routines.h"
 #include "dormant/contractor_categories.h"
-#include "dormant/family_library.h"
 #include "dormant/contractor_import.h"
+#include "dormant/family_library.h"
 #include "dormant/postal_codes.h"
 #include "dormant/scrambling.h"
 #include "dormant/ui/bar_picture.h"
@@ -18,6 +18,7 @@
 #include "dormant/vat_footer.h"
 #include "dormant/working_days.h"
 #include "platform/files/files.h"
+#include "platform/system/serial_port.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/wait_line.h"
 #include "platform/values/error.h"
@@ -25,7 +26,6 @@
 #include "shell/family/contractor_categories.h"
 #include "shell/family/family_store.h"
 #include "shell/family/firm_folders.h"
-#include "platform/system/serial_port.h"
 
 namespace qal {
 namespace {
@@ -116,7 +116,8 @@ Result<std::unique_ptr<FamilyStore>> store_with(const Context& context, const An
 {
     auto store = open_family_store(context.root.p_main);
     if (store && !(*store)->has(table))
-        return Refusal{QString("Brak tabeli %1 w pliku %2").arg(table.name, FamilyStore::file_in(context.root.p_main)), {}};
+        return Refusal{QString("Brak tabeli %1 w pliku %2").arg(table.name, FamilyStore::file_in(context.root.p_main)),
+                       {}};
     return store;
 }
 
@@ -190,8 +191,7 @@ void add_family_tables(ConsoleProcedures& procedures, Context& context)
         const auto store = store_with(context, FOLD);
         if (!store)
             return store.refusal().text;
-        const auto root =
-            new_fold(**store, context.paths, context.root.p_main, context.installation.line_biuro);
+        const auto root = new_fold(**store, context.paths, context.root.p_main, context.installation.line_biuro);
         return root ? "p_main = " + *root : QString();
     });
     procedures.add("fun_ktrg", [&context](const QString& line) -> QString {

@@ -132,10 +132,9 @@ private:
     const QString p_main_;
     std::optional<QString> new_root_;
 
-    ui::Grid<FirmFolder>* grid_ = ui::grid<FirmFolder>(
-        "Grid1", {{"Nazwa skrócona", 140, &FirmFolder::nazwa},
-                  {"Folder roboczy", 300, &FirmFolder::folder},
-                  {"Adres", 300, address_of}});
+    ui::Grid<FirmFolder>* grid_ = ui::grid<FirmFolder>("Grid1", {{"Nazwa skrócona", 140, &FirmFolder::nazwa},
+                                                                 {"Folder roboczy", 300, &FirmFolder::folder},
+                                                                 {"Adres", 300, address_of}});
     ui::TextField* folder_ = ui::text_field("pole_folder", 254);
     ui::TextField* name_ = ui::text_field("pole_nazwa", 30);
     std::array<ui::TextField*, 3> addresses_{ui::text_field("pole_nazwa1", 60), ui::text_field("pole_nazwa2", 60),

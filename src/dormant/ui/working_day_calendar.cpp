@@ -68,11 +68,11 @@ public:
         : Dialog("kalendarz", QString("%1 %2  Definiowanie kalendarza").arg(ap_name, ap_ver)), book_(book), year_(year),
           month_(month)
     {
-        ui::Items cells;
         std::vector<ui::Items> weeks;
         for (int day = 1; day <= 31; ++day) {
-            auto* button =
-                ui::button(QString("Command%1").arg(day), QString::number(day), [this, day] { press(day); })->bold(12);
+            auto* button = ui::button(QString("Command%1").arg(day), QString::number(day), [this, day] { press(day); })
+                               ->bold(12)
+                               ->on_key(Qt::Key_F2, [this, day] { click(day); }); // the hours, from the keyboard
             auto* label = ui::label(QString("Label%1").arg(day))->centred()->on_click([this, day] { click(day); });
             label->setMinimumWidth(110);
             auto* shape = ui::panel(QString("Shape%1").arg(day), ui::column({button, label}));

@@ -6,9 +6,9 @@
 
 namespace qal {
 
-#define KTRG_FIELDS(FIELD)                      \
+#define KTRG_FIELDS(FIELD)                           \
     FIELD(rodzaj, C<1>) /* the kind of contractor */ \
-    FIELD(kod, N<6>)                            \
+    FIELD(kod, N<6>)                                 \
     FIELD(opis, C<60>)
 /// A contractor category.
 QAL_ROW(ContractorCategory, KTRG_FIELDS);

@@ -6,11 +6,11 @@
 
 namespace qal {
 
-#define FOLD_FIELDS(FIELD)                             \
-    FIELD(nazwa, C<30>)   /* the firm's short name */  \
-    FIELD(folder, C<254>) /* the path, as typed */     \
+#define FOLD_FIELDS(FIELD)                              \
+    FIELD(nazwa, C<30>)   /* the firm's short name */   \
+    FIELD(folder, C<254>) /* the path, as typed */      \
     FIELD(adres_1, C<60>) /* address lines of a firm */ \
-    FIELD(adres_2, C<60>)                              \
+    FIELD(adres_2, C<60>)                               \
     FIELD(adres_3, C<60>)
 /// A working folder of the list.
 QAL_ROW(FirmFolder, FOLD_FIELDS);

@@ -77,6 +77,11 @@ TEST_F(CalendarWindows, TheSpinnersKeepTheirRangeAndShortMonthsHideTheirLastCell
     click("Command25");
     click("Command25");
     EXPECT_EQ(stored(2099, 12).d_25, "S");
+    focus("Command6");
+    press(Qt::Key_F2);
+    expect_window("get_godz");
+    press(Qt::Key_Escape);
+    expect_window("kalendarz");
 }
 
 TEST_F(CalendarWindows, HoursThatTheBookDidNotTakeAreNotShown)

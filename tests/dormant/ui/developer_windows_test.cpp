@@ -1,9 +1,9 @@
 #include "dormant/ui/dormant_console.h"
-#include "platform/files/files.h"
 #include "ledger/journal.h"
+#include "platform/files/files.h"
 #include "platform/files/xls.h"
-#include "shell/tables/journal.h"
 #include "shell/settings/colours.h"
+#include "shell/tables/journal.h"
 #include "support/unwritable.h"
 
 namespace qal {

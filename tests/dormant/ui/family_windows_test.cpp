@@ -67,10 +67,15 @@ TEST_F(FamilyWindows, TheFolderListMakesListsCorrectsAndDropsFolders)
 
 TEST_F(FamilyWindows, TheSparePickerSeeksByAccountOrTaxNumberAndWalksTheCardsThatHoldAText)
 {
-    book().insert(ADR_KNT, {.konto = Account("201-0001-000000"), .nazwa_1 = "Młyn Kowalski", .nip = "526-000-12-46",
+    book().insert(ADR_KNT, {.konto = Account("201-0001-000000"),
+                            .nazwa_1 = "Młyn Kowalski",
+                            .nip = "526-000-12-46",
                             .nip_0 = "5260001246"});
-    book().insert(ADR_KNT, {.konto = Account("201-0002-000000"), .nazwa_1 = "Piekarnia", .nazwa_3 = "Kowalskiego 2",
-                            .nip = "777", .nip_0 = "777"});
+    book().insert(ADR_KNT, {.konto = Account("201-0002-000000"),
+                            .nazwa_1 = "Piekarnia",
+                            .nazwa_3 = "Kowalskiego 2",
+                            .nip = "777",
+                            .nip_0 = "777"});
     book().insert(ADR_KNT, {.konto = Account("202-0001-000000"), .nazwa_1 = "Hurt", .nip = "111", .nip_0 = "111"});
     open_console();
     const auto pick = [&] {
