@@ -1,6 +1,8 @@
 #include "dormant/vat_footer.h"
 #include "support/values.h"
 
+#include <QStringList>
+
 namespace qal {
 namespace {
 
