@@ -72,29 +72,6 @@ QAL_ROW(FreeDay, FREE_DAY_FIELDS);
 inline constexpr Table<FreeDay> FREE_DAY{"FREE_DAY"};
 inline constexpr Tag<FreeDay> free_day{FREE_DAY, "free_day", {by<&FreeDay::rok>, by<&FreeDay::miesiac>}};
 
-/// The kind and the hours of one day in a row of the calendar's layout.
-template <class Row>
-struct DayFields {
-    QString Row::*kind;
-    QString Row::*from;
-    QString Row::*to;
-};
-#define DAY_MEMBERS(day)                              \
-    {                                                 \
-        &Row::d_##day, &Row::od_##day, &Row::do_##day \
-    }
-/// A month row's days 1 to 31 by their number less 1: `row.*month_days<FreeDay>[day - 1].kind`.
-template <class Row>
-inline constexpr std::array<DayFields<Row>, 31> month_days{{
-    DAY_MEMBERS(01), DAY_MEMBERS(02), DAY_MEMBERS(03), DAY_MEMBERS(04), DAY_MEMBERS(05), DAY_MEMBERS(06),
-    DAY_MEMBERS(07), DAY_MEMBERS(08), DAY_MEMBERS(09), DAY_MEMBERS(10), DAY_MEMBERS(11), DAY_MEMBERS(12),
-    DAY_MEMBERS(13), DAY_MEMBERS(14), DAY_MEMBERS(15), DAY_MEMBERS(16), DAY_MEMBERS(17), DAY_MEMBERS(18),
-    DAY_MEMBERS(19), DAY_MEMBERS(20), DAY_MEMBERS(21), DAY_MEMBERS(22), DAY_MEMBERS(23), DAY_MEMBERS(24),
-    DAY_MEMBERS(25), DAY_MEMBERS(26), DAY_MEMBERS(27), DAY_MEMBERS(28), DAY_MEMBERS(29), DAY_MEMBERS(30),
-    DAY_MEMBERS(31),
-}};
-#undef DAY_MEMBERS
-
 #define SCHEDUL_FIELDS(FIELD) \
     FIELD(data, D)            \
     FIELD(godzina, C<5>)      \

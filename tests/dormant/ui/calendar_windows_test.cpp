@@ -1,6 +1,7 @@
 #include "dormant/ui/dormant_console.h"
 #include "shell/tables/calendar.h"
 #include "support/outside.h"
+#include "support/unwritable.h"
 
 namespace qal {
 namespace {
@@ -103,6 +104,21 @@ TEST_F(CalendarWindows, HoursThatTheBookDidNotTakeAreNotShown)
     EXPECT_EQ(text("Label12"), "wtorek\n 08:00-16:00");
     type_hours(12, "09:00", "17:00");
     EXPECT_EQ(stored(2026, 5).od_12, "09:00");
+}
+
+TEST_F(CalendarWindows, AChangeThatTheDiskDoesNotTakeIsReportedWithTheBooksName)
+{
+    open_console();
+    open_calendar();
+    {
+        const auto full = disk_of(0);
+        click("Command5");
+        EXPECT_THAT(expect_message("QAL.DBC").text, HasText(year_path()));
+    }
+    EXPECT_EQ(colour("Shape5"), QColor(192, 192, 192));
+    EXPECT_EQ(stored(2026, 5).d_05, "R");
+    click("Command5");
+    EXPECT_EQ(stored(2026, 5).d_05, "W");
 }
 
 } // namespace

@@ -65,6 +65,23 @@ TEST_F(FamilyWindows, TheFolderListMakesListsCorrectsAndDropsFolders)
     EXPECT_THAT(text("line_old"), HasText("p_main = " + launch_path("biuro/Firma10")));
 }
 
+TEST_F(FamilyWindows, AFolderThatTheDiskDoesNotTakeIsReportedWithTheStoresName)
+{
+    FamilyStore{root_path()};
+    open_console();
+    execute("new_fold");
+    click("Nowe QAL");
+    fill("pole_folder", launch_path("biuro"));
+    {
+        const auto full = disk_of(0);
+        click("Gotowe");
+        EXPECT_THAT(expect_message("RODZINA.DBC").text, HasText(root_path()));
+    }
+    EXPECT_THAT(listed(), ElementsAre());
+    click("Koniec");
+    EXPECT_THAT(answer(), testing::Not(HasText("p_main")));
+}
+
 TEST_F(FamilyWindows, TheSparePickerSeeksByAccountOrTaxNumberAndWalksTheCardsThatHoldAText)
 {
     book().insert(ADR_KNT, {.konto = Account("201-0001-000000"),
