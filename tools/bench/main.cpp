@@ -2,6 +2,7 @@
 #include "bench/bank_files.h"
 #include "bench/crm_tasks.h"
 #include "bench/invoice_sources.h"
+#include "bench/journal_tools.h"
 #include "bench/memory.h"
 #include "bench/opening_balance.h"
 #include "bench/scoreboard.h"
@@ -91,6 +92,8 @@ void compare_turnovers(Workplace& place, Scoreboard& board)
                   2);
     board.against("Obroty według klucza over the year", key_turnover_pass(place.book()), "a plain scan", scan, 2);
     board.against("the ranking of all accounts over the year", ranking_pass(place.book()), "a plain scan", scan, 2);
+    board.against("Usuń: the lines entered in a period", removal_pass(place.book()), "a plain scan", scan, 2);
+    board.against("the clean-up of card re-postings", card_cleanup_pass(place.book()), "a plain scan", scan, 2);
     board.within("pok_bez: the first screen", place.uncategorised_window(), Duration(100));
 }
 
