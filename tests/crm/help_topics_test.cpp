@@ -1,6 +1,8 @@
 #include "crm/help_topics.h"
 #include "shell/installation.h"
 
+#include <QStringList>
+
 #include <gmock/gmock.h>
 
 namespace qal {
