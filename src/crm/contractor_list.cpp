@@ -1,11 +1,12 @@
 #include "crm/contractor_list.h"
 
-#include "crm/account_prefix.h"
+#include "crm/candidates.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/files/xml_text.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
+#include "shell/tables/chart.h"
 
 namespace qal {
 namespace {
@@ -13,22 +14,19 @@ namespace {
 /// The root element's name; the readers of the file look only at the rows.
 constexpr auto root_element = "kontrahenci";
 
-void add_group(const Book& book, const QString& prefix_text, const char* rodzaj, std::vector<KontrahRow>& rows)
+void add_group(const Book& book, const QString& prefix, const char* rodzaj, std::vector<KontrahRow>& rows)
 {
-    const AccountPrefix prefix(prefix_text);
-    prefix.accounts(book).only(&Konto::konto).for_each([&](const Konto& account) {
-        const int code = prefix.code(account.konto);
-        if (code == 0)
-            return;
-        const AdrKnt card = book.rows(adr_knt1).key(account.konto).first().value_or(AdrKnt{});
+    const Query<AdrKnt> cards = book.rows(adr_knt1);
+    for_each_under_prefix(book, prefix, [&](const Account& konto, const QString&, int kod) {
+        const AdrKnt card = cards.key(konto).first().value_or(AdrKnt{});
         rows.push_back({.rodzaj = rodzaj,
-                        .kontrahent = QString("%1").arg(code, 6, 10, QChar('0')),
+                        .kontrahent = QString("%1").arg(kod, 6, 10, QChar('0')),
                         .nazwa_1 = card.nazwa_1,
                         .nazwa_2 = card.nazwa_2,
                         .nazwa_3 = card.nazwa_3,
                         .nazwa_4 = card.nazwa_4,
                         .nip = card.nip,
-                        .konto = account.konto});
+                        .konto = konto});
     });
 }
 

@@ -87,6 +87,11 @@ TEST_F(OptionsPage, ANoLeavesTheJournalAlone)
     click("Usuń");
     answer_no("Dekretów do usunięcia: 2");
     EXPECT_EQ(book().rows(ZAPISY).count(), 2);
+
+    fill("pole_do", "");
+    click("Usuń");
+    expect_message("Podaj datę i godzinę...");
+    EXPECT_EQ(book().rows(ZAPISY).count(), 2);
 }
 
 TEST_F(OptionsPage, WritesTheContractorListThatAnXmlReaderAccepts)
