@@ -48,6 +48,12 @@ TEST(QvQalConvert, RefusesARegisterItCannotReadWholeNamingTheLine)
         {"numer;data;netto;vat\r\n", "brak kolumny \"brutto\""},
         {"numer;data;netto;vat;brutto\r\nFV/1;2025-03-14;dużo;0;0\r\n", "Błąd w wierszu 2"},
         {"", "nagłówka"},
+        // Cut, these would say something else: a smaller amount, another invoice, another customer, another rate.
+        {"numer;data;netto;vat;brutto\r\nFV/1;2025-03-14;0;0;12 345 678 901,23\r\n",
+         "Błąd w wierszu 2: wartość \"12345678901.23\" kolumny brutto nie mieści się w 12 znakach"},
+        {"numer;data;netto;vat;brutto\r\nFV/2025/03/000123/KRK;2025-03-14;1;0;1\r\n", "kolumny numer"},
+        {"numer;data;netto;vat;brutto;nip\r\nFV/1;2025-03-14;1;0;1;PL 525-000-11-22\r\n", "kolumny nip"},
+        {"numer;data;netto;vat;brutto;stawka\r\nFV/1;2025-03-14;1;0;1;100%\r\n", "kolumny stawka"},
     };
     for (const auto& bad : cases)
         EXPECT_THAT(answer_of(bad.text).join("").toStdString(), testing::HasSubstr(bad.reason)) << bad.text.data();

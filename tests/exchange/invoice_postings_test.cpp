@@ -120,6 +120,26 @@ TEST_F(InvoicePostings, ShareOneAccountWithoutATaxNumberAndTheUnnamedOneWithoutA
     EXPECT_THAT(accounts_under("201"), ElementsAre("201-0001-000000"));
 }
 
+TEST_F(InvoicePostings, NeverGiveAContractorTheNumbersThatInvoicesWithoutOneShare)
+{
+    const auto fill = [this](int from, int to) {
+        Transaction transaction = book.write();
+        for (int number = from; number <= to; ++number)
+            book.insert(KONTA, {.konto = Account(QString("201-%1-000000").arg(number, 4, 10, QChar('0')))});
+        transaction.commit();
+    };
+    fill(1, 8887);
+    const auto made = run({invoice("1", "2025.03.14"_date, "111")});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->files[0].lines[0].konto, Account("201-8889-000000"));
+
+    // With 9999 alone free, no number is left.
+    fill(8890, 9998);
+    const auto refused = run({invoice("2", "2025.03.14"_date, "222")});
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.refusal().text.toStdString(), HasSubstr("nie ma już wolnego numeru"));
+}
+
 TEST_F(InvoicePostings, RefuseAndChangeNothingWhenNoNumberIsFree)
 {
     {
@@ -138,6 +158,52 @@ TEST_F(InvoicePostings, RefuseAndChangeNothingWhenNoNumberIsFree)
     EXPECT_THAT(list_files(folder), IsEmpty());
 
     EXPECT_FALSE(convert_invoices(book, {}, rules, root.filePath("brak"), as_852));
+}
+
+TEST_F(InvoicePostings, WriteNoFileAndSaySoWhenNoInvoiceHasADate)
+{
+    make_folder(folder);
+    const auto made = convert_invoices(book, {invoice("1", {}, "111"), invoice("2", {}, "222")}, rules, folder,
+                                       as_852_with_contractors);
+    ASSERT_FALSE(made);
+    EXPECT_EQ(made.refusal().text, "Źródło nie zawiera żadnej faktury do zadekretowania - nie zapisano żadnego pliku z "
+                                   "dekretami.\nFaktur bez poprawnej daty (pominiętych): 2.");
+    EXPECT_THAT(list_files(folder), IsEmpty());
+    EXPECT_THAT(accounts_under("201"), IsEmpty());
+}
+
+TEST_F(InvoicePostings, WriteEachSourcesFieldsAtTheirWidths)
+{
+    make_folder(folder);
+    SourceLine line{.symbol = "FV",
+                    .dokument = QString("N").repeated(30),
+                    .dokument_k = QString("N").repeated(20),
+                    .kwota = 1_zl,
+                    .nazwa = QString("K").repeated(20),
+                    .nip = QString("1").repeated(15)};
+    const struct {
+        const char* name;
+        SourceFileForm form;
+    } forms[] = {{"A.QAL", as_852},
+                 {"B.QAL", as_852_with_contractors},
+                 {"C.QAL", as_852_purchase_list},
+                 {"D.QAL", as_marked_1250_sales_list}};
+    QStringList paths;
+    for (const auto& written : forms)
+        paths << write_source_postings(folder, {{written.name, {line}}}, written.form);
+    // An outside reader sees the layout of each: the fields behind the ten posting fields, and the widths that differ.
+    EXPECT_EQ(run_python("import dbfread, sys\n"
+                         "for path in sys.argv[1:]:\n"
+                         "    t = dbfread.DBF(path)\n"
+                         "    f = {x.name: x.length for x in t.fields}\n"
+                         "    print(len(f), f['DOKUMENT'], f['DOKUMENT_K'], [x.name for x in t.fields][10:],\n"
+                         "          f.get('NAZWA'), f.get('NIP'), len(list(t)[0]['DOKUMENT']))",
+                         paths)
+                  .trimmed(),
+              "10 20 20 [] None None 20\n"
+              "16 20 20 ['NAZWA', 'NAZWA_1', 'NAZWA_2', 'NAZWA_3', 'NAZWA_4', 'NIP'] 15 15 20\n"
+              "15 30 20 ['NAZWA_1', 'NAZWA_2', 'NAZWA_3', 'NAZWA_4', 'NIP'] None 14 30\n"
+              "17 30 20 ['KOD_STAWKI', 'NAZWA', 'NAZWA_1', 'NAZWA_2', 'NAZWA_3', 'NAZWA_4', 'NIP'] 20 14 30");
 }
 
 TEST_F(InvoicePostings, WriteFilesThatPostAsTheyWereMadeAlsoForTenMillions)

@@ -361,7 +361,7 @@ TEST_F(BadInput, MoreInvoiceSources)
             const InputFile answered{"plik.txt", encode(answer->join("\r\n"), CodePage::windows_1250)};
             const auto made = convert_invoices(book(), converted_invoices(converted_rows(answered)),
                                                converted_rules("201", fill_knt("700"), fill_knt("222")), postings,
-                                               as_marked_1250_with_contractors);
+                                               as_marked_1250_sales_list);
             return made && !made->files.empty() &&
                    review_and_post(path_in(postings, made->files.front().name), PostingFormat::table);
         }
@@ -374,7 +374,9 @@ TEST_F(BadInput, MoreInvoiceSources)
                                    : path == sales   ? sales_list_rules(fill_knt("700"), fill_knt("222"))
                                                    : xml_invoice_rules("201", fill_knt("700"), fill_knt("222"), false);
         const auto made = convert_invoices(book(), *invoices, rules, postings,
-                                           path == sales ? as_marked_1250_with_contractors : as_852_with_contractors);
+                                           path == sales       ? as_marked_1250_sales_list
+                                           : path == purchases ? as_852_purchase_list
+                                                               : as_852_with_contractors);
         if (!made || made->files.empty())
             return false;
         return review_and_post(path_in(postings, made->files.front().name), PostingFormat::table);

@@ -1,5 +1,6 @@
 #include "companions/qv_qal_convert/invoice_register.h"
 
+#include "platform/files/csv.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/values/code_page.h"
@@ -18,58 +19,31 @@ struct AnswerField {
     const char* column;
     int width;
     bool amount = false;
+    bool whole = false; ///< cut, it would say something else: a line whose value is longer is refused
 };
 
 constexpr std::array<AnswerField, 13> answer_fields{{
     {"data", 10},
     {"data2", 10},
-    {"numer", 20},
+    {"numer", 20, false, true},
     {"skrot", 30},
     {"nazwa1", 60},
     {"nazwa2", 60},
     {"nazwa3", 60},
     {"nazwa4", 60},
-    {"nip", 15},
-    {"netto", 12, true},
-    {"vat", 12, true},
-    {"brutto", 12, true},
-    {"stawka", 2},
+    {"nip", 15, false, true},
+    {"netto", 12, true, true},
+    {"vat", 12, true, true},
+    {"brutto", 12, true, true},
+    {"stawka", 2, false, true},
 }};
 
 constexpr std::array required{"data", "numer", "netto", "vat", "brutto"};
 
-/// The fields apart by ";"; a field in double quotes may hold one, and "" in it stands for ".
-QStringList fields_of(const QString& line)
+/// An amount with a decimal comma or point; with both, the last one is the decimal one. An empty one is 0.
+std::optional<Number> amount_of(const QString& text)
 {
-    QStringList fields{QString()};
-    bool quoted = false;
-    for (qsizetype at = 0; at < line.size(); ++at) {
-        const QChar character = line[at];
-        if (character == u'"') {
-            if (quoted && at + 1 < line.size() && line[at + 1] == u'"')
-                fields.back() += line[++at];
-            else
-                quoted = !quoted;
-        } else if (character == u';' && !quoted) {
-            fields.push_back({});
-        } else {
-            fields.back() += character;
-        }
-    }
-    return fields;
-}
-
-/// An amount with a decimal comma or point; with both, the last one is the decimal one.
-std::optional<Number> amount_of(QString text)
-{
-    text.remove(u' ').remove(QChar(0xA0));
-    if (text.isEmpty())
-        return Number(0, 2);
-    const qsizetype comma = text.lastIndexOf(u','), point = text.lastIndexOf(u'.');
-    if (comma >= 0 && point >= 0)
-        text.remove(comma < point ? u',' : u'.');
-    text.replace(u',', u'.');
-    return parse_number(text, 2);
+    return text.isEmpty() ? std::optional(Number(0, 2)) : parse_written_amount(text, 2);
 }
 
 /// Cut to the width, then padded: texts to the left, amounts and the rate to the right.
@@ -93,7 +67,7 @@ Read<QStringList> answer_lines(const InputFile& source)
     if (lines.empty())
         return Unreadable::at(source, FilePart::file, 0, "plik nie ma wiersza nagłówka z nazwami kolumn");
     std::array<int, answer_fields.size()> place{};
-    const QStringList header = fields_of(outside_text(lines.front().bytes));
+    const QStringList header = quoted_fields(outside_text(lines.front().bytes), u';');
     for (size_t field = 0; field < answer_fields.size(); ++field) {
         place[field] = -1;
         for (int column = 0; column < header.size(); ++column)
@@ -111,26 +85,30 @@ Read<QStringList> answer_lines(const InputFile& source)
         const QString text = outside_text(line.bytes);
         if (text.trimmed().isEmpty())
             continue;
-        const QStringList fields = fields_of(text);
+        const QStringList fields = quoted_fields(text, u';');
         QString out;
         for (size_t field = 0; field < answer_fields.size(); ++field) {
             const AnswerField& wanted = answer_fields[field];
-            const QString value = in_1250(fields.value(place[field]).trimmed());
+            const bool rate = wanted.column == std::string_view("stawka");
+            QString value = in_1250(fields.value(place[field]).trimmed());
             if (wanted.amount) {
                 const auto number = amount_of(value);
                 if (!number)
                     return Unreadable::at(source, FilePart::line, line.number,
                                           QString("kwota %1 \"%2\" nie jest liczbą").arg(wanted.column, value));
-                out += placed(number->text(), wanted.width, true);
+                value = number->text();
             } else if (field == 0) {
                 // A date that is no date is left blank: the window counts such invoices and posts them nowhere.
-                const Date date = Date::parse(value);
-                out += placed(date.text(), wanted.width, false);
-            } else if (wanted.width == 2) {
-                out += placed(QString(value).remove(u'%').trimmed(), wanted.width, true);
-            } else {
-                out += placed(value, wanted.width, false);
+                value = Date::parse(value).text();
+            } else if (rate) {
+                value = value.remove(u'%').trimmed();
             }
+            if (wanted.whole && value.size() > wanted.width)
+                return Unreadable::at(source, FilePart::line, line.number,
+                                      QString("wartość \"%1\" kolumny %2 nie mieści się w %3 znakach pola odpowiedzi")
+                                          .arg(value, wanted.column)
+                                          .arg(wanted.width));
+            out += placed(value, wanted.width, wanted.amount || rate);
         }
         answer << out;
     }

@@ -1,6 +1,6 @@
 #include "exchange/sources/document_texts.h"
 
-#include "exchange/sources/invoice_lists.h"
+#include "platform/files/csv.h"
 #include "platform/files/files.h"
 #include "platform/values/code_page.h"
 #include "platform/values/text.h"
@@ -31,7 +31,60 @@ std::optional<qint64> code_in(QString text)
     return number && code >= 0 ? std::optional(code) : std::nullopt;
 }
 
+/// The copy's line of field names, and the fields, from 0, that hold numbers.
+struct CopyLayout {
+    QStringList names;
+    std::set<int> numbers;
+};
+
+CopyLayout copy_layout(DocumentTextFile kind)
+{
+    if (kind == DocumentTextFile::documents)
+        return {{"etyp", "estn", "ekw", "ekn", "enaz", "edat", "edat2", "ew1", "ebrutto", "ekod", "enic", "enip"},
+                {ekw, 8, ekod, 10}};
+    const std::map<int, QString> named{{kod, "ekod"},      {enazwa, "enazwa"}, {emiasto, "emiasto"},
+                                       {eadres, "eadres"}, {ekodp, "ekodp"},   {enip, "enip"}};
+    CopyLayout layout{{}, {31, 35, 36, 40}};
+    for (int field = 0; field < 42; ++field) {
+        layout.names << (named.contains(field) ? named.at(field) : QString("pole%1").arg(field + 1));
+        if (field <= 10)
+            layout.numbers.insert(field);
+    }
+    return layout;
+}
+
+/// A field of the copy: a number with its decimal point, a text in quotes when it holds a comma or a quote.
+QString copy_field(QString field, bool number)
+{
+    if (number)
+        return field.trimmed().replace(u',', u'.');
+    if (!field.contains(u',') && !field.contains(u'"'))
+        return field;
+    return '"' + field.replace(QChar(u'"'), QString("\"\"")) + '"';
+}
+
 } // namespace
+
+QString converted_copy_name(DocumentTextFile kind)
+{
+    return kind == DocumentTextFile::documents ? "e_dokum2.txt" : "e_kontr2.txt";
+}
+
+QByteArray converted_copy(const InputFile& source, DocumentTextFile kind)
+{
+    const CopyLayout layout = copy_layout(kind);
+    // Latin-1 keeps each byte as one character, so that the texts' bytes come out as they went in, whatever their
+    // code page: the separators and quotes are the same bytes in all of them.
+    QByteArray copy = layout.names.join(u',').toLatin1() + "\r\n";
+    for (const InputLine& line : lines_of(source)) {
+        const QStringList fields = quoted_fields(QString::fromLatin1(line.bytes), u';');
+        QStringList out;
+        for (int field = 0; field < fields.size(); ++field)
+            out << copy_field(fields[field], layout.numbers.contains(field));
+        copy += out.join(u',').toLatin1() + "\r\n";
+    }
+    return copy;
+}
 
 Read<DocumentTexts> read_document_texts(const InputFile& documents, const InputFile& contractors)
 {
@@ -59,7 +112,13 @@ Read<DocumentTexts> read_document_texts(const InputFile& documents, const InputF
     std::optional<Document> document;
     for (const InputLine& line : lines_of(documents)) {
         const QStringList row = quoted_fields(outside_text(line.bytes), u';');
-        const QString kind = fit(row.value(etyp), 3).trimmed().toUpper();
+        const QString kind = fit(row.value(etyp), 3).trimmed();
+        // Passed over, a document row in small letters would hand its lines to the document before it.
+        if (const QString capitals = kind.toUpper();
+            capitals != kind && (capitals == u"DOK" || capitals == u"ZAP" || capitals == u"ZAK"))
+            return Unreadable::at(
+                documents, FilePart::line, line.number,
+                QString("rodzaj wiersza \"%1\" nie jest zapisany wielkimi literami (DOK, ZAP, ZAK)").arg(kind));
         if (kind == u"DOK") {
             document = Document{.sale = fit(row.value(estn), 10).contains(u'S'),
                                 .number = fit(row.value(ekn), 20).trimmed(),
@@ -144,15 +203,7 @@ Result<SourcePostings> document_text_postings(Book& book, const DocumentTexts& t
 Result<SourcePostings> convert_document_texts(Book& book, const DocumentTexts& texts,
                                               const DocumentTextAccounts& accounts, const QString& folder)
 {
-    if (!folder_exists(folder))
-        return nic_z_tego(QString("Nie ma foldera z dekretami %1 - nic nie zapisano.").arg(folder));
-    Transaction transaction = book.write();
-    auto made = document_text_postings(book, texts, accounts);
-    if (!made)
-        return made;
-    transaction.commit();
-    write_source_postings(folder, made->files, as_852);
-    return made;
+    return post_and_write(book, folder, as_852, [&] { return document_text_postings(book, texts, accounts); });
 }
 
 } // namespace qal

@@ -32,8 +32,21 @@ struct DocumentTexts {
     int undated = 0;                             ///< documents without a valid date
 };
 
-/// The documents and contractors of the two files. A line before the first document row is refused.
+/// The documents and contractors of the two files. A line before the first document row is refused. The row kinds
+/// are capitals, as the exporting program writes them: one of ours in small letters is refused, and a row of any
+/// other kind is passed over.
 Read<DocumentTexts> read_document_texts(const InputFile& documents, const InputFile& contractors);
+
+/// Which of the two files.
+enum class DocumentTextFile { documents, contractors };
+
+/// The name of the copy that a run leaves beside the file: "e_dokum2.txt" or "e_kontr2.txt".
+QString converted_copy_name(DocumentTextFile kind);
+
+/// That copy, for another program to load as comma-separated values: a line of field names, then each record with
+/// its fields apart by ",", its numbers with decimal points, and its texts in quotes where they hold a comma or a
+/// quote. The bytes of the texts stay as the source has them.
+QByteArray converted_copy(const InputFile& source, DocumentTextFile kind);
 
 /// The accounts of a run: customers with revenue and VAT, suppliers with cost and VAT.
 struct DocumentTextAccounts {
@@ -46,7 +59,8 @@ struct DocumentTextAccounts {
 Result<SourcePostings> document_text_postings(Book& book, const DocumentTexts& texts,
                                               const DocumentTextAccounts& accounts);
 
-/// The whole run: the accounts created and the files, marked 852, written into the real folder.
+/// The whole run: the accounts created and the files, marked 852, written into the real folder. Lines that make no
+/// file (all undated) are refused before anything changes.
 Result<SourcePostings> convert_document_texts(Book& book, const DocumentTexts& texts,
                                               const DocumentTextAccounts& accounts, const QString& folder);
 

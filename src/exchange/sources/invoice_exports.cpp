@@ -6,8 +6,6 @@
 #include "platform/values/text.h"
 #include "shell/texts.h"
 
-#include <QXmlStreamReader>
-
 #include <map>
 
 namespace qal {
@@ -52,82 +50,26 @@ void address(InvoiceContractor& contractor, const QString& postcode, const QStri
     contractor.nazwa[3] = street.trimmed();
 }
 
-/// The name of an element without its namespace's prefix.
-QString local(const QXmlStreamReader& reader)
+/// A value of the invoice, cut to the width; an empty text for an element that it lacks.
+QString value_of(const XmlValues& values, const QString& name, int width)
 {
-    return reader.name().toString();
+    const auto found = values.find(name);
+    return found == values.end() ? QString() : found->second.left(width);
 }
 
-/// What one invoice of the XML file holds: the first value of each element, and the items.
-struct XmlInvoice {
-    std::map<QString, QString> values;
-    std::vector<std::map<QString, QString>> items;
-
-    QString value(const QString& name, int width) const
-    {
-        const auto found = values.find(name);
-        return found == values.end() ? QString() : found->second.left(width);
-    }
-};
-
-/// Reads the invoice whose start tag the reader has just passed, up to its end tag. The value of an element is its
-/// own text; an element that holds others gives none.
-XmlInvoice read_invoice(QXmlStreamReader& reader)
+Invoice invoice_of(const XmlRecord& read)
 {
-    struct Open {
-        QString name;
-        QString text;
-        bool has_children = false;
-    };
-    XmlInvoice invoice;
-    std::vector<Open> open;
-    std::optional<std::map<QString, QString>> item;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (!open.empty())
-                open.back().has_children = true;
-            open.push_back({local(reader), {}});
-            if (open.back().name == u"POZYCJA" && !item)
-                item.emplace();
-            break;
-        case QXmlStreamReader::Characters:
-            if (!open.empty())
-                open.back().text += reader.text();
-            break;
-        case QXmlStreamReader::EntityReference:
-            reader.raiseError(QString("encja \"%1\" nie jest określona w pliku").arg(reader.name()));
-            break;
-        case QXmlStreamReader::EndElement:
-            if (open.empty())
-                return invoice;
-            if (open.back().name == u"POZYCJA" && item) {
-                invoice.items.push_back(std::move(*item));
-                item.reset();
-            } else if (!open.back().has_children) {
-                (item ? *item : invoice.values).try_emplace(open.back().name, open.back().text);
-            }
-            open.pop_back();
-            break;
-        default:
-            break;
-        }
-    }
-    return invoice;
-}
-
-Invoice invoice_of(const XmlInvoice& read)
-{
+    const auto value = [&read](const QString& name, int width) { return value_of(read.values, name, width); };
     ByRate net;
     for (const auto& item : read.items) {
         const auto rate = item.find("STAWKA_VAT");
         const auto amount = item.find("NETTO");
         bool number = false;
-        const int value = rate == item.end() ? 0 : rate->second.trimmed().toInt(&number);
-        net.at(number ? value : 0) += amount == item.end() ? Amount() : amount_in_text(amount->second);
+        const int percent = rate == item.end() ? 0 : rate->second.trimmed().toInt(&number);
+        net.at(number ? percent : 0) += amount == item.end() ? Amount() : amount_in_text(amount->second);
     }
-    Invoice invoice{.dokument = read.value("NUMER", 20).trimmed(),
-                    .data = Date::parse(read.value("DATA_WYSTAWIENIA", 10).trimmed()),
+    Invoice invoice{.dokument = value("NUMER", 20).trimmed(),
+                    .data = Date::parse(value("DATA_WYSTAWIENIA", 10).trimmed()),
                     .netto_23 = net.p23,
                     .vat_23 = net.p23.share(23, 100),
                     .netto_8 = net.p8,
@@ -137,12 +79,11 @@ Invoice invoice_of(const XmlInvoice& read)
                     .netto_0 = net.p0 + net.exempt};
     // The gross is the net and the VAT as the lines carry it, rounded, so that the document balances.
     invoice.brutto = invoice.net() + invoice.vat();
-    const QString first = read.value("NAZWA1", 50);
-    const QString second = read.value("NAZWA2", 50).trimmed() + read.value("NAZWA3", 50).trimmed();
-    invoice.contractor = {.opis = first.trimmed() + ' ' + second.trimmed(),
-                          .nazwa = {first, second},
-                          .nip = read.value("NIP", 14).trimmed()};
-    address(invoice.contractor, read.value("KOD_POCZTOWY", 6), read.value("MIASTO", 50), read.value("ULICA", 50));
+    const QString first = value("NAZWA1", 50);
+    const QString second = value("NAZWA2", 50).trimmed() + value("NAZWA3", 50).trimmed();
+    invoice.contractor = {
+        .opis = first.trimmed() + ' ' + second.trimmed(), .nazwa = {first, second}, .nip = value("NIP", 14).trimmed()};
+    address(invoice.contractor, value("KOD_POCZTOWY", 6), value("MIASTO", 50), value("ULICA", 50));
     return invoice;
 }
 
@@ -209,31 +150,18 @@ Read<std::vector<Invoice>> read_exported_sheets(const QString& folder, const Inv
 
 Read<std::vector<Invoice>> read_exported_xml(const InputFile& source, const InvoicePeriod& period)
 {
-    QXmlStreamReader reader;
-    load_xml(reader, source.bytes);
+    const auto records = xml_records(source, u"REJESTR_SPRZEDAZY_VAT", u"POZYCJA");
+    if (!records)
+        return records.refusal();
+    if (records->empty())
+        return Unreadable::at(source, FilePart::file, 0,
+                              QString("Plik: %1 nie zawiera żadnej faktury...").arg(source.path));
     std::vector<Invoice> taken;
-    bool any = false;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::EntityReference)
-            reader.raiseError(QString("encja \"%1\" nie jest określona w pliku").arg(reader.name()));
-        if (token == QXmlStreamReader::DTD && declares_outside_entity(reader))
-            reader.raiseError("plik odwołuje się do encji z innego pliku, której nie czytamy");
-        if (token != QXmlStreamReader::StartElement || local(reader) != u"REJESTR_SPRZEDAZY_VAT")
-            continue;
-        any = true;
-        Invoice invoice = invoice_of(read_invoice(reader));
+    for (const XmlRecord& record : *records) {
+        Invoice invoice = invoice_of(record);
         if (invoice.data.is_empty() || period.holds(invoice.data))
             taken.push_back(std::move(invoice));
     }
-    if (reader.hasError())
-        return Unreadable::at(source, FilePart::line, reader.lineNumber(),
-                              reader.error() == QXmlStreamReader::CustomError
-                                  ? reader.errorString()
-                                  : "plik XML jest uszkodzony lub ma inną budowę");
-    if (!any)
-        return Unreadable::at(source, FilePart::file, 0,
-                              QString("Plik: %1 nie zawiera żadnej faktury...").arg(source.path));
     return taken;
 }
 

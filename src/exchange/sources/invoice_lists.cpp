@@ -1,6 +1,8 @@
 #include "exchange/sources/invoice_lists.h"
 
+#include "platform/files/csv.h"
 #include "platform/values/code_page.h"
+#include "platform/values/error.h"
 #include "platform/values/text.h"
 
 #include <QRegularExpression>
@@ -26,6 +28,23 @@ enum SalesField {
     brutto1 = 10,
     adres_kl = 17,
 };
+
+/// A number of the sales list: as `amount_in_text` reads it, or else the number that the text begins with, its first
+/// comma a decimal point ("12,50 zł"); 0 for a text that does not begin with one.
+Amount leading_amount(const QString& text)
+{
+    if (const auto whole = parse_written_amount(text, 2))
+        return Amount(*whole);
+    QString point = text;
+    if (const qsizetype comma = point.indexOf(u','); comma >= 0)
+        point[comma] = u'.';
+    try {
+        return Amount(leading_number(point, 2));
+    } catch (const Error&) {
+        // Digits beyond any amount are no amount either.
+        return Amount();
+    }
+}
 
 /// A month/day/year date with a four-digit year; a comma in it is dropped first.
 Date month_day_year(QString text)
@@ -55,26 +74,6 @@ Date year_month_day(const QString& text)
 }
 
 } // namespace
-
-QStringList quoted_fields(const QString& line, QChar separator)
-{
-    QStringList fields{QString()};
-    bool quoted = false;
-    for (qsizetype at = 0; at < line.size(); ++at) {
-        const QChar character = line[at];
-        if (character == u'"') {
-            if (quoted && at + 1 < line.size() && line[at + 1] == u'"')
-                fields.back() += line[++at];
-            else
-                quoted = !quoted;
-        } else if (character == separator && !quoted) {
-            fields.push_back({});
-        } else {
-            fields.back() += character;
-        }
-    }
-    return fields;
-}
 
 Read<std::vector<Invoice>> purchase_list_invoices(const InputFile& source)
 {
@@ -118,7 +117,7 @@ Read<std::vector<Invoice>> sales_list_invoices(const InputFile& source, const QS
         // Each field is closed by its ";": what follows the last one is no field.
         QStringList fields = outside_text(line.bytes).split(u';');
         fields.removeLast();
-        const auto number_at = [&](SalesField field) { return amount_in_text(fields.value(field)); };
+        const auto number_at = [&](SalesField field) { return leading_amount(fields.value(field)); };
         const Amount net = number_at(netto1);
         if (net.is_zero())
             continue;

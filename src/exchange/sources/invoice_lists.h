@@ -29,7 +29,4 @@ std::optional<Refusal> sales_list_prefix_refused(const QString& prefix);
 /// The rules of a sales list: "FS" files whose contractor lines carry the customer.
 InvoiceRules sales_list_rules(const Account& revenue, const Account& vat);
 
-/// The fields of a line apart by `separator`; a field in double quotes may hold it, and "" in one stands for ".
-QStringList quoted_fields(const QString& line, QChar separator);
-
 } // namespace qal

@@ -13,10 +13,31 @@ namespace qal {
 namespace {
 
 constexpr int highest_number = 9999;
+/// The numbers of the accounts that invoices without a contractor share: Type 1's and the XML invoices'.
+constexpr std::array shared_numbers{8888, 9999};
 
 /// The ten posting fields; the contractor fields follow them in the row.
 const QStringList posting_fields{"symbol",   "dokument", "z_dnia", "symbol_k", "dokument_k",
                                  "z_dnia_k", "kwota",    "konto",  "strona",   "opis"};
+const QStringList contractor_fields{"nazwa_1", "nazwa_2", "nazwa_3", "nazwa_4", "nip"};
+
+/// The lines as the layout has them: its fields, in its order, at its widths.
+TableView laid_out(const TableView& lines, SourceLayout layout)
+{
+    switch (layout) {
+    case SourceLayout::postings:
+        return lines.only(posting_fields).resized(u"dokument", 20);
+    case SourceLayout::with_contractor:
+        return lines.only(posting_fields + QStringList{"nazwa"} + contractor_fields)
+            .resized(u"dokument", 20)
+            .resized(u"nazwa", 15);
+    case SourceLayout::purchase_list:
+        return lines.only(posting_fields + contractor_fields).resized(u"nip", 14);
+    case SourceLayout::sales_list:
+        return lines.only(posting_fields + QStringList{"kod_stawki", "nazwa"} + contractor_fields).resized(u"nip", 14);
+    }
+    return lines;
+}
 
 /// The number of a contractor account prefix-nnnn-000000; nothing for an account of another form.
 std::optional<int> contractor_number(const QString& account, const QString& prefix)
@@ -32,7 +53,7 @@ std::optional<int> contractor_number(const QString& account, const QString& pref
 SourceLine line_of(const Invoice& invoice, const Account& konto, Side strona, Amount kwota)
 {
     return {.symbol = invoice.symbol,
-            .dokument = fit(invoice.dokument, 20),
+            .dokument = fit(invoice.dokument, 30),
             .z_dnia = invoice.data,
             .kwota = kwota,
             .konto = konto,
@@ -46,10 +67,10 @@ SourceLine contractor_line(const Invoice& invoice, const Account& konto, Side st
 {
     SourceLine line = line_of(invoice, konto, strona, invoice.brutto);
     line.symbol_k = line.symbol;
-    line.dokument_k = line.dokument;
+    line.dokument_k = fit(line.dokument, 20);
     line.z_dnia_k = line.z_dnia;
     if (names) {
-        line.nazwa = fit(invoice.contractor.nazwa_krotka, 15);
+        line.nazwa = fit(invoice.contractor.nazwa_krotka, 20);
         line.nazwa_1 = fit((*names)[0], 60);
         line.nazwa_2 = fit((*names)[1], 60);
         line.nazwa_3 = fit((*names)[2], 60);
@@ -98,12 +119,15 @@ Result<Account> ContractorAccounts::create(const InvoiceContractor& contractor)
             if (const auto number = contractor_number(row.konto.text(), prefix_))
                 taken_[*number] = true;
         });
+        for (const int number : shared_numbers)
+            taken_[number] = true;
     }
     while (next_ <= highest_number && taken_[next_])
         ++next_;
     if (next_ > highest_number)
         return nic_z_tego(QString("Pod kontem %1 nie ma już wolnego numeru konta kontrahenta (zajęte są %1-0001 do "
-                                  "%1-9999) - nic nie zapisano.")
+                                  "%1-9998, a %1-8888 i %1-9999 są wspólne dla faktur bez kontrahenta) - nic nie "
+                                  "zapisano.")
                               .arg(prefix_));
     taken_[next_] = true;
     const Account account(QString("%1-%2-000000").arg(prefix_).arg(next_, 4, 10, QChar('0')));
@@ -174,49 +198,62 @@ QStringList write_source_postings(const QString& folder, const std::vector<Sourc
     QStringList written;
     for (const SourcePostingFile& file : files) {
         const QString path = path_in(folder, file.name);
-        const TableView lines(file.lines);
-        write_dbf(path, form.contractor_fields ? lines : lines.only(posting_fields), form.encoding);
+        write_dbf(path, laid_out(TableView(file.lines), form.layout), form.encoding);
         written << path;
     }
     return written;
 }
 
-Result<SourcePostings> convert_invoices(Book& book, const std::vector<Invoice>& invoices, const InvoiceRules& rules,
-                                        const QString& folder, const SourceFileForm& form)
+Result<SourcePostings> post_and_write(Book& book, const QString& folder, const SourceFileForm& form,
+                                      const std::function<Result<SourcePostings>()>& make)
 {
     if (!folder_exists(folder))
         return nic_z_tego(QString("Nie ma foldera z dekretami %1 - nic nie zapisano.").arg(folder));
     Transaction transaction = book.write();
-    auto made = invoice_postings(book, invoices, rules);
+    auto made = make();
     if (!made)
         return made;
+    if (made->files.empty())
+        return nothing_posted(*made);
     transaction.commit();
     // The accounts stay also when a file cannot be written: a new run finds them.
     write_source_postings(folder, made->files, form);
     return made;
 }
 
+Result<SourcePostings> convert_invoices(Book& book, const std::vector<Invoice>& invoices, const InvoiceRules& rules,
+                                        const QString& folder, const SourceFileForm& form)
+{
+    return post_and_write(book, folder, form, [&] { return invoice_postings(book, invoices, rules); });
+}
+
 Amount amount_in_text(QString text)
 {
-    text.remove(u' ').remove(QChar(0xA0));
-    const qsizetype comma = text.lastIndexOf(u','), point = text.lastIndexOf(u'.');
-    if (comma >= 0 && point >= 0)
-        text.remove(comma < point ? u',' : u'.');
-    text.replace(u',', u'.');
-    const auto number = parse_number(text, 2);
+    const auto number = parse_written_amount(std::move(text), 2);
     return number ? Amount(*number) : Amount();
 }
 
+namespace {
+
+QString undated_count(const SourcePostings& made)
+{
+    return made.undated > 0 ? QString("\nFaktur bez poprawnej daty (pominiętych): %1.").arg(made.undated) : QString();
+}
+
+} // namespace
+
 QString postings_made(const SourcePostings& made)
 {
-    QString text = "Dekrety zostały wygenerowane...";
-    if (made.files.empty())
-        text += "\n\nŹródło nie zawiera żadnej faktury do zadekretowania - nie zapisano żadnego pliku.";
-    else
-        text += QString("\n\nFaktur: %1, plików: %2.").arg(made.invoices).arg(made.files.size());
-    if (made.undated > 0)
-        text += QString("\nFaktur bez poprawnej daty (pominiętych): %1.").arg(made.undated);
-    return text;
+    return QString("Dekrety zostały wygenerowane...\n\nFaktur: %1, plików: %2.")
+               .arg(made.invoices)
+               .arg(made.files.size()) +
+           undated_count(made);
+}
+
+Refusal nothing_posted(const SourcePostings& made)
+{
+    return nic_z_tego("Źródło nie zawiera żadnej faktury do zadekretowania - nie zapisano żadnego pliku z dekretami." +
+                      undated_count(made));
 }
 
 } // namespace qal

@@ -17,29 +17,33 @@
 //     const InvoiceRules rules{.file_prefix = "FU", .contractors = "201", .net = net, .vat = vat};
 //     if (const auto made = convert_invoices(book, invoices, rules, folder, as_852_with_contractors))
 //         ui::message(postings_made(*made), "Gotowe...", 4);
+//     else
+//         window.refuse(made.refusal()); // also when no invoice made a file
 //
 // The accounts and cards that a run creates stay, also when its files are never posted.
 
 namespace qal {
 
-/// A line of a source's posting file. The amount is as wide as the journal's, so that an invoice of ten million
-/// fits; the contractor fields are filled on the contractor line of the sources that carry them.
-#define SOURCE_LINE_FIELDS(FIELD)                                      \
-    FIELD(symbol, C<2>)                                                \
-    FIELD(dokument, C<20>)                                             \
-    FIELD(z_dnia, D)                                                   \
-    FIELD(symbol_k, C<2>)                                              \
-    FIELD(dokument_k, C<20>)                                           \
-    FIELD(z_dnia_k, D)                                                 \
-    FIELD(kwota, N<16, 2>)                                             \
-    FIELD(konto, C<15, Account>)                                       \
-    FIELD(strona, C<2, Side>)                                          \
-    FIELD(opis, C<50>)                                                 \
-    FIELD(nazwa, C<15>)                                                \
-    FIELD(nazwa_1, C<60>) /* two name lines, then two address lines */ \
-    FIELD(nazwa_2, C<60>)                                              \
-    FIELD(nazwa_3, C<60>)                                              \
-    FIELD(nazwa_4, C<60>)                                              \
+/// A line of a source's posting file, its fields as wide as the widest file has them: each file's layout takes those
+/// that it holds, at its own widths (`SourceLayout`). The amount is as wide as the journal's, so that an invoice of ten
+/// million fits; the contractor fields are filled on the contractor line of the sources that carry them.
+#define SOURCE_LINE_FIELDS(FIELD)                                                   \
+    FIELD(symbol, C<2>)                                                             \
+    FIELD(dokument, C<30>)                                                          \
+    FIELD(z_dnia, D)                                                                \
+    FIELD(symbol_k, C<2>)                                                           \
+    FIELD(dokument_k, C<20>)                                                        \
+    FIELD(z_dnia_k, D)                                                              \
+    FIELD(kwota, N<16, 2>)                                                          \
+    FIELD(konto, C<15, Account>)                                                    \
+    FIELD(strona, C<2, Side>)                                                       \
+    FIELD(opis, C<50>)                                                              \
+    FIELD(kod_stawki, C<2>)                                                         \
+    FIELD(nazwa, C<20>)   /* the short name, from which posting names an account */ \
+    FIELD(nazwa_1, C<60>) /* two name lines, then two address lines */              \
+    FIELD(nazwa_2, C<60>)                                                           \
+    FIELD(nazwa_3, C<60>)                                                           \
+    FIELD(nazwa_4, C<60>)                                                           \
     FIELD(nip, C<15>)
 /// `QAL_TMP`: a line of an outside source's posting file.
 QAL_ROW(SourceLine, SOURCE_LINE_FIELDS);
@@ -103,7 +107,8 @@ public:
 
     /// The account of the first card of this tax number under the prefix, or a new account with its card.
     Result<Account> resolve(const InvoiceContractor& contractor);
-    /// The next free account prefix-nnnn-000000, with the contractor's card. Refused when all 9999 are taken.
+    /// The next free account prefix-nnnn-000000, with the contractor's card; never 8888 or 9999, which invoices
+    /// without a contractor share. Refused when every other number is taken.
     Result<Account> create(const InvoiceContractor& contractor);
     /// prefix-8888-000000, which all invoices without a contractor share.
     Account unnamed() const;
@@ -126,27 +131,40 @@ QString daily_file_name(const QString& prefix, Date date);
 /// that are missing, so it runs within the caller's writing transaction.
 Result<SourcePostings> invoice_postings(Book& book, const std::vector<Invoice>& invoices, const InvoiceRules& rules);
 
+/// The fields of a source's file, in their order and at their widths.
+enum class SourceLayout {
+    postings,        ///< the ten posting fields, the numbers of 20 characters
+    with_contractor, ///< and behind them `nazwa` C15, `nazwa_1` to `nazwa_4` C60 and `nip` C15
+    purchase_list,   ///< numbers of 30 characters, then `nazwa_1` to `nazwa_4` and `nip` C14, left empty
+    sales_list,      ///< numbers of 30 characters, then `kod_stawki`, `nazwa` C20, `nazwa_1` to `nazwa_4`, `nip` C14
+};
+
 /// How the files of a source are written.
 struct SourceFileForm {
     DbfEncoding encoding;
-    bool contractor_fields = false; ///< with `nazwa` to `nip` behind the ten posting fields
+    SourceLayout layout = SourceLayout::postings;
 };
 
-/// Marked 852 and texts converted to it, with or without the contractor fields.
-inline constexpr SourceFileForm as_852{{CodePage::latin_852, true}, false};
-inline constexpr SourceFileForm as_852_with_contractors{{CodePage::latin_852, true}, true};
+/// Marked 852 and texts converted to it: the posting fields alone, with the contractor, or a purchase list's.
+inline constexpr SourceFileForm as_852{{CodePage::latin_852, true}};
+inline constexpr SourceFileForm as_852_with_contractors{{CodePage::latin_852, true}, SourceLayout::with_contractor};
+inline constexpr SourceFileForm as_852_purchase_list{{CodePage::latin_852, true}, SourceLayout::purchase_list};
 /// In code page 1250, as the program keeps its texts, without a mark.
-inline constexpr SourceFileForm as_1250{unmarked_dbf, false};
-/// In code page 1250 and marked so, with the contractor fields, so that their names are not taken for code page 852.
-inline constexpr SourceFileForm as_marked_1250_with_contractors{{CodePage::windows_1250, true}, true};
+inline constexpr SourceFileForm as_1250{unmarked_dbf};
+/// A sales list's, in code page 1250 and marked so, so that its names are not taken for code page 852.
+inline constexpr SourceFileForm as_marked_1250_sales_list{{CodePage::windows_1250, true}, SourceLayout::sales_list};
 
 /// Writes each file into the real folder, replacing one of its name at once, and returns their paths. A write that
 /// fails throws, naming its path.
 QStringList write_source_postings(const QString& folder, const std::vector<SourcePostingFile>& files,
                                   const SourceFileForm& form);
 
-/// A source's whole run: the invoices posted and their accounts created in one transaction, then the files written
-/// into the real folder. A missing folder is refused before anything changes.
+/// A source's whole run: its files made by `make` and their accounts created in one transaction, then the files
+/// written into the real folder. A missing folder, and a run that makes no file, are refused before anything changes.
+Result<SourcePostings> post_and_write(Book& book, const QString& folder, const SourceFileForm& form,
+                                      const std::function<Result<SourcePostings>()>& make);
+
+/// The whole run of a list of invoices.
 Result<SourcePostings> convert_invoices(Book& book, const std::vector<Invoice>& invoices, const InvoiceRules& rules,
                                         const QString& folder, const SourceFileForm& form);
 
@@ -154,7 +172,9 @@ Result<SourcePostings> convert_invoices(Book& book, const std::vector<Invoice>& 
 /// ("1.234,56", "1,234.56"), else a comma or a point; 0 for a text that is no number.
 Amount amount_in_text(QString text);
 
-/// The closing message of a run: the usual words, what was written and the invoices left out.
+/// The closing message of a run that wrote its files: the usual words, what was written and the invoices left out.
 QString postings_made(const SourcePostings& made);
+/// Why a run made no file: nothing in the source had a valid date, with the count of those left out.
+Refusal nothing_posted(const SourcePostings& made);
 
 } // namespace qal

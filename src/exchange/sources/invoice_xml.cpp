@@ -3,67 +3,21 @@
 #include "platform/files/xml_source.h"
 #include "platform/values/text.h"
 
-#include <QXmlStreamReader>
-
-#include <map>
-
 namespace qal {
 namespace {
 
-/// The first value of each element of one invoice, by its name without prefix: the text of an element that holds
-/// no other. CDATA sections are text like any other.
-using InvoiceValues = std::map<QString, QString>;
-
-/// Reads the invoice whose start tag the reader has just passed, up to its end tag.
-InvoiceValues read_values(QXmlStreamReader& reader)
-{
-    struct Open {
-        QString name;
-        QString text;
-        bool has_children = false;
-    };
-    InvoiceValues values;
-    std::vector<Open> open;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (!open.empty())
-                open.back().has_children = true;
-            open.push_back({reader.name().toString(), {}});
-            break;
-        case QXmlStreamReader::Characters:
-            if (!open.empty())
-                open.back().text += reader.text();
-            break;
-        case QXmlStreamReader::EntityReference:
-            reader.raiseError(QString("encja \"%1\" nie jest określona w pliku").arg(reader.name()));
-            break;
-        case QXmlStreamReader::EndElement:
-            if (open.empty())
-                return values;
-            if (!open.back().has_children)
-                values.try_emplace(open.back().name, open.back().text);
-            open.pop_back();
-            break;
-        default:
-            break;
-        }
-    }
-    return values;
-}
-
-QString value(const InvoiceValues& values, const char* name, int width)
+QString value(const XmlValues& values, const char* name, int width)
 {
     const auto found = values.find(QString::fromLatin1(name));
     return found == values.end() ? QString() : found->second.trimmed().left(width);
 }
 
-Amount amount(const InvoiceValues& values, const char* name)
+Amount amount(const XmlValues& values, const char* name)
 {
     return amount_in_text(value(values, name, 50));
 }
 
-Invoice invoice_of(const InvoiceValues& values)
+Invoice invoice_of(const XmlValues& values)
 {
     Invoice invoice{.dokument = value(values, "P_2A", 20),
                     .data = Date::parse(value(values, "P_1", 10)),
@@ -99,26 +53,16 @@ Invoice invoice_of(const InvoiceValues& values)
 
 Read<std::vector<Invoice>> xml_invoices(const InputFile& source)
 {
-    QXmlStreamReader reader;
-    load_xml(reader, source.bytes);
-    std::vector<Invoice> invoices;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::EntityReference)
-            reader.raiseError(QString("encja \"%1\" nie jest określona w pliku").arg(reader.name()));
-        if (token == QXmlStreamReader::DTD && declares_outside_entity(reader))
-            reader.raiseError("plik odwołuje się do encji z innego pliku, której nie czytamy");
-        if (token == QXmlStreamReader::StartElement && reader.name() == u"Faktura")
-            invoices.push_back(invoice_of(read_values(reader)));
-    }
-    if (reader.hasError())
-        return Unreadable::at(source, FilePart::line, reader.lineNumber(),
-                              reader.error() == QXmlStreamReader::CustomError
-                                  ? reader.errorString()
-                                  : "plik XML jest uszkodzony lub ma inną budowę");
-    if (invoices.empty())
+    // An invoice is a `Faktura` whatever its attributes: the audit file marks each one typ="G".
+    const auto records = xml_records(source, u"Faktura");
+    if (!records)
+        return records.refusal();
+    if (records->empty())
         return Unreadable::at(source, FilePart::file, 0,
                               QString("Plik: %1 nie zawiera żadnej faktury...").arg(source.path));
+    std::vector<Invoice> invoices;
+    for (const XmlRecord& record : *records)
+        invoices.push_back(invoice_of(record.values));
     return invoices;
 }
 

@@ -59,7 +59,9 @@ class ConvertedExportsPanel : public ListedSourcePanel {
 public:
     explicit ConvertedExportsPanel(SourceWork& work) : ListedSourcePanel(work, 8, "*.txt")
     {
-        lay_out(accounts_.rows());
+        std::vector<ui::Items> rows;
+        accounts_.add_to(rows);
+        lay_out(rows);
     }
 
     void show(const SourceSettings& settings) override
@@ -74,31 +76,22 @@ public:
         accounts_.take(settings.type8);
     }
 
-    AfterConversion generate() override
+    AfterConversion convert(const QString& path) override
     {
-        const auto path = chosen_file();
-        if (!path) {
-            refuse(path.refusal());
-            return AfterConversion::stays_open;
-        }
-        const auto answer = run_converter(*path, {work_.general.std_ask_pth, work_.general.std_temp_qv}, work_.paths,
-                                          work_.year_folder);
+        const auto answer =
+            run_converter(path, {work_.general.std_ask_pth, work_.general.std_temp_qv}, work_.paths, work_.year_folder);
         if (!answer) {
             refuse(answer.refusal());
             return AfterConversion::stays_open;
         }
         ConvertedRowsWindow review(*answer);
         review.run();
-        const auto made = convert_invoices(
-            work_.book, converted_invoices(review.rows()),
-            converted_rules(accounts_.prefix(), Account(accounts_.net->value()), Account(accounts_.vat->value())),
-            work_.folder, as_marked_1250_with_contractors);
-        if (!made) {
-            refuse(made.refusal());
-            return AfterConversion::stays_open;
-        }
-        ui::message(postings_made(*made), QString("Gotowe...%1").arg(made->files.size(), 5), 4);
-        return AfterConversion::stores_and_closes;
+        const auto made =
+            convert_invoices(work_.book, converted_invoices(review.rows()),
+                             converted_rules(accounts_.prefix(), accounts_.net_account(), accounts_.vat_account()),
+                             work_.folder, as_marked_1250_sales_list);
+        // The title counts the files written.
+        return announce(*this, made, QString("Gotowe...%1").arg(made ? made->files.size() : 0, 5));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "exchange/ui/document_texts_panel.h"
 
 #include "exchange/sources/document_texts.h"
+#include "platform/files/files.h"
 #include "platform/files/paths.h"
 
 namespace qal {
@@ -14,12 +15,9 @@ public:
     explicit DocumentTextsPanel(SourceWork& work) : SourcePanel("pg_typ5", "bt_gen5"), work_(work)
     {
         std::vector<ui::Items> rows{{"Dane pobierz z foldera:", folder_, "(e_dokum.txt i e_kontr.txt)"}};
-        for (ui::Items& row : sales_.rows())
-            rows.push_back(std::move(row));
-        for (ui::Items& row : purchases_.rows("Dostawcy"))
-            rows.push_back(std::move(row));
-        rows[5][0] = "Konto kosztu (netto)";
-        set_content(ui::column({ui::form(rows), ui::row({ui::stretch(), generate_button()}), ui::stretch()}));
+        sales_.add_to(rows);
+        purchases_.add_to(rows, "Dostawcy", "Konto kosztu (netto)");
+        lay_out(rows);
     }
 
     void show(const SourceSettings& settings) override
@@ -44,25 +42,24 @@ public:
     AfterConversion generate() override
     {
         const QString folder = work_.real_folder(folder_->value());
-        const auto texts = read_document_texts(InputFile::read(path_in(folder, documents_file)),
-                                               InputFile::read(path_in(folder, contractors_file)));
+        const InputFile documents = InputFile::read(path_in(folder, documents_file));
+        const InputFile contractors = InputFile::read(path_in(folder, contractors_file));
+        const auto texts = read_document_texts(documents, contractors);
         if (!texts) {
             refuse(texts.refusal().refusal());
             return AfterConversion::stays_open;
         }
+        // Each run leaves the comma-separated copies of its two files beside them, written before anything is posted.
+        for (const auto& [source, kind] : {std::pair(&documents, DocumentTextFile::documents),
+                                           std::pair(&contractors, DocumentTextFile::contractors)})
+            replace_file(path_in(folder, converted_copy_name(kind)), converted_copy(*source, kind));
         const DocumentTextAccounts accounts{.customers = sales_.prefix(),
                                             .suppliers = purchases_.prefix(),
-                                            .sales_net = Account(sales_.net->value()),
-                                            .sales_vat = Account(sales_.vat->value()),
-                                            .purchase_net = Account(purchases_.net->value()),
-                                            .purchase_vat = Account(purchases_.vat->value())};
-        const auto made = convert_document_texts(work_.book, *texts, accounts, work_.folder);
-        if (!made) {
-            refuse(made.refusal());
-            return AfterConversion::stays_open;
-        }
-        ui::message(postings_made(*made), "Gotowe...", 4);
-        return AfterConversion::stores_and_closes;
+                                            .sales_net = sales_.net_account(),
+                                            .sales_vat = sales_.vat_account(),
+                                            .purchase_net = purchases_.net_account(),
+                                            .purchase_vat = purchases_.vat_account()};
+        return announce(*this, convert_document_texts(work_.book, *texts, accounts, work_.folder));
     }
 
 private:

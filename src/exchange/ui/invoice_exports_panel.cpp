@@ -11,9 +11,8 @@ public:
     explicit InvoiceExportsPanel(SourceWork& work) : SourcePanel("pg_typ2", "bt_gen2"), work_(work)
     {
         std::vector<ui::Items> rows{{"Dane pobierz z foldera:", folder_, "(faktury.xls lub faktury.xml)"}};
-        for (ui::Items& row : accounts_.rows())
-            rows.push_back(std::move(row));
-        set_content(ui::column({ui::form(rows), ui::row({ui::stretch(), generate_button()}), ui::stretch()}));
+        accounts_.add_to(rows);
+        lay_out(rows);
     }
 
     void show(const SourceSettings& settings) override
@@ -35,10 +34,8 @@ public:
 
     AfterConversion generate() override
     {
-        const InvoiceRules rules{.contractors = accounts_.prefix(),
-                                 .net = Account(accounts_.net->value()),
-                                 .vat = Account(accounts_.vat->value()),
-                                 .carries_contractor = true};
+        InvoiceRules rules = accounts_.rules();
+        rules.carries_contractor = true;
         const QString folder = work_.real_folder(folder_->value());
         const InvoicePeriod period{work_.od, work_.do_};
         // The sheets go first when both kinds lie in the folder.

@@ -10,8 +10,8 @@ class PurchaseListPanel : public ListedSourcePanel {
 public:
     explicit PurchaseListPanel(SourceWork& work) : ListedSourcePanel(work, 6, "rep*.csv")
     {
-        std::vector<ui::Items> rows = accounts_.rows("Dostawcy");
-        rows[1][0] = "Konto kosztu (netto)";
+        std::vector<ui::Items> rows;
+        accounts_.add_to(rows, "Dostawcy", "Konto kosztu (netto)");
         lay_out(rows);
     }
 
@@ -27,16 +27,11 @@ public:
         accounts_.take(settings.type6);
     }
 
-    AfterConversion generate() override
+    AfterConversion convert(const QString& path) override
     {
-        const auto path = chosen_file();
-        if (!path) {
-            refuse(path.refusal());
-            return AfterConversion::stays_open;
-        }
         const InvoiceRules rules =
-            purchase_list_rules(accounts_.prefix(), Account(accounts_.net->value()), Account(accounts_.vat->value()));
-        return post_invoices(*this, work_, purchase_list_invoices(InputFile::read(*path)), rules, as_852);
+            purchase_list_rules(accounts_.prefix(), accounts_.net_account(), accounts_.vat_account());
+        return post_invoices(*this, work_, purchase_list_invoices(InputFile::read(path)), rules, as_852_purchase_list);
     }
 
 private:
@@ -45,7 +40,12 @@ private:
 
 class SalesListPanel : public ListedSourcePanel {
 public:
-    explicit SalesListPanel(SourceWork& work) : ListedSourcePanel(work, 7, "rej*.csv") { lay_out(accounts_.rows()); }
+    explicit SalesListPanel(SourceWork& work) : ListedSourcePanel(work, 7, "rej*.csv")
+    {
+        std::vector<ui::Items> rows;
+        accounts_.add_to(rows);
+        lay_out(rows);
+    }
 
     void show(const SourceSettings& settings) override
     {
@@ -59,21 +59,16 @@ public:
         accounts_.take(settings.type7);
     }
 
-    AfterConversion generate() override
+    AfterConversion convert(const QString& path) override
     {
-        const auto path = chosen_file();
-        if (!path) {
-            refuse(path.refusal());
-            return AfterConversion::stays_open;
-        }
         const QString prefix = accounts_.contractors->value();
         if (const auto refused = sales_list_prefix_refused(prefix)) {
             refuse(*refused);
             return AfterConversion::stays_open;
         }
-        const InvoiceRules rules = sales_list_rules(Account(accounts_.net->value()), Account(accounts_.vat->value()));
-        return post_invoices(*this, work_, sales_list_invoices(InputFile::read(*path), prefix), rules,
-                             as_marked_1250_with_contractors);
+        return post_invoices(*this, work_, sales_list_invoices(InputFile::read(path), prefix),
+                             sales_list_rules(accounts_.net_account(), accounts_.vat_account()),
+                             as_marked_1250_sales_list);
     }
 
 private:

@@ -11,9 +11,10 @@ public:
     explicit InvoiceSheetPanel(SourceWork& work) : SourcePanel("pg_typ1", "bt_gen"), work_(work)
     {
         std::vector<ui::Items> rows{{"Dane pobierz z pliku:", file_}};
-        for (ui::Items& row : accounts_.rows())
-            rows.push_back(std::move(row));
-        set_content(ui::column({ui::form(rows), ui::row({ui::stretch(), generate_button()}), ui::stretch()}));
+        accounts_.add_to(rows);
+        lay_out(rows);
+        // The XML invoices post their sales to these same accounts.
+        accounts_.share(work.shared, "sales");
     }
 
     void show(const SourceSettings& settings) override
@@ -35,10 +36,8 @@ public:
 
     AfterConversion generate() override
     {
-        const InvoiceRules rules{.contractors = accounts_.prefix(),
-                                 .net = Account(accounts_.net->value()),
-                                 .vat = Account(accounts_.vat->value())};
-        return post_invoices(*this, work_, read_invoice_sheet(work_.real_file(file_->value())), rules, as_852);
+        return post_invoices(*this, work_, read_invoice_sheet(work_.real_file(file_->value())), accounts_.rules(),
+                             as_852);
     }
 
 private:

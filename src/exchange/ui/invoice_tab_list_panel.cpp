@@ -14,8 +14,7 @@ public:
         folder_->on_typed([this] { refresh(); });
         register_->set_value(0);
         std::vector<ui::Items> rows{{"Dane pobierz z pliku:", folder_}};
-        for (ui::Items& row : accounts_.rows())
-            rows.push_back(std::move(row));
+        accounts_.add_to(rows);
         rows.push_back({"Rejestr nr.", register_});
         set_content(ui::column({
             ui::form(rows),
@@ -47,11 +46,8 @@ public:
             return AfterConversion::stays_open;
         }
         const QString path = path_in(work_.real_folder(folder_->value()), files_.chosen());
-        const InvoiceRules rules = tab_list_rules(work_.book,
-                                                  {.contractors = accounts_.prefix(),
-                                                   .net = Account(accounts_.net->value()),
-                                                   .vat = Account(accounts_.vat->value())},
-                                                  {register_->value(), work_.user.has_user, work_.clock.now()});
+        const InvoiceRules rules =
+            tab_list_rules(work_.book, accounts_.rules(), {register_->value(), work_.user.has_user, work_.clock.now()});
         return post_invoices(*this, work_, tab_list_invoices(InputFile::read(path)), rules, as_1250);
     }
 

@@ -10,11 +10,12 @@ class InvoiceXmlPanel : public ListedSourcePanel {
 public:
     explicit InvoiceXmlPanel(SourceWork& work) : ListedSourcePanel(work, 10, "*.xml")
     {
-        std::vector<ui::Items> rows = sales_.rows();
-        for (ui::Items& row : purchases_.rows("Dostawcy"))
-            rows.push_back(std::move(row));
-        rows[4][0] = "Konto kosztu (netto)";
+        std::vector<ui::Items> rows;
+        sales_.add_to(rows);
+        purchases_.add_to(rows, "Dostawcy", "Konto kosztu (netto)");
         lay_out(rows, {purchase_});
+        // The sales go to the invoice sheet's accounts: one setting, shown on both pages.
+        sales_.share(work.shared, "sales");
     }
 
     void show(const SourceSettings& settings) override
@@ -31,19 +32,14 @@ public:
         purchases_.take(settings.purchases);
     }
 
-    AfterConversion generate() override
+    AfterConversion convert(const QString& path) override
     {
-        const auto path = chosen_file();
-        if (!path) {
-            refuse(path.refusal());
-            return AfterConversion::stays_open;
-        }
-        files_.label()->setText(*path);
+        files_.label()->setText(path);
         const bool purchase = purchase_->isChecked();
         const PanelAccounts& accounts = purchase ? purchases_ : sales_;
-        const InvoiceRules rules = xml_invoice_rules(accounts.prefix(), Account(accounts.net->value()),
-                                                     Account(accounts.vat->value()), purchase);
-        return post_invoices(*this, work_, xml_invoices(InputFile::read(*path)), rules, as_852_with_contractors);
+        const InvoiceRules rules =
+            xml_invoice_rules(accounts.prefix(), accounts.net_account(), accounts.vat_account(), purchase);
+        return post_invoices(*this, work_, xml_invoices(InputFile::read(path)), rules, as_852_with_contractors);
     }
 
 private:

@@ -32,19 +32,13 @@ void ListedSourcePanel::show_folder(const QString& folder)
     refresh();
 }
 
-Result<QString> ListedSourcePanel::chosen_file() const
+AfterConversion ListedSourcePanel::generate()
 {
-    if (files_.chosen().isEmpty())
-        return nic_z_tego("Wybierz z listy plik z danymi.", list_name_);
-    return path_in(work_.real_folder(folder_->value()), files_.chosen());
-}
-
-InvoiceRules rules_of(const PanelAccounts& accounts, const QString& file_prefix)
-{
-    return {.file_prefix = file_prefix,
-            .contractors = accounts.prefix(),
-            .net = Account(accounts.net->value()),
-            .vat = Account(accounts.vat->value())};
+    if (files_.chosen().isEmpty()) {
+        refuse(nic_z_tego("Wybierz z listy plik z danymi.", list_name_));
+        return AfterConversion::stays_open;
+    }
+    return convert(path_in(work_.real_folder(folder_->value()), files_.chosen()));
 }
 
 } // namespace qal

@@ -12,14 +12,16 @@ public:
     ListedSourcePanel(SourceWork& work, int number, QString wildcard);
 
     std::optional<bool> ready() const override { return work_.any_matching(folder_->value(), wildcard_); }
+    /// Converts the chosen file; refused while none is chosen.
+    AfterConversion generate() final;
 
 protected:
+    /// Converts the file of that real path.
+    virtual AfterConversion convert(const QString& path) = 0;
     /// The folder's own fields, the given rows, the list and "Generuj".
     void lay_out(std::vector<ui::Items> rows, ui::Items extra = {});
     /// Shows the folder and lists its files.
     void show_folder(const QString& folder);
-    /// The real path of the chosen file; a refusal when none is chosen.
-    Result<QString> chosen_file() const;
 
     SourceWork& work_;
     ui::TextField* folder_;
@@ -31,8 +33,5 @@ private:
     QString wildcard_;
     QString list_name_;
 };
-
-/// The accounts of the panel's fields as posting rules: the contractor prefix, the net and the VAT account.
-InvoiceRules rules_of(const PanelAccounts& accounts, const QString& file_prefix);
 
 } // namespace qal

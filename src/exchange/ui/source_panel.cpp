@@ -5,6 +5,18 @@
 
 namespace qal {
 
+void SharedFields::share(const QString& setting, ui::MaskedField* field)
+{
+    std::vector<ui::MaskedField*>& fields = fields_[setting];
+    fields.push_back(field);
+    // Typing alone is passed on: a value that the program shows is shown in every field already.
+    field->on_typed([&fields, field] {
+        for (ui::MaskedField* other : fields)
+            if (other != field)
+                other->set_value(field->value());
+    });
+}
+
 QString SourceWork::real_folder(const QString& typed) const
 {
     return typed.trimmed().isEmpty() ? year_folder : paths.resolve(typed.trimmed(), year_folder);
@@ -43,6 +55,21 @@ void SourcePanel::check_ready()
         generate_->setEnabled(*may_run);
 }
 
+void SourcePanel::lay_out(const std::vector<ui::Items>& rows)
+{
+    set_content(ui::column({ui::form(rows), ui::row({ui::stretch(), generate_button()}), ui::stretch()}));
+}
+
+AfterConversion announce(SourcePanel& panel, const Result<SourcePostings>& made, const QString& title)
+{
+    if (!made) {
+        panel.refuse(made.refusal());
+        return AfterConversion::stays_open;
+    }
+    ui::message(postings_made(*made), title, 4);
+    return AfterConversion::stores_and_closes;
+}
+
 AfterConversion post_invoices(SourcePanel& panel, SourceWork& work, const Read<std::vector<Invoice>>& invoices,
                               const InvoiceRules& rules, const SourceFileForm& form)
 {
@@ -50,13 +77,7 @@ AfterConversion post_invoices(SourcePanel& panel, SourceWork& work, const Read<s
         panel.refuse(invoices.refusal().refusal());
         return AfterConversion::stays_open;
     }
-    const auto made = convert_invoices(work.book, *invoices, rules, work.folder, form);
-    if (!made) {
-        panel.refuse(made.refusal());
-        return AfterConversion::stays_open;
-    }
-    ui::message(postings_made(*made), "Gotowe...", 4);
-    return AfterConversion::stores_and_closes;
+    return announce(panel, convert_invoices(work.book, *invoices, rules, work.folder, form));
 }
 
 SourceFileList::SourceFileList(const QString& list_name, const QString& label_name)
@@ -103,14 +124,29 @@ void PanelAccounts::take(SourceSettings::Accounts& accounts) const
     accounts.vat = vat->value();
 }
 
+void PanelAccounts::share(SharedFields& shared, const QString& setting) const
+{
+    shared.share(setting + "_odb", contractors);
+    shared.share(setting + "_net", net);
+    shared.share(setting + "_vat", vat);
+}
+
 QString PanelAccounts::prefix() const
 {
     return contractors->value().left(3);
 }
 
-std::vector<ui::Items> PanelAccounts::rows(const QString& contractors_caption) const
+InvoiceRules PanelAccounts::rules() const
 {
-    return {{contractors_caption, contractors}, {"Konto przychodu (netto)", net}, {"Konto VAT", vat}};
+    return {.contractors = prefix(), .net = net_account(), .vat = vat_account()};
+}
+
+void PanelAccounts::add_to(std::vector<ui::Items>& rows, const QString& contractors_caption,
+                           const QString& net_caption) const
+{
+    rows.push_back({contractors_caption, contractors});
+    rows.push_back({net_caption, net});
+    rows.push_back({"Konto VAT", vat});
 }
 
 PanelAccounts panel_accounts(const QString& suffix)

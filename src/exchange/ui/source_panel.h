@@ -5,6 +5,7 @@
 #include "shell/settings/exchange_settings.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 
 // A source type is one panel of the converter window: a page of its own, captioned "Typ - N", with its fields, its
@@ -28,6 +29,17 @@ struct GeneralSettings;
 class Paths;
 struct User;
 
+/// Fields that several panels show of one setting, such as the sales accounts that the XML invoices share with the
+/// invoice sheet: what the user types into one shows in the others.
+class SharedFields {
+public:
+    /// Joins the field to the others of that setting.
+    void share(const QString& setting, ui::MaskedField* field);
+
+private:
+    std::map<QString, std::vector<ui::MaskedField*>> fields_;
+};
+
 /// What the panels work with: the book, who works in it, the clock and where the year's files lie.
 struct SourceWork {
     Book& book;
@@ -39,6 +51,7 @@ struct SourceWork {
     MarkingsMap& markings; ///< the process-wide map, which its editor changes
     QString folder;        ///< `pole_folder`: the real folder of the posting files
     Date od, do_;          ///< `pole_od` and `pole_do`: the period of the sources that take one
+    SharedFields shared{};
 
     /// The real path of a folder typed in a panel; an empty one is the year folder.
     QString real_folder(const QString& typed) const;
@@ -78,12 +91,20 @@ public:
     /// What the window does when the conversion ends; set by the window.
     std::function<void(AfterConversion)> converted;
 
+protected:
+    /// The rows as a form, then "Generuj".
+    void lay_out(const std::vector<ui::Items>& rows);
+
 private:
     ui::Button* generate_;
 };
 
-/// Posts the invoices that a reader gave and shows the closing message; or shows why the file was not read or the
-/// invoices were refused, and the window stays open.
+/// The end of a run: the closing message under `title` when it wrote its files, and the window stores its settings
+/// and closes; otherwise why it wrote none, and the window stays open.
+AfterConversion announce(SourcePanel& panel, const Result<SourcePostings>& made, const QString& title = "Gotowe...");
+
+/// Posts the invoices that a reader gave and announces the run; or shows why the file was not read, and the window
+/// stays open.
 AfterConversion post_invoices(SourcePanel& panel, SourceWork& work, const Read<std::vector<Invoice>>& invoices,
                               const InvoiceRules& rules, const SourceFileForm& form);
 
@@ -121,10 +142,17 @@ struct PanelAccounts {
 
     void show(const SourceSettings::Accounts& accounts) const;
     void take(SourceSettings::Accounts& accounts) const;
+    /// Shows the fields of the setting in all panels that share them.
+    void share(SharedFields& shared, const QString& setting) const;
     /// The first three characters of the contractor field.
     QString prefix() const;
-    /// The fields, captioned, in rows for a form.
-    std::vector<ui::Items> rows(const QString& contractors_caption = "Odbiorcy") const;
+    Account net_account() const { return Account(net->value()); }
+    Account vat_account() const { return Account(vat->value()); }
+    /// The accounts as posting rules: the contractor prefix, the net and the VAT account.
+    InvoiceRules rules() const;
+    /// The fields, captioned, as rows of a form after `rows`.
+    void add_to(std::vector<ui::Items>& rows, const QString& contractors_caption = "Odbiorcy",
+                const QString& net_caption = "Konto przychodu (netto)") const;
 };
 PanelAccounts panel_accounts(const QString& suffix);
 

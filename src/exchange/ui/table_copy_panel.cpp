@@ -9,8 +9,7 @@ class TableCopyPanel : public SourcePanel {
 public:
     explicit TableCopyPanel(SourceWork& work) : SourcePanel("pg_typ9", "bt_gen9"), work_(work)
     {
-        set_content(ui::column({ui::form({{"Dane pobierz z foldera:", folder_, "(pliki typu DBF)"}}),
-                                ui::row({ui::stretch(), generate_button()}), ui::stretch()}));
+        lay_out({{"Dane pobierz z foldera:", folder_, "(pliki typu DBF)"}});
     }
 
     // The folder is shown as it was stored and never stored again, so each opening starts from it.

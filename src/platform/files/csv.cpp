@@ -13,6 +13,26 @@ QString cell_of(const Value& value)
 
 } // namespace
 
+QStringList quoted_fields(const QString& line, QChar separator)
+{
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const QChar character = line[at];
+        if (character == u'"') {
+            if (quoted && at + 1 < line.size() && line[at + 1] == u'"')
+                fields.back() += line[++at];
+            else
+                quoted = !quoted;
+        } else if (character == separator && !quoted) {
+            fields.push_back({});
+        } else {
+            fields.back() += character;
+        }
+    }
+    return fields;
+}
+
 void write_csv(const QString& path, const TableView& table, CodePage page)
 {
     QByteArray content;

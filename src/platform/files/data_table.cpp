@@ -73,4 +73,14 @@ TableView TableView::only(const QStringList& names) const
     return {fields, size_, [cell = cell_, columns](size_t row, size_t column) { return cell(row, columns[column]); }};
 }
 
+TableView TableView::resized(QStringView name, int width) const
+{
+    const int column = column_of(name);
+    if (column < 0)
+        throw Error(ErrorKind::internal, QString("Tabela nie ma pola %1.").arg(name));
+    TableView view = *this;
+    view.fields_[column].width = width;
+    return view;
+}
+
 } // namespace qal

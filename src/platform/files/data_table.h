@@ -64,6 +64,8 @@ public:
 
     /// The same rows with just these fields, in this order.
     TableView only(const QStringList& names) const;
+    /// The same rows with that field as wide as a file's layout has it; a writer cuts its texts to the width.
+    TableView resized(QStringView name, int width) const;
 
     const std::vector<FieldSpec>& fields() const { return fields_; }
     /// The count of rows.

@@ -24,6 +24,56 @@ std::optional<CodePage> polish_page(const QString& encoding)
     return std::nullopt;
 }
 
+void refuse_entity(QXmlStreamReader& reader)
+{
+    reader.raiseError(QString("encja \"%1\" nie jest określona w pliku").arg(reader.name()));
+}
+
+/// Reads the record whose start tag the reader has just passed, up to its end tag.
+XmlRecord read_record(QXmlStreamReader& reader, QStringView item_name)
+{
+    struct Open {
+        QString name;
+        QString text;
+        bool has_children = false;
+    };
+    XmlRecord record;
+    std::vector<Open> open;
+    std::optional<XmlValues> item;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (!open.empty())
+                open.back().has_children = true;
+            open.push_back({reader.name().toString(), {}});
+            if (!item_name.isEmpty() && open.back().name == item_name && !item)
+                item.emplace();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!open.empty())
+                open.back().text += reader.text();
+            break;
+        case QXmlStreamReader::EntityReference:
+            refuse_entity(reader);
+            break;
+        case QXmlStreamReader::EndElement:
+            if (open.empty())
+                return record;
+            if (item && open.back().name == item_name) {
+                record.items.push_back(std::move(*item));
+                item.reset();
+            } else if (!open.back().has_children) {
+                (item ? *item : record.values).try_emplace(open.back().name, open.back().text);
+            }
+            open.pop_back();
+            break;
+        default:
+            break;
+        }
+    }
+    return record;
+}
+
 bool is_utf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -56,6 +106,28 @@ bool declares_outside_entity(const QXmlStreamReader& reader)
         if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
             return true;
     return false;
+}
+
+Read<std::vector<XmlRecord>> xml_records(const InputFile& source, QStringView record, QStringView item)
+{
+    QXmlStreamReader reader;
+    load_xml(reader, source.bytes);
+    std::vector<XmlRecord> records;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::EntityReference)
+            refuse_entity(reader);
+        if (token == QXmlStreamReader::DTD && declares_outside_entity(reader))
+            reader.raiseError("plik odwołuje się do encji z innego pliku, której nie czytamy");
+        if (token == QXmlStreamReader::StartElement && reader.name() == record)
+            records.push_back(read_record(reader, item));
+    }
+    if (reader.hasError())
+        return Unreadable::at(source, FilePart::line, reader.lineNumber(),
+                              reader.error() == QXmlStreamReader::CustomError
+                                  ? reader.errorString()
+                                  : "plik XML jest uszkodzony lub ma inną budowę");
+    return records;
 }
 
 } // namespace qal

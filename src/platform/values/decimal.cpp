@@ -144,6 +144,16 @@ std::optional<Number> parse_number(QStringView text, int decimals)
     return Number{qint64(scan.units), decimals};
 }
 
+std::optional<Number> parse_written_amount(QString text, int decimals)
+{
+    text.remove(u' ').remove(QChar(0xA0));
+    const qsizetype comma = text.lastIndexOf(u','), point = text.lastIndexOf(u'.');
+    if (comma >= 0 && point >= 0)
+        text.remove(comma < point ? u',' : u'.');
+    text.replace(u',', u'.');
+    return parse_number(text, decimals);
+}
+
 Number round_double(double value, int decimals)
 {
     if (!std::isfinite(value))

@@ -29,6 +29,9 @@ Number leading_number(QStringView text, int decimals);
 int leading_int(QStringView text);
 /// The number when the whole text, blanks around it aside, is one that fits; nothing otherwise.
 std::optional<Number> parse_number(QStringView text, int decimals);
+/// An amount as other programs write it: blanks dropped and, with both separators, the last one the decimal one
+/// ("1.234,56", "1,234.56"), else a comma or a point; nothing when it is no number that fits.
+std::optional<Number> parse_written_amount(QString text, int decimals);
 /// The nearest number with these decimals. Throws when `value` is not finite or too large.
 Number round_double(double value, int decimals);
 

@@ -1,6 +1,7 @@
 #include "converter_test.h"
 
 #include "platform/files/workbook.h"
+#include "platform/system/file_lock.h"
 #include "posting/posting_file.h"
 
 namespace qal {
@@ -148,6 +149,8 @@ TEST_F(ConverterListedTypes, TurnDocumentAndContractorTextsIntoOneFileADayOfSale
     EXPECT_THAT(expect_message("Dekrety zostały wygenerowane...").text.toStdString(),
                 testing::HasSubstr("bez poprawnej daty (pominiętych): 1"));
     EXPECT_EQ(load_settings<SourceSettings>(year_path()).folders[1], R"(c:\typ5)");
+    EXPECT_TRUE(file_exists(drive_c("typ5/e_dokum2.txt")));
+    EXPECT_TRUE(file_exists(drive_c("typ5/e_kontr2.txt")));
 
     // The day's first document is a sale, so its file is "FU" and holds the purchase of that day too.
     EXPECT_THAT(listed(), ElementsAre("FU250314.QAL", "FZ250317.QAL"));
@@ -172,6 +175,9 @@ TEST_F(ConverterListedTypes, CopyTheTablesOfAFolderIntoWorkbooksAndStayOpen)
     write_posting_table(drive_c("typ9/A.DBF"), {{.symbol = "FV", .kwota = 12.5_zl, .opis = "Żółta łódź"}});
     write_posting_table(drive_c("typ9/b.dbf"), {{.symbol = "KP"}, {.symbol = "KW"}});
     replace_file(drive_c("typ9/zepsuty.dbf"), "to nie jest tabela");
+    // A table that another program holds is left alone until it lets go.
+    write_posting_table(drive_c("typ9/c.dbf"), {{.symbol = "KP"}});
+    auto held = FileLock::take(drive_c("typ9/c.dbf"), 0, FileLock::Mode::shared);
     open_converter();
     click("Typ - 9");
     fill("pole_pth9", R"(c:\typ9)");
@@ -180,7 +186,13 @@ TEST_F(ConverterListedTypes, CopyTheTablesOfAFolderIntoWorkbooksAndStayOpen)
     click("bt_gen9");
     const auto shown = expect_message("Pliki zamieniono na XLS - ilość: 2");
     EXPECT_THAT(shown.text.toStdString(), testing::HasSubstr("zepsuty.dbf"));
+    EXPECT_THAT(shown.text.toStdString(), testing::HasSubstr("Tabela jest otwarta w innym programie."));
+    EXPECT_FALSE(file_exists(drive_c("typ9/c.xls")));
     expect_window("Przygotowanie dekretów dla QAL");
+    held.reset();
+    click("bt_gen9");
+    expect_message("Pliki zamieniono na XLS - ilość: 3");
+    EXPECT_TRUE(file_exists(drive_c("typ9/c.xls")));
 
     const auto sheet = read_first_sheet(drive_c("typ9/A.xls"));
     ASSERT_TRUE(sheet);

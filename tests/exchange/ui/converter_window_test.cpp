@@ -68,5 +68,37 @@ TEST_F(ConverterWindow, StaysOpenAfterAnUnreadableSheetAndForgetsWhatWasTypedOnC
     EXPECT_FALSE(is_open("Przygotowanie dekretów dla QAL"));
 }
 
+TEST_F(ConverterWindow, ShowsTheSalesAccountsOfTheSheetAndOfTheXmlInvoicesAsOne)
+{
+    open_converter();
+    fill("pole_odb", "203-0000");
+    click("Typ - 10");
+    EXPECT_EQ(text("pole_odb10"), "203-0000");
+    fill("pole_netto10", "703-0000-000000");
+    click("Typ - 1");
+    EXPECT_EQ(text("pole_netto"), "703-0000-000000");
+}
+
+TEST_F(ConverterWindow, SaysSoAndStaysOpenWhenARunWritesNoFile)
+{
+    make_folder(drive_c("typ6"));
+    // Dated year first, the one invoice has no date.
+    replace_file(drive_c("typ6/rep_bez_dat.csv"),
+                 "id,nr,data,dv,nazwa,adres,kod,miasto,st,opis,nip,netto,vat,brutto\r\n"
+                 "1,FZ 1,2025-03-14,,Hurt,Polna 1,00-950,Warszawa,23,,111,100.00,23.00,123.00\r\n");
+    open_converter();
+    click("Typ - 6");
+    fill("pole_pth6", R"(c:\typ6)");
+    choose("pole_lista6", "rep_bez_dat.csv");
+    advance(std::chrono::seconds(1));
+    click("bt_gen6");
+    const auto said = expect_message("nie zapisano żadnego pliku z dekretami");
+    EXPECT_EQ(said.title, "Nic z tego...");
+    EXPECT_THAT(said.text.toStdString(), testing::HasSubstr("bez poprawnej daty (pominiętych): 1"));
+    expect_window("Przygotowanie dekretów dla QAL");
+    EXPECT_THAT(list_files(drive_c("Dekrety")), IsEmpty());
+    EXPECT_FALSE(file_exists(year_path("IMP.MEM")));
+}
+
 } // namespace
 } // namespace qal

@@ -5,6 +5,7 @@
 #include "exchange/sources/invoice_postings.h"
 #include "exchange/sources/invoice_tab_list.h"
 #include "fuzz/fuzz_target.h"
+#include "platform/files/csv.h"
 #include "shell/account_mask.h"
 #include "shell/book.h"
 
