@@ -180,6 +180,17 @@ void measure_opening_balance(Workplace& place, const BookCopy& large, Scoreboard
                  Duration(3000));
 }
 
+/// A bank statement, a bank list and an invoice workbook into posting files.
+void measure_sources(Workplace& place, Scoreboard& board)
+{
+    const QString bank_folder = path_in(place.book().folder(), "bank");
+    board.within("bank: 5,000 transactions to WB files", statement_to_posting_files(bank_folder, 5000), Duration(2000));
+    board.within("bank: a tab list of 10,000 lines", tab_list_to_posting_files(bank_folder, 10000), Duration(2000));
+    board.within("sources: a workbook of 10,000 invoices to FU files",
+                 workbook_to_posting_files(place.book(), path_in(place.book().folder(), "zrodla"), 10000),
+                 Duration(2000));
+}
+
 /// It posts a hundred documents into the book.
 void measure_transfer(Workplace& place, const BookCopy& large, Scoreboard& board)
 {
@@ -215,6 +226,7 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
     }
     if (rows == Rows::exchange) {
         measure_opening_balance(place, large, board);
+        measure_sources(place, board);
         measure_transfer(place, large, board);
         return board.all_ok();
     }
@@ -234,12 +246,7 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
     compare_turnovers(place, board);
     measure_opening_balance(place, large, board);
     board.faster("post a file of 10,000 lines", place.post_file(), 3);
-    const QString bank_folder = path_in(place.book().folder(), "bank");
-    board.within("bank: 5,000 transactions to WB files", statement_to_posting_files(bank_folder, 5000), Duration(2000));
-    board.within("bank: a tab list of 10,000 lines", tab_list_to_posting_files(bank_folder, 10000), Duration(2000));
-    board.within("sources: a workbook of 10,000 invoices to FU files",
-                 workbook_to_posting_files(place.book(), path_in(place.book().folder(), "zrodla"), 10000),
-                 Duration(2000));
+    measure_sources(place, board);
     measure_transfer(place, large, board);
     board.peak_memory("peak memory of all the above");
     // From what the program holds at rest: the work above went round the windows, which give back what long work
