@@ -349,6 +349,9 @@ TEST_F(BadInput, MoreInvoiceSources)
             const auto texts = read_document_texts(InputFile::read(documents), InputFile::read(parties));
             if (!texts)
                 return false;
+            // The copies that the run leaves come from the same lines.
+            converted_copy(InputFile::read(documents), DocumentTextFile::documents);
+            converted_copy(InputFile::read(parties), DocumentTextFile::contractors);
             const auto made = convert_document_texts(book(), *texts, accounts, postings);
             return made && !made->files.empty() &&
                    review_and_post(path_in(postings, made->files.front().name), PostingFormat::table);

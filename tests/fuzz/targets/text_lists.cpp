@@ -49,6 +49,9 @@ QAL_FUZZ_TARGET(text_lists)
     (void)quoted_fields(QString::fromLatin1(input.left(400)), ';');
 
     const auto parts = fuzz::pieces(input, 2);
-    (void)read_document_texts(InputFile{fuzz::scratch() + "/e_dokum.txt", parts[0]},
-                              InputFile{fuzz::scratch() + "/e_kontr.txt", parts[1]});
+    const InputFile documents{fuzz::scratch() + "/e_dokum.txt", parts[0]};
+    const InputFile contractors{fuzz::scratch() + "/e_kontr.txt", parts[1]};
+    (void)read_document_texts(documents, contractors);
+    (void)converted_copy(documents, DocumentTextFile::documents);
+    (void)converted_copy(contractors, DocumentTextFile::contractors);
 }
