@@ -226,17 +226,20 @@ void write_extended(const QString& path, QByteArray file, const std::vector<DbfC
 
 } // namespace
 
-Read<DbfTable> read_dbf(const InputFile& source)
+Read<DbfTable> read_dbf(const InputFile& source, std::optional<CodePage> texts)
 {
-    const auto layout = read_layout(source);
+    auto layout = read_layout(source);
     if (!layout)
         return layout.refusal();
+    const std::optional<CodePage> mark = layout->mark;
+    if (texts)
+        layout->mark = texts;
     const RecordReader reader(*layout, source);
     if (auto refusal = reader.check())
         return *refusal;
 
     DbfTable table;
-    table.mark = layout->mark;
+    table.mark = mark;
     std::vector<DbfColumn> columns;
     for (const DbfColumn& column : layout->columns)
         if (const auto field = column.field()) {

@@ -27,8 +27,9 @@ struct DbfEncoding {
 /// Code page 1250, with a header that does not say so.
 inline constexpr DbfEncoding unmarked_dbf{CodePage::windows_1250, false};
 
-/// Reads a table of version 0x03, 0x30 or 0xF5, with the memo file beside it.
-Read<DbfTable> read_dbf(const InputFile& source);
+/// Reads a table of version 0x03, 0x30 or 0xF5, with the memo file beside it. With `texts` its texts are read in that
+/// code page, whatever the header names: programs that never wrote the mark leave a wrong one there.
+Read<DbfTable> read_dbf(const InputFile& source, std::optional<CodePage> texts = std::nullopt);
 /// The same for a table that must be whole: `read_dbf(path).as<Row>()`.
 DbfTable read_dbf(const QString& path);
 
