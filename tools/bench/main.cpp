@@ -4,6 +4,7 @@
 #include "bench/invoice_sources.h"
 #include "bench/memory.h"
 #include "bench/opening_balance.h"
+#include "bench/predecessor_import.h"
 #include "bench/scoreboard.h"
 #include "bench/server_transfer.h"
 #include "bench/settlements.h"
@@ -227,6 +228,8 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
                  workbook_to_posting_files(place.book(), path_in(place.book().folder(), "zrodla"), 10000),
                  Duration(2000));
     measure_transfer(place, large, board);
+    board.within("predecessor import of 100,000 lines", predecessor_import(place.book(), large.filePath("dos")),
+                 Duration(5000));
     board.peak_memory("peak memory of all the above");
     // From what the program holds at rest: the work above went round the windows, which give back what long work
     // freed.
