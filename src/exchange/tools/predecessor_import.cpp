@@ -7,6 +7,7 @@
 #include "platform/store/schema.h"
 #include "platform/values/error.h"
 #include "shell/book.h"
+#include "shell/polish_letters.h"
 #include "shell/structure.h"
 #include "shell/tables/carried.h"
 #include "shell/tables/chart.h"
@@ -35,28 +36,44 @@ QString dbf_of(const QString& folder, const AnyTable& table)
 }
 
 /// The DOS tables carry no trustworthy mark, so their bytes are taken as the program's own page and the Polish
-/// letters of the listed texts recoded afterwards: `decode` keeps the bytes that page leaves undefined.
-Read<DbfTable> read_dos_table(const QString& file)
+/// letters of the descriptive texts recoded afterwards: `decode` keeps the bytes that page leaves undefined.
+Read<DbfRecords> open_dos_table(const QString& file)
 {
     try {
-        return read_dbf(InputFile::read(file), CodePage::windows_1250);
+        return DbfRecords::open(InputFile::read(file), CodePage::windows_1250);
     } catch (const Error& error) {
         return Unreadable{file, error.message()};
     }
 }
 
-/// Appends the rows of one DOS table; a number too wide for the book's field refuses the table.
-Result<> fill_table(Book& book, const AnyTable& table, const QString& file)
+/// Appends the rows of one DOS table a batch at a time, so that a journal is never held whole, with the Polish
+/// letters of its descriptive texts recoded from `letters`, unless that is none. A number too wide for the book's field
+/// refuses the table.
+Result<> fill_table(Book& book, const AnyTable& table, const QString& file, DosLetters letters)
 {
-    const auto rows = read_dos_table(file);
-    if (!rows)
-        return rows.refusal().refusal();
-    try {
-        book.insert_by_name(table, rows->fields, rows->rows);
-    } catch (const Error& error) {
-        if (error.kind() != ErrorKind::overflow)
-            throw;
-        return Unreadable{file, error.message()}.refusal();
+    constexpr qint64 batch_size = 5000;
+    auto records = open_dos_table(file);
+    if (!records)
+        return records.refusal().refusal();
+    const QStringList described = letters == DosLetters::none ? QStringList() : described_fields(table);
+    const CodePage from = letters == DosLetters::mazovia ? CodePage::mazovia : CodePage::latin_852;
+    while (!records->at_end()) {
+        auto batch = records->next(batch_size);
+        if (!batch)
+            return batch.refusal().refusal();
+        for (const QString& name : described) {
+            const int column = batch->column_of(name);
+            for (std::vector<Value>& row : batch->rows)
+                if (QString* text = column < 0 ? nullptr : std::get_if<QString>(&row[size_t(column)]))
+                    *text = cnv_pl(*text, from, CodePage::windows_1250);
+        }
+        try {
+            book.insert_by_name(table, batch->fields, batch->rows);
+        } catch (const Error& error) {
+            if (error.kind() != ErrorKind::overflow)
+                throw;
+            return Unreadable{file, error.message()}.refusal();
+        }
     }
     return {};
 }
@@ -103,16 +120,13 @@ Result<QStringList> import_predecessor(Book& book, const QString& source, DosLet
             absent.append(table.name);
             continue;
         }
-        if (auto filled = fill_table(book, table, file); !filled)
+        if (auto filled = fill_table(book, table, file, letters); !filled)
             return filled.refusal();
     }
     // Each user chooses a new password at the next login.
     book.set(book.rows(KODY), &Kod::pasword, QString());
-    if (letters != DosLetters::none) {
+    if (letters != DosLetters::none)
         progress(recoding_notice);
-        cnv_bazy_pl(book, letters == DosLetters::mazovia ? CodePage::mazovia : CodePage::latin_852,
-                    CodePage::windows_1250);
-    }
     inde_dbf(book, Indexing::build);
     transaction.commit();
     return absent;

@@ -35,17 +35,18 @@ struct PredecessorFolder {
     QAL_SETTINGS(PTH_IMP_MEMBERS)
 };
 
-/// What `import_predecessor` tells its progress once the tables are in, before it recodes their letters.
+/// What `import_predecessor` tells its progress once the tables and their letters are in, before it builds the tags.
 inline constexpr auto recoding_notice = "A teraz dokonam konwersji polskich znaków...";
 
 /// Refuses a source without its journal or a target without a book, naming the field to mend.
 Result<> check_predecessor_import(const QString& source, const QString& target);
 
 /// Empties the book's tables of `predecessor_tables` and fills each from the DBF file of its name in the real folder
-/// `source`, read as code page 1250 whatever its header says, then recodes the Polish letters of the descriptive
-/// texts, blanks the users' passwords and builds every tag anew, all in one transaction. Returns the tables that the
-/// folder lacks, which stay empty. A table that cannot be read, or holds a number too wide for the book, refuses the
-/// whole import and the book stays as it was. `progress` is told each table, then the recoding.
+/// `source`, read as code page 1250 whatever its header says, with the Polish letters of the texts that `cnv_bazy_pl`
+/// recodes turned from `letters`; then blanks the users' passwords and builds every tag anew, all in one transaction.
+/// Returns the tables that the folder lacks, which stay empty. A table that cannot be read, or holds a number too wide
+/// for the book, refuses the whole import and the book stays as it was. `progress` is told each table, then, unless
+/// the letters are none, `recoding_notice`.
 Result<QStringList> import_predecessor(Book& book, const QString& source, DosLetters letters,
                                        const Progress& progress = {});
 
