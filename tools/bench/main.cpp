@@ -180,6 +180,12 @@ void measure_transfer(Workplace& place, const BookCopy& large, Scoreboard& board
     board.within("server transfer: 100 new documents there and back", transfer.new_documents, Duration(2000));
 }
 
+void measure_predecessor_import(Workplace& place, const BookCopy& large, Scoreboard& board)
+{
+    board.within("predecessor import of 100,000 lines", predecessor_import(place.book(), large.filePath("dos")),
+                 Duration(5000));
+}
+
 /// Which rows a run times.
 enum class Rows { all, settlements, exchange, crm };
 
@@ -203,6 +209,7 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
     if (rows == Rows::exchange) {
         measure_opening_balance(place, large, board);
         measure_transfer(place, large, board);
+        measure_predecessor_import(place, large, board);
         return board.all_ok();
     }
     const auto [rebuild, bare_pass] = place.rebuild();
@@ -228,8 +235,7 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
                  workbook_to_posting_files(place.book(), path_in(place.book().folder(), "zrodla"), 10000),
                  Duration(2000));
     measure_transfer(place, large, board);
-    board.within("predecessor import of 100,000 lines", predecessor_import(place.book(), large.filePath("dos")),
-                 Duration(5000));
+    measure_predecessor_import(place, large, board);
     board.peak_memory("peak memory of all the above");
     // From what the program holds at rest: the work above went round the windows, which give back what long work
     // freed.
@@ -260,8 +266,8 @@ int main(int argc, char** argv)
     if (arguments.size() != 3 && rows == Rows::all) {
         std::cerr
             << "Usage: qal-bench SMALL LARGE [settlements|exchange|crm], two launch folders made by sample-book\n"
-               "and, to time the settlement rows, those of the opening balance and the server transfer or the CRM\n"
-               "page's alone, the word settlements, exchange or crm\n";
+               "and, to time the settlement rows, those of the opening balance, the server transfer and the\n"
+               "predecessor import or the CRM page's alone, the word settlements, exchange or crm\n";
         return 2;
     }
     try {
