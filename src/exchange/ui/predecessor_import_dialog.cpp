@@ -2,10 +2,12 @@
 
 #include "exchange/tools/predecessor_import.h"
 #include "platform/files/files.h"
+#include "platform/files/paths.h"
 #include "platform/files/settings.h"
 #include "platform/ui/kit.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
+#include "shell/book.h"
 #include "shell/context.h"
 #include "shell/tables/journal.h"
 #include "shell/tables/users.h"
@@ -13,6 +15,8 @@
 #include "shell/ui/login_dialog.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 
 namespace qal {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace qal {

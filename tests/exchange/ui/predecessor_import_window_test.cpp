@@ -4,6 +4,7 @@
 #include "platform/files/settings.h"
 #include "platform/store/schema.h"
 #include "shell/tables/chart.h"
+#include "shell/tables/documents.h"
 #include "shell/tables/journal.h"
 #include "shell/tables/users.h"
 #include "shell/tables/vat_return.h"
