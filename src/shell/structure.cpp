@@ -31,7 +31,7 @@ void dod_bazy(Book& book, const AnyTable& table)
     if (!file_exists(file))
         return;
     const DbfTable stored = read_dbf(file);
-    book.insert_by_name(table, stored.fields, stored.rows);
+    insert_rows_by_name(book, table, stored.fields, stored.rows);
 }
 
 /// Creates or converts one table.

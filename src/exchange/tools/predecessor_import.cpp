@@ -68,7 +68,7 @@ Result<> fill_table(Book& book, const AnyTable& table, const QString& file, DosL
                     *text = cnv_pl(*text, from, CodePage::windows_1250);
         }
         try {
-            book.insert_by_name(table, batch->fields, batch->rows);
+            insert_rows_by_name(book, table, batch->fields, batch->rows);
         } catch (const Error& error) {
             if (error.kind() != ErrorKind::overflow)
                 throw;

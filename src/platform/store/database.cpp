@@ -66,27 +66,13 @@ void Database::zap(const AnyTable& table)
 
 void Database::insert_by_name(const AnyTable& table, std::span<const FieldSpec> fields, std::span<const Value> values)
 {
-    const std::vector<Value> row(values.begin(), values.end());
-    insert_by_name(table, fields, std::span(&row, 1));
-}
-
-void Database::insert_by_name(const AnyTable& table, std::span<const FieldSpec> fields,
-                              std::span<const std::vector<Value>> rows)
-{
-    // The place of each of the table's fields among the given ones; -1 for a field that stays empty.
-    std::vector<qsizetype> places;
+    Statement statement = insertion(table, false);
     for (const RowField& field : table.row_type().fields) {
         const auto given = std::ranges::find_if(
             fields, [&](const FieldSpec& other) { return other.name.compare(field.name, Qt::CaseInsensitive) == 0; });
-        places.push_back(given == fields.end() ? -1 : given - fields.begin());
+        statement.bind(fit_to_field(given == fields.end() ? Value() : values[given - fields.begin()], field));
     }
-    for (const auto& values : rows) {
-        Statement statement = insertion(table, false);
-        for (size_t index = 0; index < places.size(); ++index)
-            statement.bind(fit_to_field(places[index] < 0 ? Value() : values[size_t(places[index])],
-                                        table.row_type().fields[index]));
-        statement.run();
-    }
+    statement.run();
 }
 
 int Database::header_number() const

@@ -4,8 +4,6 @@
 #include "platform/store/transaction.h"
 
 #include <memory>
-#include <span>
-#include <vector>
 
 namespace qal {
 
@@ -104,9 +102,6 @@ public:
 
     /// Appends a row given as values of the named fields; other fields stay empty, unknown names are passed over.
     void insert_by_name(const AnyTable& table, std::span<const FieldSpec> fields, std::span<const Value> values);
-    /// The same for many rows, whose fields are matched with the table's once.
-    void insert_by_name(const AnyTable& table, std::span<const FieldSpec> fields,
-                        std::span<const std::vector<Value>> rows);
 
     /// A statement with its parameters bound; see `SqlParameter` for what binds.
     template <SqlParameter... Values>
