@@ -86,89 +86,112 @@ Result<> verify(Context& context)
     return {};
 }
 
+const User bookkeeper{.has_user = "ANNA", .has_prac = 7};
+const Account paying_customer = fill_knt("201-0001");
+const Account owing_customer = fill_knt("201-0002");
 
-                                           context.root.sys_dir, "BIL_OTW", {2025, 3, 31});
-                             .data = {2025, 2, 20},
-                             .dokument_k = "2/25",
-                             .konto = owing_customer,
-                             .konto_b = fill_knt("130"),
-                             .kwota = Amount::from_units(12'345),
-                             .numer = "12",
-                             .opis_1 = "Zapłata za FV 2/25",
-                             .symbol = "WB",
-                             .symbol_k = "FV",
-                             .z_dnia_k = {2025, 1, 10}};
-                           {.as_of = {2025, 3, 31}}, customer);
-                        .amount = demanded_amount(lists),
-                        .as_of = {2025, 3, 31},
-                        .konto = owing_customer,
-                        .opened = context.clock.now(),
-                        .overdue = lists.overdue};
-                        .prepared = {2025, 3, 31},
-                        .text_1 = "Wzywamy do zapłaty @KWOTA@",
-                   .contractor = "ODBIORCA"},
-                   .data_noty = {2025, 3, 31},
-                   .konto = owing_customer,
-                  lines);
-                  {.numer = propose_note_number(context.book()),
-            return posted;
-        if (auto posted = post_table(context.book(), path, station_number, february); !posted)
-        lines.push_back(note_line(charge, charge_payments(lists, charge, InterestSettings())));
-        return Refusal{"nothing overdue"};
-        return Refusal{"nothing to charge"};
-        return files.refusal();
-        write_dbf(path_in(source, table.name + QString(".DBF")), book.rows(table).all(), {CodePage::latin_852});
-    Book book(context.root.sys_dir, Book::Use::exclusive);
-    OpeningBalanceOrder order;
-    const AccountSettlement lists = settlement_of(context, owing_customer);
-    const Demand demand{.level = 2,
-    const DemandLists lists = demand_lists(settlement_of(context, owing_customer), {2025, 3, 31});
-    const QString source = path_in(book.folder(), "dos");
-    const StatementLine line{.bank = "61109010140000071219812874",
-    const auto dos = [&](const auto& table) {
-    const auto files = bank_posting_files(std::span(&line, 1));
-    const auto imported = import_predecessor(book, source, DosLetters::latin_852);
-    const auto made = make_opening_balance(context.book(), SettlementRules(SettlementSettings()), order,
-    const auto written = write_bank_postings(context.root.sys_dir, *files);
-    context.open_book.reset();
-    dos(CALY_ROK);
-    dos(KONTA);
-    dos(SYMBOLE);
-    dos(ZAPISY);
-    for (const QString& path : paths)
-    for (const SettlementItem& charge : lists.charges)
-    if (!files)
-    if (lines.empty())
-    if (lists.overdue.empty())
-    make_folder(source);
-    order.receivables[0] = "201";
-    order.specified = true;
-    register_demand(context.book(), bookkeeper, context.clock.now(), "201-0000", demand);
-    register_note(context.book(), {.user = bookkeeper, .moment = context.clock.now()},
-    return analyse_account(context.book(), Stamp::of(bookkeeper, context.clock), SettlementRules(SettlementSettings()),
-    return imported ? Result<>() : imported.refusal();
-    return made ? post_files(context, {opening_balance_path(context.root.sys_dir, "BIL_OTW")}) : made.refusal();
-    return written ? post_files(context, *written) : written.refusal();
-    return {};
-    settlement_of(context, paying_customer);
-    std::vector<NoteLine> lines;
-    };
-/// Post the files that a written path names, one after the other, as the posting window does.
-/// The book's own main tables, written as the DOS version keeps them, replace the book's.
 /// The customer's lines as the settlements page shows them, the paired ones stamped.
 AccountSettlement settlement_of(Context& context, const Account& customer)
-Result<> import_a_predecessor(Context& context)
-Result<> pair_lines(Context& context)
-Result<> post_a_bank_file(Context& context)
-Result<> post_files(Context& context, const QStringList& paths)
-Result<> post_the_opening_balance(Context& context)
-Result<> register_a_demand(Context& context)
-Result<> register_a_note(Context& context)
-const Account owing_customer = fill_knt("201-0002");
-const Account paying_customer = fill_knt("201-0001");
-const User bookkeeper{.has_user = "ANNA", .has_prac = 7};
 {
+    return analyse_account(context.book(), Stamp::of(bookkeeper, context.clock), SettlementRules(SettlementSettings()),
+                           {.as_of = {2025, 3, 31}}, customer);
 }
+
+Result<> pair_lines(Context& context)
+{
+    settlement_of(context, paying_customer);
+    return {};
+}
+
+Result<> register_a_demand(Context& context)
+{
+    const DemandLists lists = demand_lists(settlement_of(context, owing_customer), {2025, 3, 31});
+    const Demand demand{.level = 2,
+                        .opened = context.clock.now(),
+                        .konto = owing_customer,
+                        .as_of = {2025, 3, 31},
+                        .prepared = {2025, 3, 31},
+                        .amount = demanded_amount(lists),
+                        .text_1 = "Wzywamy do zapłaty @KWOTA@",
+                        .overdue = lists.overdue};
+    if (lists.overdue.empty())
+        return Refusal{"nothing overdue"};
+    register_demand(context.book(), bookkeeper, context.clock.now(), "201-0000", demand);
+    return {};
+}
+
+Result<> register_a_note(Context& context)
+{
+    const AccountSettlement lists = settlement_of(context, owing_customer);
+    std::vector<NoteLine> lines;
+    for (const SettlementItem& charge : lists.charges)
+        lines.push_back(note_line(charge, charge_payments(lists, charge, InterestSettings())));
+    if (lines.empty())
+        return Refusal{"nothing to charge"};
+    register_note(context.book(), {.user = bookkeeper, .moment = context.clock.now()},
+                  {.numer = propose_note_number(context.book()),
+                   .data_noty = {2025, 3, 31},
+                   .konto = owing_customer,
+                   .contractor = "ODBIORCA"},
+                  lines);
+    return {};
+}
+
+/// Post the files that a written path names, one after the other, as the posting window does.
+Result<> post_files(Context& context, const QStringList& paths)
+{
+    for (const QString& path : paths)
+        if (auto posted = post_table(context.book(), path, station_number, february); !posted)
+            return posted;
+    return {};
+}
+
+Result<> post_a_bank_file(Context& context)
+{
+    const StatementLine line{.bank = "61109010140000071219812874",
+                             .numer = "12",
+                             .data = {2025, 2, 20},
+                             .symbol = "WB",
+                             .kwota = Amount::from_units(12'345),
+                             .konto_b = fill_knt("130"),
+                             .konto = owing_customer,
+                             .opis_1 = "Zapłata za FV 2/25",
+                             .symbol_k = "FV",
+                             .dokument_k = "2/25",
+                             .z_dnia_k = {2025, 1, 10}};
+    const auto files = bank_posting_files(std::span(&line, 1));
+    if (!files)
+        return files.refusal();
+    const auto written = write_bank_postings(context.root.sys_dir, *files);
+    return written ? post_files(context, *written) : written.refusal();
+}
+
+Result<> post_the_opening_balance(Context& context)
+{
+    OpeningBalanceOrder order;
+    order.specified = true;
+    order.receivables[0] = "201";
+    const auto made = make_opening_balance(context.book(), SettlementRules(SettlementSettings()), order,
+                                           context.root.sys_dir, "BIL_OTW", {2025, 3, 31});
+    return made ? post_files(context, {opening_balance_path(context.root.sys_dir, "BIL_OTW")}) : made.refusal();
+}
+
+/// The book's own main tables, written as the DOS version keeps them, replace the book's.
+Result<> import_a_predecessor(Context& context)
+{
+    context.open_book.reset();
+    Book book(context.root.sys_dir, Book::Use::exclusive);
+    const QString source = path_in(book.folder(), "dos");
+    make_folder(source);
+    const auto dos = [&](const auto& table) {
+        write_dbf(path_in(source, table.name + QString(".DBF")), book.rows(table).all(), {CodePage::latin_852});
+    };
+    dos(ZAPISY);
+    dos(KONTA);
+    dos(CALY_ROK);
+    dos(SYMBOLE);
+    const auto imported = import_predecessor(book, source, DosLetters::latin_852);
+    return imported ? Result<>() : imported.refusal();
 }
 
 const Action actions[] = {{"Posting", post_a_document},
@@ -176,11 +199,11 @@ const Action actions[] = {{"Posting", post_a_document},
                           {"MonthClose", close_the_month},
                           {"Rebuild", rebuild, "UPDATE KONTA SET saldo_wn = 1"},
                           {"Verification", verify, "ALTER TABLE ZAPISY ADD COLUMN obsolete"},
-                          {"BankFile", post_a_bank_file},
+                          {"Pairing", pair_lines},
                           {"Demand", register_a_demand},
                           {"InterestNote", register_a_note},
-                          {"OpeningBalance", post_the_opening_balance, nullptr, true}};
-                          {"Pairing", pair_lines},
+                          {"BankFile", post_a_bank_file},
+                          {"OpeningBalance", post_the_opening_balance, nullptr, true},
                           {"PredecessorImport", import_a_predecessor}};
 
 /// Counts SQLite's writes to its files while it lives, and kills the process in place of the one numbered `fatal`.

@@ -264,10 +264,9 @@ int main(int argc, char** argv)
                       : arguments[3] == "crm"         ? Rows::crm
                                                       : Rows::all;
     if (arguments.size() != 3 && rows == Rows::all) {
-        std::cerr
-            << "Usage: qal-bench SMALL LARGE [settlements|exchange|crm], two launch folders made by sample-book\n"
-               "and, to time the settlement rows, those of the opening balance, the server transfer and the\n"
-               "predecessor import or the CRM page's alone, the word settlements, exchange or crm\n";
+        std::cerr << "Usage: qal-bench SMALL LARGE [settlements|exchange|crm], two launch folders made by sample-book\n"
+                     "and, to time the settlement rows, those of the opening balance, the server transfer and the\n"
+                     "predecessor import or the CRM page's alone, the word settlements, exchange or crm\n";
         return 2;
     }
     try {
