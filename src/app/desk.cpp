@@ -16,6 +16,7 @@ Desk::Desk(Shell& owner) : shell(owner), context(owner.context())
     wire_crm(*this);
     wire_dormant_links(*this);
     wire_dormant(*this);
+    wire_crm_options(*this);
 }
 
 void Desk::open_main_window()

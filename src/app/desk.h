@@ -55,5 +55,7 @@ void wire_crm(Desk& desk);
 void wire_dormant_links(Desk& desk);
 /// The dormant family modules and the developer's forms, which only the console opens.
 void wire_dormant(Desk& desk);
+/// The CRM's groups of "Opcje dodatkowe".
+void wire_crm_options(Desk& desk);
 
 } // namespace qal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crm/ui/help_window.h"
 #include "shell/context.h"
 #include "shell/ui/shell.h"
 
@@ -26,6 +27,8 @@ public:
 
 private:
     Context context_;
+    /// Before the shell, which hands it to every "?" of the program.
+    HelpObj help_obj_;
     Shell shell_;
 };
 

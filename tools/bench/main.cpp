@@ -2,6 +2,7 @@
 #include "bench/bank_files.h"
 #include "bench/crm_tasks.h"
 #include "bench/invoice_sources.h"
+#include "bench/journal_tools.h"
 #include "bench/memory.h"
 #include "bench/opening_balance.h"
 #include "bench/predecessor_import.h"
@@ -84,6 +85,13 @@ void compare_settlements(Workplace& place, const BookCopy& small_copy, Scoreboar
                   1.5);
 }
 
+/// The two journal tools of the options page pass over the whole journal as the turnovers do.
+void compare_journal_tools(Workplace& place, Scoreboard& board, Duration scan)
+{
+    board.against("Usuń: the lines entered in a period", removal_pass(place.book()), "a plain scan", scan, 2);
+    board.against("the clean-up of card re-postings", card_cleanup_pass(place.book()), "a plain scan", scan, 2);
+}
+
 /// Each sums a year of the large book in one pass, so it must not take much longer than reading the lines once.
 void compare_turnovers(Workplace& place, Scoreboard& board)
 {
@@ -92,6 +100,7 @@ void compare_turnovers(Workplace& place, Scoreboard& board)
                   2);
     board.against("Obroty według klucza over the year", key_turnover_pass(place.book()), "a plain scan", scan, 2);
     board.against("the ranking of all accounts over the year", ranking_pass(place.book()), "a plain scan", scan, 2);
+    compare_journal_tools(place, board, scan);
     board.within("pok_bez: the first screen", place.uncategorised_window(), Duration(100));
 }
 
@@ -187,9 +196,10 @@ void measure_predecessor_import(Workplace& place, const BookCopy& large, Scorebo
 }
 
 /// Which rows a run times.
-enum class Rows { all, settlements, exchange, crm };
+enum class Rows { all, settlements, exchange, crm, journal };
 
-/// All the rows, or those of the settlements, of the exchange or of the CRM alone, for work on them.
+/// All the rows, or those of the settlements, of the exchange, of the CRM or of the journal tools alone, for work on
+/// them.
 bool measure(const QString& small_book, const QString& large_book, Rows rows)
 {
     const BookCopy small(small_book);
@@ -204,6 +214,10 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
     }
     if (rows == Rows::crm) {
         time_crm_page(place, board);
+        return board.all_ok();
+    }
+    if (rows == Rows::journal) {
+        compare_journal_tools(place, board, plain_scan_of_journal(place.book()));
         return board.all_ok();
     }
     if (rows == Rows::exchange) {
@@ -262,11 +276,14 @@ int main(int argc, char** argv)
                       : arguments[3] == "settlements" ? Rows::settlements
                       : arguments[3] == "exchange"    ? Rows::exchange
                       : arguments[3] == "crm"         ? Rows::crm
+                      : arguments[3] == "journal"     ? Rows::journal
                                                       : Rows::all;
     if (arguments.size() != 3 && rows == Rows::all) {
-        std::cerr << "Usage: qal-bench SMALL LARGE [settlements|exchange|crm], two launch folders made by sample-book\n"
-                     "and, to time the settlement rows, those of the opening balance, the server transfer and the\n"
-                     "predecessor import or the CRM page's alone, the word settlements, exchange or crm\n";
+        std::cerr
+            << "Usage: qal-bench SMALL LARGE [settlements|exchange|crm|journal], two launch folders made by\n"
+               "sample-book and, to time the settlement rows, those of the opening balance, the server transfer and\n"
+               "the predecessor import, the CRM page's or those of the options page's journal tools alone, the word\n"
+               "settlements, exchange, crm or journal\n";
         return 2;
     }
     try {

@@ -78,7 +78,8 @@ private:
     const Book& book_;
     YearSettings& settings_;
     ui::TextField* address_ = ui::text_field("pole_adrd", 100)->chars_wide(70);
-    ui::OptionGroup* kind_ = ui::option_group("opc_deks", {"QAL", "cQAL"}, Qt::Horizontal);
+    ui::OptionGroup* kind_ =
+        ui::option_group("opc_deks", {"QAL (prog. WIN_xxx)", "cQAL (prog. QV_xxx)"}, Qt::Horizontal);
 };
 
 } // namespace
@@ -96,7 +97,8 @@ ui::Page* options_page(MainWindow& window)
     for (const auto& make_group : window.plugs().options)
         groups.emplace_back(make_group(window));
     groups.push_back(ui::stretch());
-    return new ui::Page("opcje", ui::column(groups));
+    // The groups of all subsystems together are taller than a small screen.
+    return new ui::Page("opcje", ui::scrolled("opcje_grupy", ui::column(groups)));
 }
 
 } // namespace qal

@@ -3,6 +3,7 @@
 #include "ledger/sibling_register.h"
 #include "platform/files/paths.h"
 #include "platform/files/settings.h"
+#include "platform/system/program.h"
 #include "platform/ui/kit.h"
 #include "shell/book.h"
 #include "shell/settings/general_settings.h"
@@ -25,11 +26,11 @@ public:
     SiblingRegisterGroup(const Book& book, GeneralSettings& general, const Paths& paths)
         : OptionsGroup("grp_cent"), book_(book), general_(general), paths_(paths)
     {
-        for (ui::TextField* folder : {contractors_folder_, employees_folder_})
+        for (ui::TextField* folder : {contractors_folder_, employees_folder_, companions_folder_})
             folder->on_typed([this] { show_status(); });
         const ui::Item folders = ui::form({{"kat.kontrah.", contractors_folder_, contractors_status_},
                                            {"kat.pracow.", employees_folder_, employees_status_},
-                                           {"DE_RAR_ERU.EXE", companions_folder_}});
+                                           {"DE_RAR_ERU.EXE", companions_folder_, companion_status_}});
         const ui::Item groups =
             ui::form({{"odbiorcy", customers_, customers_2_}, {"dostawcy", suppliers_}, {"pracown.", employees_}});
         set_group("Centralna kartoteka kontrahentów (JOX, HOB, TEV, WUD)",
@@ -69,10 +70,18 @@ private:
         return !typed.isEmpty() && has_sibling_register(paths_.resolve(typed, book_.folder()), table) ? "ok" : "brak";
     }
 
+    /// Whether the folder holds the companion that looks taxpayers up and fetches the rate tables.
+    QString companion_status() const
+    {
+        const QString typed = companions_folder_->value().trimmed();
+        return !typed.isEmpty() && find_program("de_rar_eru", paths_.resolve(typed, book_.folder())) ? "ok" : "brak";
+    }
+
     void show_status()
     {
         contractors_status_->setText(status(contractors_folder_, SiblingTable::customers));
         employees_status_->setText(status(employees_folder_, SiblingTable::employees));
+        companion_status_->setText(companion_status());
     }
 
     void change_or_store()
@@ -107,6 +116,7 @@ private:
     ui::TextField* companions_folder_ = folder_field("pole_ask_pth");
     ui::Label* contractors_status_ = ui::label("lab_ok")->chars_wide(6);
     ui::Label* employees_status_ = ui::label("lab_ok2")->chars_wide(6);
+    ui::Label* companion_status_ = ui::label("lab_ok3")->chars_wide(6);
     ui::MaskedField* customers_ = group_field("pole_odb");
     ui::MaskedField* customers_2_ = group_field("pole_odb2");
     ui::MaskedField* suppliers_ = group_field("pole_dst");

@@ -2,9 +2,39 @@
 
 namespace qal {
 
-void XmlText::declaration()
+QString xml_escaped(const QString& text)
 {
-    bytes_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar character : text) {
+        switch (character.unicode()) {
+        case u'&':
+            escaped += u"&amp;";
+            break;
+        case u'<':
+            escaped += u"&lt;";
+            break;
+        case u'>':
+            escaped += u"&gt;";
+            break;
+        case u'"':
+            escaped += u"&quot;";
+            break;
+        case u'\'':
+            escaped += u"&apos;";
+            break;
+        default:
+            if (character.unicode() >= 0x20 || character == u'\t' || character == u'\n' || character == u'\r')
+                escaped += character;
+        }
+    }
+    return escaped;
+}
+
+void XmlText::declaration(bool standalone)
+{
+    bytes_ += standalone ? "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                         : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
 }
 
 void XmlText::open(XmlPiece name, XmlPiece attributes)

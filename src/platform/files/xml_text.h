@@ -42,6 +42,10 @@ struct Utf8 {
     std::string_view bytes;
 };
 
+/// The text with the characters that XML reserves written as references, and without the control characters that it
+/// cannot carry at all.
+QString xml_escaped(const QString& text);
+
 /// An XML text with one element per line, CR LF and TAB indents, kept as the UTF-8 that goes to the file. Values
 /// and attributes go in as they are given, so the caller escapes or filters them.
 class XmlText {
@@ -49,8 +53,8 @@ public:
     /// Elements carry `prefix` ("tns:" or nothing) unless they bring their own; the first stands `depth` TABs deep.
     explicit XmlText(const QString& prefix = {}, int depth = 0) : prefix_(prefix.toStdString()), depth_(depth) {}
 
-    /// The XML declaration, for UTF-8.
-    void declaration();
+    /// The XML declaration, for UTF-8; a standalone document says so.
+    void declaration(bool standalone = false);
     /// A start tag; what follows stands one TAB deeper.
     void open(XmlPiece name, XmlPiece attributes = {});
     /// The start tag of a wrapper, at the margin; what follows stands one TAB deep.

@@ -356,6 +356,46 @@ DateField* date_field(const QString& name, Date date)
     return make<DateField>(name)->with(date);
 }
 
+DateTimeField::DateTimeField() : Field("9999.99.99 99:99:99")
+{
+    chars_wide(19);
+    on_typed([this] { text_colour({}); });
+}
+
+DateTime DateTimeField::value() const
+{
+    const QString typed = text();
+    return typed.left(4).trimmed().toInt() < 1000 ? DateTime() : DateTime::parse(typed);
+}
+
+void DateTimeField::set_value(DateTime moment)
+{
+    show_text(moment.text());
+    text_colour({});
+}
+
+void DateTimeField::tidy()
+{
+    if (blank() || !value().is_empty())
+        set_value(value());
+    else
+        text_colour(colour::red);
+}
+
+bool DateTimeField::event(QEvent* event)
+{
+    if (!moves_forward(event) || blank() || !value().is_empty())
+        return Field::event(event);
+    tidy();
+    enter();
+    return true;
+}
+
+DateTimeField* date_time_field(const QString& name, DateTime moment)
+{
+    return make<DateTimeField>(name)->with(moment);
+}
+
 IntegerField* integer_field(const QString& name, int digits)
 {
     return make<IntegerField>(name, QString(digits, '9'), 0);

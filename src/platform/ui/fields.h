@@ -125,6 +125,20 @@ protected:
 };
 DateField* date_field(const QString& name, Date date = {});
 
+/// A moment as yyyy.mm.dd hh:mm:ss, possibly empty; a time left blank is midnight. What is not a moment shows red,
+/// reads as empty and holds Enter and Tab back.
+class DateTimeField : public Field<DateTimeField, MaskEditor> {
+public:
+    DateTimeField();
+    DateTime value() const;
+    void set_value(DateTime moment);
+
+protected:
+    void tidy() override;
+    bool event(QEvent* event) override;
+};
+DateTimeField* date_time_field(const QString& name, DateTime moment = {});
+
 /// A whole number of at most `digits` characters.
 class IntegerField : public Field<IntegerField, NumberEditor> {
 public:

@@ -80,8 +80,8 @@ Dokum clipboard_line(const Zapis& line)
 
 } // namespace
 
-SettlementsPage::SettlementsPage(const SettlementShare& share)
-    : Page("pg_rozl"), share_(share),
+SettlementsPage::SettlementsPage(const SettlementShare& share, HelpSlot tev_help)
+    : Page("pg_rozl"), share_(share), tev_help_(std::move(tev_help)),
       receivables_(ui::button("bt_nal", "Należności", [this] { choose_kind(SettlementKind::receivables); })),
       payables_(ui::button("bt_zob", "Zobowiązania", [this] { choose_kind(SettlementKind::payables); })),
       accounts_(new AccountListView([this](const SettledAccount* account, bool analysing) {
@@ -150,6 +150,8 @@ ui::Item SettlementsPage::contractor_side()
                          ui::button("bt_buf", "czyść buf.", [this] { clear_clipboard(); })->tip("Wyczyść bufor"),
                          ui::space(), ui::button("Command4", "<", [this] { change_font(-1); })->compact(),
                          ui::button("Command5", ">", [this] { change_font(1); })->compact()});
+    if (tev_help_)
+        currency_row.push_back(ui::button("Command104", "?", [this] { tev_help_("ROZLICZ"); })->compact());
     return ui::column({
         address_,
         address_2_,

@@ -5,6 +5,7 @@
 #include "settlement/ui/account_list_view.h"
 #include "settlement/ui/settlement_list_view.h"
 #include "settlement/ui/settlement_share.h"
+#include "vat/ui/help_slot.h"
 
 namespace qal {
 
@@ -12,7 +13,8 @@ namespace qal {
 /// payments side by side, to connect, move, re-key and compensate by hand.
 class SettlementsPage : public ui::Page {
 public:
-    explicit SettlementsPage(const SettlementShare& share);
+    /// `tev_help` shows the pairing's help text; when empty the page has no "?".
+    explicit SettlementsPage(const SettlementShare& share, HelpSlot tev_help = {});
 
 protected:
     void activated() override;
@@ -52,6 +54,7 @@ private:
     void show_clipboard_count();
 
     const SettlementShare share_;
+    const HelpSlot tev_help_;
     SettlementWork work_;
     std::optional<SettlementKind> kind_;
     std::optional<SettledAccount> account_;

@@ -22,6 +22,7 @@ namespace qal {
     MEMBER(std_ask_pth, QString, "C:\\ORVANE\\QV_ASK_IMP") /* looks up taxpayers and rates */                        \
     MEMBER(std_op2_kody, QString) /* logins: bank and cash lines get the settled document as second description */   \
     MEMBER(std_kons_id, QString, "QXWZ")        /* the login that may open the console */                            \
+    MEMBER(std_kart_id, QString, "HXLT")        /* the login that may remove card-payment re-postings */             \
     MEMBER(std_temp_qv, QString, "c:\\temp_qv") /* where the invoice converter leaves its answer */
 
 /// The general options of a year. Folders are kept as typed.

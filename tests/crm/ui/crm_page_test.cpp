@@ -1,7 +1,5 @@
-#include "platform/files/settings.h"
 #include "platform/ui/drawing.h"
 #include "settlement/ui/receivable_account.h"
-#include "shell/settings/root_settings.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/crm.h"
 #include "shell/tables/journal.h"
@@ -71,10 +69,11 @@ protected:
 
 TEST_F(CrmPageTest, ATaskForACustomerNextWeekShowsGreenTurnsGreyWhenClosedAndListsBesideThePaymentDemand)
 {
-    CrmCategories categories;
-    categories.op_kat[6] = "reklamacja";
-    save_settings(year_path(), categories);
-    open_crm_page();
+    open_main_window();
+    click("Opcje dodatkowe");
+    fill("pole_kat7", "reklamacja");
+    click("bt_kat");
+    open_crm_page(); // a restart
     EXPECT_THAT(grid_rows("grid_crm"), IsEmpty());
     EXPECT_FALSE(is_enabled("zrealizuj"));
 

@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, TheOptionsAreSavedWhenThePageOrTheWindowIsLeft)
     open_main_window();
     click("Opcje dodatkowe");
     fill("Adres uzupełniający", "skr. poczt. 7");
-    click("cQAL");
+    click("cQAL (prog. QV_xxx)");
     click("ch_pom");
     screenshot("opcje");
     click("Kartoteka");
