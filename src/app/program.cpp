@@ -2,6 +2,7 @@
 
 #include "app/desk.h"
 #include "crm/ui/games.h"
+#include "exchange/ui/predecessor_import_dialog.h"
 
 namespace qal {
 
@@ -11,6 +12,7 @@ Program::Program(Surroundings surroundings)
                .root = {.cur_dir = std::move(surroundings.launch_folder)}},
       shell_(context_, {.book_windows = [this] { return std::make_unique<Desk>(shell_); },
                         .tev_help = [this](const QString& code) { help_obj_.open(code); },
+                        .imp_qal = imp_qal,
                         .game1 = [this] { game1(context_.clock); },
                         .game2 = [this] { game2(context_.clock); },
                         .ended = std::move(surroundings.quit)})

@@ -46,25 +46,41 @@ std::optional<CodePage> code_page_of(const QString& letter)
     return letter == u"W" ? std::optional(CodePage::windows_1250) : std::nullopt;
 }
 
+/// Hands each table with its descriptive texts to `visit`, in the order of recoding.
+template <class Visit>
+void each_described(Visit&& visit)
+{
+    visit(KODY, &Kod::nazwisko, &Kod::imie);
+    visit(KATEGOR, &Kategor::opis);
+    visit(ARCH_PL, &ArchPl::opis, &ArchPl::nazwa_1, &ArchPl::nazwa_2, &ArchPl::nazwa_3, &ArchPl::nazwa_4);
+    visit(ADRESY, &Adres::nazwa_1, &Adres::nazwa_2, &Adres::nazwa_3, &Adres::nazwa_4);
+    visit(REJESTRY, &Rejestr::nazwa);
+    visit(ADR_KNT, &AdrKnt::nazwa_1, &AdrKnt::nazwa_2, &AdrKnt::nazwa_3, &AdrKnt::nazwa_4);
+    visit(NAZWY, &Nazwa::opis);
+    visit(TYP_KONT, &TypKont::opis);
+    visit(SYMBOLE, &Symbol::nazwa);
+    visit(ZAPISY, &Zapis::opis, &Zapis::opis_2);
+    visit(ALT_KNT, &AltKnt::opis);
+    visit(KONTA, &Konto::opis);
+}
+
 } // namespace
 
 void cnv_bazy_pl(Book& book, CodePage from, std::optional<CodePage> to)
 {
     Transaction transaction = book.write();
-    const Recoder recode{book, from, to};
-    recode(KODY, &Kod::nazwisko, &Kod::imie);
-    recode(KATEGOR, &Kategor::opis);
-    recode(ARCH_PL, &ArchPl::opis, &ArchPl::nazwa_1, &ArchPl::nazwa_2, &ArchPl::nazwa_3, &ArchPl::nazwa_4);
-    recode(ADRESY, &Adres::nazwa_1, &Adres::nazwa_2, &Adres::nazwa_3, &Adres::nazwa_4);
-    recode(REJESTRY, &Rejestr::nazwa);
-    recode(ADR_KNT, &AdrKnt::nazwa_1, &AdrKnt::nazwa_2, &AdrKnt::nazwa_3, &AdrKnt::nazwa_4);
-    recode(NAZWY, &Nazwa::opis);
-    recode(TYP_KONT, &TypKont::opis);
-    recode(SYMBOLE, &Symbol::nazwa);
-    recode(ZAPISY, &Zapis::opis, &Zapis::opis_2);
-    recode(ALT_KNT, &AltKnt::opis);
-    recode(KONTA, &Konto::opis);
+    each_described(Recoder{book, from, to});
     transaction.commit();
+}
+
+QStringList described_fields(const AnyTable& table)
+{
+    QStringList names;
+    each_described([&]<class Row, class... Members>(const Table<Row>& described, Members... members) {
+        if (qstrcmp(described.name, table.name) == 0)
+            names = {field_of(members).name...};
+    });
+    return names;
 }
 
 QString recode_book(Book& book, const QString& letters)

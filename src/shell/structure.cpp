@@ -31,8 +31,7 @@ void dod_bazy(Book& book, const AnyTable& table)
     if (!file_exists(file))
         return;
     const DbfTable stored = read_dbf(file);
-    for (const std::vector<Value>& row : stored.rows)
-        book.insert_by_name(table, stored.fields, row);
+    insert_rows_by_name(book, table, stored.fields, stored.rows);
 }
 
 /// Creates or converts one table.

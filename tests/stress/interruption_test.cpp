@@ -1,8 +1,11 @@
 #include "exchange/bank/bank_postings.h"
 #include "exchange/opening_balance.h"
+#include "exchange/tools/predecessor_import.h"
 #include "ledger/month_close.h"
 #include "ledger/rebuild.h"
+#include "platform/files/dbf.h"
 #include "platform/files/files.h"
+#include "platform/files/paths.h"
 #include "platform/system/program.h"
 #include "platform/values/error.h"
 #include "sample_book/firm.h"
@@ -10,6 +13,8 @@
 #include "settlement/payment_demand.h"
 #include "shell/settings/settlement_settings.h"
 #include "shell/structure.h"
+#include "shell/tables/chart.h"
+#include "shell/tables/documents.h"
 #include "shell/user.h"
 #include "stress/child.h"
 #include "stress/office.h"
@@ -171,6 +176,24 @@ Result<> post_the_opening_balance(Context& context)
     return made ? post_files(context, {opening_balance_path(context.root.sys_dir, "BIL_OTW")}) : made.refusal();
 }
 
+/// The book's own main tables, written as the DOS version keeps them, replace the book's.
+Result<> import_a_predecessor(Context& context)
+{
+    context.open_book.reset();
+    Book book(context.root.sys_dir, Book::Use::exclusive);
+    const QString source = path_in(book.folder(), "dos");
+    make_folder(source);
+    const auto dos = [&](const auto& table) {
+        write_dbf(path_in(source, table.name + QString(".DBF")), book.rows(table).all(), {CodePage::latin_852});
+    };
+    dos(ZAPISY);
+    dos(KONTA);
+    dos(CALY_ROK);
+    dos(SYMBOLE);
+    const auto imported = import_predecessor(book, source, DosLetters::latin_852);
+    return imported ? Result<>() : imported.refusal();
+}
+
 const Action actions[] = {{"Posting", post_a_document},
                           {"PostingAFile", post_a_file},
                           {"MonthClose", close_the_month},
@@ -180,7 +203,8 @@ const Action actions[] = {{"Posting", post_a_document},
                           {"Demand", register_a_demand},
                           {"InterestNote", register_a_note},
                           {"BankFile", post_a_bank_file},
-                          {"OpeningBalance", post_the_opening_balance, nullptr, true}};
+                          {"OpeningBalance", post_the_opening_balance, nullptr, true},
+                          {"PredecessorImport", import_a_predecessor}};
 
 /// Counts SQLite's writes to its files while it lives, and kills the process in place of the one numbered `fatal`.
 class WriteCounter {

@@ -5,6 +5,7 @@
 #include "bench/journal_tools.h"
 #include "bench/memory.h"
 #include "bench/opening_balance.h"
+#include "bench/predecessor_import.h"
 #include "bench/scoreboard.h"
 #include "bench/server_transfer.h"
 #include "bench/settlements.h"
@@ -199,6 +200,12 @@ void measure_transfer(Workplace& place, const BookCopy& large, Scoreboard& board
     board.within("server transfer: 100 new documents there and back", transfer.new_documents, Duration(2000));
 }
 
+void measure_predecessor_import(Workplace& place, const BookCopy& large, Scoreboard& board)
+{
+    board.within("predecessor import of 100,000 lines", predecessor_import(place.book(), large.filePath("dos")),
+                 Duration(5000));
+}
+
 /// Which rows a run times.
 enum class Rows { all, settlements, exchange, crm, journal };
 
@@ -228,6 +235,7 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
         measure_opening_balance(place, large, board);
         measure_sources(place, board);
         measure_transfer(place, large, board);
+        measure_predecessor_import(place, large, board);
         return board.all_ok();
     }
     const auto [rebuild, bare_pass] = place.rebuild();
@@ -248,6 +256,7 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
     board.faster("post a file of 10,000 lines", place.post_file(), 3);
     measure_sources(place, board);
     measure_transfer(place, large, board);
+    measure_predecessor_import(place, large, board);
     board.peak_memory("peak memory of all the above");
     // From what the program holds at rest: the work above went round the windows, which give back what long work
     // freed.
@@ -279,9 +288,9 @@ int main(int argc, char** argv)
     if (arguments.size() != 3 && rows == Rows::all) {
         std::cerr
             << "Usage: qal-bench SMALL LARGE [settlements|exchange|crm|journal], two launch folders made by\n"
-               "sample-book and, to time the settlement rows, those of the opening balance and the server transfer,\n"
-               "the CRM page's or those of the options page's journal tools alone, the word settlements, exchange,\n"
-               "crm or journal\n";
+               "sample-book and, to time the settlement rows, those of the opening balance, the server transfer and\n"
+               "the predecessor import, the CRM page's or those of the options page's journal tools alone, the word\n"
+               "settlements, exchange, crm or journal\n";
         return 2;
     }
     try {

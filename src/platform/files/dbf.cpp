@@ -8,6 +8,9 @@
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace qal {
 namespace {
 
@@ -226,38 +229,96 @@ void write_extended(const QString& path, QByteArray file, const std::vector<DbfC
 
 } // namespace
 
-Read<DbfTable> read_dbf(const InputFile& source)
+struct DbfRecords::State {
+    InputFile source;
+    Layout layout;
+    std::optional<CodePage> mark;
+    std::optional<RecordReader> reader;
+    std::vector<DbfColumn> columns; ///< those of known types
+    std::vector<FieldSpec> fields;
+    qint64 next = 0;
+};
+
+Read<DbfRecords> DbfRecords::open(const InputFile& source, std::optional<CodePage> texts)
 {
-    const auto layout = read_layout(source);
+    auto state = std::make_unique<State>();
+    state->source = source;
+    auto layout = read_layout(state->source);
     if (!layout)
         return layout.refusal();
-    const RecordReader reader(*layout, source);
+    state->layout = std::move(*layout);
+    state->mark = state->layout.mark;
+    if (texts)
+        state->layout.mark = texts;
+    // The reader refers to the layout and the file, which the state keeps in one place for as long as it lives.
+    const RecordReader& reader = state->reader.emplace(state->layout, state->source);
     if (auto refusal = reader.check())
         return *refusal;
-
-    DbfTable table;
-    table.mark = layout->mark;
-    std::vector<DbfColumn> columns;
-    for (const DbfColumn& column : layout->columns)
+    for (const DbfColumn& column : state->layout.columns)
         if (const auto field = column.field()) {
-            table.fields.push_back(*field);
-            columns.push_back(column);
+            state->fields.push_back(*field);
+            state->columns.push_back(column);
         }
+    return DbfRecords(std::move(state));
+}
 
-    for (qint64 index = 0; index < layout->count; ++index) {
-        const QByteArrayView record(source.bytes.data() + layout->offset_of(index), layout->record_size);
+DbfRecords::DbfRecords(std::unique_ptr<State> state) : state_(std::move(state)) {}
+DbfRecords::DbfRecords(DbfRecords&&) noexcept = default;
+DbfRecords& DbfRecords::operator=(DbfRecords&&) noexcept = default;
+DbfRecords::~DbfRecords() = default;
+
+const std::vector<FieldSpec>& DbfRecords::fields() const
+{
+    return state_->fields;
+}
+
+std::optional<CodePage> DbfRecords::mark() const
+{
+    return state_->mark;
+}
+
+bool DbfRecords::at_end() const
+{
+    return state_->next >= state_->layout.count;
+}
+
+Read<DataTable> DbfRecords::next(qint64 count)
+{
+    State& state = *state_;
+    DataTable batch;
+    batch.fields = state.fields;
+    const qint64 left = state.layout.count - state.next;
+    const qint64 end = state.next + std::clamp<qint64>(count, 0, left);
+    for (; state.next < end; ++state.next) {
+        const qint64 index = state.next;
+        const QByteArrayView record(state.source.bytes.data() + state.layout.offset_of(index),
+                                    state.layout.record_size);
         if (record[0] == '*')
             continue;
-        table.places.push_back(index + 1);
-        auto& row = table.rows.emplace_back();
-        row.reserve(columns.size());
-        for (const DbfColumn& column : columns) {
-            auto value = reader.read(record, column, index + 1);
+        batch.places.push_back(index + 1);
+        auto& row = batch.rows.emplace_back();
+        row.reserve(state.columns.size());
+        for (const DbfColumn& column : state.columns) {
+            auto value = state.reader->read(record, column, index + 1);
             if (!value)
                 return value.refusal();
             row.push_back(std::move(*value));
         }
     }
+    return batch;
+}
+
+Read<DbfTable> read_dbf(const InputFile& source, std::optional<CodePage> texts)
+{
+    auto records = DbfRecords::open(source, texts);
+    if (!records)
+        return records.refusal();
+    auto rows = records->next(std::numeric_limits<qint64>::max());
+    if (!rows)
+        return rows.refusal();
+    DbfTable table;
+    static_cast<DataTable&>(table) = std::move(*rows);
+    table.mark = records->mark();
     return table;
 }
 

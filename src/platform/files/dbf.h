@@ -4,6 +4,7 @@
 #include "platform/files/reading.h"
 #include "platform/values/code_page.h"
 
+#include <memory>
 #include <optional>
 
 // DBF tables of other programs. A truncated or malformed file is refused (see reading.h), or throws its refusal as an
@@ -27,8 +28,34 @@ struct DbfEncoding {
 /// Code page 1250, with a header that does not say so.
 inline constexpr DbfEncoding unmarked_dbf{CodePage::windows_1250, false};
 
-/// Reads a table of version 0x03, 0x30 or 0xF5, with the memo file beside it.
-Read<DbfTable> read_dbf(const InputFile& source);
+/// Reads a table of version 0x03, 0x30 or 0xF5, with the memo file beside it. With `texts` its texts are read in that
+/// code page, whatever the header names: programs that never wrote the mark leave a wrong one there.
+Read<DbfTable> read_dbf(const InputFile& source, std::optional<CodePage> texts = std::nullopt);
+
+/// The same table taken a batch of records at a time, so that a large one is never held whole as values. The rows of
+/// a batch stand when a later record is refused: a caller that needs all of them or none works inside a transaction.
+class DbfRecords {
+public:
+    /// Checks the header and the memo file as `read_dbf` does.
+    static Read<DbfRecords> open(const InputFile& source, std::optional<CodePage> texts = std::nullopt);
+    DbfRecords(DbfRecords&&) noexcept;
+    DbfRecords& operator=(DbfRecords&&) noexcept;
+    ~DbfRecords();
+
+    /// The fields that we read; those of types that we do not know are left out.
+    const std::vector<FieldSpec>& fields() const;
+    /// The code page that the header names.
+    std::optional<CodePage> mark() const;
+    /// The rows of the next records, up to `count` of them, without the deleted ones; none once all have been read.
+    Read<DataTable> next(qint64 count);
+    bool at_end() const;
+
+private:
+    struct State;
+    explicit DbfRecords(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> state_;
+};
 /// The same for a table that must be whole: `read_dbf(path).as<Row>()`.
 DbfTable read_dbf(const QString& path);
 

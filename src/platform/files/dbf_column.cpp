@@ -21,10 +21,44 @@ std::optional<Value> from_double(double value, int decimals)
     return round_double(value, decimals);
 }
 
+/// The usual form, blanks, a sign, digits and a point, read without a text in between: a large table holds millions.
+std::optional<Number> plain_digits(QByteArrayView bytes, int decimals)
+{
+    constexpr int most_digits = 18; // always within 64 bits
+    qsizetype at = 0;
+    const qsizetype end = bytes.size();
+    while (at < end && bytes[at] == ' ')
+        ++at;
+    const bool negative = at < end && bytes[at] == '-';
+    at += negative;
+    qint64 units = 0;
+    int digits = 0;
+    int places = -1; // after the point
+    for (; at < end && bytes[at] != ' '; ++at) {
+        const char c = bytes[at];
+        if (c == '.' && places < 0)
+            places = 0;
+        else if (c >= '0' && c <= '9' && ++digits <= most_digits && places < decimals) {
+            units = units * 10 + (c - '0');
+            places += places >= 0;
+        } else
+            return std::nullopt;
+    }
+    while (at < end && bytes[at] == ' ')
+        ++at;
+    if (at != end || digits == 0 || digits > most_digits)
+        return std::nullopt;
+    for (int place = std::max(places, 0); place < decimals; ++place)
+        units *= 10;
+    return Number{negative ? -units : units, decimals};
+}
+
 std::optional<Value> from_digits(QByteArrayView bytes, int decimals)
 {
     if (std::ranges::all_of(bytes, [](char c) { return c == ' ' || c == '\0' || c == '.'; }))
         return Number{0, decimals};
+    if (const auto number = plain_digits(bytes, decimals))
+        return *number;
     const QString text = QString::fromLatin1(bytes).remove(QChar(0));
     if (const auto number = parse_number(text, decimals))
         return *number;
@@ -133,6 +167,8 @@ std::optional<Value> DbfColumn::read(QByteArrayView bytes, CodePage page) const
     case 'C':
         return trim_right(decode(bytes, page).replace(QChar(0), ' '));
     case 'D':
+        if (std::ranges::all_of(bytes, [](char c) { return c == ' '; }))
+            return Date();
         return Date::parse(QString::fromLatin1(bytes));
     case 'T':
         return from_julian(bytes);

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace qal {
 namespace {
 
@@ -90,6 +92,30 @@ void create_table(Database& database, const AnyTable& table)
                (is_number ? "0" : "''");
     }
     database.sql(sql + ')').run();
+}
+
+void insert_rows_by_name(Database& database, const AnyTable& table, std::span<const FieldSpec> fields,
+                         std::span<const std::vector<Value>> rows)
+{
+    const RowType& type = table.row_type();
+    std::string insertion = "INSERT INTO " + quoted(table.name) + "(deleted";
+    std::string values = ") VALUES(0";
+    // The place of each of the table's fields among the given ones; -1 for a field that stays empty.
+    std::vector<qsizetype> places;
+    for (const RowField& field : type.fields) {
+        insertion += ',' + quoted(field.name);
+        values += ",?";
+        const auto given = std::ranges::find_if(
+            fields, [&](const FieldSpec& other) { return other.name.compare(field.name, Qt::CaseInsensitive) == 0; });
+        places.push_back(given == fields.end() ? -1 : given - fields.begin());
+    }
+    const std::string text = insertion + values + ')';
+    for (const std::vector<Value>& row : rows) {
+        Statement statement = database.sql(text);
+        for (size_t index = 0; index < places.size(); ++index)
+            statement.bind(fit_to_field(places[index] < 0 ? Value() : row[size_t(places[index])], type.fields[index]));
+        statement.run();
+    }
 }
 
 void convert_table(Database& database, const AnyTable& table)

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <span>
+#include <vector>
+
 namespace qal {
 
 /// Whether the file has a table of this name, in any letter case.
@@ -15,6 +18,10 @@ bool matches_definition(const Database& database, const AnyTable& table);
 
 /// Makes the table, empty.
 void create_table(Database& database, const AnyTable& table);
+/// Appends rows given as values of the named fields, as `Database::insert_by_name` does one, matching the names once
+/// for all of them: other fields stay empty, unknown names are passed over.
+void insert_rows_by_name(Database& database, const AnyTable& table, std::span<const FieldSpec> fields,
+                         std::span<const std::vector<Value>> rows);
 /// Gives a stored table its defined structure. Values move by field name; rows marked deleted and indexes go.
 void convert_table(Database& database, const AnyTable& table);
 

@@ -24,9 +24,9 @@ ui::TextField* secret_field(const QString& name, int width)
 
 class GetUser : public ui::Dialog {
 public:
-    explicit GetUser(Context& context)
-        : Dialog("get_user", QString("Logowanie użytkownika systemu ") + glob_sys), context_(context),
-          daily_(context.paths, context.clock.today())
+    GetUser(Book& book, const Clock& clock, const Paths& paths)
+        : Dialog("get_user", QString("Logowanie użytkownika systemu ") + glob_sys), book_(book), clock_(clock),
+          daily_(paths, clock.today())
     {
         // Some window managers give every window with a title bar its close, minimise and maximise buttons, none of
         // which the login may have: the dialog has no bar, and carries its title itself.
@@ -43,10 +43,13 @@ public:
         setMinimumWidth(360);
     }
 
+    /// Who logged in; nobody unless the dialog was accepted.
+    const User& user() const { return user_; }
+
 private:
     void look_up()
     {
-        const auto user = find_user(context_.book(), login_->value());
+        const auto user = find_user(book_, login_->value());
         name_->setText(user ? user->imie.trimmed() + ' ' + user->nazwisko.trimmed() : unknown_name);
         if (user && is_blocked(*user))
             turn_away_blocked();
@@ -58,11 +61,10 @@ private:
             return refuse({"Musisz podać identyfikator i hasło... (jeśli nie znasz, wciśnij ESC)", "Nic z tego",
                            login_->objectName()});
 
-        const Login login =
-            log_in(context_.book(), context_.clock, {login_->value(), password_->value(), repeat_->value()});
+        const Login login = log_in(book_, clock_, {login_->value(), password_->value(), repeat_->value()});
         switch (login.outcome) {
         case Login::Outcome::accepted:
-            context_.user = login.user.logged_in() ? login.user : User{};
+            user_ = login.user.logged_in() ? login.user : User{};
             daily_.remember(login.user.has_user);
             return accept();
         case Login::Outcome::unknown_user:
@@ -100,8 +102,10 @@ private:
 
     void paintEvent(QPaintEvent*) override { QPainter(this).drawRect(rect().adjusted(0, 0, -1, -1)); }
 
-    Context& context_;
+    Book& book_;
+    const Clock& clock_;
     const DailyLogin daily_;
+    User user_;
     ui::TextField* login_ = secret_field("pole_ident", 4)->upper_case();
     ui::TextField* password_ = secret_field("pole_haslo", password_width);
     ui::Label* repeat_caption_ = ui::label("lab_haslo2", "Powtórz hasło")->shown(false);
@@ -114,7 +118,14 @@ private:
 void get_user(Context& context)
 {
     context.user = {};
-    GetUser(context).run();
+    context.user = log_in_to(context.book(), context.clock, context.paths);
+}
+
+User log_in_to(Book& book, const Clock& clock, const Paths& paths)
+{
+    GetUser dialog(book, clock, paths);
+    dialog.run();
+    return dialog.user();
 }
 
 } // namespace qal

@@ -72,6 +72,15 @@ bool check_sys(Context& context, Maintenance mode, QString folder)
     return true;
 }
 
+bool import_into_book(Context& context, const std::function<void(Context&)>& dialog)
+{
+    if (!require_no_open_book(context))
+        return false;
+    dialog(context);
+    ui::message("Operacja zakończona, uruchom program ponownie...", "Gotowe...", 10);
+    return true;
+}
+
 QString offer_packing(Book& book)
 {
     if (!ui::ask("Jesteś gotów? To nie potrwa zbyt długo i chyba jest bezpieczne. :)", "Pytanie...",

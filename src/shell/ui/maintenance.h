@@ -2,6 +2,8 @@
 
 #include "shell/console.h"
 
+#include <functional>
+
 namespace qal {
 
 class Book;
@@ -20,6 +22,10 @@ bool require_no_open_book(const Context& context);
 
 /// Runs one maintenance operation on the book of a year folder. True when it was done and the program should end.
 bool check_sys(Context& context, Maintenance mode, QString folder);
+
+/// The data import into a book: with no book open, runs the import dialog, which works on the book of a year that it
+/// chooses, and then asks for a new start. True when the program should end.
+bool import_into_book(Context& context, const std::function<void(Context&)>& dialog);
 
 /// Asks for a year and makes its folder and book. True when the program should end.
 bool new_year(Context& context);

@@ -27,7 +27,7 @@ public:
 struct ShellSlots {
     std::function<std::unique_ptr<BookWindows>()> book_windows; ///< makes the windows of a book just opened
     std::function<void(const QString& topic)> tev_help;         ///< shows a help text
-    std::function<bool(Context&)> imp_qal;                      ///< imports a DOS book; true ends the program
+    std::function<void(Context&)> imp_qal;                      ///< the dialog that imports a DOS book into a year
     ui::Handler game1;                                          ///< "Biorytmy"
     ui::Handler game2;                                          ///< "Powinowactwa"
     ui::Handler ended;                                          ///< everything is closed: leave the event loop

@@ -89,7 +89,9 @@ void add_tools_pad(ApplicationFrame& frame, Shell& shell)
         firm_adr(context.installation, {context.company, context.root.p_main});
     });
     if (shell.plugs().imp_qal)
-        pad->add("Import &danych do księgi", [&shell] { maintain(shell, shell.plugs().imp_qal); });
+        pad->add("Import &danych do księgi", [&shell] {
+            maintain(shell, [&shell](Context& context) { return import_into_book(context, shell.plugs().imp_qal); });
+        });
     pad->addSeparator();
     pad->add("&Informacje o programie", [&shell, &context] {
         if (sys_info(context.installation, context.paths, context.root))

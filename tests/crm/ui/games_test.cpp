@@ -88,5 +88,20 @@ TEST_F(GamesOfTheStartUpMenu, OpenFromItsToolsPad)
     press(Qt::Key_Escape);
 }
 
+TEST_F(GamesOfTheStartUpMenu, OpenFromTheOptionsPageToo)
+{
+    open_main_window();
+    click("Opcje dodatkowe");
+    click("Biorytmy");
+    expect_window("games1");
+    EXPECT_EQ(text("pole_dzien"), "2025.03.14");
+    click("Powrót do pracy");
+    click("Powinowactwa");
+    expect_window("games2");
+    EXPECT_EQ(text("pole_data2"), "2025.02.22");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(is_open("games2"));
+}
+
 } // namespace
 } // namespace qal

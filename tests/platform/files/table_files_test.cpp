@@ -2,7 +2,13 @@
 
 #include "platform/files/csv.h"
 #include "platform/files/dbf.h"
+#include "platform/files/files.h"
 #include "platform/files/xls.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <iterator>
 
 namespace qal {
 namespace {
@@ -99,6 +105,36 @@ TEST_F(TableFiles, TextOfAnUnmarkedDbfCanStillBeRecoded)
         EXPECT_FALSE(table.mark);
         EXPECT_EQ(decode(encode(table.as<Line>()[0].opis, CodePage::windows_1250), page), letters[0].opis);
     }
+}
+
+TEST_F(TableFiles, ABatchAtATimeGivesTheRowsOfAWholeReadInTheCodePageAsked)
+{
+    std::vector<Line> rows;
+    for (int number = 1; number <= 5; ++number)
+        rows.push_back({.opis = "Łódź", .numer = number});
+    write_dbf(at("a.dbf"), TableView(rows).only({"opis", "numer"}), {CodePage::latin_852});
+    QByteArray content = read_file(at("a.dbf"));
+    const int header = qFromLittleEndian<quint16>(content.data() + 8);
+    const int record = qFromLittleEndian<quint16>(content.data() + 10);
+    content[header + record] = '*';
+    content.replace(header + 4 * record + record - 6, 6, "xx  xx");
+    replace_file(at("a.dbf"), content);
+
+    auto records = DbfRecords::open(InputFile::read(at("a.dbf")), CodePage::windows_1250);
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->mark(), CodePage::latin_852);
+    std::vector<qint64> places;
+    for (int batch = 0; batch < 2; ++batch) {
+        const auto rows_read = records->next(2);
+        ASSERT_TRUE(rows_read);
+        std::ranges::copy(rows_read->places, std::back_inserter(places));
+        for (const Line& line : rows_read->as<Line>())
+            EXPECT_EQ(line.opis, decode(encode(QString("Łódź"), CodePage::latin_852), CodePage::windows_1250));
+    }
+    EXPECT_THAT(places, testing::ElementsAre(1, 3, 4));
+    const auto faulty = records->next(2);
+    ASSERT_FALSE(faulty);
+    EXPECT_EQ(faulty.refusal().number, 5);
 }
 
 TEST_F(TableFiles, ADamagedDbfIsRefusedAndNeverCrashes)
