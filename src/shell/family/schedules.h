@@ -12,37 +12,7 @@ namespace qal {
     FIELD(miesiac, N<2>)                                     \
     FIELD(typ_graf, C<1>) /* "F" firm, "P" employee, ... */  \
     FIELD(kod, N<8>)      /* whose schedule; 0 the firm's */ \
-    DAY_FIELDS(FIELD, 01)                                    \
-    DAY_FIELDS(FIELD, 02)                                    \
-    DAY_FIELDS(FIELD, 03)                                    \
-    DAY_FIELDS(FIELD, 04)                                    \
-    DAY_FIELDS(FIELD, 05)                                    \
-    DAY_FIELDS(FIELD, 06)                                    \
-    DAY_FIELDS(FIELD, 07)                                    \
-    DAY_FIELDS(FIELD, 08)                                    \
-    DAY_FIELDS(FIELD, 09)                                    \
-    DAY_FIELDS(FIELD, 10)                                    \
-    DAY_FIELDS(FIELD, 11)                                    \
-    DAY_FIELDS(FIELD, 12)                                    \
-    DAY_FIELDS(FIELD, 13)                                    \
-    DAY_FIELDS(FIELD, 14)                                    \
-    DAY_FIELDS(FIELD, 15)                                    \
-    DAY_FIELDS(FIELD, 16)                                    \
-    DAY_FIELDS(FIELD, 17)                                    \
-    DAY_FIELDS(FIELD, 18)                                    \
-    DAY_FIELDS(FIELD, 19)                                    \
-    DAY_FIELDS(FIELD, 20)                                    \
-    DAY_FIELDS(FIELD, 21)                                    \
-    DAY_FIELDS(FIELD, 22)                                    \
-    DAY_FIELDS(FIELD, 23)                                    \
-    DAY_FIELDS(FIELD, 24)                                    \
-    DAY_FIELDS(FIELD, 25)                                    \
-    DAY_FIELDS(FIELD, 26)                                    \
-    DAY_FIELDS(FIELD, 27)                                    \
-    DAY_FIELDS(FIELD, 28)                                    \
-    DAY_FIELDS(FIELD, 29)                                    \
-    DAY_FIELDS(FIELD, 30)                                    \
-    DAY_FIELDS(FIELD, 31)
+    MONTH_OF_DAY_FIELDS(FIELD)
 /// The kinds and hours of a month's days in one schedule.
 QAL_ROW(DayMonth, DAY_MONTH_FIELDS);
 inline constexpr Table<DayMonth> DAY{"DAY"};

@@ -10,7 +10,41 @@ namespace qal {
     FIELD(od_##day, C<5>)      \
     FIELD(do_##day, C<5>)
 
-/// The fields of one day in a row of `DAY_FIELDS` for all 31 days.
+/// The marks and hours of all 31 days, for the tables that keep a month to a row.
+#define MONTH_OF_DAY_FIELDS(FIELD) \
+    DAY_FIELDS(FIELD, 01)          \
+    DAY_FIELDS(FIELD, 02)          \
+    DAY_FIELDS(FIELD, 03)          \
+    DAY_FIELDS(FIELD, 04)          \
+    DAY_FIELDS(FIELD, 05)          \
+    DAY_FIELDS(FIELD, 06)          \
+    DAY_FIELDS(FIELD, 07)          \
+    DAY_FIELDS(FIELD, 08)          \
+    DAY_FIELDS(FIELD, 09)          \
+    DAY_FIELDS(FIELD, 10)          \
+    DAY_FIELDS(FIELD, 11)          \
+    DAY_FIELDS(FIELD, 12)          \
+    DAY_FIELDS(FIELD, 13)          \
+    DAY_FIELDS(FIELD, 14)          \
+    DAY_FIELDS(FIELD, 15)          \
+    DAY_FIELDS(FIELD, 16)          \
+    DAY_FIELDS(FIELD, 17)          \
+    DAY_FIELDS(FIELD, 18)          \
+    DAY_FIELDS(FIELD, 19)          \
+    DAY_FIELDS(FIELD, 20)          \
+    DAY_FIELDS(FIELD, 21)          \
+    DAY_FIELDS(FIELD, 22)          \
+    DAY_FIELDS(FIELD, 23)          \
+    DAY_FIELDS(FIELD, 24)          \
+    DAY_FIELDS(FIELD, 25)          \
+    DAY_FIELDS(FIELD, 26)          \
+    DAY_FIELDS(FIELD, 27)          \
+    DAY_FIELDS(FIELD, 28)          \
+    DAY_FIELDS(FIELD, 29)          \
+    DAY_FIELDS(FIELD, 30)          \
+    DAY_FIELDS(FIELD, 31)
+
+/// The fields of one day in a row of `MONTH_OF_DAY_FIELDS`.
 template <class Row>
 struct MonthDayFields {
     QString Row::*kind;
@@ -36,37 +70,7 @@ inline constexpr std::array<MonthDayFields<Row>, 31> month_days{
     FIELD(rok, N<4>)           \
     FIELD(miesiac, N<2>)       \
     FIELD(blokada, C<1>)       \
-    DAY_FIELDS(FIELD, 01)      \
-    DAY_FIELDS(FIELD, 02)      \
-    DAY_FIELDS(FIELD, 03)      \
-    DAY_FIELDS(FIELD, 04)      \
-    DAY_FIELDS(FIELD, 05)      \
-    DAY_FIELDS(FIELD, 06)      \
-    DAY_FIELDS(FIELD, 07)      \
-    DAY_FIELDS(FIELD, 08)      \
-    DAY_FIELDS(FIELD, 09)      \
-    DAY_FIELDS(FIELD, 10)      \
-    DAY_FIELDS(FIELD, 11)      \
-    DAY_FIELDS(FIELD, 12)      \
-    DAY_FIELDS(FIELD, 13)      \
-    DAY_FIELDS(FIELD, 14)      \
-    DAY_FIELDS(FIELD, 15)      \
-    DAY_FIELDS(FIELD, 16)      \
-    DAY_FIELDS(FIELD, 17)      \
-    DAY_FIELDS(FIELD, 18)      \
-    DAY_FIELDS(FIELD, 19)      \
-    DAY_FIELDS(FIELD, 20)      \
-    DAY_FIELDS(FIELD, 21)      \
-    DAY_FIELDS(FIELD, 22)      \
-    DAY_FIELDS(FIELD, 23)      \
-    DAY_FIELDS(FIELD, 24)      \
-    DAY_FIELDS(FIELD, 25)      \
-    DAY_FIELDS(FIELD, 26)      \
-    DAY_FIELDS(FIELD, 27)      \
-    DAY_FIELDS(FIELD, 28)      \
-    DAY_FIELDS(FIELD, 29)      \
-    DAY_FIELDS(FIELD, 30)      \
-    DAY_FIELDS(FIELD, 31)
+    MONTH_OF_DAY_FIELDS(FIELD)
 /// A month of the working-day calendar.
 QAL_ROW(FreeDay, FREE_DAY_FIELDS);
 inline constexpr Table<FreeDay> FREE_DAY{"FREE_DAY"};
