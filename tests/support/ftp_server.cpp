@@ -1,5 +1,7 @@
 #include "support/ftp_server.h"
 
+#include "support/loopback_server.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -18,19 +20,6 @@ namespace qal {
 namespace {
 
 constexpr auto python = "/usr/bin/python3";
-
-int free_port()
-{
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 
 bool answers(int port)
 {
@@ -76,7 +65,7 @@ FtpTestServer::FtpTestServer()
         });
     }
     for (int attempt = 0; attempt < 3 && !running_; ++attempt) {
-        port_ = free_port();
+        port_ = free_loopback_port();
         server_.setProgram(python);
         server_.setArguments({"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(port_), "-w", "-d", shared(),
                               "-u", user, "-P", password});

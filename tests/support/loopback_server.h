@@ -10,6 +10,9 @@
 
 namespace qal {
 
+/// A port of the loopback interface that nothing listens on now, for a server that a test starts.
+int free_loopback_port();
+
 /// Answers HTTP requests on the loopback interface, from a thread of its own, so that the test may be blocked
 /// meanwhile.
 class LoopbackServer {

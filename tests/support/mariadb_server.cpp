@@ -1,5 +1,7 @@
 #include "support/mariadb_server.h"
 
+#include "support/loopback_server.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -16,19 +18,6 @@
 
 namespace qal {
 namespace {
-
-int free_port()
-{
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 
 QString program(const QString& name)
 {
@@ -73,7 +62,7 @@ MariaDbServer::MariaDbServer()
     // Servers that start side by side must not share a folder for their temporary files.
     const QString temporary = owned_folder(folder_.filePath("tmp"), owner);
     socket_ = run_folder + "/mysqld.sock";
-    port_ = free_port();
+    port_ = free_loopback_port();
 
     QStringList common{"--no-defaults", "--datadir=" + data, "--tmpdir=" + temporary};
     if (owner)
@@ -85,7 +74,7 @@ MariaDbServer::MariaDbServer()
     // Another test may take the free port first; the server then stops at once and gets another.
     QString log_text;
     for (int attempt = 0; attempt < 3 && !started(common, run_folder, log_text); ++attempt)
-        port_ = free_port();
+        port_ = free_loopback_port();
     if (server_.state() != QProcess::Running) {
         ADD_FAILURE() << "the MariaDB server did not start: " << log_text.toStdString();
         return;
