@@ -7,16 +7,13 @@
 //   WB 1       130 WN 12,845.67    201-0001 MA 12,845.67
 //   WB 2       130 MA  2,015.50    202-0001 WN  2,000.00    402 WN    15.50
 
-#include "jpk/samples.h"
 #include "posting/file_samples.h"
-#include "scenarios/empty_folder_test.h"
-#include "support/printout.h"
+#include "scenarios/small_firm_test.h"
 
 namespace qal {
 namespace {
 
 using testing::ElementsAre;
-using testing::SizeIs;
 
 const Amount opening = 10500.00_zl;
 const Amount turnover = 30208.37_zl;
@@ -26,73 +23,9 @@ const Amount output_vat = 2348.58_zl;
 const Amount net_purchases = 2000.80_zl;
 const Amount input_vat = 460.19_zl;
 
-Amount sum_of(const QString& xml, const QString& element)
-{
-    Amount sum;
-    for (const QString& figure : contents(xml, element))
-        sum += Amount::from_text(figure);
-    return sum;
-}
-
-class OneMonth : public EmptyFolderTest {
+class OneMonth : public SmallFirmTest {
 protected:
-    OneMonth() { now = "2025.02.05 09:00:00"_time; }
-
-    void begin_account(const QString& number, const QString& name, const QString& kind)
-    {
-        click("Załóż konto");
-        fill("pole_syn", number);
-        fill("pole_opis_syn", name);
-        click(kind);
-    }
-
-    void add_account(const QString& number, const QString& name, const QString& kind = "pozostałe (bilansowe)")
-    {
-        begin_account(number, name, kind);
-        click("Zapisz nowe konto");
-    }
-
-    void add_contractor(const QString& number, const QString& group, const QString& name, const QString& nip)
-    {
-        begin_account(number, group, "rozrachunkowe");
-        type(name + "\n\n80-827 Gdańsk\nul. Długa 5\n" + nip);
-        fill("pole_an1", "0001");
-        fill("pole_opis_an1", name);
-        click("Zapisz nowe konto");
-    }
-
-    void add_chart()
-    {
-        click("Dziennik zapisów");
-        add_account("130", "Rachunek bieżący");
-        add_contractor("201", "Odbiorcy", "Żubr s.c.", "525-000-22-22");
-        add_contractor("202", "Dostawcy", "Młyn & Syn", "777-111-00-00");
-        add_account("221", "VAT należny");
-        add_account("222", "VAT naliczony");
-        add_account("401", "Zużycie materiałów", "wynikowe");
-        add_account("402", "Usługi obce", "wynikowe");
-        add_account("701", "Sprzedaż wyrobów", "wynikowe");
-        add_account("801", "Kapitał");
-    }
-
-    void add_registers()
-    {
-        click("Rejestry VAT");
-        for (const auto& [number, kind, name] : {std::tuple("1", "S", "Sprzedaż"), {"2", "Z", "Zakupy"}}) {
-            click("bt_nowy");
-            fill("pole_rejestr", number);
-            fill("pole_status", kind);
-            fill("pole_nazwa", name);
-            click("zapisz");
-        }
-    }
-
-    /// Moves the clock on as well, since entries are told apart by their time.
-    void post()
-    {
-        click("GOTOWE - ZAKSIĘGUJ");
-        advance(std::chrono::minutes(1));
-    }
+    OneMonth() : SmallFirmTest("one_month") { now = "2025.02.05 09:00:00"_time; }
 
     void post_opening_balance()
     {
@@ -103,33 +36,6 @@ protected:
         add_line("201-0001", "WN", "500");
         add_line("801-0000", "MA", "10500");
         post();
-    }
-
-    /// Leaves the dictionary of symbols open, at this one.
-    void begin_document(const QString& date, const QString& symbol)
-    {
-        fill("pole_data", date);
-        focus("pole_symbol");
-        press(Qt::Key_F2);
-        click_row("grid1", row_with("grid1", symbol));
-    }
-
-    void give_symbol_accounts(const QString& net, const QString& vat)
-    {
-        click("Popraw");
-        fill("pole_nt", net + "0000000000");
-        fill("pole_vt", vat + "0000000000");
-        click("Zapisz");
-    }
-
-    /// Takes the symbol and types its VAT entry. The beginning of the NIP brings the contractor and his account.
-    void type_entry(const QString& rejestr, const QString& dokument, const QString& nip, const QString& gross)
-    {
-        click("OK");
-        fill("pole_rejestr", rejestr);
-        fill("pole_dokument", dokument);
-        fill("pole_nip", nip);
-        fill("pole_brutto", gross + '\t');
     }
 
     void post_invoices()
@@ -178,12 +84,6 @@ protected:
         answer_yes("Czy usunąć plik źródłowy?");
         close_window();
         activate("main_qal");
-    }
-
-    Printout printed(const QString& name)
-    {
-        print_to_pdf("one_month/" + name);
-        return Printout(artifact_path("one_month/" + name + ".pdf"));
     }
 
     void check_journal()
@@ -243,29 +143,6 @@ protected:
         EXPECT_EQ(text("lab_mies"), "2025 - LUTY");
     }
 
-    void write_audit_files()
-    {
-        make_folder(audit_folder);
-        click("Analizy, raporty, rozliczenia");
-        click("JPK");
-        const std::pair<const char*, const char*> company[] = {
-            {"p_nip", "526-104-08-28"}, {"p_regon", "123456785"}, {"p_urzad", "2206"},
-            {"p_wojew", "pomorskie"},   {"p_powiat", "Gdańsk"},   {"p_gmina", "Gdańsk"},
-            {"p_ulica", "Polna"},       {"p_dom", "7"},           {"p_miasto", "Gdańsk"},
-            {"p_kod_pocz", "80-827"},   {"p_poczta", "Gdańsk"},   {"p_email", "biuro@example.com"},
-            {"p_pth", "c:\\jpk"}};
-        for (const auto& [field, value] : company)
-            fill(field, value);
-        for (const char* kind : {"JPK-KR (1) (księgi rachunk)", "JPK_VAT 7M - miesięczny"}) {
-            click(kind);
-            fill("p_mod", "1");
-            click("Generuj JPK");
-        }
-        screenshot("one_month/jpk");
-    }
-
-    QString audit_file(const QString& pattern) { return file_text(list_files(audit_folder, pattern).at(0).path); }
-
     void check_ledger_file()
     {
         const QString xml = audit_file("JPK?KR*.xml");
@@ -301,8 +178,6 @@ protected:
         for (const auto& [position, value] : positions)
             EXPECT_THAT(contents(xml, position), ElementsAre(value)) << position;
     }
-
-    const QString audit_folder = drive_c("jpk");
 };
 
 TEST_F(OneMonth, EveryOutputShowsTheFiguresWorkedOutByHand)
@@ -325,17 +200,10 @@ TEST_F(OneMonth, EveryOutputShowsTheFiguresWorkedOutByHand)
     close_january();
     check_trial_balance("trial_balance_closed");
 
-    write_audit_files();
+    write_audit_files({2025, 1});
     check_ledger_file();
     check_vat_file();
-
-    const auto files = list_files(audit_folder, "*.xml");
-    EXPECT_THAT(files, SizeIs(3));
-    for (const FileEntry& file : files) {
-        copy_file(file.path, artifact_path("one_month/" + file.name));
-        if (!jpk_schemas().isEmpty())
-            expect_valid_jpk(file.path);
-    }
+    check_audit_files_against_the_schemas(3);
 }
 
 } // namespace
