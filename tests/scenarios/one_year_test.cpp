@@ -6,19 +6,28 @@
 //   FZ 77/A     01.20  202-0001 MA  2,460.99    401 WN  2,000.80    222 WN   460.19    (23 %)
 //   FZ 12/03    03.05  202-0002 MA  1,230.00    401 WN  1,000.00    222 WN   230.00    purchase list, new supplier
 //   FV/4/2025   04.14  201-0002 WN  2,460.00    701 MA  2,000.00    221 MA   460.00    export through the converter
+//   WB          06.16  130 WN    500.00 and 12,345.67 from 201-0001; 202-0001 WN 2,460.99 and 402 WN 15.50 from 130
+//                      (an MT940 statement)
+//   WB 2/09     09.15  130 WN  2,460.00 from 201-0002; 202-0002 WN 1,230.00 from 130    (a workbook)
 //   FS 5/10     10.06  201-0001 WN  1,230.00    701 MA  1,000.00    221 MA   230.00    (23 %)
 //   FS 1/12     12.01  201-0001 WN    540.54    701 MA    500.50    221 MA    40.04    (8 %)
 //   FZ 9/12     12.03  202-0001 MA    123.00    401 WN    100.00    222 WN    23.00    (23 %)
 //
-// The turnover of the year, the opening balance apart, is 20,390.20 a side; December's is 663.54. The balances at
+// The turnover of the year, the opening balance apart, is 39,402.36 a side; December's is 663.54. The balances at
 // the end of the year (debit less credit):
 //
-//   130 10,000.00   201-0001 14,616.21   201-0002 2,460.00   202-0001 -2,583.99   202-0002 -1,230.00
-//   221 -3,038.58   222 713.19   401 3,100.80   701 -13,537.63   801 -10,500.00
+//   130 21,599.18   201-0001 1,770.54   201-0002 0.00   202-0001 -123.00   202-0002 0.00
+//   221 -3,038.58   222 713.19   401 3,100.80   402 15.50   701 -13,537.63   801 -10,500.00
 //
-// so that the debit balances come to 30,890.20, as do the credit ones. January to November are closed; December,
+// so that the debit balances come to 27,199.21, as do the credit ones. January to November are closed; December,
 // the last month of the year, stays open. December's VAT return, in whole złoty: sales at 8 % of 501 with 40 of tax,
 // purchases of 100 with 23 of tax, 17 to pay.
+//
+// In December the payments are paired with their invoices: the two payments of Żubr with the opening balance and
+// FS 1/01, Bór's with FV/4/2025, and those to the two suppliers with FZ 77/A and FZ 12/03. Żubr still owes FS 5/10
+// and FS 1/12, 1,770.54 in all, which on 2025.12.15 are 70 and 14 days old; its balance is confirmed and a second
+// demand asks for them. FS 1/01 was paid 157 days after it was issued, so the interest note charges 13 % a year on
+// it: 12,345.67 × 157 × 13 % ÷ 365 = 690.34.
 
 #include "scenarios/small_firm_test.h"
 
@@ -27,11 +36,32 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 const Amount opening = 10500.00_zl;
-const Amount turnover = 20390.20_zl;
+const Amount turnover = 39402.36_zl;
 const Amount december_turnover = 663.54_zl;
-const Amount balances = 30890.20_zl;
+const Amount balances = 27199.21_zl;
+const Amount owed = 1770.54_zl;
+const Amount interest = 690.34_zl;
+
+/// The bank's statement of 16 June in its own code page: Żubr's two payments, one to Młyn & Syn and the fee.
+const QByteArray statement = "\x01\r\n"
+                             ":20:ST250616\r\n"
+                             ":25:PL61109010140000071219812874\r\n"
+                             ":28C:6/2025\r\n"
+                             ":60F:C250616PLN10000,00\r\n"
+                             ":61:2506160616C500,00NTRFNONREF\r\n"
+                             ":86:020\xafubr s.c. saldo 2024\r\n"
+                             ":61:2506160616C12345,67NTRFNONREF\r\n"
+                             ":86:020\xafubr s.c. FS 1/01\r\n"
+                             ":61:2506160616D2460,99NTRFNONREF\r\n"
+                             ":86:030M\xb3yn & Syn FZ 77/A\r\n"
+                             ":61:2506160616D15,50NTRF\r\n"
+                             ":86:073Op\xb3"
+                             "ata za prowadzenie\r\n"
+                             ":62F:C250616PLN20369,18\r\n"
+                             "-\r\n";
 
 const char* const months[] = {"STYCZEŃ", "LUTY",     "MARZEC",   "KWIECIEŃ",    "MAJ",      "CZERWIEC",
                               "LIPIEC",  "SIERPIEŃ", "WRZESIEŃ", "PAŹDZIERNIK", "LISTOPAD", "GRUDZIEŃ"};
@@ -113,6 +143,7 @@ protected:
     void post_file(const QString& name)
     {
         activate("new_dok");
+        click("Dekrety");
         click_row("grid_dk1", row_with("grid_dk1", name));
         click("Zaksięguj pod datą:");
         answer_yes("Czy usunąć plik źródłowy?");
@@ -164,6 +195,95 @@ protected:
         post_file("FS250414.QAL");
     }
 
+    void open_bank_window()
+    {
+        activate("new_dok");
+        click("Pliki z dekretami");
+        click("pliki z banku");
+        expect_window("bank_plik");
+    }
+
+    /// Takes the statements of c:\bank and writes their posting files into c:\dekrety.
+    void use_bank_folders()
+    {
+        click("bt_fol");
+        choose_path(drive_c("bank"));
+        fill("pole_folder2", R"(c:\dekrety)");
+        click("bt_zap");
+    }
+
+    void make_postings_and_keep_the_statement()
+    {
+        click("zrób dekrety");
+        answer_yes("Jesteś pewien? Wszystko sprawdzone?");
+        answer_yes("Czy mam usunąć źródłowy plik tekstowy?");
+        click("Rezygnacja");
+    }
+
+    /// The bank's account is 130 and its operation codes name the counter accounts.
+    void read_mt940_statement()
+    {
+        make_folder(drive_c("bank"));
+        replace_file(drive_c("bank/wyciag06.txt"), statement);
+        open_bank_window();
+        use_bank_folders();
+        click("lista kont bank.");
+        expect_window("bank_konta");
+        click("Edytuj");
+        fill("pole_b1", "61109010140000071219812874");
+        fill("pole_k1", "1300000000000");
+        click("Zapisz");
+        click("Rezygnacja");
+        click("typy operacji");
+        expect_window("bank_kody");
+        click("Edytuj");
+        for (const auto& [row, code, account] :
+             {std::tuple("1", "020", "2010001000000"), {"2", "030", "2020001000000"}, {"3", "073", "4020000000000"}}) {
+            fill(QString("pole_b") + row, code);
+            fill(QString("pole_k") + row, account);
+        }
+        click("Zapisz");
+        click("Rezygnacja");
+        click("pokaż dane");
+        EXPECT_THAT(grid_column("Grid2", "Kwota"), ElementsAre("500.00", "12,345.67", "2,460.99", "15.50"));
+        screenshot("one_year/bank_plik");
+        make_postings_and_keep_the_statement();
+        post_file("WB250616.QAL");
+    }
+
+    /// The other bank sends a workbook of postings, each with its debit and credit account.
+    void read_workbook_statement()
+    {
+        run_python("import sys, xlwt\n"
+                   "book = xlwt.Workbook(encoding='utf-8')\n"
+                   "sheet = book.add_sheet('Dekrety')\n"
+                   "rows = [['Rejestr', '', 'Arkusz', 'Lp', 'Knt.WN', 'Knt.MA', 'Kwota', 'Num.', 'Komentarz'],\n"
+                   "        ['R1', '', 'Wrzesień', 1, '130', '201-0002', 2460.00, 'N1', 'Bór S.A. FV/4/2025'],\n"
+                   "        ['R1', '', 'Wrzesień', 2, '202-0002', '130', 1230.00, 'N2', 'Hurtownia Oś FZ 12/03']]\n"
+                   "for r, row in enumerate(rows):\n"
+                   "    for c, value in enumerate(row):\n"
+                   "        sheet.write(r, c, value)\n"
+                   "book.save(sys.argv[1])\n",
+                   {drive_c("bank/lista_09.xls")});
+        open_bank_window();
+        click("Typ - 3");
+        use_bank_folders();
+        click("pokaż dane");
+        EXPECT_THAT(grid_column("Grid2", "Kwota"), ElementsAre("2,460.00", "1,230.00"));
+        fill("pole_dok", "WB 2/09");
+        focus("pole_opis_1");
+        make_postings_and_keep_the_statement();
+        // The list has no date of its own, so its file is posted under the one that the user gives.
+        activate("new_dok");
+        click("Dekrety");
+        click_row("grid_dk1", row_with("grid_dk1", "WB100715.QAL"));
+        fill("pole_data", "2025.09.15");
+        click("Zaksięguj pod datą:");
+        answer_yes("Czy rzeczywiście chcesz zaksięgować dokument pod datą: 2025.09.15");
+        answer_yes("Czy usunąć plik źródłowy?");
+        advance(std::chrono::minutes(1));
+    }
+
     /// Brings station 1 forward at its page of typed documents.
     void type_at_station()
     {
@@ -193,6 +313,153 @@ protected:
         type_entry("2", "9/12", "777", "123,00");
         click("Zapisz");
         post();
+    }
+
+    /// Ewa starts the program on another day, as the dates that the windows propose are that day's.
+    void come_back_on(DateTime day)
+    {
+        now = day;
+        start();
+        choose_year();
+        log_in("EWA", "klucz");
+        expect_window("main_qal");
+    }
+
+    void open_settlements()
+    {
+        activate("main_qal");
+        click("Analizy, raporty, rozliczenia");
+        click("Należności, zobowiązania");
+    }
+
+    /// Lists every account of the kind, balanced or not, and analyses one.
+    void analyse(const QString& kind, const QString& account)
+    {
+        click(kind);
+        set_checked("ch_niez", false);
+        click(kind);
+        click_row("Grid1", row_with("Grid1", account));
+    }
+
+    /// Marks a charge and a payment of these amounts and connects them under the charge's key, which an invoice
+    /// typed with its VAT entry does not have yet and the user gives in the dialog.
+    void pair(const QString& kind, const QString& account, const QString& charge, const QString& payment,
+              const QString& invoice = {}, const QString& issued = {})
+    {
+        analyse(kind, account);
+        double_click_row("Grid2", row_with("Grid2", charge));
+        double_click_row("Grid3", row_with("Grid3", payment));
+        click("połącz");
+        expect_window("get_trn");
+        if (!invoice.isEmpty()) {
+            fill("pole_sym", invoice.section(' ', 0, 0));
+            fill("pole_dok", invoice.section(' ', 1));
+            fill("pole_dat", issued);
+        }
+        click("Potwierdź");
+    }
+
+    /// Gives an open invoice its settlement key through the charge's panel.
+    void give_key(const QString& charge, const QString& invoice, const QString& issued)
+    {
+        click_row("Grid2", row_with("Grid2", charge));
+        fill("psf", invoice.section(' ', 0, 0));
+        fill("ptf", invoice.section(' ', 1));
+        fill("pdf", issued);
+        click("bt_f");
+    }
+
+    void pair_the_payments()
+    {
+        open_settlements();
+        pair("Należności", "201-0001-000000", "500.00", "500.00");
+        pair("Należności", "201-0001-000000", "12,345.67", "12,345.67", "FS 1/01", "2025.01.10");
+        EXPECT_THAT(grid_column("Grid2", "Kwota"), ElementsAre("1,230.00", "540.54"));
+        EXPECT_THAT(grid_rows("Grid3"), IsEmpty());
+        EXPECT_EQ(text("lab_fak"), "1,770.54 zł");
+        give_key("1,230.00", "FS 5/10", "2025.10.06");
+        give_key("540.54", "FS 1/12", "2025.12.01");
+        pair("Należności", "201-0002-000000", "2,460.00", "2,460.00");
+        EXPECT_THAT(grid_rows("Grid2"), IsEmpty());
+        pair("Zobowiązania", "202-0001-000000", "2,460.99", "2,460.99", "FZ 77/A", "2025.01.20");
+        EXPECT_THAT(grid_column("Grid2", "Kwota"), ElementsAre("123.00"));
+        pair("Zobowiązania", "202-0002-000000", "1,230.00", "1,230.00");
+        EXPECT_THAT(grid_rows("Grid2"), IsEmpty());
+    }
+
+    void confirm_the_balance()
+    {
+        analyse("Należności", "201-0001-000000");
+        click("Potwier.salda");
+        expect_window("nal_pts");
+        EXPECT_THAT(grid_column("Grid1", "Obciążenie"), ElementsAre("1,230.00", "540.54"));
+        EXPECT_EQ(text("pole_nasze"), "1770.54");
+        click("Drukuj");
+        const Printout confirmation = printed("potwierdzenie_salda");
+        EXPECT_THAT(confirmation.text(), HasSubstr("POTWIERDZENIE SALDA"));
+        EXPECT_THAT(confirmation.text(), HasSubstr("1 770,54"));
+        EXPECT_THAT(confirmation.text(), HasSubstr("na dzień: 2025.12.15"));
+        click("Rezygnacja");
+    }
+
+    void demand_payment_again()
+    {
+        click("Wezw.do zapł.");
+        expect_window("nal_wez");
+        EXPECT_THAT(grid_column("Grid1", "Dokument"), ElementsAre("5/10", "1/12"));
+        EXPECT_THAT(grid_column("Grid1", "dni"), ElementsAre("70", "14"));
+        EXPECT_EQ(text("pole_nasze"), "1770.54");
+        click("Wezwanie drugie");
+        click("Drukuj wezwanie");
+        const Printout demand = printed("wezwanie");
+        EXPECT_THAT(demand.text(), HasSubstr("PONOWNE WEZWANIE DO ZAPŁATY"));
+        EXPECT_THAT(demand.text(), HasSubstr("łączną kwotę 1770.54"));
+        printed("wezwanie_kopia");
+        click("Rezygnacja");
+    }
+
+    void charge_interest()
+    {
+        activate("main_qal");
+        click("Analizy, raporty, rozliczenia");
+        click("Przelewy / Noty odsetkowe");
+        click("Przygotowanie noty");
+        expect_window("not_new");
+        click_row("Grid1", row_with("Grid1", "0001-000000"));
+        click_row("grid_fak", row_with("grid_fak", "12,345.67"));
+        EXPECT_THAT(grid_column("grid_lwp", "Odsetki"), ElementsAre("690.34"));
+        click(">>>");
+        EXPECT_THAT(grid_column("grid_not", "Odsetki"), ElementsAre("690.34"));
+        click("Wydrukuj notę");
+        const Printout note = printed("nota_odsetkowa");
+        EXPECT_THAT(note.text(), HasSubstr("NOTA ODSETKOWA NR: 1"));
+        EXPECT_THAT(note.amounts("Razem odsetki"), testing::Contains(interest));
+        printed("nota_odsetkowa_kopia");
+        click("Zarejestruj notę");
+        click("Rezygnacja");
+    }
+
+    /// The demand and the note stand in their archives and among the customer's CRM records.
+    void find_the_letters()
+    {
+        EXPECT_THAT(grid_column("grid_nta", "Odsetki"), ElementsAre("690.34"));
+        EXPECT_THAT(grid_column("grid_ntt", "Dokument"), ElementsAre(HasText("1/01")));
+        screenshot("one_year/noty");
+        click("Wezwania do zapłaty - archiwum");
+        EXPECT_THAT(grid_column("grid_wzl", "Kwota"), ElementsAre("1,770.54"));
+        EXPECT_THAT(grid_column("grid_wzl", "Num."), ElementsAre("2"));
+        EXPECT_THAT(grid_column("grid_wzt", "Dokument"), ElementsAre("5/10", "1/12"));
+        screenshot("one_year/wezwania");
+
+        click("Kartoteka");
+        click("Konta");
+        click_row("grid_konta", row_with("grid_konta", "201-0001"));
+        click("bt_crm");
+        expect_window("pok_crm");
+        EXPECT_THAT(grid_column("grid_tcr", "kategoria"),
+                    ElementsAre(HasText("Wezwanie do zapłaty"), HasText("Nota odsetkowa")));
+        screenshot("one_year/pok_crm");
+        press(Qt::Key_Escape);
     }
 
     void check_last_month_stays_open()
@@ -257,11 +524,22 @@ TEST_F(OneYear, EveryOutputShowsTheFiguresWorkedOutByHand)
     import_purchase_list();
     close_month(3);
     import_sales_export();
-    close_months(4, 9);
+    close_months(4, 5);
+    read_mt940_statement();
+    close_months(6, 8);
+    read_workbook_statement();
+    close_month(9);
     post_october();
     close_months(10, 11);
     post_december();
     check_last_month_stays_open();
+
+    come_back_on("2025.12.15 10:00:00"_time);
+    pair_the_payments();
+    confirm_the_balance();
+    demand_payment_again();
+    charge_interest();
+    find_the_letters();
 
     // December's files are written once it is over.
     now = "2026.01.12 09:00:00"_time;
