@@ -28,8 +28,16 @@
 // and FS 1/12, 1,770.54 in all, which on 2025.12.15 are 70 and 14 days old; its balance is confirmed and a second
 // demand asks for them. FS 1/01 was paid 157 days after it was issued, so the interest note charges 13 % a year on
 // it: 12,345.67 × 157 × 13 % ÷ 365 = 690.34.
+//
+// The sales of 2026 are forecast by the weighted mean of the years that have a book, 2025 alone, to whole złoty:
+// 10,037 in January, 2,000 in April, 1,000 in October and 501 in December. The opening-balance file holds every
+// balance above, the customers' and suppliers' by open item, 27,199.21 a side; posted in the book of 2026 it opens
+// the accounts with those balances and leaves Żubr owing FS 5/10 and FS 1/12 and Młyn & Syn owed FZ 9/12. An
+// algorithm of the cash and the sales takes January of 2025 (10,000.00 and 10,037.13) beside January of 2026
+// (21,599.18 and nothing sold yet).
 
 #include "scenarios/small_firm_test.h"
+#include "shell/tables/chart.h"
 
 namespace qal {
 namespace {
@@ -117,19 +125,25 @@ protected:
         post();
     }
 
+    /// Names the station's folder of posting files and shows its files.
+    void name_posting_folder(const QString& name, const QString& folder)
+    {
+        click("Foldery danych");
+        click("Edytuj");
+        type(name + "\n" + folder);
+        click("Zapisz");
+        click("Rezygnacja");
+        click(name);
+        click("pliki cQAL");
+    }
+
     /// Station 1 posts the files of c:\dekrety, where the converter and the bank write theirs.
-    void name_posting_folder()
+    void post_from_the_folder_of_files()
     {
         make_folder(drive_c("dekrety"));
         activate("new_dok");
         click("Pliki z dekretami");
-        click("Foldery danych");
-        click("Edytuj");
-        type("Dekrety\nc:\\dekrety");
-        click("Zapisz");
-        click("Rezygnacja");
-        click("Dekrety");
-        click("pliki cQAL");
+        name_posting_folder("Dekrety", "c:\\dekrety");
     }
 
     void open_converter()
@@ -462,6 +476,146 @@ protected:
         press(Qt::Key_Escape);
     }
 
+    /// Next year's sales, forecast by the weighted mean of the years that have a book, which here is this one alone,
+    /// to whole złoty.
+    void forecast_sales()
+    {
+        activate("main_qal");
+        click("Kartoteka");
+        click("Konta");
+        right_click_row("grid_konta", row_with("grid_konta", "701"));
+        click("Prognozowanie wyników");
+        expect_window("prog_knt");
+        click("sred.waż.");
+        click("x12");
+        click("bt_prog");
+        screenshot("one_year/prog_knt");
+        expect_forecast_sales();
+        click("Zapisz wyniki");
+        expect_message("Prognozy zostały zapamiętane dla potrzeb algorytmów obliczeniowych...");
+        click("Koniec");
+    }
+
+    /// An algorithm of the cash and the sales, kept in the working root for every year.
+    void write_algorithm()
+    {
+        click("Nowy plik");
+        fill("pole_tytul", "Kasa i sprzedaż");
+        fill("pole_plik", "kasa");
+        click("bt_zap_pl");
+        for (const auto& [name, formula] : {std::pair("Kasa", "@130!SA!WN@"), {"Sprzedaż", "@701!OM!MA@"}}) {
+            if (name != QString("Kasa"))
+                click("nowy");
+            click("bt_ed");
+            fill("pole_nazwa", name);
+            fill("pole_tresc", formula);
+            click("bt_zapisz");
+        }
+    }
+
+    /// The forecast months of the window's first forecast year, 2026.
+    void expect_forecast_sales()
+    {
+        const std::pair<const char*, const char*> months_sales[] = {{"o_MA_1", "10,037.00"},
+                                                                    {"o_MA_2", "0.00"},
+                                                                    {"o_MA_4", "2,000.00"},
+                                                                    {"o_MA_10", "1,000.00"},
+                                                                    {"o_MA_12", "501.00"}};
+        for (const auto& [field, sales] : months_sales)
+            EXPECT_EQ(text(QString(field) + "#2"), sales) << field;
+    }
+
+    /// The account's card opens the forecast as it was saved.
+    void check_saved_forecast()
+    {
+        click_row("grid_konta", row_with("grid_konta", "701"));
+        click("pokaż");
+        expect_window("pok_konto");
+        click("Prognoza");
+        expect_window("prog_knt");
+        EXPECT_EQ(text("lab_typ"), "dane pobrane z archiwum prognoz");
+        expect_forecast_sales();
+        press(Qt::Key_Escape);
+        expect_window("pok_konto");
+        press(Qt::Key_Escape);
+    }
+
+    void write_opening_balance_file()
+    {
+        activate("main_qal");
+        click("Opcje dodatkowe");
+        fill("pole_pth", "c:\\bilans");
+        set_checked("ch_lista");
+        fill("wn_1", "201");
+        fill("ma_1", "202");
+        click("bt_wyn");
+        expect_message_titled("Gotowe...");
+        EXPECT_EQ(text("lab_wyn1"), "WN: 27199.21");
+        EXPECT_EQ(text("lab_wyn2"), "MA: 27199.21, WN-MA: 0.00");
+    }
+
+    /// Opens the book of 2026 with the chart and users of 2025 and posts the opening balances into it.
+    void open_next_year()
+    {
+        start();
+        menu({"Narzędzia pomocnicze", "Otwarcie nowego roku księgi"});
+        fill("pole_rok", "2026");
+        click("Otwórz");
+        confirm_verification_and_restart(2026);
+        choose_year(2026);
+        click("Importuj wskazane dane");
+        log_in("EWA", "klucz");
+        click("Gotowe");
+        expect_window("main_qal");
+
+        open_station(1);
+        click("Pliki z dekretami");
+        name_posting_folder("Bilans", "c:\\bilans");
+        click_row("grid_dk1", row_with("grid_dk1", "BIL_OTW.QAL"));
+        fill("pole_data", "2026.01.01");
+        click("Zaksięguj pod datą:");
+        answer_yes("Czy rzeczywiście chcesz zaksięgować dokument pod datą: 2026.01.01");
+        answer_yes("Czy usunąć plik źródłowy?");
+    }
+
+    /// The new year opens with the old one's balances, and the open items are the same, under the same keys.
+    void check_next_year_opens_as_the_old_closed()
+    {
+        const std::pair<const char*, Amount> closing[] = {
+            {"130-0000-000000", 21599.18_zl},  {"201-0001-000000", 1770.54_zl},  {"201-0002-000000", 0_zl},
+            {"202-0001-000000", -123.00_zl},   {"202-0002-000000", 0_zl},        {"221-0000-000000", -3038.58_zl},
+            {"222-0000-000000", 713.19_zl},    {"401-0000-000000", 3100.80_zl},  {"402-0000-000000", 15.50_zl},
+            {"701-0000-000000", -13537.63_zl}, {"801-0000-000000", -10500.00_zl}};
+        ASSERT_EQ(context().book().folder(), root_path("2026"));
+        for (const auto& [account, balance] : closing) {
+            const Konto opened = context().book().rows(konta).key(Account(account)).first().value();
+            EXPECT_EQ(opened.bilans_wn - opened.bilans_ma, balance) << account;
+        }
+
+        open_settlements();
+        analyse("Należności", "201-0001-000000");
+        EXPECT_THAT(grid_column("Grid2", "Kwota"), ElementsAre("1,230.00", "540.54"));
+        EXPECT_THAT(grid_column("Grid2", "Transakcja"), ElementsAre("5/10", "1/12"));
+        EXPECT_EQ(text("lab_fak"), "1,770.54 zł");
+        analyse("Zobowiązania", "202-0001-000000");
+        EXPECT_THAT(grid_column("Grid2", "Kwota"), ElementsAre("123.00"));
+    }
+
+    /// Beside January of 2026 the algorithm takes January of 2025 from that year's book.
+    void evaluate_beside_the_year_before()
+    {
+        activate("main_qal");
+        click("Analizy, raporty, rozliczenia");
+        click("Algorytmy obliczeniowe");
+        write_algorithm();
+        click("ch_rok1");
+        EXPECT_EQ(text("ch_rok1"), "dołącz rok: 2025");
+        click("2026-01");
+        screenshot("one_year/algorytmy");
+        EXPECT_THAT(grid_column("Grid1", "2025 - 01"), ElementsAre("10,000.0000", "10,037.1300"));
+        EXPECT_THAT(grid_column("Grid1", "2026 - 01"), ElementsAre("21,599.1800", "0.0000"));
+    }
+
     void check_last_month_stays_open()
     {
         activate("main_qal");
@@ -519,7 +673,7 @@ TEST_F(OneYear, EveryOutputShowsTheFiguresWorkedOutByHand)
     add_registers();
 
     post_january();
-    name_posting_folder();
+    post_from_the_folder_of_files();
     close_months(1, 2);
     import_purchase_list();
     close_month(3);
@@ -540,6 +694,8 @@ TEST_F(OneYear, EveryOutputShowsTheFiguresWorkedOutByHand)
     demand_payment_again();
     charge_interest();
     find_the_letters();
+    forecast_sales();
+    check_saved_forecast();
 
     // December's files are written once it is over.
     now = "2026.01.12 09:00:00"_time;
@@ -547,6 +703,11 @@ TEST_F(OneYear, EveryOutputShowsTheFiguresWorkedOutByHand)
     check_ledger_file();
     check_vat_file();
     check_audit_files_against_the_schemas(3);
+
+    write_opening_balance_file();
+    open_next_year();
+    check_next_year_opens_as_the_old_closed();
+    evaluate_beside_the_year_before();
 }
 
 } // namespace
