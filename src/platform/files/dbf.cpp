@@ -20,8 +20,9 @@ constexpr int flags_at = 28;
 constexpr int mark_at = 29;
 constexpr char end_of_fields = 0x0D;
 constexpr char end_of_file = 0x1A;
-constexpr int backlink_size = 263; // after the fields of a 0x30 table, naming its database
-constexpr std::array<uchar, 4> known_versions{0x03, 0x30, 0x31, 0xF5};
+constexpr int backlink_size = 263;       // after the fields of a 0x30 table, naming its database
+constexpr uchar dbase_with_memos = 0x83; // a DOS table whose memos lie in a DBT file
+constexpr std::array<uchar, 5> known_versions{0x03, 0x30, 0x31, 0x83, 0xF5};
 
 /// A byte by which a header names its code page.
 struct Mark {
@@ -45,6 +46,7 @@ struct Layout {
     std::vector<DbfColumn> columns;
     std::optional<CodePage> mark;
     bool indexed = false;
+    bool dbase_memos = false;
     qint64 count = 0;
     int header_size = 0;
     int record_size = 0;
@@ -80,6 +82,7 @@ Read<Layout> read_layout(const InputFile& source)
     layout.header_size = qFromLittleEndian<quint16>(file.data() + 8);
     layout.record_size = qFromLittleEndian<quint16>(file.data() + 10);
     layout.indexed = file[flags_at] & 0x01;
+    layout.dbase_memos = uchar(file[0]) == dbase_with_memos;
     for (const auto& [byte, page] : marks)
         if (byte == uchar(file[mark_at]))
             layout.mark = page;
@@ -102,14 +105,14 @@ public:
             if (column.type == '0')
                 null_flags_ = &column;
             if (column.type == 'M' && !memos_)
-                memos_ = source.beside("FPT").bytes;
+                memos_ = source.beside(memo_suffix()).bytes;
         }
     }
 
     /// Refuses a file whose memos are too short to have a header.
     std::optional<Unreadable> check() const
     {
-        if (memos_ && memos_->size() < memo_header_size)
+        if (memos_ && memos_->size() < (layout_.dbase_memos ? dbase_block_size : memo_header_size))
             return damaged_memos(0);
         return std::nullopt;
     }
@@ -129,6 +132,9 @@ public:
 
 private:
     static constexpr int memo_header_size = 8;
+    static constexpr int dbase_block_size = 512;
+
+    const char* memo_suffix() const { return layout_.dbase_memos ? "DBT" : "FPT"; }
 
     bool is_null(QByteArrayView record, const DbfColumn& column) const
     {
@@ -140,6 +146,8 @@ private:
     {
         if (block == 0)
             return Value(QString());
+        if (layout_.dbase_memos)
+            return dbase_memo(block, record);
         const QByteArray& memos = *memos_;
         const qint64 text_at = block * qFromBigEndian<quint16>(memos.data() + 6) + memo_header_size;
         if (text_at <= memo_header_size || text_at > memos.size())
@@ -150,10 +158,21 @@ private:
         return Value(decode(QByteArrayView(memos).sliced(text_at, length), layout_.page()));
     }
 
+    /// A memo of a DOS table: whole blocks, the text ending at the end-of-file byte (written twice, or once by some).
+    Read<Value> dbase_memo(qint64 block, qint64 record) const
+    {
+        const QByteArray& memos = *memos_;
+        const qint64 text_at = block * dbase_block_size;
+        const qint64 end = text_at > 0 && text_at < memos.size() ? memos.indexOf(end_of_file, text_at) : -1;
+        if (end < 0)
+            return damaged_memos(record);
+        return Value(decode(QByteArrayView(memos).sliced(text_at, end - text_at), layout_.page()));
+    }
+
     Unreadable damaged_memos(qint64 record) const
     {
         const QString where = record ? QString(" w rekordzie %1").arg(record) : QString();
-        return malformed(source_, "plik notatek (FPT) jest uszkodzony" + where, record);
+        return malformed(source_, QString("plik notatek (%1) jest uszkodzony").arg(memo_suffix()) + where, record);
     }
 
     const Layout& layout_;

@@ -28,8 +28,9 @@ struct DbfEncoding {
 /// Code page 1250, with a header that does not say so.
 inline constexpr DbfEncoding unmarked_dbf{CodePage::windows_1250, false};
 
-/// Reads a table of version 0x03, 0x30 or 0xF5, with the memo file beside it. With `texts` its texts are read in that
-/// code page, whatever the header names: programs that never wrote the mark leave a wrong one there.
+/// Reads a table of version 0x03, 0x30, 0x83 (DOS, its memos in a DBT file) or 0xF5, with the memo file beside it. With
+/// `texts` its texts are read in that code page, whatever the header names: programs that never wrote the mark leave a
+/// wrong one there.
 Read<DbfTable> read_dbf(const InputFile& source, std::optional<CodePage> texts = std::nullopt);
 
 /// The same table taken a batch of records at a time, so that a large one is never held whole as values. The rows of

@@ -5,16 +5,17 @@
 
 using namespace qal;
 
-// A table of another program and, after a line "=====", its memo file.
+// A table of another program and, after a line "=====", its memo file, under the names of both kinds of memo file.
 QAL_FUZZ_TARGET(dbf)
 {
     const auto parts = fuzz::pieces(input, 2);
     const QString table = fuzz::as_file("OBCE.DBF", parts[0]);
-    const QString memos = fuzz::scratch() + "/OBCE.FPT";
-    if (parts[1].isEmpty())
-        remove_file(memos);
-    else
-        fuzz::as_file("OBCE.FPT", parts[1]);
+    for (const char* memos : {"OBCE.FPT", "OBCE.DBT"}) {
+        if (parts[1].isEmpty())
+            remove_file(fuzz::scratch() + '/' + memos);
+        else
+            fuzz::as_file(memos, parts[1]);
+    }
     const auto read = read_dbf(InputFile::read(table));
     if (read)
         (void)read->as<Dekret>(InputFile{table, {}}, FilePart::record);

@@ -73,6 +73,7 @@ day = datetime.date(2025, 3, 14)
 make('plain.dbf', 0x03, 'cp852', 'jest L; obce C(3); z_dnia D; kwota N(10,3); opis C(30)',
      (), (True, 'x', day, -1.235, 'Zażółć gęślą jaźń - do ucięcia'))
 make('memo.dbf', 0xF5, 'cp1250', 'uwagi M; kwota F(10,2)', (), ('Żółw\r\n' * 50, 2.5), ('', 0))
+make('dos.dbf', 0x83, 'cp852', 'opis C(20); uwagi M', (), ('Łąka', 'Żółw\r\n' * 100), ('', ''))
 make('rich.dbf', 0x30, 'cp1250', 'opis C(5) null; numer I null; kwota Y; time_rej T; uwagi M; z_dnia D null', (),
      ('Łódź', -7, decimal.Decimal('12.34'), datetime.datetime(2025, 3, 15, 23, 59, 59), 'ŚŹ', day),
      (dbf.Null, dbf.Null, 0, None, '', dbf.Null)))");
@@ -81,6 +82,9 @@ make('rich.dbf', 0x30, 'cp1250', 'opis C(5) null; numer I null; kwota Y; time_re
                 testing::ElementsAre(Line{"Zażółć gęślą jaźń -", -1.24_zl, "2025.03.14"_date, 0, true}));
     EXPECT_THAT(read_dbf(at("memo.dbf")).as<Line>(),
                 testing::ElementsAre(Line{.kwota = 2.5_zl, .uwagi = QString("Żółw\r\n").repeated(50)}, Line{}));
+    // A DOS table's memos span whole blocks of its DBT file.
+    EXPECT_THAT(read_dbf(at("dos.dbf")).as<Line>(),
+                testing::ElementsAre(Line{.opis = "Łąka", .uwagi = QString("Żółw\r\n").repeated(100)}, Line{}));
     EXPECT_THAT(read_dbf(at("rich.dbf")).as<Line>(),
                 testing::ElementsAre(
                     Line{"Łódź", 12.34_zl, "2025.03.14"_date, -7, false, "2025.03.15 23:59:59"_time, "ŚŹ"}, Line{}));
@@ -91,6 +95,8 @@ make('rich.dbf', 0x30, 'cp1250', 'opis C(5) null; numer I null; kwota Y; time_re
 
     replace_file(at("memo.fpt"), read_file(at("memo.fpt")).left(600));
     EXPECT_THAT([&] { read_dbf(at("memo.dbf")); }, FailsWith(ErrorKind::bad_format, at("memo.dbf")));
+    replace_file(at("dos.dbt"), read_file(at("dos.dbt")).left(1000));
+    EXPECT_THAT([&] { read_dbf(at("dos.dbf")); }, FailsWith(ErrorKind::bad_format, at("dos.dbf")));
 }
 
 TEST_F(TableFiles, TextOfAnUnmarkedDbfCanStillBeRecoded)
