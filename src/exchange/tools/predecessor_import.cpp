@@ -105,8 +105,11 @@ Result<> check_predecessor_import(const QString& source, const QString& target)
 
 Result<QStringList> import_predecessor(Book& book, const QString& source, DosLetters letters, const Progress& progress)
 {
+    // Rows go in by the program's definitions, and a table of another form would read them by its own: an amount
+    // stored at other decimals would come out scaled, and a field that the table lacks fails the import. The
+    // structure verification brings the tables to their form, and builds the tags with them.
     if (!std::ranges::all_of(replaced, [&](const AnyTable& table) { return has_catalogue_form(book, table); }))
-        return Refusal{"Skorzystaj z opcji 'weryfikacja struktur'", "Ta opcja nie wystarczy"};
+        return Refusal{"Skorzystaj z opcji 'weryfikacja struktur", "Ta opcja nie wystarczy"};
 
     QStringList absent;
     Transaction transaction = book.write();

@@ -44,9 +44,10 @@ Result<> check_predecessor_import(const QString& source, const QString& target);
 /// Empties the book's tables of `predecessor_tables` and fills each from the DBF file of its name in the real folder
 /// `source`, read as code page 1250 whatever its header says, with the Polish letters of the texts that `cnv_bazy_pl`
 /// recodes turned from `letters`; then blanks the users' passwords and builds every tag anew, all in one transaction.
-/// Returns the tables that the folder lacks, which stay empty. A table that cannot be read, or holds a number too wide
-/// for the book, refuses the whole import and the book stays as it was. `progress` is told each table, then, unless
-/// the letters are none, `recoding_notice`.
+/// Returns the tables that the folder lacks, which stay empty. A book whose tables are not all in their defined form
+/// is sent to the structure verification first. A table that cannot be read, or holds a number too wide for the book,
+/// refuses the whole import and the book stays as it was. `progress` is told each table, then, unless the letters are
+/// none, `recoding_notice`.
 Result<QStringList> import_predecessor(Book& book, const QString& source, DosLetters letters,
                                        const Progress& progress = {});
 

@@ -14,6 +14,7 @@
 #include "shell/texts.h"
 #include "shell/ui/login_dialog.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -66,7 +67,7 @@ private:
     void p_new()
     {
         const bool has_book = Book::exists(target_folder());
-        target_->set_value(has_book ? target_folder() + '/' : no_book);
+        target_->set_value(has_book ? target_folder() : no_book);
         import_->setEnabled(has_book);
     }
 
@@ -129,7 +130,8 @@ private:
 
     void import()
     {
-        const QString source = source_->value().trimmed().isEmpty() ? QString() : source_folder();
+        const QString typed = fun_pth(source_->value());
+        const QString source = typed.isEmpty() ? QString() : source_folder();
         const QString target = target_folder();
         if (auto checked = check_predecessor_import(source, target); !checked)
             return refuse_import(checked.refusal());
@@ -146,23 +148,28 @@ private:
         if (!may_replace(*book))
             return progress_->clear();
 
-        show_importing(source, true);
-        const auto imported = run_import(*book, source);
+        const auto imported = import_shown(*book, source, typed);
         book.reset();
-        if (!imported) {
-            show_importing(source, false);
+        if (!imported)
             return refuse_import(imported.refusal());
+        finish(target, typed, *imported);
+    }
+
+    /// The import with the dialog in its importing state, which a failed import, however it fails, leaves again for
+    /// the choosing one: the book is then as it was, and the user may try once more.
+    Result<QStringList> import_shown(Book& book, const QString& source, const QString& typed)
+    {
+        show_importing(typed, true);
+        auto choosing = qScopeGuard([this] { show_importing({}, false); });
+        try {
+            auto imported = run_import(book, source);
+            if (imported)
+                choosing.dismiss();
+            return imported;
+        } catch (const Error& error) {
+            return Refusal{"Import nie został wykonany, księga pozostała bez zmian.\n\n" + error.text(),
+                           "Nic z tego..."};
         }
-        progress_->clear();
-        source_->set_value({});
-        QString done = "Zrób jeszcze w wolnej chwili \"odtwarzanie kartotek\". Ale bez pośpiechu, dane i tak już są "
-                       "wczytane...";
-        if (!imported->isEmpty())
-            done += "\n\nW katalogu źródłowym nie było tabel: " + imported->join(", ") +
-                    ", więc w księdze są one teraz puste.";
-        ui::message(done, "OPERACJA ZAKOŃCZONA", 0, imported->isEmpty() ? ui::Icon::information : ui::Icon::warning);
-        save_settings(target, PredecessorFolder{fun_pth(source_typed_)});
-        accept();
     }
 
     Result<QStringList> run_import(Book& book, const QString& source)
@@ -180,8 +187,29 @@ private:
         return import_predecessor(book, source, DosLetters(letters_->value() + 1), shown);
     }
 
-    /// Between choosing and importing: the buttons go and the fields cannot be changed.
-    void show_importing(const QString& source, bool importing)
+    /// The data are in: the dialog closes, whatever becomes of the note of the source folder for the next import.
+    void finish(const QString& target, const QString& typed, const QStringList& absent)
+    {
+        progress_->clear();
+        source_->set_value({});
+        QStringList notes{"Zrób jeszcze w wolnej chwili \"odtwarzanie kartotek\". Ale bez pośpiechu, dane i tak już są "
+                          "wczytane..."};
+        if (!absent.isEmpty())
+            notes << "W katalogu źródłowym nie było tabel: " + absent.join(", ") +
+                         ", więc w księdze są one teraz puste.";
+        try {
+            save_settings(target, PredecessorFolder{typed});
+        } catch (const Error& error) {
+            notes << "Nie udało się zapamiętać katalogu źródłowego na następny import.\n" + error.text();
+        }
+        ui::message(notes.join("\n\n"), "OPERACJA ZAKOŃCZONA", 0,
+                    notes.size() == 1 ? ui::Icon::information : ui::Icon::warning);
+        accept();
+    }
+
+    /// Between choosing and importing: the buttons go, the fields cannot be changed, and the caption names the
+    /// source as the user typed it.
+    void show_importing(const QString& typed, bool importing)
     {
         if (importing)
             source_typed_ = source_->value();
@@ -192,7 +220,7 @@ private:
             button->setVisible(!importing);
         source_->read_only(importing);
         year_->setReadOnly(importing);
-        source_caption_->setText(importing ? "Pliki - Import danych z katalogu: " + source : source_caption);
+        source_caption_->setText(importing ? "Pliki - Import danych z katalogu: " + typed : source_caption);
         repaint();
     }
 

@@ -8,7 +8,12 @@
 #include "shell/tables/journal.h"
 #include "shell/tables/users.h"
 #include "shell/tables/vat_return.h"
+#include "support/outside.h"
 #include "support/ui/program_test.h"
+#include "support/unwritable.h"
+
+#include <QApplication>
+#include <QLabel>
 
 namespace qal {
 namespace {
@@ -66,6 +71,14 @@ protected:
                         {"nip", FieldType::text, 14}};
         cards.rows = {{QString("201-0001-000000"), QString(contractor), QString("zbędne"), QString("5840253336")}};
         write_dbf(dos_file("ADR_KNT"), cards, dos);
+        // A table of the DOS program itself, with its memos in a DBT file; the book has no place for them.
+        run_python(R"(
+import dbf, sys
+table = dbf.Table(sys.argv[1], 'symbol C(2); nazwa C(30); uwagi M', dbf_type='db3')
+table.open(dbf.READ_WRITE)
+table.append(('PK', 'Polecenie ksiegowania', 'notatka ' * 100))
+table.close())",
+                   {dos_file("SYMBOLE")});
     }
 
     QString dos_file(const QString& table) const { return drive_c("dos/" + table + ".DBF"); }
@@ -84,6 +97,25 @@ protected:
         click("TAK - import");
     }
 
+    /// A label of the dialog behind the message that waits.
+    static QString label_behind(const char* name)
+    {
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "imp_qal")
+                return window->findChild<QLabel*>(name)->text();
+        return {};
+    }
+
+    /// The dialog is back as the user left it, ready for another try.
+    void expect_choosing_again()
+    {
+        EXPECT_TRUE(is_visible("TAK - import"));
+        EXPECT_TRUE(is_visible("REZYGNACJA"));
+        EXPECT_EQ(text("pole_stary"), "c:\\dos");
+        EXPECT_EQ(text("lab_stary"),
+                  "Ścieżka do katalogu z systemem QAL w wersji dos, który chcesz wczytać do WIN_QAL");
+    }
+
     void expect_program_ended()
     {
         expect_message("Operacja zakończona, uruchom program ponownie...");
@@ -91,16 +123,18 @@ protected:
     }
 
     /// What the import may change, as text.
-    QStringList book_content()
+    /// Read by a copy of its own, which leaves the book free for the dialog.
+    QStringList book_content() const
     {
+        const Book book(year_path());
         QStringList content;
-        for (const Zapis& line : book().rows(ZAPISY).all())
+        for (const Zapis& line : book.rows(ZAPISY).all())
             content << line.opis << line.kwota.text();
-        for (const Konto& account : book().rows(KONTA).all())
+        for (const Konto& account : book.rows(KONTA).all())
             content << account.konto.text() << account.opis;
-        for (const Kod& user : book().rows(KODY).all())
+        for (const Kod& user : book.rows(KODY).all())
             content << user.kod << user.pasword;
-        content << QString::number(book().rows(SYMBOLE).count());
+        content << QString::number(book.rows(SYMBOLE).count());
         return content;
     }
 };
@@ -118,14 +152,16 @@ TEST_P(PredecessorLetters, ReplaceTheYearsTablesAndReadRight)
     write_dos_book(GetParam().page);
     open_dialog();
     EXPECT_EQ(text("sp_rok"), "2025");
+    EXPECT_EQ(text("pole_nowy"), root_path("2025"));
     EXPECT_FALSE(is_enabled("TAK - import"));
     screenshot("imp_qal");
     import_from_dos(GetParam().option);
     answer_yes("Czy na pewno skasować dane aktualnego WIN_QAL");
     log_in();
+    EXPECT_EQ(label_behind("lab_stary"), "Pliki - Import danych z katalogu: c:\\dos\\");
     const test::SeenMessage done = expect_message_titled("OPERACJA ZAKOŃCZONA");
     EXPECT_THAT(done.text, HasText("odtwarzanie kartotek"));
-    EXPECT_THAT(done.text, HasText("nie było tabel: CALY_ROK, SYMBOLE, TAB_KUR"));
+    EXPECT_THAT(done.text, HasText("nie było tabel: CALY_ROK, TAB_KUR, LISTA_FK"));
     expect_program_ended();
 
     const auto lines = book().rows(ZAPISY).all();
@@ -145,7 +181,7 @@ TEST_P(PredecessorLetters, ReplaceTheYearsTablesAndReadRight)
     EXPECT_THAT(book().rows(KODY).all(),
                 ElementsAre(AllOf(Field(&Kod::kod, QString("JAN")), Field(&Kod::nazwisko, QString("Śliwiński")),
                                   Field(&Kod::imie, QString("Łukasz")), Field(&Kod::pasword, QString()))));
-    EXPECT_TRUE(book().rows(SYMBOLE).all().empty());
+    EXPECT_THAT(book().rows(SYMBOLE).all(), ElementsAre(Field(&Symbol::nazwa, QString("Polecenie ksiegowania"))));
     EXPECT_EQ(book().rows(DEC_VAT).all().at(0).nazwa, "Deklaracja lutowa");
     EXPECT_TRUE(has_index(book(), zapisy1));
     EXPECT_EQ(load_settings<PredecessorFolder>(year_path()).pth_imp_dos, "c:\\dos\\");
@@ -226,6 +262,72 @@ TEST_F(PredecessorImportWindow, AnUnreadableTableLeavesTheBookAsItWas)
     expect_program_ended();
     EXPECT_EQ(book_content(), before);
     EXPECT_FALSE(file_exists(year_path("PTH_IMP.MEM")));
+}
+
+TEST_F(PredecessorImportWindow, AFailureOnTheWayLeavesTheBookAsItWasAndTheDialogReadyToTryAgain)
+{
+    write_dos_book(CodePage::latin_852);
+    book().zap(ZAPISY);
+    book().zap(KODY);
+    book().sql("ALTER TABLE KATEGOR ADD COLUMN zbedne").run();
+    open_dialog();
+    const QStringList before = book_content();
+
+    import_from_dos(" w formacie Latin-2 (jeśli pracowałeś w środowisku Windows to pewnie tak)");
+    EXPECT_EQ(expect_message_titled("Ta opcja nie wystarczy").text, "Skorzystaj z opcji 'weryfikacja struktur");
+    expect_choosing_again();
+
+    Book(year_path()).sql("ALTER TABLE KATEGOR DROP COLUMN zbedne").run();
+    {
+        const auto full = disk_of(600);
+        click("TAK - import");
+        const test::SeenMessage failed = expect_message_titled("Nic z tego...");
+        EXPECT_THAT(failed.text, HasText("księga pozostała bez zmian"));
+        EXPECT_THAT(failed.text, HasText("na dysku"));
+        EXPECT_THAT(failed.text, HasText(year_path("QAL.DBC")));
+    }
+    expect_choosing_again();
+    EXPECT_EQ(book_content(), before);
+
+    click("TAK - import");
+    expect_message_titled("OPERACJA ZAKOŃCZONA");
+    expect_program_ended();
+    EXPECT_EQ(book().rows(ZAPISY).count(), 1);
+}
+
+TEST_F(PredecessorImportWindow, IsRefusedBeforeAnythingChanges)
+{
+    // The button waits for the source's journal, so these come from the checks alone.
+    EXPECT_EQ(check_predecessor_import("", year_path()).refusal(),
+              (Refusal{"Wpisz właściwą ścieżkę do katalogu z poprzednią wersją QAL i powtórz wczytywanie",
+                       "CHYBA WPISAŁEŚ ZŁY KATALOG !", "pole_stary"}));
+    EXPECT_EQ(check_predecessor_import(drive_c("dos"), year_path()).refusal().text,
+              "Nie mogę odnaleźć pliku: " + dos_file("ZAPISY"));
+
+    write_dos_book(CodePage::latin_852);
+    const QStringList before = book_content();
+    open_main_window();
+    activate("sys_menu");
+    menu({"Narzędzia pomocnicze", "Import danych do księgi"});
+    expect_message_titled("Operacja niedostępna");
+
+    {
+        const Book another_copy(year_path());
+        open_dialog();
+        import_from_dos(" w formacie Latin-2 (jeśli pracowałeś w środowisku Windows to pewnie tak)");
+        expect_message("Błąd... Nie mogę dostać się do danych w katalogu docelowym...");
+        EXPECT_EQ(focused(), "sp_rok");
+    }
+
+    // The source's journal went after the button let the import go.
+    remove_file(dos_file("ZAPISY"));
+    click("TAK - import");
+    EXPECT_EQ(expect_message_titled("CHYBA WPISAŁEŚ ZŁY KATALOG !").text,
+              "Nie mogę odnaleźć pliku: " + dos_file("ZAPISY"));
+    EXPECT_EQ(focused(), "pole_stary");
+    click("REZYGNACJA");
+    expect_program_ended();
+    EXPECT_EQ(book_content(), before);
 }
 
 } // namespace
