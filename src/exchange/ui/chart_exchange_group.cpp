@@ -20,9 +20,8 @@ public:
         for (ui::MaskedField* mask : masks_)
             mask->set_value(no_mask);
         const auto line = [this](int tool, const QString& caption, const QString& label, ui::Button* button) {
-            // The page is full: the folder field says what it is for in its tip.
-            folders_[size_t(tool)]->tip(label);
-            return ui::Items{caption, folders_[size_t(tool)], "tylko konta:", masks_[size_t(tool)], button};
+            return ui::Items{caption, label, ui::grow(folders_[size_t(tool)]), "tylko konta:", masks_[size_t(tool)],
+                             button};
         };
         set_group("Plan kont i kategorie",
                   ui::table({
@@ -113,8 +112,8 @@ private:
 
     Context& context_;
     std::array<ui::TextField*, 4> folders_{
-        ui::text_field("pole_pth2", 200)->chars_wide(16), ui::text_field("pole_pth3", 200)->chars_wide(16),
-        ui::text_field("pole_pth4", 200)->chars_wide(16), ui::text_field("pole_pth5", 200)->chars_wide(16)};
+        ui::text_field("pole_pth2", 200)->stretchy(), ui::text_field("pole_pth3", 200)->stretchy(),
+        ui::text_field("pole_pth4", 200)->stretchy(), ui::text_field("pole_pth5", 200)->stretchy()};
     std::array<ui::MaskedField*, 4> masks_{
         ui::masked_field("pole_konto2", account_mask), ui::masked_field("pole_konto3", account_mask),
         ui::masked_field("pole_konto4", account_mask), ui::masked_field("pole_konto5", account_mask)};

@@ -41,7 +41,7 @@ TEST_F(ChartExchangeGroup, SendsTheAccountsOfAMaskWithTheirCardsAndKeepsTheFolde
 {
     open_main_window();
     click("Opcje dodatkowe");
-    fill("pole_pth2", "c:\\plan");
+    fill("plan kont wyślij do katalogu", "c:\\plan");
     fill("pole_konto2", "201????????????");
     screenshot("opcje_plan_kont");
     click("bt_plan");
