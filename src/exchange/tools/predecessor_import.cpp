@@ -90,13 +90,13 @@ std::span<const AnyTable> predecessor_tables()
     return replaced;
 }
 
-Result<> check_predecessor_import(const QString& source, const QString& target)
+Result<> check_predecessor_import(const QString& typed, const QString& source, const QString& target)
 {
-    if (source.trimmed().isEmpty())
+    if (typed.trimmed().isEmpty())
         return Refusal{"Wpisz właściwą ścieżkę do katalogu z poprzednią wersją QAL i powtórz wczytywanie", wrong_folder,
                        "pole_stary"};
-    if (const QString journal = dbf_of(source, ZAPISY); !file_exists(journal))
-        return Refusal{"Nie mogę odnaleźć pliku: " + journal, wrong_folder, "pole_stary"};
+    if (!file_exists(dbf_of(source, ZAPISY)))
+        return Refusal{"Nie mogę odnaleźć pliku: " + typed + ZAPISY.name + ".DBF", wrong_folder, "pole_stary"};
     if (!Book::exists(target))
         return Refusal{"Nie mogę odnaleźć pliku: " + Book::file_in(target), "CHYBA PODAŁEŚ BŁĘDNĄ ŚCIEŻKĘ DO WIN_QAL!",
                        "sp_rok"};

@@ -12,7 +12,7 @@
 // A year of the DOS version of the program moved into a year book: its tables replace the same tables of the book,
 // field by field by name, with their Polish letters recoded.
 //
-//     if (auto checked = check_predecessor_import(source, target); !checked)
+//     if (auto checked = check_predecessor_import("c:\\dos\\", source, target); !checked)
 //         return refuse(checked.refusal());
 //     Book book(target, Book::Use::exclusive);
 //     const auto absent = import_predecessor(book, source, DosLetters::latin_852);
@@ -38,8 +38,9 @@ struct PredecessorFolder {
 /// What `import_predecessor` tells its progress once the tables and their letters are in, before it builds the tags.
 inline constexpr auto recoding_notice = "A teraz dokonam konwersji polskich znaków...";
 
-/// Refuses a source without its journal or a target without a book, naming the field to mend.
-Result<> check_predecessor_import(const QString& source, const QString& target);
+/// Refuses a source without its journal or a target without a book, naming the field to mend. `typed` is the source
+/// as the user named it, with one trailing backslash, which the message repeats; `source` is the real folder.
+Result<> check_predecessor_import(const QString& typed, const QString& source, const QString& target);
 
 /// Empties the book's tables of `predecessor_tables` and fills each from the DBF file of its name in the real folder
 /// `source`, read as code page 1250 whatever its header says, with the Polish letters of the texts that `cnv_bazy_pl`

@@ -133,7 +133,7 @@ private:
         const QString typed = fun_pth(source_->value());
         const QString source = typed.isEmpty() ? QString() : source_folder();
         const QString target = target_folder();
-        if (auto checked = check_predecessor_import(source, target); !checked)
+        if (auto checked = check_predecessor_import(typed, source, target); !checked)
             return refuse_import(checked.refusal());
 
         std::optional<Book> book;

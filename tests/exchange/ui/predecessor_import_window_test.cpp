@@ -298,11 +298,11 @@ TEST_F(PredecessorImportWindow, AFailureOnTheWayLeavesTheBookAsItWasAndTheDialog
 TEST_F(PredecessorImportWindow, IsRefusedBeforeAnythingChanges)
 {
     // The button waits for the source's journal, so these come from the checks alone.
-    EXPECT_EQ(check_predecessor_import("", year_path()).refusal(),
+    EXPECT_EQ(check_predecessor_import("", {}, year_path()).refusal(),
               (Refusal{"Wpisz właściwą ścieżkę do katalogu z poprzednią wersją QAL i powtórz wczytywanie",
                        "CHYBA WPISAŁEŚ ZŁY KATALOG !", "pole_stary"}));
-    EXPECT_EQ(check_predecessor_import(drive_c("dos"), year_path()).refusal().text,
-              "Nie mogę odnaleźć pliku: " + dos_file("ZAPISY"));
+    EXPECT_EQ(check_predecessor_import("c:\\dos\\", drive_c("dos"), year_path()).refusal().text,
+              "Nie mogę odnaleźć pliku: c:\\dos\\ZAPISY.DBF");
 
     write_dos_book(CodePage::latin_852);
     const QStringList before = book_content();
@@ -323,7 +323,7 @@ TEST_F(PredecessorImportWindow, IsRefusedBeforeAnythingChanges)
     remove_file(dos_file("ZAPISY"));
     click("TAK - import");
     EXPECT_EQ(expect_message_titled("CHYBA WPISAŁEŚ ZŁY KATALOG !").text,
-              "Nie mogę odnaleźć pliku: " + dos_file("ZAPISY"));
+              "Nie mogę odnaleźć pliku: c:\\dos\\ZAPISY.DBF");
     EXPECT_EQ(focused(), "pole_stary");
     click("REZYGNACJA");
     expect_program_ended();
