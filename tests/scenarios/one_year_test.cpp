@@ -35,9 +35,19 @@
 // the accounts with those balances and leaves Żubr owing FS 5/10 and FS 1/12 and Młyn & Syn owed FZ 9/12. An
 // algorithm of the cash and the sales takes January of 2025 (10,000.00 and 10,037.13) beside January of 2026
 // (21,599.18 and nothing sold yet).
+//
+// Sent to the server whole, the year is 65 rows: 36 journal lines worth 99,804.72 (the opening balance and the
+// turnover, both sides), 13 accounts, 4 cards, 2 registers, 3 sales and 2 purchases with a contractor each. Received
+// into the book emptied, they come back row for row, and the ledger rebuilt from them has the same balances.
 
 #include "scenarios/small_firm_test.h"
 #include "shell/tables/chart.h"
+#include "shell/tables/journal.h"
+#include "shell/tables/registers.h"
+#include "support/mariadb_server.h"
+#include "support/outside.h"
+
+#include <QFileInfo>
 
 namespace qal {
 namespace {
@@ -616,6 +626,101 @@ protected:
         EXPECT_THAT(grid_column("Grid1", "2026 - 01"), ElementsAre("21,599.1800", "0.0000"));
     }
 
+    /// Every row of a table, its fields as text, the record number apart.
+    template <class Table>
+    QStringList rows_of(const Table& table)
+    {
+        QStringList rows;
+        for (const auto& row : book().rows(table).all()) {
+            QStringList fields;
+            for (const RowField& field : std::decay_t<decltype(row)>::row_type().fields)
+                fields << field.name + '=' + as_text(field.get(&row));
+            rows << fields.join(' ');
+        }
+        return rows;
+    }
+
+    /// Each account's opening balance, turnover of the year and closing balance. A rebuilt book leaves the year's
+    /// last month among the figures of the next month, so the figures of the active month itself may differ.
+    QStringList year_figures()
+    {
+        QStringList rows;
+        for (const Konto& row : book().rows(konta).all())
+            rows << QStringList{row.konto.text(),
+                                row.opis,
+                                row.bilans_wn.text(),
+                                row.bilans_ma.text(),
+                                (row.rok_wn + row.miesiac_wn + row.ms_new_wn).text(),
+                                (row.rok_ma + row.miesiac_ma + row.ms_new_ma).text(),
+                                row.sal_new_wn.text(),
+                                row.sal_new_ma.text()}
+                        .join(' ');
+        return rows;
+    }
+
+    /// The office's side or the client's: the server, the database and the companion program that carries the year.
+    void set_up_transfer(const QString& direction)
+    {
+        activate("main_qal");
+        click("Opcje dodatkowe");
+        click("Opcje");
+        if (has_message()) {
+            expect_message("Brak pliku: ");
+            answer_yes("Utworzyć plik z parametrami transferu z wartości domyślnych?");
+        }
+        click(direction);
+        fill("p_ser", server.address());
+        fill("p_baz", "biuro");
+        fill("p_usr", MariaDbServer::user);
+        fill("p_has", MariaDbServer::password);
+        fill("p_pth", QFileInfo(built_program("qal_transfer")).path());
+        click("Zapisz dane");
+    }
+
+    void transfer_the_whole_year()
+    {
+        click("pełny");
+        click("Transfer danych");
+    }
+
+    /// Sends the year to the server and receives it back into the same book emptied, as a client's would be.
+    void send_the_year_and_receive_it_back()
+    {
+        ASSERT_TRUE(server.running());
+        come_back_on("2026.01.13 09:00:00"_time);
+        set_up_transfer("eksport z biura rachunkowego do klienta");
+        transfer_the_whole_year();
+        // 36 journal lines, 13 accounts, 4 cards, 2 registers, 3 sales and 2 purchases with a contractor each.
+        EXPECT_EQ(text("pole_info"), "Transfer nr 1: wysłano 65 wierszy.");
+        EXPECT_EQ(server.query("SELECT COUNT(*), SUM(kwota) FROM biuro.zapisy").trimmed(), "36\t99804.72");
+
+        const std::vector<std::pair<const char*, QStringList>> sent = {
+            {"ZAPISY", rows_of(ZAPISY)},     {"ADR_KNT", rows_of(ADR_KNT)}, {"REJESTRY", rows_of(REJESTRY)},
+            {"R_SPRZED", rows_of(R_SPRZED)}, {"R_ZAKUP", rows_of(R_ZAKUP)}, {"ADRESY", rows_of(ADRESY)}};
+        const QStringList figures = year_figures();
+        const size_t counts[] = {36, 4, 2, 3, 2, 5};
+        for (size_t table = 0; table < sent.size(); ++table)
+            ASSERT_EQ(size_t(sent[table].second.size()), counts[table]) << sent[table].first;
+        {
+            Transaction transaction = book().write();
+            for (const char* table :
+                 {"ZAPISY", "KONTA", "CALY_ROK", "ADR_KNT", "REJESTRY", "R_SPRZED", "R_ZAKUP", "ADRESY"})
+                book().sql(std::string("DELETE FROM ") + table).run();
+            transaction.commit();
+        }
+        set_up_transfer("import przez klienta biura rachunkowego");
+        transfer_the_whole_year();
+        answer_yes("Czy na pewno chcesz wykonać operację odtwarzania księgi?!");
+        const std::vector<std::pair<const char*, QStringList>> received = {
+            {"ZAPISY", rows_of(ZAPISY)},     {"ADR_KNT", rows_of(ADR_KNT)}, {"REJESTRY", rows_of(REJESTRY)},
+            {"R_SPRZED", rows_of(R_SPRZED)}, {"R_ZAKUP", rows_of(R_ZAKUP)}, {"ADRESY", rows_of(ADRESY)}};
+        for (size_t table = 0; table < sent.size(); ++table)
+            EXPECT_EQ(received[table].second, sent[table].second) << sent[table].first;
+        EXPECT_EQ(year_figures(), figures);
+    }
+
+    MariaDbServer server;
+
     void check_last_month_stays_open()
     {
         activate("main_qal");
@@ -708,6 +813,8 @@ TEST_F(OneYear, EveryOutputShowsTheFiguresWorkedOutByHand)
     open_next_year();
     check_next_year_opens_as_the_old_closed();
     evaluate_beside_the_year_before();
+
+    send_the_year_and_receive_it_back();
 }
 
 } // namespace
