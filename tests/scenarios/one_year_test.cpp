@@ -30,9 +30,9 @@
 // it: 12,345.67 × 157 × 13 % ÷ 365 = 690.34.
 //
 // The sales of 2026 are forecast by the weighted mean of the years that have a book, 2025 alone, to whole złoty:
-// 10,037 in January, 2,000 in April, 1,000 in October and 501 in December. The opening-balance file holds every
-// balance above, the customers' and suppliers' by open item, 27,199.21 a side; posted in the book of 2026 it opens
-// the accounts with those balances and leaves Żubr owing FS 5/10 and FS 1/12 and Młyn & Syn owed FZ 9/12. An
+// 10,037 in January, 2,000 in April, 1,000 in October and 501 in December, 13,538 in the year. The opening-balance file
+// holds every balance above, the customers' and suppliers' by open item, 27,199.21 a side; posted in the book of 2026
+// it opens the accounts with those balances and leaves Żubr owing FS 5/10 and FS 1/12 and Młyn & Syn owed FZ 9/12. An
 // algorithm of the cash and the sales takes January of 2025 (10,000.00 and 10,037.13) beside January of 2026
 // (21,599.18 and nothing sold yet).
 //
@@ -421,7 +421,7 @@ protected:
         click("Drukuj");
         const Printout confirmation = printed("potwierdzenie_salda");
         EXPECT_THAT(confirmation.text(), HasSubstr("POTWIERDZENIE SALDA"));
-        EXPECT_THAT(confirmation.text(), HasSubstr("1 770,54"));
+        EXPECT_THAT(confirmation.amounts("Razem"), ElementsAre(owed, Amount()));
         EXPECT_THAT(confirmation.text(), HasSubstr("na dzień: 2025.12.15"));
         click("Rezygnacja");
     }
@@ -438,6 +438,7 @@ protected:
         const Printout demand = printed("wezwanie");
         EXPECT_THAT(demand.text(), HasSubstr("PONOWNE WEZWANIE DO ZAPŁATY"));
         EXPECT_THAT(demand.text(), HasSubstr("łączną kwotę 1770.54"));
+        EXPECT_THAT(demand.amounts("Razem"), ElementsAre(owed));
         printed("wezwanie_kopia");
         click("Rezygnacja");
     }
@@ -526,11 +527,9 @@ protected:
     /// The forecast months of the window's first forecast year, 2026.
     void expect_forecast_sales()
     {
-        const std::pair<const char*, const char*> months_sales[] = {{"o_MA_1", "10,037.00"},
-                                                                    {"o_MA_2", "0.00"},
-                                                                    {"o_MA_4", "2,000.00"},
-                                                                    {"o_MA_10", "1,000.00"},
-                                                                    {"o_MA_12", "501.00"}};
+        const std::pair<const char*, const char*> months_sales[] = {{"o_MA_1", "10,037.00"}, {"o_MA_2", "0.00"},
+                                                                    {"o_MA_4", "2,000.00"},  {"o_MA_10", "1,000.00"},
+                                                                    {"o_MA_12", "501.00"},   {"s_MA_12", "13,538.00"}};
         for (const auto& [field, sales] : months_sales)
             EXPECT_EQ(text(QString(field) + "#2"), sales) << field;
     }
