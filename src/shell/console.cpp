@@ -69,7 +69,9 @@ QStringList ConsoleProcedures::names() const
 
 bool is_console_user(const User& user, const GeneralSettings& settings)
 {
-    return user.has_user == settings.std_kons_id.trimmed();
+    // A blank login would match whoever has not logged in.
+    const QString login = settings.std_kons_id.trimmed();
+    return !login.isEmpty() && user.logged_in() && user.has_user == login;
 }
 
 QString run_console_line(Book& book, const ConsoleProcedures& procedures, const QString& line)

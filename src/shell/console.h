@@ -58,7 +58,8 @@ private:
     std::map<QString, ConsoleProcedure> by_name_;
 };
 
-/// Whether the console lets this user in: the year's console login, compared whole.
+/// Whether the console lets this user in: a logged-in user whose login is the year's console login, compared whole.
+/// Nobody gets in while that setting is blank.
 bool is_console_user(const User& user, const GeneralSettings& settings);
 
 /// Runs one console line and returns what to show for it: a procedure's name with its argument after a blank, "?" for

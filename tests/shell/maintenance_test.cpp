@@ -6,11 +6,13 @@
 #include "shell/new_year.h"
 #include "shell/repair.h"
 #include "shell/seeds.h"
+#include "shell/settings/general_settings.h"
 #include "shell/structure.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
 #include "shell/tables/journal.h"
 #include "shell/tables/users.h"
+#include "shell/user.h"
 #include "shell/version.h"
 #include "shell/working_root.h"
 #include "support/book_test.h"
@@ -208,6 +210,28 @@ TEST_F(Console, RefusesANameThatNoLineCouldCall)
     for (const char* unreachable : {"", "Count", "count all"})
         EXPECT_THROW(procedures.add(unreachable, [] {}), Error) << unreachable;
     EXPECT_EQ(run_console_line(book, procedures, "?"), "");
+}
+
+TEST(ConsoleGate, LetsInTheLoggedInConsoleUserAloneAndNobodyWhileTheLoginIsBlank)
+{
+    const User console_user{.has_user = "QXWZ", .has_imie = "Jan"};
+    const User other{.has_user = "ABCD", .has_imie = "Ewa"};
+    const User nobody;
+    const User nameless{.has_user = "QXWZ"};
+    const struct {
+        const User& user;
+        const char* login;
+        bool let_in;
+    } cases[]{
+        {console_user, "QXWZ", true}, {console_user, " QXWZ ", true},
+        {other, "QXWZ", false},       {console_user, "qxwz", false},
+        {nobody, "", false},          {nobody, "   ", false},
+        {other, "", false},           {nobody, "QXWZ", false},
+        {nameless, "QXWZ", false},
+    };
+    for (const auto& [user, login, let_in] : cases)
+        EXPECT_EQ(is_console_user(user, GeneralSettings{.std_kons_id = login}), let_in)
+            << user.has_user.toStdString() << " / [" << login << ']';
 }
 
 } // namespace
