@@ -71,7 +71,7 @@ public:
         std::vector<ui::Items> weeks;
         for (int day = 1; day <= 31; ++day) {
             auto* button = ui::button(QString("Command%1").arg(day), QString::number(day), [this, day] { press(day); })
-                               ->bold(12)
+                               ->font_size(12)
                                ->on_key(Qt::Key_F2, [this, day] { click(day); }); // the hours, from the keyboard
             auto* label = ui::label(QString("Label%1").arg(day))->centred()->on_click([this, day] { click(day); });
             label->setMinimumWidth(110);
@@ -154,7 +154,8 @@ private:
         const FreeDay& shown = month_shown_.row;
         const auto& fields = month_days<FreeDay>[size_t(day - 1)];
         const QString hours = get_godz(year_, month_, day, shown.*fields.from, shown.*fields.to);
-        month_shown_.row = set_hours(book_, year_, month_, day, hours.left(5).trimmed(), hours.mid(5).trimmed());
+        // The hours stand as typed: a leading blank is part of them.
+        month_shown_.row = set_hours(book_, year_, month_, day, hours.left(5), hours.mid(5, 5));
         // What is stored shows, also when the book did not take the change.
         for (int later = day; later <= std::min(month_shown_.il_days, 31); later += week) {
             show_hours(later, month_shown_.row);

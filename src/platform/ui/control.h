@@ -134,8 +134,14 @@ public:
     {
         QFont font = this->font();
         font.setBold(true);
-        if (points > 0)
-            font.setPointSize(points);
+        this->setFont(font);
+        return points > 0 ? font_size(points) : self();
+    }
+    /// Sets the size of the text, in points.
+    Self* font_size(int points)
+    {
+        QFont font = this->font();
+        font.setPointSize(points);
         this->setFont(font);
         return self();
     }

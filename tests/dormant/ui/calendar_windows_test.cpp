@@ -56,6 +56,20 @@ TEST_F(CalendarWindows, ADayOffAndTheHoursOfTheFirstWeekAreStoredAndShownAgain)
     EXPECT_EQ(stored(2026, 5).do_25, "16:00");
 }
 
+TEST_F(CalendarWindows, HoursAreStoredAsTypedAndTheDayButtonsArePlain)
+{
+    open_console();
+    open_calendar();
+    const QFont font = control("Command8").font();
+    EXPECT_FALSE(font.bold());
+    EXPECT_EQ(font.pointSize(), 12);
+    type_hours(8, " 8:00", "16:3");
+    EXPECT_EQ(text("Label8"), "piątek\n  8:00-16:3 ");
+    EXPECT_EQ(stored(2026, 5).od_08, " 8:00");
+    EXPECT_EQ(stored(2026, 5).do_08, "16:3");
+    EXPECT_EQ(stored(2026, 5).od_15, "");
+}
+
 TEST_F(CalendarWindows, TheSpinnersKeepTheirRangeAndShortMonthsHideTheirLastCells)
 {
     open_console();
