@@ -1,35 +1,42 @@
 #include "dormant/contractor_import.h"
 
+#include "platform/files/data_table.h"
 #include "platform/files/files.h"
 #include "platform/values/code_page.h"
 #include "platform/values/error.h"
+#include "platform/values/text.h"
 
 #include <QFileInfo>
 
 namespace qal {
 namespace {
 
-constexpr int kov_columns = 21;
 constexpr qsizetype longest_tagged_line = 250;
 
-/// The columns of a KOV record that the register takes, by their place from 0.
-enum Kov {
-    kod = 0,
-    nazwa = 1,
-    kod_poczt = 3,
-    miasto = 4,
-    adres = 5,
-    nip = 6,
-    nip_ue = 7,
-    regon = 8,
-    platnik = 10,
-    termin = 11,
-    tel_1 = 14,
-    tel_2 = 15,
-    faks_1 = 16,
-    faks_2 = 17,
-    e_mail = 19,
-};
+#define KOV_FIELDS(FIELD)  \
+    FIELD(kod, N<6>)       \
+    FIELD(nazwa, C<80>)    \
+    FIELD(kraj, C<2>)      \
+    FIELD(kod_poczt, C<6>) \
+    FIELD(miasto, C<50>)   \
+    FIELD(adres, C<50>)    \
+    FIELD(nip, C<15>)      \
+    FIELD(nip_ue, C<15>)   \
+    FIELD(regon, C<15>)    \
+    FIELD(konto, C<40>)    \
+    FIELD(platnik, N<6>)   \
+    FIELD(termin, N<5>)    \
+    FIELD(status, C<1>)    \
+    FIELD(stan_k, C<1>)    \
+    FIELD(tel_1, C<20>)    \
+    FIELD(tel_2, C<20>)    \
+    FIELD(faks_1, C<20>)   \
+    FIELD(faks_2, C<20>)   \
+    FIELD(strona, C<50>)   \
+    FIELD(e_mail, C<50>)   \
+    FIELD(rezerwa, C<10>)
+/// A record of a KOV file: its columns in their order, each as wide as the other program writes it.
+QAL_ROW(KovRecord, KOV_FIELDS);
 
 QString unquoted(QString value)
 {
@@ -83,37 +90,39 @@ Read<ImportedCustomer> czyt_kov(const InputFile& file)
     const auto lines = lines_of(file);
     if (lines.empty())
         return ImportedCustomer{};
-    QStringList columns = decode(lines.front().bytes, CodePage::windows_1250).split(u'\t');
-    while (columns.size() < kov_columns)
-        columns << QString();
-    for (QString& column : columns)
-        column = unquoted(column);
-
-    const auto code = whole(columns[kod]);
-    const auto payer = whole(columns[platnik]);
-    const auto term = whole(columns[termin]);
-    if (!code || !payer || !term)
-        return Unreadable::at(file, FilePart::line, 1, "numer kontrahenta, płatnika albo termin nie jest liczbą");
-    if (*code == 0)
+    const QStringList columns = decode(lines.front().bytes, CodePage::windows_1250).split(u'\t');
+    DataTable first{
+        .fields = KovRecord::row_type().specs(), .rows = {std::vector<Value>{}}, .places = {lines.front().number}};
+    for (const FieldSpec& field : first.fields) {
+        const QString value = unquoted(columns.value(qsizetype(first.rows[0].size())));
+        if (field.type == FieldType::number && !whole(value))
+            return Unreadable::at(file, FilePart::line, 1, "numer kontrahenta, płatnika albo termin nie jest liczbą");
+        first.rows[0].emplace_back(value);
+    }
+    // Every text is cut to its column's width; a number too wide refuses the file.
+    const auto records = first.as<KovRecord>(file, FilePart::line);
+    if (!records)
+        return records.refusal();
+    const KovRecord& kov = records->front();
+    if (kov.kod == 0)
         return ImportedCustomer{};
-    if (*code < 0 || *code > 999999)
-        return Unreadable::at(file, FilePart::line, 1, "numer kontrahenta ma więcej niż 6 cyfr");
+    if (kov.kod < 0)
+        return Unreadable::at(file, FilePart::line, 1, "numer kontrahenta jest ujemny");
 
-    const QString name = columns[nazwa].left(80);
     SiblingCustomer customer{
-        .kod = *code,
-        .nazwa = name,
-        .nazwa_1 = name.left(50),
-        .nazwa_2 = name.mid(50, 30),
-        .nazwa_3 = columns[kod_poczt].trimmed() + u' ' + columns[miasto],
-        .nazwa_4 = columns[adres],
-        .nip = columns[nip].trimmed().isEmpty() ? columns[nip_ue] : columns[nip],
-        .regon = columns[regon],
-        .platnik = *payer,
-        .tel_2 = both(columns[tel_1], columns[tel_2]),
-        .fax_2 = both(columns[faks_1], columns[faks_2]),
-        .e_mail = columns[e_mail],
-        .termin = *term,
+        .kod = kov.kod,
+        .nazwa = kov.nazwa,
+        .nazwa_1 = kov.nazwa.left(50),
+        .nazwa_2 = kov.nazwa.mid(50, 30),
+        .nazwa_3 = kov.kod_poczt.trimmed() + u' ' + kov.miasto,
+        .nazwa_4 = kov.adres,
+        .nip = is_blank(kov.nip) ? kov.nip_ue : kov.nip,
+        .regon = kov.regon,
+        .platnik = kov.platnik,
+        .tel_2 = both(kov.tel_1, kov.tel_2),
+        .fax_2 = both(kov.faks_1, kov.faks_2),
+        .e_mail = kov.e_mail,
+        .termin = kov.termin,
     };
     return ImportedCustomer{customer,
                             {"nazwa", "nazwa_1", "nazwa_2", "nazwa_3", "nazwa_4", "nip", "regon", "platnik", "tel_2",
@@ -160,34 +169,41 @@ Read<ImportedCustomer> czyt_kox(const InputFile& file)
     return ImportedCustomer{customer, {"nazwa", "nazwa_1", "nazwa_2", "nazwa_3", "nazwa_4", "nip", "regon"}};
 }
 
-Result<ContractorImport> imp_kov(const QString& exchange_folder, const QString& register_folder,
-                                 const Progress& progress)
+ContractorImport imp_kov(const QString& exchange_folder, const QString& register_folder, const Progress& progress)
 {
     ContractorImport done;
     if (exchange_folder.trimmed().isEmpty())
         return done;
 
-    const auto import = [&](const FileEntry& entry, auto reader) -> Result<> {
+    // A file that cannot be read or stored stays where it is, so that the next import tries it again; the others go on.
+    const auto import = [&](const FileEntry& entry, auto reader) {
         progress("C Z E K A J . . . trwa aktualizacja danych o kontrahentach - " + entry.name);
-        const auto read = reader(InputFile::read(entry.path));
-        if (!read)
-            return read.refusal().refusal();
-        if (!read->fields.isEmpty())
-            if (auto stored = store_sibling_customer(register_folder, read->customer, read->fields); !stored)
-                return stored.refusal();
-        const QString aside = set_aside(entry.path);
-        remove_file(aside);
-        move_file(entry.path, aside);
+        const auto skip = [&](const QString& reason) { done.skipped.push_back({entry.name, reason}); };
+        bool stored = false;
+        try {
+            const auto read = reader(InputFile::read(entry.path));
+            if (!read)
+                return skip(read.refusal().message);
+            if (!read->fields.isEmpty())
+                if (auto taken = store_sibling_customer(register_folder, read->customer, read->fields); !taken)
+                    return skip(taken.refusal().text);
+            stored = true;
+            const QString aside = set_aside(entry.path);
+            remove_file(aside);
+            move_file(entry.path, aside);
+        } catch (const Error& error) {
+            if (error.kind() == ErrorKind::internal)
+                throw;
+            const QString reason = QString(error.text()).replace(u'\n', u' ');
+            return skip(stored ? "dane zapisane, ale nie mogę zmienić nazwy pliku: " + reason : reason);
+        }
         done.read << entry.name;
-        return {};
     };
     for (const FileEntry& entry : list_files(exchange_folder, "*.KOV"))
-        if (auto imported = import(entry, czyt_kov); !imported)
-            return imported.refusal();
+        import(entry, czyt_kov);
     for (const FileEntry& entry : list_files(exchange_folder, "?????.XML"))
         if (QFileInfo(entry.name).completeBaseName().size() == 5)
-            if (auto imported = import(entry, czyt_kox); !imported)
-                return imported.refusal();
+            import(entry, czyt_kox);
     return done;
 }
 

@@ -21,15 +21,21 @@ Read<ImportedCustomer> czyt_kov(const InputFile& file);
 /// or "24", or it has no type line.
 Read<ImportedCustomer> czyt_kox(const InputFile& file);
 
+/// A contractor file that an import left where it was.
+struct SkippedFile {
+    QString name;
+    QString reason; ///< in Polish, on one line
+};
+
 /// What one import did.
 struct ContractorImport {
-    QStringList read; ///< the files read and set aside under names ending in "$"
+    QStringList read;                 ///< the files read, stored and set aside under names ending in "$"
+    std::vector<SkippedFile> skipped; ///< the files left in place, to be tried again by the next import
 };
 
 /// Reads every ".KOV" file and every ".XML" file of five characters' name in the exchange folder and stores each in
-/// the register. A file is set aside only once it is read and stored; the first that is not stops the import with
-/// its reason, and the files before it stay done. An empty exchange folder means nothing to import.
-Result<ContractorImport> imp_kov(const QString& exchange_folder, const QString& register_folder,
-                                 const Progress& progress = {});
+/// the register. A file is set aside only once it is read and stored; one that cannot be read, stored or set aside is
+/// skipped with its reason and the others go on. An empty exchange folder means nothing to import.
+ContractorImport imp_kov(const QString& exchange_folder, const QString& register_folder, const Progress& progress = {});
 
 } // namespace qal

@@ -92,8 +92,8 @@ TEST_F(ContractorImport, StoresTheFirstRecordOfEachFileAndSetsTheFileAside)
     QStringList said;
     const auto done =
         imp_kov(exchange(), register_folder(), Progress([&](const QString& text, qint64, qint64) { said << text; }));
-    ASSERT_TRUE(done) << done.refusal();
-    EXPECT_THAT(done->read, ElementsAre("AB001.KOV", "INNY1.XML", "NOWY1.XML"));
+    EXPECT_THAT(done.read, ElementsAre("AB001.KOV", "INNY1.XML", "NOWY1.XML"));
+    EXPECT_THAT(done.skipped, IsEmpty());
     EXPECT_THAT(names(), ElementsAre("AB001.KO$", "INNY1.XM$", "KRÓT.XML", "NOWY1.XM$"));
     EXPECT_EQ(said.front(), "C Z E K A J . . . trwa aktualizacja danych o kontrahentach - AB001.KOV");
 
@@ -106,45 +106,115 @@ TEST_F(ContractorImport, StoresTheFirstRecordOfEachFileAndSetsTheFileAside)
                          "||||0|");
 }
 
-TEST_F(ContractorImport, AFileReadAgainReplacesTheOneSetAsideAndAnUnreadableOneStaysWhereItIs)
+MATCHER_P2(Skipped, name, reason, "")
 {
-    leave("AB001.KOV", kov_record);
-    ASSERT_TRUE(imp_kov(exchange(), register_folder()));
-    leave("AB001.KOV", "7\tNowa nazwa\n");
-    leave("ZLY01.KOV", "siedem\tZły\n");
-    const auto second = imp_kov(exchange(), register_folder());
-    ASSERT_FALSE(second);
-    EXPECT_THAT(second.refusal().text, HasText("Błąd w wierszu 1: numer kontrahenta, płatnika albo termin nie jest "));
-    EXPECT_THAT(second.refusal().text, HasText(exchange("ZLY01.KOV")));
-    EXPECT_THAT(names(), ElementsAre("AB001.KO$", "ZLY01.KOV"));
-    EXPECT_EQ(read_file(exchange("AB001.KO$")), "7\tNowa nazwa\n");
-    EXPECT_THAT(cards(), HasText("7|Nowa nazwa|Nowa nazwa||"));
-    EXPECT_TRUE(imp_kov("", register_folder()));
+    return arg.name == name && arg.reason.contains(reason);
 }
 
-TEST_F(ContractorImport, NothingIsSetAsideUnlessTheRegisterTookIt)
+TEST_F(ContractorImport, AFileReadAgainReplacesTheOneSetAsideAndAnUnreadableOneIsSkippedAndStaysWhereItIs)
+{
+    leave("AB001.KOV", kov_record);
+    EXPECT_THAT(imp_kov(exchange(), register_folder()).read, ElementsAre("AB001.KOV"));
+    leave("AA000.KOV", "siedem\tZły\n");
+    leave("AB001.KOV", "7\tNowa nazwa\n");
+    leave("AB002.KOV", "8\tZa duży płatnik\t\t\t\t\t\t\t\t\t1234567\n");
+    leave("NOWY1.XML", "<AKRONIM> 00031</AKRONIM>\n<NAZWA1>Kos</NAZWA1>\n");
+    const auto second = imp_kov(exchange(), register_folder());
+    EXPECT_THAT(second.read, ElementsAre("AB001.KOV", "NOWY1.XML"));
+    EXPECT_THAT(second.skipped,
+                ElementsAre(Skipped("AA000.KOV", "Błąd w wierszu 1: numer kontrahenta, płatnika albo termin nie jest "),
+                            Skipped("AB002.KOV", "PLATNIK")));
+    EXPECT_THAT(names(), ElementsAre("AA000.KOV", "AB001.KO$", "AB002.KOV", "NOWY1.XM$"));
+    EXPECT_EQ(read_file(exchange("AB001.KO$")), "7\tNowa nazwa\n");
+    EXPECT_THAT(cards(), HasText("7|Nowa nazwa|Nowa nazwa||"));
+    EXPECT_THAT(cards(), HasText("31|Kos|Kos|"));
+    EXPECT_THAT(imp_kov(exchange(), register_folder()).read, IsEmpty());
+    EXPECT_THAT(imp_kov("", register_folder()).skipped, IsEmpty());
+}
+
+TEST_F(ContractorImport, AFileIsSetAsideOnlyOnceTheRegisterTookItAndWasRenamed)
 {
     leave("AB009.KOV", "9\tNowy\n");
     {
         const auto no_writing = read_only(folder.path());
-        EXPECT_THROW(
-            {
-                try {
-                    (void)imp_kov(exchange(), register_folder());
-                } catch (const Error& error) {
-                    EXPECT_EQ(error.path(), customers());
-                    throw;
-                }
-            },
-            Error);
+        const auto refused = imp_kov(exchange(), register_folder());
+        EXPECT_THAT(refused.read, IsEmpty());
+        EXPECT_THAT(refused.skipped, ElementsAre(Skipped("AB009.KOV", customers())));
     }
     EXPECT_THAT(names(), ElementsAre("AB009.KOV"));
 
+    // A folder in the way of the new name: the card is stored, the file cannot be set aside.
+    make_folder(exchange("AB009.KO$"));
+    replace_file(exchange("AB009.KO$/w.txt"), "");
+    leave("AB010.KOV", "10\tDrugi\n");
+    const auto blocked = imp_kov(exchange(), register_folder());
+    EXPECT_THAT(blocked.read, ElementsAre("AB010.KOV"));
+    EXPECT_THAT(blocked.skipped,
+                ElementsAre(Skipped("AB009.KOV", "dane zapisane, ale nie mogę zmienić nazwy pliku: ")));
+    EXPECT_THAT(cards(), HasText("9|Nowy|"));
+    EXPECT_THAT(names(), ElementsAre("AB009.KOV", "AB010.KO$"));
+
     remove_file(path_in(register_folder(), "JOX.DBC"));
     const auto refused = imp_kov(exchange(), register_folder());
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.refusal().text, "Brak dostępu do kartoteki kontrahentów...");
-    EXPECT_THAT(names(), ElementsAre("AB009.KOV"));
+    EXPECT_THAT(refused.skipped, ElementsAre(Skipped("AB009.KOV", "Brak dostępu do kartoteki kontrahentów...")));
+    EXPECT_THAT(names(), ElementsAre("AB009.KOV", "AB010.KO$"));
+}
+
+#define WIDE_CARD_FIELDS(FIELD) \
+    FIELD(kod, N<6>)            \
+    FIELD(nazwa, C<100>)        \
+    FIELD(nazwa_1, C<100>)      \
+    FIELD(nazwa_2, C<100>)      \
+    FIELD(nazwa_3, C<100>)      \
+    FIELD(nazwa_4, C<100>)      \
+    FIELD(nip, C<100>)          \
+    FIELD(nip_0, C<100>)        \
+    FIELD(regon, C<100>)        \
+    FIELD(platnik, N<6>)        \
+    FIELD(tel_2, C<100>)        \
+    FIELD(fax_2, C<100>)        \
+    FIELD(e_mail, C<100>)       \
+    FIELD(termin, N<5>)
+/// A card of a register wider than any column of a contractor file.
+QAL_ROW(WideCard, WIDE_CARD_FIELDS);
+
+TEST_F(ContractorImport, EveryColumnIsCutToItsWidthBeforeTheRegisterTakesIt)
+{
+    write_dbf(customers(), std::vector<WideCard>{});
+    const auto longer = [](const char* start, int width) { return QString(start).leftJustified(width + 5, u'x'); };
+    QStringList columns(21);
+    columns[0] = "5";
+    columns[1] = '"' + longer("Nazwa", 80) + '"';
+    columns[3] = "00-950X";
+    columns[4] = longer("Miasto", 50);
+    columns[5] = longer("Adres", 50);
+    columns[7] = longer("UE", 15);
+    columns[8] = longer("Regon", 15);
+    for (const int telephone : {14, 15, 16, 17})
+        columns[telephone] = longer("Tel", 20);
+    columns[19] = longer("mail@", 50);
+    leave("AB005.KOV", columns.join(u'\t') + '\n');
+    ASSERT_THAT(imp_kov(exchange(), register_folder()).read, ElementsAre("AB005.KOV"));
+
+    const WideCard card = read_dbf(customers()).as<WideCard>().at(0);
+    const QString tel = longer("Tel", 20).left(20);
+    const struct {
+        QString WideCard::*field;
+        QString expected;
+    } cases[]{
+        {&WideCard::nazwa, longer("Nazwa", 80).left(80)},
+        {&WideCard::nazwa_1, longer("Nazwa", 80).left(50)},
+        {&WideCard::nazwa_2, QString(30, u'x')},
+        {&WideCard::nazwa_3, "00-950 " + longer("Miasto", 50).left(50)},
+        {&WideCard::nazwa_4, longer("Adres", 50).left(50)},
+        {&WideCard::nip, longer("UE", 15).left(15)},
+        {&WideCard::regon, longer("Regon", 15).left(15)},
+        {&WideCard::tel_2, tel + "; " + tel},
+        {&WideCard::fax_2, tel + "; " + tel},
+        {&WideCard::e_mail, longer("mail@", 50).left(50)},
+    };
+    for (const auto& [field, expected] : cases)
+        EXPECT_EQ(card.*field, expected);
 }
 
 } // namespace

@@ -98,6 +98,17 @@ QString customer_text(const Read<ImportedCustomer>& read)
     return read->fields.isEmpty() ? "Plik nie wskazuje kontrahenta." : read->customer.nazwa;
 }
 
+/// The files that an import left in place, one a line with its reason; nothing when there are none.
+QString skipped_text(const std::vector<SkippedFile>& skipped)
+{
+    QString text;
+    if (!skipped.empty())
+        text = "\nPominięte pliki (zostały na miejscu):";
+    for (const SkippedFile& file : skipped)
+        text += "\n" + file.name + " - " + file.reason;
+    return text;
+}
+
 /// Reads a contractor file and stores it in the register of the options' folder.
 template <class Reader>
 QString import_one(const Context& context, const QString& file, Reader reader)
@@ -305,9 +316,9 @@ void add_routines(ConsoleProcedures& procedures, Context& context)
     procedures.add("czyt_kox", [&context](const QString& file) { return import_one(context, file, czyt_kox); });
     procedures.add("imp_kov", [&context](const QString& folder) {
         ui::WaitLine wait;
-        const auto done = imp_kov(folder.isEmpty() ? QString() : context.resolve(folder),
-                                  context.resolve(context.settings.general.std_cent_pth), wait.progress());
-        return done ? "Wczytane pliki: " + done->read.join(", ") : done.refusal().text;
+        const ContractorImport done = imp_kov(folder.isEmpty() ? QString() : context.resolve(folder),
+                                              context.resolve(context.settings.general.std_cent_pth), wait.progress());
+        return "Wczytane pliki: " + done.read.join(", ") + skipped_text(done.skipped);
     });
 }
 

@@ -144,6 +144,7 @@ TEST_F(FamilyWindows, TheContractorImportNamesTheRegisterThatItCannotWrite)
     {
         const auto no_writing = read_only(launch_path());
         execute("imp_kov " + launch_path("wymiana"));
+        EXPECT_THAT(answer(), HasText("Pominięte pliki (zostały na miejscu):\nAB001.KOV - "));
         EXPECT_THAT(answer(), HasText(centre + "/ODBIORCY.DBF"));
     }
     EXPECT_TRUE(file_exists(launch_path("wymiana/AB001.KOV")));
