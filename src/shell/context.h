@@ -41,7 +41,7 @@ struct Context : PostingDefaults, LedgerFlags, Clipboard, ForecastLines {
     /// The open book; throws when there is none.
     Book& book() const;
     /// The open book's folder; the working root while none is open.
-    const QString& folder() const { return open_book ? root.sys_dir : root.p_main; }
+    const QString& folder() const { return open_book ? open_book->folder() : root.p_main; }
     /// The real path of a typed or stored one; a relative path is seen from `folder`.
     QString resolve(const QString& typed) const { return paths.resolve(typed, folder()); }
 

@@ -165,8 +165,12 @@ void add_windows(ConsoleProcedures& procedures, Context& context, ui::Handler op
         return outcome ? QString("is_ok = \"%1\"").arg(*outcome ? "X" : "") : QString("is_ok bez zmian");
     });
     procedures.add("info", [] { info("Informacja o programie"); });
-    procedures.add("get_sys_dir_klasa", [](const QString&) {
-        return "sys_dir = " + get_sys_dir_class("Folder roboczy").value_or("(bez zmian)");
+    procedures.add("get_sys_dir_klasa", [&context](const QString&) -> QString {
+        const auto folder = get_sys_dir_class("Folder roboczy");
+        if (!folder)
+            return "sys_dir bez zmian";
+        context.root.sys_dir = *folder;
+        return "sys_dir = \"" + *folder + '"';
     });
     procedures.add("get_kli_klasa", [&context](const QString&) {
         using Column = ui::Column<AdrKnt>;
@@ -196,14 +200,18 @@ void add_windows(ConsoleProcedures& procedures, Context& context, ui::Handler op
     });
 }
 
-void add_family_tables(ConsoleProcedures& procedures, Context& context)
+void add_family_tables(ConsoleProcedures& procedures, Context& context, const ProgramCalls& program)
 {
-    procedures.add("new_fold", [&context](const QString&) -> QString {
+    procedures.add("new_fold", [&context, move_root = program.move_root](const QString&) -> QString {
         const auto store = store_with(context, FOLD);
         if (!store)
             return store.refusal().text;
         const auto root = new_fold(**store, context.paths, context.root.p_main, context.installation.line_biuro);
-        return root ? "p_main = " + *root : QString();
+        if (!root)
+            return QString();
+        if (const auto moved = move_root(*root); !moved)
+            return moved.refusal().text;
+        return "p_main = " + *root;
     });
     procedures.add("fun_ktrg", [&context](const QString& line) -> QString {
         const auto store = store_with(context, KTRG);
@@ -324,12 +332,11 @@ void add_routines(ConsoleProcedures& procedures, Context& context)
 
 } // namespace
 
-void add_family_procedures(ConsoleProcedures& procedures, Context& context, ui::Handler open_console,
-                           ui::Handler end_program)
+void add_family_procedures(ConsoleProcedures& procedures, Context& context, ProgramCalls program)
 {
-    add_windows(procedures, context, std::move(open_console));
-    add_family_tables(procedures, context);
-    add_library(procedures, context, std::move(end_program));
+    add_windows(procedures, context, program.open_console);
+    add_family_tables(procedures, context, program);
+    add_library(procedures, context, program.end_program);
     add_calendar(procedures, context);
     add_routines(procedures, context);
 }

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
 
@@ -43,6 +44,14 @@ ui::Menu* ApplicationFrame::add_pad(const QString& caption, const QString& statu
     ui::Menu* pad = ui::menu(pads_, {}, caption);
     pads_->addMenu(pad)->setStatusTip(status);
     return pad;
+}
+
+void ApplicationFrame::clear_pads()
+{
+    for (QAction* pad : pads_->actions())
+        if (QMenu* menu = pad->menu())
+            menu->deleteLater();
+    pads_->clear();
 }
 
 void ApplicationFrame::name_as_working()

@@ -21,6 +21,8 @@ public:
 
     /// Adds a pad to the menu; "&" marks its access letter.
     ui::Menu* add_pad(const QString& caption, const QString& status);
+    /// Takes every pad off the menu, to be built anew.
+    void clear_pads();
     /// Takes the caption that the frame has once a book was opened.
     void name_as_working();
     /// Goes down to the task bar while the main window is open, so that no strip of it shows behind that window.

@@ -92,6 +92,23 @@ void Shell::show_frame()
     frame_->open();
 }
 
+Result<> Shell::move_working_root(const QString& folder)
+{
+    const WorkingRoot before = context_.root;
+    if (const auto entered = enter_working_root(context_, folder); !entered) {
+        context_.root = before;
+        return entered;
+    }
+    comm_ini(context_);
+    if (context_.open_book)
+        context_.root_settings.restore_year_copies(context_.book().folder());
+    if (frame_) {
+        frame_->clear_pads();
+        sys_menu(*frame_, *this);
+    }
+    return {};
+}
+
 void Shell::koniec_pracy()
 {
     const ui::WaitLine wait("Zamykanie systemu, czekaj... ");

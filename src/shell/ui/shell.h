@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/application.h"
+#include "platform/values/result.h"
 
 #include <memory>
 
@@ -50,6 +51,9 @@ public:
     void main_qal(int year);
     /// Ends the program in order: the stations are released and the frame's place is saved.
     void koniec_pracy();
+    /// Makes a real folder the working root of this run, as the start-up would: its years, making this year's when
+    /// it has none, its companies, rates and settings, and a start-up menu of its years. An open book stays open.
+    Result<> move_working_root(const QString& folder);
 
     /// The main window or a station window is open.
     bool book_in_use() const;

@@ -179,17 +179,29 @@ TEST_F(DeveloperWindows, TheSpareAboutBoxAndFolderPrompt)
     screenshot("info");
     click("Wciśnij mnie...");
 
-    fill("pole_line", "get_sys_dir_klasa");
-    click("Wykonaj");
+    execute("get_sys_dir_klasa");
     expect_window("get_sys_dir");
     screenshot("get_sys_dir_klasa");
     fill("Text1", "/nie/ma/takiego");
     click("Przeglądaj...");
     cancel_dialog();
     EXPECT_EQ(text("Text1"), "");
+    click("Gotowe");
+    EXPECT_EQ(answer(), "sys_dir = \"\"");
+    EXPECT_EQ(context().root.sys_dir, "");
+    execute("get_sys_dir_klasa");
     fill("Text1", "/nie/ma/takiego");
     click("Gotowe");
-    EXPECT_THAT(text("line_old"), HasText("sys_dir = /nie/ma/takiego"));
+    EXPECT_EQ(answer(), "sys_dir = \"/nie/ma/takiego\"");
+    EXPECT_EQ(context().folder(), year_path());
+    execute("get_sys_dir_klasa");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(answer(), "sys_dir bez zmian");
+
+    // The program's later steps take the working folder that the prompt set.
+    click("Koniec");
+    menu({"Narzędzia pomocnicze", "Kody dostępu"});
+    expect_message_titled("Folder roboczy: /nie/ma/takiego");
 }
 
 } // namespace

@@ -63,6 +63,34 @@ TEST_F(FamilyWindows, TheFolderListMakesListsCorrectsAndDropsFolders)
     EXPECT_TRUE(folder_exists(launch_path("biuro/Firma10")));
     click("Koniec");
     EXPECT_THAT(text("line_old"), HasText("p_main = " + launch_path("biuro/Firma10")));
+    EXPECT_EQ(context().root.p_main, launch_path("biuro/Firma10"));
+}
+
+TEST_F(FamilyWindows, TheNewFolderIsTheWorkingRootOfTheRestOfTheRun)
+{
+    const QString firm = launch_path("biuro/Firma2");
+    make_folder(firm + "/2024");
+    open_console();
+    execute("new_fold");
+    click("Nowe QAL");
+    fill("pole_folder", firm);
+    click("Gotowe");
+    click("Koniec");
+    EXPECT_EQ(answer(), "p_main = " + firm);
+    EXPECT_EQ(context().root.p_main, firm);
+    EXPECT_THAT(context().root.tb_lata, ElementsAre(2024));
+    EXPECT_EQ(context().folder(), year_path()) << "the open book stays where it is";
+
+    // The family's tables are now those of the new root, which lists no folder yet.
+    execute("new_fold");
+    expect_window("new_fold");
+    EXPECT_EQ(grid_rows("Grid1").size(), 0);
+    click("Koniec");
+    click("Koniec");
+    expect_window("sys_menu");
+    EXPECT_EQ(context().folder(), firm);
+    choose_year(2024);
+    EXPECT_THAT(expect_message("Folder podstawowy").text, HasText(firm + "/2024"));
 }
 
 TEST_F(FamilyWindows, AFolderThatTheDiskDoesNotTakeIsReportedWithTheStoresName)
