@@ -202,7 +202,9 @@ public:
     {
         counter_->shown(false);
         set_group("Transfer danych",
-                  ui::column({ui::row({transfer_, scope_, options_, ui::stretch()}),
+                  // The choice of scope has a row of its own: beside the buttons it would push "Opcje" out of
+                  // the narrow frame.
+                  ui::column({ui::row({transfer_, options_, ui::stretch()}), ui::row({scope_, ui::stretch()}),
                               ui::row({statistics_, counter_, release_, ui::stretch()}), ui::grow(info_)}));
     }
 
