@@ -100,28 +100,57 @@ private:
     Child window_manager_;
 };
 
-TEST_F(RealDisplay, KeystrokesLeadFromTheStartToTheMainWindowAndOut)
-{
-    ASSERT_TRUE(make_sample_book(home.path()));
+/// The sample book, opened by its user from the start-up menu, in the program under the test's display.
+class RealProgram : public RealDisplay {
+protected:
+    void SetUp() override
+    {
+        RealDisplay::SetUp();
+        ASSERT_TRUE(make_sample_book(home.path()));
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        start(program, built_program("orvane-qal"));
+
+        ASSERT_TRUE(gets_keyboard("^.Orvane-QAL"));
+        xdotool({"key", "alt+s", "Return"});
+        ASSERT_TRUE(gets_keyboard("Logowanie użytkownika"));
+        // No title bar, so none of the buttons that some window managers put on every one.
+        EXPECT_EQ(frame_of_focused_window(), "_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0");
+        // xdotool sends Enter for a carriage return, and another key for a line feed.
+        xdotool({"type", QString(sample_login) + "\rklucz\r\rklucz\r\r"});
+        ASSERT_TRUE(gets_keyboard(main_window));
+    }
+
+    /// Closes the main window and ends the program from the start-up menu.
+    void leave()
+    {
+        xdotool({"key", "alt+F4"});
+        ASSERT_TRUE(gets_keyboard("^SYSTEM FINANSOWO-KSIĘGOWY"));
+        xdotool({"key", "alt+k", "Return"});
+        ASSERT_TRUE(program.waitForFinished(patience.count()));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
+    static constexpr auto main_window = "MAJ +2025.*SYSTEM FINANSOWO-KSIĘGOWY";
     Child program;
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    start(program, built_program("orvane-qal"));
+};
 
-    ASSERT_TRUE(gets_keyboard("^.Orvane-QAL"));
-    xdotool({"key", "alt+s", "Return"});
-    ASSERT_TRUE(gets_keyboard("Logowanie użytkownika"));
-    // No title bar, so none of the buttons that some window managers put on every one.
-    EXPECT_EQ(frame_of_focused_window(), "_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0");
-    // xdotool sends Enter for a carriage return, and another key for a line feed.
-    xdotool({"type", QString(sample_login) + "\rklucz\r\rklucz\r\r"});
-    ASSERT_TRUE(gets_keyboard("MAJ +2025.*SYSTEM FINANSOWO-KSIĘGOWY"));
+TEST_F(RealProgram, KeystrokesLeadFromTheStartToTheMainWindowAndOut)
+{
+    leave();
+}
 
-    xdotool({"key", "alt+F4"});
-    ASSERT_TRUE(gets_keyboard("^SYSTEM FINANSOWO-KSIĘGOWY"));
-    xdotool({"key", "alt+k", "Return"});
-    ASSERT_TRUE(program.waitForFinished(patience.count()));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+TEST_F(RealProgram, KeystrokesReachTheSettlementsPage)
+{
+    // Ctrl+PgDn turns the window's own pages, to "Analizy, raporty, rozliczenia", which opens on its algorithms;
+    // Ctrl+Tab turns the pages around the keyboard, to "Należności, zobowiązania", whose first control takes it.
+    xdotool({"key", "ctrl+Next", "ctrl+Tab"});
+    // From "Należności" past "Zobowiązania" to "opcje", which opens the page's parameters.
+    xdotool({"key", "Tab", "Tab", "space"});
+    ASSERT_TRUE(gets_keyboard("^NALEŻNOŚCI I ZOBOWIĄZANIA - PARAMETRY$"));
+    xdotool({"key", "Escape"});
+    ASSERT_TRUE(gets_keyboard(main_window));
+    leave();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -15,12 +16,17 @@ namespace {
 
 constexpr int content_margin = 8;
 
+/// Turns the window's outermost page frame in sight and puts the keyboard on the page that comes up.
 void turn_page(const QWidget* window, int step)
 {
     for (auto* frame : window->findChildren<QTabWidget*>()) {
         if (frame->isVisible()) {
             QKeyEvent key(QEvent::KeyPress, step > 0 ? Qt::Key_Tab : Qt::Key_Backtab, Qt::ControlModifier);
             static_cast<QObject*>(frame)->event(&key);
+            QWidget* page = frame->currentWidget();
+            const QWidget* focused = QApplication::focusWidget();
+            if (page && (!focused || !focused->isVisible() || !page->isAncestorOf(focused)))
+                focus_after(page);
             return;
         }
     }
@@ -109,6 +115,9 @@ Frame::Frame(const QString& name, const QString& title, Qt::WindowType type) : S
     setWindowFlags(type);
     setWindowTitle(title);
     setAttribute(Qt::WA_KeyboardFocusChange); // a focused button is marked from the start, not after the first Tab
+    // Ctrl+Tab turns the page frame around the focus, so an inner one would keep the outer pages out of reach.
+    for (const auto& [keys, step] : {std::pair{Qt::CTRL | Qt::Key_PageDown, 1}, {Qt::CTRL | Qt::Key_PageUp, -1}})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, step] { turn_page(this, step); });
 }
 
 void Frame::remove_close_box()
