@@ -52,7 +52,12 @@ Date proposed_date(const QString& file_name)
 
 void write_posting_table(const QString& path, const std::vector<Dekret>& lines)
 {
-    write_dbf(path, lines, {CodePage::latin_852});
+    replace_file(path, posting_table_file(path, lines));
+}
+
+QByteArray posting_table_file(const QString& path, const std::vector<Dekret>& lines)
+{
+    return dbf_file(path, lines, {CodePage::latin_852});
 }
 
 void check_accounts(Book& book, std::span<Dekret> lines, DateTime now)

@@ -22,6 +22,8 @@ Date proposed_date(const QString& file_name);
 
 /// Creates or replaces a .QAL file with all fields, in code page 852.
 void write_posting_table(const QString& path, const std::vector<Dekret>& lines);
+/// The bytes of such a file, for files that are replaced together.
+QByteArray posting_table_file(const QString& path, const std::vector<Dekret>& lines);
 
 /// Runs the account check, which creates the accounts that the rows name, and marks the rows that fail it.
 void check_accounts(Book& book, std::span<Dekret> lines, DateTime now);

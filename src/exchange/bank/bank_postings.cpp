@@ -92,12 +92,14 @@ Result<QStringList> write_bank_postings(const QString& folder, const std::vector
 {
     if (files.empty())
         return nic_z_tego("Żadna linia wyciągu nie trafiła do dekretów - nie zapisano żadnego pliku.");
+    // The dates of one statement go together: a failure leaves none of their files replaced.
     QStringList written;
+    std::vector<std::pair<QString, QByteArray>> contents;
     for (const BankPostingFile& file : files) {
-        const QString path = path_in(folder, file.name);
-        write_posting_table(path, file.rows);
-        written << path;
+        written << path_in(folder, file.name);
+        contents.emplace_back(written.back(), posting_table_file(written.back(), file.rows));
     }
+    replace_files(contents);
     return written;
 }
 

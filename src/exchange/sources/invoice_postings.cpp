@@ -196,11 +196,13 @@ QStringList write_source_postings(const QString& folder, const std::vector<Sourc
                                   const SourceFileForm& form)
 {
     QStringList written;
+    std::vector<std::pair<QString, QByteArray>> contents;
     for (const SourcePostingFile& file : files) {
-        const QString path = path_in(folder, file.name);
-        write_dbf(path, laid_out(TableView(file.lines), form.layout), form.encoding);
-        written << path;
+        written << path_in(folder, file.name);
+        contents.emplace_back(written.back(),
+                              dbf_file(written.back(), laid_out(TableView(file.lines), form.layout), form.encoding));
     }
+    replace_files(contents);
     return written;
 }
 

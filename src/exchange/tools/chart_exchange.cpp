@@ -39,8 +39,10 @@ Result<> export_chart(const Book& book, const QString& folder, const QString& ma
                 cards.push_back(copy_by_name<ChartFileCard>(*card));
         }
     }
-    write_dbf(path_in(folder, "DEF_KNT.DBF"), accounts);
-    write_dbf(path_in(folder, "DEF_ADR.DBF"), cards);
+    // The cards belong to the accounts: a failure leaves both old files as they were.
+    const QString accounts_file = path_in(folder, "DEF_KNT.DBF");
+    const QString cards_file = path_in(folder, "DEF_ADR.DBF");
+    replace_files({{accounts_file, dbf_file(accounts_file, accounts)}, {cards_file, dbf_file(cards_file, cards)}});
     return {};
 }
 

@@ -219,8 +219,8 @@ QByteArray empty_table(const std::vector<DbfColumn>& columns, DbfEncoding encodi
     return header + descriptors.data();
 }
 
-/// Writes `file`, which ends after its last record, with `rows` added.
-void write_extended(const QString& path, QByteArray file, const std::vector<DbfColumn>& columns, CodePage page,
+/// `file`, which ends after its last record, with `rows` added; `path` names it in a failure.
+QByteArray extended(const QString& path, QByteArray file, const std::vector<DbfColumn>& columns, CodePage page,
                     const TableView& rows)
 {
     std::vector<int> sources;
@@ -243,7 +243,7 @@ void write_extended(const QString& path, QByteArray file, const std::vector<DbfC
     const Date today = Clock().today();
     const qint64 count = qFromLittleEndian<quint32>(file.data() + 4) + qint64(rows.size());
     file.replace(1, 7, Bytes().u8(today.year() - 1900).u8(today.month()).u8(today.day()).u32(count).data());
-    replace_file(path, file);
+    return file;
 }
 
 } // namespace
@@ -346,13 +346,18 @@ DbfTable read_dbf(const QString& path)
     return read_dbf(InputFile::read(path)).or_throw();
 }
 
-void write_dbf(const QString& path, const TableView& table, DbfEncoding encoding)
+QByteArray dbf_file(const QString& path, const TableView& table, DbfEncoding encoding)
 {
     std::vector<DbfColumn> columns;
     for (const FieldSpec& field : table.fields())
         columns.push_back(encoding.with_times && field.type == FieldType::time ? DbfColumn{field.name, 'T', 8}
                                                                                : DbfColumn::plain(field));
-    write_extended(path, empty_table(columns, encoding), columns, encoding.page, table);
+    return extended(path, empty_table(columns, encoding), columns, encoding.page, table);
+}
+
+void write_dbf(const QString& path, const TableView& table, DbfEncoding encoding)
+{
+    replace_file(path, dbf_file(path, table, encoding));
 }
 
 bool dbf_names_index(const QString& path)
@@ -366,7 +371,8 @@ void append_to_dbf(const QString& path, const TableView& rows)
     const Layout layout = read_layout(file).or_throw();
     if (layout.indexed)
         throw Error(ErrorKind::denied, "Nie mogę dopisać do tabeli, która ma plik indeksowy.", path);
-    write_extended(path, file.bytes.first(layout.offset_of(layout.count)), layout.columns, layout.page(), rows);
+    replace_file(path,
+                 extended(path, file.bytes.first(layout.offset_of(layout.count)), layout.columns, layout.page(), rows));
 }
 
 void update_dbf_record(const QString& path, qint64 record, const TableView& row)

@@ -63,6 +63,8 @@ DbfTable read_dbf(const QString& path);
 /// Creates or replaces a plain table (0x03), in which a date-time becomes a date and a memo a text of 254 characters;
 /// `with_times` makes it a table of version 0x30 that keeps the date-times.
 void write_dbf(const QString& path, const TableView& table, DbfEncoding encoding = {});
+/// The bytes that `write_dbf` would write there, for files that must be replaced together (see `replace_files`).
+QByteArray dbf_file(const QString& path, const TableView& table, DbfEncoding encoding = {});
 
 /// Whether the table's header names an index file, which would go stale if we added rows.
 bool dbf_names_index(const QString& path);

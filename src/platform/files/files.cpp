@@ -70,6 +70,18 @@ void replace_file(const QString& path, const QByteArray& content)
     file.commit();
 }
 
+void replace_files(const std::vector<std::pair<QString, QByteArray>>& files)
+{
+    std::vector<std::unique_ptr<FileReplacement>> written;
+    for (const auto& [path, content] : files) {
+        written.push_back(std::make_unique<FileReplacement>(path));
+        written.back()->write(content);
+        written.back()->flush();
+    }
+    for (const auto& file : written)
+        file->commit();
+}
+
 FileReplacement::FileReplacement(const QString& path) : file_(std::make_unique<QSaveFile>(path))
 {
     if (!file_->open(QIODevice::WriteOnly))
@@ -81,6 +93,12 @@ FileReplacement::~FileReplacement() = default;
 void FileReplacement::write(QByteArrayView bytes)
 {
     if (file_->write(bytes.data(), bytes.size()) != bytes.size())
+        fail();
+}
+
+void FileReplacement::flush()
+{
+    if (!file_->flush())
         fail();
 }
 

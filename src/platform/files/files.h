@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QSaveFile;
@@ -34,6 +35,10 @@ QByteArray read_file(const QString& path);
 /// Creates or replaces a file in an existing folder; after a failure or a crash the old content is still whole.
 void replace_file(const QString& path, const QByteArray& content);
 
+/// The same for files that belong together: none is replaced before all are written, so that a full disk leaves
+/// each old one whole beside its old partners.
+void replace_files(const std::vector<std::pair<QString, QByteArray>>& files);
+
 /// Adds to the end of a file, which is made when missing: for a log, whose earlier lines must survive any crash.
 void append_to_file(const QString& path, const QByteArray& content);
 
@@ -51,6 +56,8 @@ public:
     ~FileReplacement();
 
     void write(QByteArrayView bytes);
+    /// Writes out what is still held back, so that a full disk shows before `commit`.
+    void flush();
     void commit();
 
 private:

@@ -213,6 +213,19 @@ TEST_F(PredecessorImportWindow, AnEmptyBookWithoutUsersIsReplacedWithoutAQuestio
               decode(encode(QString(all_letters), CodePage::latin_852), CodePage::windows_1250));
 }
 
+TEST_F(PredecessorImportWindow, AFolderNoteThatCannotBeWrittenIsToldAndTheProgramStillEnds)
+{
+    write_dos_book(CodePage::latin_852);
+    book().zap(KODY);
+    make_folder(year_path("PTH_IMP.MEM"));
+    open_dialog();
+    import_from_dos(" w formacie Latin-2 (jeśli pracowałeś w środowisku Windows to pewnie tak)");
+    answer_yes("Czy na pewno skasować dane aktualnego WIN_QAL");
+    EXPECT_THAT(expect_message_titled("OPERACJA ZAKOŃCZONA").text, HasText("PTH_IMP.MEM"));
+    expect_program_ended();
+    EXPECT_EQ(book().rows(KONTA).all().at(0).opis, all_letters);
+}
+
 TEST_F(PredecessorImportWindow, OnlyAnAdministratorOfTheYearMayReplaceIt)
 {
     write_dos_book(CodePage::latin_852);

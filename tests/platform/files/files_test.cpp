@@ -1,6 +1,7 @@
 #include "folder_test.h"
 
 #include "platform/files/settings.h"
+#include "support/unwritable.h"
 
 namespace qal {
 namespace {
@@ -56,6 +57,25 @@ TEST_F(Files, FailuresNameThePath)
     EXPECT_THAT([&] { remove_file(at("folder")); }, FailsWith(ErrorKind::bad_path, at("folder")));
     EXPECT_THAT([&] { make_folder(at("file/a")); }, FailsWith(ErrorKind::bad_path, at("file/a")));
     EXPECT_NO_THROW(remove_file(at("none")));
+}
+
+TEST_F(Files, FilesThatGoTogetherAreReplacedTogetherOrNotAtAll)
+{
+    replace_file(at("small"), "old small");
+    replace_file(at("large"), "old large");
+    // The small one fits where the large one does not, and comes first.
+    const std::vector<std::pair<QString, QByteArray>> files{{at("small"), "new"}, {at("large"), QByteArray(500, 'x')}};
+    {
+        const auto full = disk_of(100);
+        EXPECT_THAT([&] { replace_files(files); }, FailsWith(ErrorKind::io, at("large")));
+    }
+    EXPECT_EQ(read_file(at("small")), "old small");
+    EXPECT_EQ(read_file(at("large")), "old large");
+    EXPECT_THAT(list_files(folder()), testing::SizeIs(2));
+
+    replace_files(files);
+    EXPECT_EQ(read_file(at("small")), "new");
+    EXPECT_EQ(read_file(at("large")), files[1].second);
 }
 
 struct Ods {
