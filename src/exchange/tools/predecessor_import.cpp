@@ -103,13 +103,19 @@ Result<> check_predecessor_import(const QString& typed, const QString& source, c
     return {};
 }
 
-Result<QStringList> import_predecessor(Book& book, const QString& source, DosLetters letters, const Progress& progress)
+Result<> check_predecessor_target(const Book& book)
 {
-    // Rows go in by the program's definitions, and a table of another form would read them by its own: an amount
-    // stored at other decimals would come out scaled, and a field that the table lacks fails the import. The
-    // structure verification brings the tables to their form, and builds the tags with them.
+    // An amount stored at other decimals would come out scaled, and a field that the table lacks fails the import.
+    // The structure verification brings the tables to their form, and builds the tags with them.
     if (!std::ranges::all_of(replaced, [&](const AnyTable& table) { return has_catalogue_form(book, table); }))
         return Refusal{"Skorzystaj z opcji 'weryfikacja struktur", "Ta opcja nie wystarczy"};
+    return {};
+}
+
+Result<QStringList> import_predecessor(Book& book, const QString& source, DosLetters letters, const Progress& progress)
+{
+    if (auto checked = check_predecessor_target(book); !checked)
+        return checked.refusal();
 
     QStringList absent;
     Transaction transaction = book.write();

@@ -42,6 +42,10 @@ inline constexpr auto recoding_notice = "A teraz dokonam konwersji polskich znak
 /// as the user named it, with one trailing backslash, which the message repeats; `source` is the real folder.
 Result<> check_predecessor_import(const QString& typed, const QString& source, const QString& target);
 
+/// Sends a book whose tables are not all in their defined form to the structure verification: rows go in by the
+/// program's definitions, and a table of another form would read them by its own.
+Result<> check_predecessor_target(const Book& book);
+
 /// Empties the book's tables of `predecessor_tables` and fills each from the DBF file of its name in the real folder
 /// `source`, read as code page 1250 whatever its header says, with the Polish letters of the texts that `cnv_bazy_pl`
 /// recodes turned from `letters`; then blanks the users' passwords and builds every tag anew, all in one transaction.

@@ -145,6 +145,9 @@ private:
             return refuse_import(
                 {"Błąd... Nie mogę dostać się do danych w katalogu docelowym...", "Błąd...", "sp_rok"});
         }
+        // Refused before the questions, so that nobody confirms a wipe that cannot happen.
+        if (auto fits = check_predecessor_target(*book); !fits)
+            return refuse_import(fits.refusal());
         if (!may_replace(*book))
             return progress_->clear();
 

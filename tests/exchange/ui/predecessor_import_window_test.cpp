@@ -280,7 +280,7 @@ TEST_F(PredecessorImportWindow, AnUnreadableTableLeavesTheBookAsItWas)
 TEST_F(PredecessorImportWindow, AFailureOnTheWayLeavesTheBookAsItWasAndTheDialogReadyToTryAgain)
 {
     write_dos_book(CodePage::latin_852);
-    book().zap(ZAPISY);
+    // The journal keeps its lines, so that a refusal after the wipe question would have asked it first.
     book().zap(KODY);
     book().sql("ALTER TABLE KATEGOR ADD COLUMN zbedne").run();
     open_dialog();
@@ -294,6 +294,7 @@ TEST_F(PredecessorImportWindow, AFailureOnTheWayLeavesTheBookAsItWasAndTheDialog
     {
         const auto full = disk_of(600);
         click("TAK - import");
+        answer_yes("Czy na pewno skasować dane aktualnego WIN_QAL");
         const test::SeenMessage failed = expect_message_titled("Nic z tego...");
         EXPECT_THAT(failed.text, HasText("księga pozostała bez zmian"));
         EXPECT_THAT(failed.text, HasText("na dysku"));
@@ -303,6 +304,7 @@ TEST_F(PredecessorImportWindow, AFailureOnTheWayLeavesTheBookAsItWasAndTheDialog
     EXPECT_EQ(book_content(), before);
 
     click("TAK - import");
+    answer_yes("Czy na pewno skasować dane aktualnego WIN_QAL");
     expect_message_titled("OPERACJA ZAKOŃCZONA");
     expect_program_ended();
     EXPECT_EQ(book().rows(ZAPISY).count(), 1);
