@@ -169,8 +169,9 @@ void add_windows(ConsoleProcedures& procedures, Context& context, ui::Handler op
         const auto folder = get_sys_dir_class("Folder roboczy");
         if (!folder)
             return "sys_dir bez zmian";
-        context.root.sys_dir = *folder;
-        return "sys_dir = \"" + *folder + '"';
+        // The working folder is a real one for whoever opens it next, as "Kody dostępu" does; a blank stays blank.
+        context.root.sys_dir = folder->trimmed().isEmpty() ? *folder : context.resolve(*folder);
+        return "sys_dir = \"" + context.root.sys_dir + '"';
     });
     procedures.add("get_kli_klasa", [&context](const QString&) {
         using Column = ui::Column<AdrKnt>;

@@ -189,10 +189,12 @@ TEST_F(DeveloperWindows, TheSpareAboutBoxAndFolderPrompt)
     click("Gotowe");
     EXPECT_EQ(answer(), "sys_dir = \"\"");
     EXPECT_EQ(context().root.sys_dir, "");
+    // A folder typed as the bookkeeper knows it is the real one for whoever opens it.
     execute("get_sys_dir_klasa");
-    fill("Text1", "/nie/ma/takiego");
+    fill("Text1", "c:\\nie\\ma\\takiego");
     click("Gotowe");
-    EXPECT_EQ(answer(), "sys_dir = \"/nie/ma/takiego\"");
+    const QString real = drive_c("nie/ma/takiego");
+    EXPECT_EQ(answer(), "sys_dir = \"" + real + '"');
     EXPECT_EQ(context().folder(), year_path());
     execute("get_sys_dir_klasa");
     press(Qt::Key_Escape);
@@ -201,7 +203,7 @@ TEST_F(DeveloperWindows, TheSpareAboutBoxAndFolderPrompt)
     // The program's later steps take the working folder that the prompt set.
     click("Koniec");
     menu({"Narzędzia pomocnicze", "Kody dostępu"});
-    expect_message_titled("Folder roboczy: /nie/ma/takiego");
+    expect_message_titled("Folder roboczy: " + real);
 }
 
 } // namespace
