@@ -1,5 +1,6 @@
 #include "exchange/bank/bank_postings.h"
 #include "exchange/opening_balance.h"
+#include "exchange/server_transfer.h"
 #include "exchange/tools/predecessor_import.h"
 #include "ledger/month_close.h"
 #include "ledger/rebuild.h"
@@ -594,6 +595,27 @@ TEST_F(InterruptedTransfer, AKilledImportIsWhollyThereOrWhollyAbsent)
     EXPECT_GT(mid_transaction, 0);
     std::cout << "ServerReceiving: " << kills << " kills, " << mid_transaction << " inside the transaction, " << there
               << " wholly there, " << kills - there << " wholly absent\n";
+}
+
+TEST_F(InterruptedTransfer, AnImportWithoutRoomOrRightSaysSoAndChangesNothing)
+{
+    // The companion inherits the limit on its files, and the user that may not write.
+    const qint64 size = QFileInfo(Book::file_in(client)).size();
+    for (const qint64 room : {0LL, size / 2, -1LL}) {
+        SCOPED_TRACE(room);
+        start_over();
+        ProgramRun received;
+        if (room < 0) {
+            const auto no_writing = read_only(client_root.path());
+            received = transfer(client, "I", database);
+        } else {
+            const auto full = disk_of(room);
+            received = transfer(client, "I", database);
+        }
+        EXPECT_FALSE(received.succeeded());
+        EXPECT_THAT(transfer_report(received), HasText(Book::file_in(client))) << received.errors.toStdString();
+        EXPECT_EQ(reopened(), before);
+    }
 }
 
 TEST_F(InterruptedTransfer, AKilledSendingIsWhollyThereOrWhollyAbsent)

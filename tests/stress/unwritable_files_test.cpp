@@ -3,6 +3,7 @@
 #include "exchange/bank/bank_postings.h"
 #include "exchange/bank/bank_settings.h"
 #include "exchange/opening_balance.h"
+#include "exchange/sources/invoice_postings.h"
 #include "exchange/tools/chart_exchange.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
@@ -70,8 +71,9 @@ const Account customer = fill_knt("201-0001");
 
 std::vector<BankPostingFile> bank_files()
 {
+    // The first day's file is the smaller one, so that a disk may have room for it alone.
     std::vector<StatementLine> lines;
-    for (const int day : {20, 21})
+    for (const int day : {20, 21, 21})
         lines.push_back({.bank = "61109010140000071219812874",
                          .numer = QString::number(day),
                          .data = {2025, 1, day},
@@ -131,6 +133,15 @@ const Writer writers[] = {
          return in(d.out, {"WB250120.QAL", "WB250121.QAL"});
      },
      [](const Desk& d) { return told(write_bank_postings(d.out, bank_files())); }},
+    {"InvoiceSource",
+     [](const Desk& d) {
+         return in(d.out, {"FS250120.QAL", "FS250121.QAL"});
+     },
+     [](const Desk& d) {
+         const auto line = [](int day) { return SourceLine{.symbol = "FS", .z_dnia = {2025, 1, day}}; };
+         write_source_postings(d.out, {{"FS250120.QAL", {line(20)}}, {"FS250121.QAL", {line(21), line(21)}}}, as_1250);
+         return QString();
+     }},
     {"BankSettings",
      [](const Desk& d) {
          return QStringList{bank_settings_path(d.year(), StatementKind::mt940),

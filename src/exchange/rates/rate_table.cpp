@@ -19,9 +19,10 @@ Refusal no_program()
     return {"Niezdefiniowane położenie programu DE_RAR_ERU...", "Nic z tego..."};
 }
 
-Refusal no_answer()
+/// With what the companion said of its failure: the bank's refusal, or the answer file that it could not write.
+Refusal no_answer(const QString& why)
 {
-    return {"Nie uzyskano odpowiedzi...", "Nic z tego..."};
+    return {("Nie uzyskano odpowiedzi...\n\n" + why).trimmed(), "Nic z tego..."};
 }
 
 } // namespace
@@ -106,7 +107,7 @@ Result<> fetch_rates(Book& book, BankCurrencies& names, const RateFetch& fetch, 
     // Resolved anew: the companion may have made the folder or the file in another letter case.
     const QString path = fetch.paths.resolve(answer_file, fetch.base);
     if (!run.succeeded() || !file_exists(path))
-        return no_answer();
+        return no_answer(QString::fromUtf8(run.errors).trimmed());
     store_rates(book, read_rate_answer(read_file(path)), names);
     return {};
 }

@@ -8,6 +8,7 @@
 #include "support/loopback_server.h"
 #include "support/outside.h"
 #include "support/ui/bookkeeper_test.h"
+#include "support/unwritable.h"
 
 namespace qal {
 namespace {
@@ -149,7 +150,25 @@ TEST_F(RateTableWindow, NoCompanionOrNoAnswerChangesNothing)
     context().settings.general.std_ask_pth = built_program({});
     click("Tabela kursów");
     answer_yes("Czy mam spróbować pobrać aktualną tabelę kursów?");
-    EXPECT_EQ(expect_message_titled("Nic z tego...").text, "Nie uzyskano odpowiedzi...");
+    EXPECT_TRUE(expect_message_titled("Nic z tego...").text.startsWith("Nie uzyskano odpowiedzi..."));
+    EXPECT_EQ(rates_of("EUR"), QStringList{"  4.000000 0.000000 0.000000"});
+}
+
+TEST_F(RateTableWindow, AnAnswerThatCannotBeWrittenIsNamedAndChangesNothing)
+{
+    LoopbackServer server({{tables("A", "2025-01-01", "2025-03-14"), {200, table_a}},
+                           {tables("C", "2025-01-01", "2025-03-14"), {200, table_c}}});
+    use_companion(server.address());
+    open_main_window();
+    click("Opcje dodatkowe");
+    context().settings.general.std_ask_pth = built_program({});
+    {
+        // The companion inherits the limit, as it would find the same full disk.
+        const auto full = disk_of(0);
+        click("Tabela kursów");
+        answer_yes("Czy mam spróbować pobrać aktualną tabelę kursów?");
+        EXPECT_THAT(expect_message_titled("Nic z tego...").text, HasText("qv_nbp.txt"));
+    }
     EXPECT_EQ(rates_of("EUR"), QStringList{"  4.000000 0.000000 0.000000"});
 }
 
