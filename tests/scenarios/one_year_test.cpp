@@ -19,9 +19,13 @@
 //   130 21,599.18   201-0001 1,770.54   201-0002 0.00   202-0001 -123.00   202-0002 0.00
 //   221 -3,038.58   222 713.19   401 3,100.80   402 15.50   701 -13,537.63   801 -10,500.00
 //
-// so that the debit balances come to 27,199.21, as do the credit ones. January to November are closed; December,
-// the last month of the year, stays open. December's VAT return, in whole złoty: sales at 8 % of 501 with 40 of tax,
-// purchases of 100 with 23 of tax, 17 to pay.
+// so that the debit balances come to 27,199.21, as do the credit ones. January to November are closed. December, the
+// last month of the year, is never closed: a close makes the next month the active one, and the month after
+// December belongs to the book of 2026, which its opening-balance file opens with December's closing balances. So
+// December stays the active month of 2025, the accounts showing its turnover beside the year's and the balances
+// above, and once the opening-balance file is written the book of 2025 is locked against typing at its stations.
+// December's VAT return, in whole złoty: sales at 8 % of 501 with 40 of tax, purchases of 100 with 23 of tax, 17 to
+// pay.
 //
 // In December the payments are paired with their invoices: the two payments of Żubr with the opening balance and
 // FS 1/01, Bór's with FV/4/2025, and those to the two suppliers with FZ 77/A and FZ 12/03. Żubr still owes FS 5/10
@@ -37,8 +41,9 @@
 // (21,599.18 and nothing sold yet).
 //
 // Sent to the server whole, the year is 65 rows: 36 journal lines worth 99,804.72 (the opening balance and the
-// turnover, both sides), 13 accounts, 4 cards, 2 registers, 3 sales and 2 purchases with a contractor each. Received
-// into the book emptied, they come back row for row, and the ledger rebuilt from them has the same balances.
+// turnover, both sides), 13 accounts, 4 cards, 2 registers, 3 sales and 2 purchases with a contractor each. The
+// client's computer has a book of 2025 of its own, made empty through the windows as the office made its. Received
+// there, they come back row for row, and the ledger rebuilt from them has the same balances.
 
 #include "scenarios/small_firm_test.h"
 #include "shell/tables/chart.h"
@@ -639,13 +644,15 @@ protected:
         return rows;
     }
 
-    /// Each account's opening balance, turnover of the year and closing balance. A rebuilt book leaves the year's
-    /// last month among the figures of the next month, so the figures of the active month itself may differ.
+    /// Each account's number, kind and name with its opening balance, turnover of the year and closing balance. A
+    /// rebuilt book leaves the year's last month among the figures of the next month, so the figures of the active
+    /// month itself may differ.
     QStringList year_figures()
     {
         QStringList rows;
         for (const Konto& row : book().rows(konta).all())
             rows << QStringList{row.konto.text(),
+                                row.rodzaj.text(),
                                 row.opis,
                                 row.bilans_wn.text(),
                                 row.bilans_ma.text(),
@@ -682,37 +689,49 @@ protected:
         click("Transfer danych");
     }
 
-    /// Sends the year to the server and receives it back into the same book emptied, as a client's would be.
-    void send_the_year_and_receive_it_back()
+    using Tables = std::vector<std::pair<const char*, QStringList>>;
+
+    /// The journal, the cards and the registers, row for row; the chart is in the year's figures.
+    Tables carried_rows()
+    {
+        return {{"ZAPISY", rows_of(ZAPISY)},     {"ADR_KNT", rows_of(ADR_KNT)}, {"REJESTRY", rows_of(REJESTRY)},
+                {"R_SPRZED", rows_of(R_SPRZED)}, {"R_ZAKUP", rows_of(R_ZAKUP)}, {"ADRESY", rows_of(ADRESY)}};
+    }
+
+    void send_the_year()
     {
         ASSERT_TRUE(server.running());
         come_back_on("2026.01.13 09:00:00"_time);
+        EXPECT_FALSE(is_enabled("cmd01"));
         set_up_transfer("eksport z biura rachunkowego do klienta");
         transfer_the_whole_year();
         // 36 journal lines, 13 accounts, 4 cards, 2 registers, 3 sales and 2 purchases with a contractor each.
         EXPECT_EQ(text("pole_info"), "Transfer nr 1: wysłano 65 wierszy.");
         EXPECT_EQ(server.query("SELECT COUNT(*), SUM(kwota) FROM biuro.zapisy").trimmed(), "36\t99804.72");
+    }
 
-        const std::vector<std::pair<const char*, QStringList>> sent = {
-            {"ZAPISY", rows_of(ZAPISY)},     {"ADR_KNT", rows_of(ADR_KNT)}, {"REJESTRY", rows_of(REJESTRY)},
-            {"R_SPRZED", rows_of(R_SPRZED)}, {"R_ZAKUP", rows_of(R_ZAKUP)}, {"ADRESY", rows_of(ADRESY)}};
+    /// The client's computer has an empty book of 2025 of its own, made as the office made its, and receives the year
+    /// into it: the same rows, and once the ledger is rebuilt from them, the same figures.
+    void receive_the_year_on_the_clients_computer()
+    {
+        const Tables sent = carried_rows();
         const QStringList figures = year_figures();
         const size_t counts[] = {36, 4, 2, 3, 2, 5};
         for (size_t table = 0; table < sent.size(); ++table)
             ASSERT_EQ(size_t(sent[table].second.size()), counts[table]) << sent[table].first;
-        {
-            Transaction transaction = book().write();
-            for (const char* table :
-                 {"ZAPISY", "KONTA", "CALY_ROK", "ADR_KNT", "REJESTRY", "R_SPRZED", "R_ZAKUP", "ADRESY"})
-                book().sql(std::string("DELETE FROM ") + table).run();
-            transaction.commit();
-        }
+
+        // The client set its computer up when the office took the firm on, and has typed nothing since.
+        move_to_another_computer();
+        now = "2025.01.02 09:00:00"_time;
+        build_first_book();
+        add_user_and_log_in();
+        come_back_on("2026.01.14 09:00:00"_time);
+        ASSERT_TRUE(book().rows(ZAPISY).all().empty());
         set_up_transfer("import przez klienta biura rachunkowego");
         transfer_the_whole_year();
         answer_yes("Czy na pewno chcesz wykonać operację odtwarzania księgi?!");
-        const std::vector<std::pair<const char*, QStringList>> received = {
-            {"ZAPISY", rows_of(ZAPISY)},     {"ADR_KNT", rows_of(ADR_KNT)}, {"REJESTRY", rows_of(REJESTRY)},
-            {"R_SPRZED", rows_of(R_SPRZED)}, {"R_ZAKUP", rows_of(R_ZAKUP)}, {"ADRESY", rows_of(ADRESY)}};
+        ASSERT_EQ(context().book().folder(), year_path());
+        const Tables received = carried_rows();
         for (size_t table = 0; table < sent.size(); ++table)
             EXPECT_EQ(received[table].second, sent[table].second) << sent[table].first;
         EXPECT_EQ(year_figures(), figures);
@@ -720,13 +739,53 @@ protected:
 
     MariaDbServer server;
 
-    void check_last_month_stays_open()
+    /// December is never closed: the year ends with its figures as the active month's. Once they are written into
+    /// the opening-balance file, the bookkeeper locks the book, so that no document typed at a station changes them.
+    void end_the_year_in_december()
     {
         activate("main_qal");
         click("Kartoteka");
         click("Dziennik zapisów");
         EXPECT_EQ(text("lab_mies"), "2025 - GRUDZIEŃ");
         EXPECT_FALSE(is_enabled("Zamknij GRUDZIEŃ"));
+
+        // The accounts show December as the month and the whole year beside it.
+        click("Konta");
+        const QStringList accounts = grid_column("grid_konta", "Konto");
+        const auto synthetic = [&](const QString& header) {
+            QStringList column;
+            for (qsizetype row = 0; const QString& figure : grid_column("grid_konta", header))
+                if (!accounts.at(row++).contains('-'))
+                    column << figure;
+            return column;
+        };
+        const auto total = [&](const QString& header) {
+            Amount sum;
+            for (const QString& figure : synthetic(header))
+                sum += Amount::from_text(QString(figure).remove(','));
+            return sum;
+        };
+        EXPECT_THAT(synthetic("Konto"), ElementsAre("130", "201", "202", "221", "222", "401", "402", "701", "801"));
+        EXPECT_THAT(synthetic("Obr.mies. WN"), ElementsAre("", "540.54", "", "", "23.00", "100.00", "", "", ""));
+        EXPECT_THAT(synthetic("Obr.mies. MA"), ElementsAre("", "", "123.00", "40.04", "", "", "", "500.50", ""));
+        EXPECT_THAT(synthetic("SALDO WN"),
+                    ElementsAre("21,599.18", "1,770.54", "", "", "713.19", "3,100.80", "15.50", "", ""));
+        EXPECT_THAT(synthetic("SALDO MA"),
+                    ElementsAre("", "", "123.00", "3,038.58", "", "", "", "13,537.63", "10,500.00"));
+        for (const QString side : {"WN", "MA"}) {
+            EXPECT_EQ(total("Obr.roku " + side), turnover);
+            EXPECT_EQ(total("Bil.otw. " + side), opening);
+        }
+        screenshot("one_year/konta_grudzien");
+
+        click("Opcje dodatkowe");
+        click("zmień / blokuj");
+        expect_window("def_rbl");
+        click("zablokuj księgę");
+        screenshot("one_year/def_rbl");
+        click("Gotowe");
+        EXPECT_EQ(text("pole_rok"), "2025-01 do: 2025-12");
+        EXPECT_FALSE(is_enabled("cmd01"));
     }
 
     void check_ledger_file()
@@ -790,7 +849,6 @@ TEST_F(OneYear, EveryOutputShowsTheFiguresWorkedOutByHand)
     post_october();
     close_months(10, 11);
     post_december();
-    check_last_month_stays_open();
 
     come_back_on("2025.12.15 10:00:00"_time);
     pair_the_payments();
@@ -809,11 +867,13 @@ TEST_F(OneYear, EveryOutputShowsTheFiguresWorkedOutByHand)
     check_audit_files_against_the_schemas(3);
 
     write_opening_balance_file();
+    end_the_year_in_december();
     open_next_year();
     check_next_year_opens_as_the_old_closed();
     evaluate_beside_the_year_before();
 
-    send_the_year_and_receive_it_back();
+    send_the_year();
+    receive_the_year_on_the_clients_computer();
 }
 
 } // namespace

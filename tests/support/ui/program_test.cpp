@@ -114,9 +114,17 @@ void ProgramTest::install(const std::function<void(Installation&)>& change)
     save_settings(launch_path(), installation);
 }
 
+void ProgramTest::move_to_another_computer()
+{
+    stop();
+    own_book_.reset();
+    other_computer_.emplace();
+    make_folder(drive_c());
+}
+
 QString ProgramTest::launch_path(const QString& name) const
 {
-    return QDir::cleanPath(folder_.filePath(name));
+    return QDir::cleanPath((other_computer_ ? *other_computer_ : folder_).filePath(name));
 }
 
 void ProgramTest::time_passed(std::chrono::milliseconds time)

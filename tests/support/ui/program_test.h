@@ -45,6 +45,10 @@ protected:
     void set_rights(const QString& rights);
     /// Changes the launch folder's installation settings for the next start.
     void install(const std::function<void(Installation&)>& change);
+    /// Stops the program and moves to a second launch folder with a drive c: of its own, where the program has never
+    /// run, as on a client's computer. From then on every path below and `book()` are that folder's; the first
+    /// folder stays as it was.
+    void move_to_another_computer();
 
     /// The real path of a file or folder in the launch folder.
     QString launch_path(const QString& name = {}) const;
@@ -63,6 +67,7 @@ private:
     void stop();
 
     QTemporaryDir folder_;
+    std::optional<QTemporaryDir> other_computer_;
     std::optional<Book> own_book_;
     std::optional<Program> program_;
     std::chrono::milliseconds unshown_time_{0};
