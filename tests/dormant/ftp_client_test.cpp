@@ -1,6 +1,7 @@
 #include "dormant/ftp_client.h"
 #include "platform/files/files.h"
 #include "support/ftp_server.h"
+#include "support/unwritable.h"
 
 #include <QTemporaryDir>
 
@@ -96,6 +97,21 @@ TEST_F(FtpClient, ADownloadThatCannotBeWrittenNamesTheFile)
     EXPECT_FALSE(FtpGet(server(), "plik.txt", local("plik.txt"), FtpTransfer::binary, told.notices));
     EXPECT_THAT(told.messages, ElementsAre("Nie można zapisać pliku: " + local("plik.txt")));
     EXPECT_THAT(told.notes, testing::Not(testing::Contains("Gotowe...")));
+}
+
+TEST_F(FtpClient, ADownloadOntoAFullDiskNamesTheFileAndKeepsTheOldOne)
+{
+    ASSERT_TRUE(ftp.running());
+    ftp.place("plik.txt", "nowa treść");
+    replace_file(local("plik.txt"), "stara");
+    {
+        // Too short to fill the write buffer: only the last flush meets the full disk.
+        const auto full = disk_of(0);
+        EXPECT_FALSE(FtpGet(server(), "plik.txt", local("plik.txt"), FtpTransfer::binary, told.notices));
+    }
+    EXPECT_THAT(told.messages, ElementsAre("Nie można zapisać pliku: " + local("plik.txt")));
+    EXPECT_THAT(told.notes, testing::Not(testing::Contains("Gotowe...")));
+    EXPECT_EQ(read_file(local("plik.txt")), "stara");
 }
 
 TEST_F(FtpClient, NamesCannotLeaveTheFolderNorCarryAnotherCommand)

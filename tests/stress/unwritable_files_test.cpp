@@ -1,5 +1,6 @@
 #include "crm/contractor_list.h"
 #include "crm/crm_categories.h"
+#include "crm/task_entry.h"
 #include "exchange/bank/bank_postings.h"
 #include "exchange/bank/bank_settings.h"
 #include "exchange/opening_balance.h"
@@ -178,6 +179,13 @@ const Writer writers[] = {
          YearEvaluation evaluated;
          evaluated.sheets.resize(1);
          return told(write_year_sheets(d.out, office_year, {}, evaluated));
+     }},
+    {"CrmTask", [](const Desk& d) { return QStringList{Book::file_in(d.year())}; },
+     [](const Desk& d) {
+         TaskEntry entry = new_task(1, customer, d.context.clock.now());
+         entry.text = QString("Telefon %1").arg(next_value());
+         const User user{.has_user = "ANNA", .has_imie = "Anna", .has_nazwisko = "Wróbel", .has_prac = 7};
+         return told(save_task(d.book(), user, d.context.clock.now(), CrmCategories(), entry));
      }},
     {"Forecast", [](const Desk& d) { return QStringList{Book::file_in(d.year())}; },
      [](const Desk& d) {

@@ -70,7 +70,8 @@ void write_pdf(const Report& report, const QString& path, const QPageLayout& pag
         writer.setPageRanges(ranges);
         written = paint(report, writer, progress);
     }
-    if (!written || !file.commit())
+    // A failed flush at the commit would go unnoticed, and the file stand truncated.
+    if (!written || !file.flush() || !file.commit())
         throw Error(ErrorKind::io, "Nie można zapisać wydruku", path);
 }
 

@@ -172,7 +172,8 @@ FtpEnd FtpConnection::get(const QString& remote, const QString& local, FtpTransf
         file.cancelWriting();
         return written ? FtpEnd::refused : FtpEnd::local_file;
     }
-    return file.commit() ? FtpEnd::done : FtpEnd::local_file;
+    // What is still buffered goes out first: a failure at the commit's own flush would go unnoticed.
+    return file.flush() && file.commit() ? FtpEnd::done : FtpEnd::local_file;
 }
 
 FtpEnd FtpConnection::put(const QString& local, const QString& remote, FtpTransfer transfer)

@@ -141,7 +141,7 @@ QByteArray UserSecrets::create_key() const
     QSaveFile file(key_file_);
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                         file.write(key) == key_size && file.commit();
+                         file.write(key) == key_size && file.flush() && file.commit();
     if (!written)
         throw Error(ErrorKind::io, "Nie można zapisać klucza użytkownika", key_file_);
     return key;

@@ -5,6 +5,7 @@
 #include "support/outside.h"
 #include "support/printout.h"
 #include "support/ui/window_test.h"
+#include "support/unwritable.h"
 #include "support/values.h"
 
 #include <QComboBox>
@@ -139,9 +140,34 @@ TEST(Report, ALetterRunsOverPagesWithoutLosingAWord)
     EXPECT_THAT(all.amounts("Do zapłaty:"), ElementsAre(Amount::whole(1500)));
 }
 
-TEST(Report, AFileThatCannotBeWrittenIsAnError)
+TEST(Report, AFileThatCannotBeWrittenIsAnErrorThatNamesItAndLeavesTheOldOne)
 {
     EXPECT_THROW(to_pdf({}, "/no/such/folder/report.pdf"), Error);
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("wezwanie.pdf");
+    const Report report{.layout = "drk_wez", .title = "Wezwanie do zapłaty", .blocks = {Paragraph{"Wzywamy."}}};
+    const auto attempt = [&] {
+        try {
+            to_pdf(report, path);
+            ADD_FAILURE() << "reported as printed";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.text(), HasText(path));
+        }
+    };
+    for (const bool full_disk : {true, false}) {
+        SCOPED_TRACE(full_disk ? "a full disk" : "a read-only folder");
+        replace_file(path, "earlier");
+        if (full_disk) {
+            const auto full = disk_of(0);
+            attempt();
+        } else {
+            const auto no_writing = read_only(folder.path());
+            attempt();
+        }
+        EXPECT_EQ(read_file(path), "earlier");
+        EXPECT_THAT(list_files(folder.path()), SizeIs(1));
+    }
 }
 
 TEST(Report, RowsThatChangeBetweenTheWalksLeaveTheOldFileInPlace)

@@ -1,6 +1,8 @@
 #include "platform/system/http.h"
 #include "platform/system/program.h"
 #include "platform/system/secrets.h"
+#include "platform/values/error.h"
+#include "support/unwritable.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -67,6 +69,20 @@ TEST(UserSecrets, AreReadOnlyWithTheUsersOwnKey)
     EXPECT_NE(other.protect("hasło"), sealed);
     EXPECT_EQ(other.reveal(sealed), std::nullopt);
     EXPECT_EQ(UserSecrets(key_file).reveal("hasło"), std::nullopt);
+}
+
+TEST(UserSecrets, AKeyThatCannotBeWrittenIsAnErrorAndNoKeyAtAll)
+{
+    // An empty key file would pass for no key, and the next one would lock out what the lost one sealed.
+    const QTemporaryDir folder;
+    const QString key_file = folder.filePath("secret.key");
+    {
+        const auto full = disk_of(0);
+        EXPECT_THROW(UserSecrets(key_file).protect("hasło"), Error);
+    }
+    EXPECT_FALSE(QFile::exists(key_file));
+    const QString sealed = UserSecrets(key_file).protect("hasło");
+    EXPECT_EQ(UserSecrets(key_file).reveal(sealed), QString("hasło"));
 }
 
 /// Asks a server on loopback that sends `answer` and hangs up, or stays silent when it is empty.
