@@ -139,9 +139,11 @@ void create_algorithm(const QString& folder, const QString& stem, const QString&
                       const AlgorithmParameters& parameters)
 {
     // A new file holds every field of the work list, as a saved one holds those of the file: both load by name.
-    write_dbf(algorithm_file(folder, stem, ".ALG"), std::vector<AlgRow>{new_row(1, "0")});
-    write_algorithm_parameters(folder, stem, parameters);
-    write_algorithm_title(folder, stem, {.opis_alg = title.trimmed()});
+    // The three are replaced together, so that a full disk leaves no algorithm without its title or parameters.
+    const QString rows = algorithm_file(folder, stem, ".ALG");
+    replace_files({{rows, dbf_file(rows, std::vector<AlgRow>{new_row(1, "0")})},
+                   {algorithm_file(folder, stem, ".ALP"), settings_file(parameters)},
+                   {algorithm_file(folder, stem, ".ALM"), settings_file(AlgorithmTitle{.opis_alg = title.trimmed()})}});
 }
 
 void delete_algorithm(const QString& folder, const QString& stem)

@@ -84,12 +84,17 @@ std::optional<SettingsValues> read_settings_values(const QString& path)
     return file_exists(path) ? parse(read_file(path)) : std::nullopt;
 }
 
-void write_settings_values(const QString& path, const SettingsValues& values)
+QByteArray settings_file(const SettingsValues& values)
 {
     QString text = QString(title) + '\n';
     for (const auto& [name, value] : values)
         text += name + " = " + literal_of(value) + '\n';
-    const QByteArray content = text.toUtf8();
+    return text.toUtf8();
+}
+
+void write_settings_values(const QString& path, const SettingsValues& values)
+{
+    const QByteArray content = settings_file(values);
     if (file_exists(path)) {
         // A file that says the same already is left alone: rewriting it would wait for the disk for nothing.
         if (QFile file(path);

@@ -24,6 +24,8 @@ std::optional<SettingsValues> read_settings_values(const QString& path);
 
 /// Replaces a settings file. One that we cannot read is first kept beside it as NAME.unreadable.
 void write_settings_values(const QString& path, const SettingsValues& values);
+/// The bytes of a file holding `values`, for files that must be replaced together (see `replace_files`).
+QByteArray settings_file(const SettingsValues& values);
 
 template <class T>
 inline constexpr bool is_array = false;
@@ -137,6 +139,15 @@ void save_settings_file(const QString& path, Family family)
     SettingsMembers members;
     family.members(members);
     write_settings_values(path, members.collected());
+}
+
+/// The bytes of a file holding the whole family.
+template <class Family>
+QByteArray settings_file(Family family)
+{
+    SettingsMembers members;
+    family.members(members);
+    return settings_file(members.collected());
 }
 
 /// Where the family's own file lies in `folder`.
