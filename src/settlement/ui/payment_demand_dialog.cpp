@@ -211,26 +211,27 @@ void PaymentDemandDialog::print()
         print::to_printer(drk_wez(letter, "Kopia"));
     }
 
+    // Registered by the first print only, and also when the printer dialog was cancelled; before the texts are
+    // kept for the next letter, so that a settings file that cannot be written leaves no printed demand unrecorded.
+    if (registering_->value()) {
+        registering_->set_value(false);
+        register_demand(share_.book, share_.user, share_.clock.now(), share_.settings.general.std_cent_odb,
+                        {.level = level_,
+                         .opened = opened_,
+                         .konto = konto_,
+                         .as_of = as_of,
+                         .prepared = prepared_->value(),
+                         .amount = amount_,
+                         .currency = currency_,
+                         .text_1 = text_1_->value(),
+                         .text_2 = text_2_->value(),
+                         .addressee = addressee_->addressee(),
+                         .overdue = lists_.overdue});
+    }
+
     SettlementSettings& settings = share_.restore(share_.settings.settlements);
     settings.demands.at(static_cast<size_t>(level_ - 1)) = {text_1_->value(), text_2_->value()};
     share_.save(settings);
-
-    // Registered by the first print only, and also when the printer dialog was cancelled.
-    if (!registering_->value())
-        return;
-    registering_->set_value(false);
-    register_demand(share_.book, share_.user, share_.clock.now(), share_.settings.general.std_cent_odb,
-                    {.level = level_,
-                     .opened = opened_,
-                     .konto = konto_,
-                     .as_of = as_of,
-                     .prepared = prepared_->value(),
-                     .amount = amount_,
-                     .currency = currency_,
-                     .text_1 = text_1_->value(),
-                     .text_2 = text_2_->value(),
-                     .addressee = addressee_->addressee(),
-                     .overdue = lists_.overdue});
 }
 
 } // namespace qal

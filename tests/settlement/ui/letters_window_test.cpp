@@ -240,5 +240,21 @@ TEST_F(LettersWindow, DemandsAForeignCurrencyInItsOwnCode)
     EXPECT_EQ(book().rows(wez_par1).first()->waluta, "EUR");
 }
 
+TEST_F(LettersWindow, ADemandIsRecordedEvenWhenItsTextsCannotBeKept)
+{
+    open_customer();
+    click("Wezw.do zapł.");
+    set_checked("ch_kart", false);
+    // A folder where the settings file should be: the book can be written, the file cannot.
+    const QString texts = settings_path<SettlementSettings>(year_path());
+    remove_file(texts);
+    ASSERT_TRUE(QDir().mkpath(texts));
+    click("Drukuj wezwanie");
+    print_to_pdf("drk_wez2_bez_ustawien");
+    EXPECT_THAT(expect_message_titled("Są problemy...").text, HasText(texts));
+    EXPECT_THAT(book().rows(wez_list1).all(), SizeIs(1));
+    EXPECT_THAT(book().rows(crm09).all(), SizeIs(1));
+}
+
 } // namespace
 } // namespace qal
