@@ -10,13 +10,19 @@
 #include "platform/system/program.h"
 #include "platform/values/error.h"
 #include "sample_book/firm.h"
+#include "settlement/additional_entries.h"
 #include "settlement/interest_notes.h"
+#include "settlement/operations.h"
 #include "settlement/payment_demand.h"
+#include "shell/book_opening.h"
+#include "shell/new_year.h"
 #include "shell/settings/settlement_settings.h"
+#include "shell/start_up.h"
 #include "shell/structure.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
 #include "shell/user.h"
+#include "shell/version.h"
 #include "stress/child.h"
 #include "stress/office.h"
 #include "support/ledger_test.h"
@@ -46,6 +52,7 @@ using testing::AnyOf;
 constexpr int station_number = 3;
 constexpr Month february{2025, 2};
 constexpr auto posting_file = "PK250215.QAL";
+constexpr int next_year = 2026;
 
 /// Something that a user asks of the program. It may close the book, as maintenance does.
 struct Action {
@@ -53,6 +60,7 @@ struct Action {
     Result<> (*run)(Context& context);
     const char* neglect = nullptr; ///< SQL that gives the action something to put right
     bool opens_balances = false;   ///< its lines count as the year's opening balance, not as a month's turnover
+    bool into_next_year = false;   ///< it writes into the next year's book, made by the year end, and not into this
 
     friend void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 };
@@ -90,6 +98,8 @@ Result<> verify(Context& context)
 const User bookkeeper{.has_user = "ANNA", .has_prac = 7};
 const Account paying_customer = fill_knt("201-0001");
 const Account owing_customer = fill_knt("201-0002");
+/// Its payment went under a key that names no invoice of its own.
+const Account mistyped_customer = fill_knt("201-0003");
 
 /// The customer's lines as the settlements page shows them, the paired ones stamped.
 AccountSettlement settlement_of(Context& context, const Account& customer)
@@ -101,6 +111,36 @@ AccountSettlement settlement_of(Context& context, const Account& customer)
 Result<> pair_lines(Context& context)
 {
     settlement_of(context, paying_customer);
+    return {};
+}
+
+/// The bookkeeper connects the only charge with the only payment under the charge's key, as the page offers it.
+Result<> connect_lines(Context& context)
+{
+    AccountSettlement lists = settlement_of(context, mistyped_customer);
+    const ChosenRows chosen{.current_charge = 0, .current_payment = 0};
+    if (lists.charges.size() != 1 || lists.payments.size() != 1)
+        return Refusal{"not the lists of the book"};
+    if (!connect(context.book(), Stamp::of(bookkeeper, context.clock), lists, chosen, key_to_offer(lists, chosen)))
+        return Refusal{"nothing connected"};
+    return {};
+}
+
+/// On a payment of the lists the bookkeeper adds a pair that moves part of it to another invoice; the page then
+/// shows the account anew.
+Result<> compensate_a_payment(Context& context)
+{
+    const AccountSettlement lists = settlement_of(context, owing_customer);
+    const auto other =
+        std::ranges::find(lists.charges, "2/25", [](const SettlementItem& item) { return item.key.dokument_k; });
+    if (other == lists.charges.end() || lists.payments.empty())
+        return Refusal{"not the lists of the book"};
+    const CompensatingPair pair{.key = other->key, .amount = Amount::from_units(5'000)};
+    if (auto added =
+            add_compensating_pair(context.book(), SettlementKind::receivables, lists.payments.front().line, pair);
+        !added)
+        return added;
+    settlement_of(context, owing_customer);
     return {};
 }
 
@@ -167,14 +207,28 @@ Result<> post_a_bank_file(Context& context)
     return written ? post_files(context, *written) : written.refusal();
 }
 
+/// The closing balances become a file in the old year's folder, which the next year's book then posts on its first
+/// day, as the year end does.
 Result<> post_the_opening_balance(Context& context)
 {
     OpeningBalanceOrder order;
     order.specified = true;
     order.receivables[0] = "201";
-    const auto made = make_opening_balance(context.book(), SettlementRules(SettlementSettings()), order,
-                                           context.root.sys_dir, "BIL_OTW", {2025, 3, 31});
-    return made ? post_files(context, {opening_balance_path(context.root.sys_dir, "BIL_OTW")}) : made.refusal();
+    const QString folder = context.root.sys_dir;
+    if (const auto made = make_opening_balance(context.book(), SettlementRules(SettlementSettings()), order, folder,
+                                               "BIL_OTW", context.clock.today());
+        !made)
+        return made.refusal();
+
+    Context next = office_context(context.root.p_main);
+    open_year(next, next_year);
+    const auto file = PostingFile::read(opening_balance_path(folder, "BIL_OTW"), PostingFormat::table);
+    if (!file)
+        return file.refusal();
+    if (const auto refusal = post_file(next.book(), next.fiscal_year, bookkeeper, next.clock, *file,
+                                       {.data = {next_year, 1, 1}, .stanowisko = station_number}))
+        return Refusal(*refusal);
+    return {};
 }
 
 /// The book's own main tables, written as the DOS version keeps them, replace the book's.
@@ -201,10 +255,12 @@ const Action actions[] = {{"Posting", post_a_document},
                           {"Rebuild", rebuild, "UPDATE KONTA SET saldo_wn = 1"},
                           {"Verification", verify, "ALTER TABLE ZAPISY ADD COLUMN obsolete"},
                           {"Pairing", pair_lines},
+                          {"Connecting", connect_lines},
+                          {"CompensatingPair", compensate_a_payment},
                           {"Demand", register_a_demand},
                           {"InterestNote", register_a_note},
                           {"BankFile", post_a_bank_file},
-                          {"OpeningBalance", post_the_opening_balance, nullptr, true},
+                          {"OpeningBalance", post_the_opening_balance, nullptr, true, true},
                           {"PredecessorImport", import_a_predecessor}};
 
 /// Counts SQLite's writes to its files while it lives, and kills the process in place of the one numbered `fatal`.
@@ -257,8 +313,13 @@ protected:
     void SetUp() override
     {
         fill_book();
-        std::filesystem::copy(folder.toStdString(), spare.path().toStdString(),
-                              std::filesystem::copy_options::recursive);
+        if (GetParam().into_next_year) {
+            ASSERT_NO_FATAL_FAILURE(open_next_year());
+            old_year = fingerprint(opened().book());
+        }
+        for (const auto& [kept, copy] : year_folders())
+            std::filesystem::copy(kept.toStdString(), copy->path().toStdString(),
+                                  std::filesystem::copy_options::recursive);
         before = reopened();
 
         {
@@ -274,7 +335,7 @@ protected:
         ASSERT_NE(after, before);
         ASSERT_GT(writes, 0);
         if (!GetParam().opens_balances)
-            expect_plain_sums(Book(folder));
+            expect_plain_sums(Book(watched()));
     }
 
     /// Three months of documents with the first one closed, a file that waits and a document typed at the station.
@@ -315,6 +376,8 @@ protected:
             add(owing_customer, Side::wn, 2, 80'000, {2025, 1, 24});
             add(owing_customer, Side::wn, 3, 30'000, {2025, 2, 10});
             add(owing_customer, Side::ma, 3, 10'000, {});
+            add(mistyped_customer, Side::wn, 4, 25'000, {2025, 1, 24});
+            add(mistyped_customer, Side::ma, 5, 25'000, {});
             write_posting_table(file, rows);
         };
 
@@ -325,6 +388,7 @@ protected:
             write_file(month.month);
             accepted(post_table(book, file, 1, month));
         }
+        book.insert(KONTA, {.konto = mistyped_customer, .rodzaj = "X", .opis = "ODBIORCA"});
         write_invoices();
         accepted(post_table(book, file, 2, february));
         write_file(0);
@@ -334,27 +398,69 @@ protected:
         transaction.commit();
     }
 
-    /// Puts the year folder back as it was before the action.
-    void start_over() const
-    {
-        QDir(folder).removeRecursively();
-        std::filesystem::copy(spare.path().toStdString(), folder.toStdString(),
-                              std::filesystem::copy_options::recursive);
-    }
-
-    Context opened() const
+    /// The next year's book as the year end makes it: its folder, the book verified there, and on its first opening
+    /// the base data of this year and the bounds that the program proposes.
+    void open_next_year() const
     {
         Context context = office_context(root.path());
-        open_year(context);
+        comm_ini(context);
+        const QString made = accepted(create_year_folder(context.root, next_year));
+        ASSERT_EQ(made, next_folder);
+        wer_struc(made, Validation::on);
+
+        Context next = office_context(root.path());
+        comm_ini(next);
+        accepted(enter_year_folder(next, next_folder));
+        accepted(check_ver(next.root.sys_dir));
+        accepted(open_all(next));
+        ASSERT_TRUE(is_empty_book(next.book()));
+        accepted(import_base_data(next.book(), folder, {}));
+        ASSERT_FALSE(settle_active_month(next.book()));
+        accepted(save_year_start(next.book(), propose_year_start(next.book(), next_year)));
+    }
+
+    /// The year folders that the test puts back, each with its copy from before the action.
+    std::vector<std::pair<QString, const QTemporaryDir*>> year_folders() const
+    {
+        if (GetParam().into_next_year)
+            return {{folder, &spare}, {next_folder, &spare_next}};
+        return {{folder, &spare}};
+    }
+
+    /// The book that the action writes into.
+    const QString& watched() const { return GetParam().into_next_year ? next_folder : folder; }
+    const QTemporaryDir& watched_spare() const { return GetParam().into_next_year ? spare_next : spare; }
+
+    /// Puts the year folders back as they were before the action.
+    void start_over() const
+    {
+        for (const auto& [kept, copy] : year_folders()) {
+            QDir(kept).removeRecursively();
+            std::filesystem::copy(copy->path().toStdString(), kept.toStdString(),
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
+
+    Context opened(int year = office_year.first.year) const
+    {
+        Context context = office_context(root.path());
+        open_year(context, year);
         return context;
     }
 
-    /// Opens the year as the program does, expects it whole and returns its fingerprint.
+    /// Opens the book that the action writes into as the program does, expects it whole and returns its fingerprint.
+    /// The old year's book, which an action into the next year only reads, must stay whole and as it was.
     QByteArray reopened() const
     {
-        const Context context = opened();
+        if (GetParam().into_next_year) {
+            const Context old = opened();
+            expect_whole(old.book());
+            EXPECT_EQ(fingerprint(old.book()), old_year);
+        }
+        const int year = GetParam().into_next_year ? next_year : office_year.first.year;
+        const Context context = opened(year);
         expect_whole(context.book());
-        EXPECT_EQ(context.fiscal_year, office_year);
+        EXPECT_EQ(context.fiscal_year, FiscalYear::calendar(year));
         return fingerprint(context.book());
     }
 
@@ -365,7 +471,7 @@ protected:
             return refusal_text(GetParam().run(context));
         } catch (const Error& error) {
             EXPECT_THAT(error.kind(), AnyOf(ErrorKind::io, ErrorKind::read_only, ErrorKind::denied)) << error.what();
-            EXPECT_THAT(error.text(), HasText(folder));
+            EXPECT_THAT(error.text(), AnyOf(HasText(folder), HasText(watched())));
             return error.text();
         }
     }
@@ -394,7 +500,10 @@ protected:
     Dice dice;
     QTemporaryDir root;
     QTemporaryDir spare;
+    QTemporaryDir spare_next;
     const QString folder = make_office(root.path());
+    const QString next_folder = root.path() + '/' + QString::number(next_year);
+    QByteArray old_year;
     QByteArray before;
     QByteArray after;
     qint64 microseconds = 0;
@@ -410,7 +519,7 @@ TEST_P(Interrupted, ByAKillItIsWhollyThereOrWhollyAbsent)
         SCOPED_TRACE(kill);
         start_over();
         const bool reported = kill_during_action(kill);
-        mid_transaction += file_exists(Book::file_in(folder) + "-journal");
+        mid_transaction += file_exists(Book::file_in(watched()) + "-journal");
         const QByteArray found = reopened();
         EXPECT_THAT(found, AnyOf(after, reported ? after : before));
         there += found == after;
@@ -423,7 +532,7 @@ TEST_P(Interrupted, ByAKillItIsWhollyThereOrWhollyAbsent)
 TEST_P(Interrupted, ByAFullDiskItSaysSoAndWorksOnceThereIsRoom)
 {
     // From no room at all, through room for the rollback journal alone, to room for the book as long as it is.
-    const qint64 size = QFileInfo(Book::file_in(spare.path())).size();
+    const qint64 size = QFileInfo(Book::file_in(watched_spare().path())).size();
     for (const qint64 room : {0LL, 600LL, 1LL + dice.below(size / 16), size / 2 + dice.below(size / 2), size}) {
         SCOPED_TRACE(room);
         start_over();
@@ -435,7 +544,7 @@ TEST_P(Interrupted, ByAFullDiskItSaysSoAndWorksOnceThereIsRoom)
         }
         EXPECT_TRUE(room > 600 || !message.isEmpty());
         if (!message.isEmpty()) {
-            EXPECT_EQ(fingerprint(Book(folder)), before) << qPrintable(message);
+            EXPECT_EQ(fingerprint(Book(watched())), before) << qPrintable(message);
             EXPECT_EQ(attempt(context), "");
         }
         context.open_book.reset();
@@ -453,7 +562,7 @@ TEST_P(Interrupted, ByAReadOnlyFolderItSaysSoAndChangesNothing)
 
         context.open_book.reset();
         context.open_book = std::make_unique<Book>(folder);
-        EXPECT_EQ(fingerprint(context.book()), before);
+        EXPECT_EQ(fingerprint(Book(watched())), before);
         EXPECT_NE(attempt(context), "") << "with the book opened there";
     }
     EXPECT_EQ(reopened(), before);

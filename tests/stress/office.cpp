@@ -70,10 +70,10 @@ Context office_context(const QString& root)
             .root = {.p_main = root}};
 }
 
-void open_year(Context& context)
+void open_year(Context& context, int year)
 {
     comm_ini(context);
-    accepted(enter_year_folder(context, context.root.year_folder(office_year.first.year)));
+    accepted(enter_year_folder(context, context.root.year_folder(year)));
     accepted(check_ver(context.root.sys_dir));
     accepted(open_all(context));
     if (!settle_active_month(context.book()))

@@ -17,8 +17,9 @@ Clock office_clock();
 
 /// The state of a program about to open the year "2025" of a working root, with nothing kept outside that root.
 Context office_context(const QString& root);
-/// Opens the year by the steps of the program. Throws when any of them fails or refuses.
-void open_year(Context& context);
+/// Opens the year, the book's own unless another is named, by the steps of the program. Throws when any of them fails
+/// or refuses.
+void open_year(Context& context, int year = office_year.first.year);
 /// Makes a verified book with a chart, all settings files and January as its active month; returns its folder.
 QString make_office(const QString& root);
 
