@@ -36,6 +36,7 @@
 #include <QScopeGuard>
 #include <QThread>
 #include <csignal>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -431,13 +432,18 @@ protected:
     const QString& watched() const { return GetParam().into_next_year ? next_folder : folder; }
     const QTemporaryDir& watched_spare() const { return GetParam().into_next_year ? spare_next : spare; }
 
-    /// Puts the year folders back as they were before the action.
+    /// Puts the year folders back as they were before the action. The copied book goes to the disk at once: else the
+    /// action's first sync would carry all of it there, and a kill timed by the undisturbed run would come early.
     void start_over() const
     {
         for (const auto& [kept, copy] : year_folders()) {
             QDir(kept).removeRecursively();
             std::filesystem::copy(copy->path().toStdString(), kept.toStdString(),
                                   std::filesystem::copy_options::recursive);
+            const int book = ::open(QFile::encodeName(Book::file_in(kept)).constData(), O_RDONLY);
+            ASSERT_GE(book, 0);
+            EXPECT_EQ(::fsync(book), 0);
+            ::close(book);
         }
     }
 
