@@ -177,7 +177,10 @@ bool Balances::adopt_stored_months()
             return false;
         CalyRok& row = rows.emplace_back(
             CalyRok{.rok = stored.get(&C::rok, 2), .miesiac = stored.get(&C::miesiac, 3), .recno = stored.whole(0)});
-        if (month->first != std::pair(Month{row.rok, row.miesiac}, stored.get<Account>(4)))
+        // The stored number's bytes against the figures' own, without making a text of each row.
+        const std::string_view konto = stored.bytes(4);
+        if (month->first.first != Month{row.rok, row.miesiac} ||
+            !QAnyStringView::equal(QUtf8StringView(konto.data(), qsizetype(konto.size())), month->first.second.text()))
             return false;
         row.konto = month->first.second;
         for (int column = first_figure; const auto figure : figures)
@@ -229,7 +232,8 @@ Balances::WorkingAccount& Balances::posted_account(const Account& number, const 
 Balances::WorkingMonth& Balances::add_knu(Month month, const Account& number)
 {
     const std::pair key(month, number);
-    const auto place = months_.lower_bound(key);
+    // A fresh start and a month close meet the months and accounts in order, so most keys come last.
+    const auto place = months_.empty() || months_.rbegin()->first < key ? months_.end() : months_.lower_bound(key);
     if (place != months_.end() && place->first == key)
         return place->second;
 

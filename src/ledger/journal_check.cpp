@@ -28,26 +28,28 @@ RebuildFault fault_at(RecordNo line, const QString& text, const QString& more_ti
 
 /// The places of the accounts in the order in which they come. The chart's few thousand accounts are met a million
 /// times, so they are looked up by their bytes in an open table that stays at most half full. The journal's pages
-/// stream through the processor's caches meanwhile, so a slot holds all that a lookup needs in three words that
-/// are compared whole: the bytes of a number, which fit for every number of fifteen plain letters, and their
-/// count. A longer number stands apart, and its slot holds its place there instead.
+/// stream through the processor's caches meanwhile, so the table holds only places, four bytes a slot, and the keys
+/// lie apart by place: both stay in the nearest cache whatever the chart. A key is the bytes of a number, which fit
+/// for every number of fifteen plain letters, and their count, compared whole. A longer number stands apart, and
+/// its key holds its place there instead.
 class AccountPlaces {
 public:
     /// The account's place, given when it is new.
     template <class Add>
     int place(std::string_view konto, Add add)
     {
-        if (2 * (count_ + 1) > slots_.size())
+        if (2 * (keys_.size() + 1) > slots_.size())
             grow();
         const Key key = key_of(konto);
-        Slot& slot = find(key);
-        if (slot.place < 0) {
-            slot = {key, int(count_++)};
+        qint32& slot = find(key);
+        if (slot < 0) {
+            slot = qint32(keys_.size());
+            keys_.push_back(key);
             if (konto.size() > sizeof key.bytes)
                 long_texts_.emplace_back(konto);
             add();
         }
-        return slot.place;
+        return slot;
     }
 
 private:
@@ -57,16 +59,18 @@ private:
 
         bool operator==(const Key&) const = default;
     };
-    struct Slot {
-        Key key;
-        int place = -1;
-    };
     static constexpr quint64 long_number = 1ULL << 63;
+    static constexpr size_t account_length = size_t(Account::length);
 
     Key key_of(std::string_view konto) const
     {
         Key key;
-        if (konto.size() <= sizeof key.bytes) {
+        if (konto.size() == account_length) {
+            // The usual length, copied in pieces of a known size, which need no call.
+            std::memcpy(key.bytes, konto.data(), 8);
+            std::memcpy(reinterpret_cast<char*>(key.bytes) + 8, konto.data() + 8, account_length - 8);
+            key.size = account_length;
+        } else if (konto.size() <= sizeof key.bytes) {
             std::memcpy(key.bytes, konto.data(), konto.size());
             key.size = konto.size();
         } else {
@@ -85,27 +89,25 @@ private:
         return size_t(hash);
     }
 
-    Slot& find(const Key& key)
+    qint32& find(const Key& key)
     {
         for (size_t at = hash_of(key);; ++at) {
-            Slot& slot = slots_[at & (slots_.size() - 1)];
-            if (slot.place < 0 || slot.key == key)
+            qint32& slot = slots_[at & (slots_.size() - 1)];
+            if (slot < 0 || keys_[size_t(slot)] == key)
                 return slot;
         }
     }
 
     void grow()
     {
-        const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
-        for (const Slot& slot : old) {
-            if (slot.place >= 0)
-                find(slot.key) = slot;
-        }
+        slots_.assign(2 * slots_.size(), -1);
+        for (size_t place = 0; place < keys_.size(); ++place)
+            find(keys_[place]) = qint32(place);
     }
 
-    std::vector<Slot> slots_ = std::vector<Slot>(1024);
-    std::vector<std::string> long_texts_; ///< the numbers too long for a slot, which a sound chart has none of
-    size_t count_ = 0;
+    std::vector<qint32> slots_ = std::vector<qint32>(1024, -1); ///< a place, or -1 for a free slot
+    std::vector<Key> keys_;                                     ///< by place
+    std::vector<std::string> long_texts_; ///< the numbers too long for a key, which a sound chart has none of
 };
 
 /// What a line's side says, by its stored letters. A journal holds a few texts of a side, nearly always the two known
@@ -115,7 +117,7 @@ public:
     struct Reading {
         Side strona;
         bool known = false;
-        Side counted;
+        bool debit = false; ///< counts on the debit side
     };
 
     const Reading& of(std::string_view letters)
@@ -125,7 +127,7 @@ public:
                 return seen.reading;
         }
         const Side strona = Side::from_utf8(letters);
-        const Reading reading{strona, strona.is_known(), strona.counted()};
+        const Reading reading{strona, strona.is_known(), strona.counted() == Side::wn};
         if (seen_.size() == most) {
             last_ = reading;
             return last_;
@@ -151,6 +153,15 @@ private:
 struct MonthSums {
     std::vector<Sums> by_account[2];
     qint64 lines = 0;
+
+    /// Asks the processor for the slot ahead of `of`, while other work is done: with thousands of accounts it is
+    /// seldom in the nearest cache.
+    void prefetch(int account, bool opening_balance) const
+    {
+        const std::vector<Sums>& kind = by_account[int(opening_balance)];
+        if (size_t(account) < kind.size())
+            __builtin_prefetch(&kind[size_t(account)], 1);
+    }
 
     Sums& of(int account, bool opening_balance, const std::pair<JournalKey, RecordNo>& line)
     {
@@ -207,18 +218,20 @@ public:
             is_parent_.push_back(has_sub_accounts(book_, journal_.accounts.back()) &&
                                  find_account(book_, journal_.accounts.back()));
         });
-        const Side side = strona.counted;
-        const Sides money = Sides::on(side, kwota);
-        count_in_document(document, recno, account, money);
-
+        const auto on_side = [&](Amount amount) { return strona.debit ? Sides{amount, {}} : Sides{{}, amount}; };
         if (!month_ || month_->first != document.month())
             month_ = &*months_.try_emplace(document.month()).first;
         MonthSums& month = month_->second;
+        const bool opening_balance = rows.get<bool>(9);
+        month.prefetch(account, opening_balance);
+
+        const Sides money = on_side(kwota);
+        count_in_document(document, recno, account, money);
         ++month.lines;
-        Sums& sums = month.of(account, rows.get<bool>(9), {document, recno});
+        Sums& sums = month.of(account, opening_balance, {document, recno});
         sums.money += money;
         if (const Quantity ilosc = rows.get<Quantity>(6); !ilosc.is_zero())
-            sums.parallel += Sides::on(side, Amount(ilosc));
+            sums.parallel += on_side(Amount(ilosc));
     }
 
     qint64 lines() const { return journal_.lines; }

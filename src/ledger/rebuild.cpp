@@ -12,11 +12,21 @@ namespace {
 
 void remove_twin_accounts(Book& book)
 {
-    std::optional<Account> previous;
-    for (const Konto& row : book.rows(konta).only(&Konto::konto).all()) {
-        if (std::exchange(previous, row.konto) == row.konto)
-            book.remove(KONTA, row.recno);
+    // Two columns of each account in the chart's order, as bytes: whole rows of thousands of accounts would cost
+    // more than the rest of a rebuild's work on them.
+    std::vector<RecordNo> twins;
+    std::string previous;
+    bool first = true;
+    for (Statement rows = book.sql("SELECT recno, konto FROM KONTA WHERE NOT deleted ORDER BY konto, recno");
+         rows.next();) {
+        const std::string_view konto = rows.bytes(1);
+        if (!std::exchange(first, false) && konto == previous)
+            twins.push_back(rows.whole(0));
+        else
+            previous = konto;
     }
+    for (const RecordNo recno : twins)
+        book.remove(KONTA, recno);
 }
 
 void fit_to_journal(FiscalYear& year, int first_year, LedgerKind kind)
