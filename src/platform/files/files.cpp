@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#if defined(Q_OS_LINUX)
+#include <fcntl.h>
+#endif
+
 namespace qal {
 namespace {
 
@@ -92,8 +96,24 @@ FileReplacement::~FileReplacement() = default;
 
 void FileReplacement::write(QByteArrayView bytes)
 {
+    constexpr qint64 piece_for_the_disk = 8 << 20;
     if (file_->write(bytes.data(), bytes.size()) != bytes.size())
         fail();
+    unsent_ += bytes.size();
+    if (unsent_ >= piece_for_the_disk)
+        send_ahead();
+}
+
+void FileReplacement::send_ahead()
+{
+#if defined(Q_OS_LINUX)
+    if (!file_->flush())
+        fail();
+    // Only starts the writing and waits for none of it: durability is still the sync's at the commit, which reports
+    // any failure, so one here is left to it.
+    ::sync_file_range(file_->handle(), sent_, unsent_, SYNC_FILE_RANGE_WRITE);
+#endif
+    sent_ += std::exchange(unsent_, 0);
 }
 
 void FileReplacement::flush()

@@ -61,9 +61,13 @@ public:
     void commit();
 
 private:
+    /// Sets the disk to work on what has gathered, so that the sync of `commit` waits for little of a long file.
+    void send_ahead();
     [[noreturn]] void fail() const;
 
     std::unique_ptr<QSaveFile> file_;
+    qint64 sent_ = 0;   ///< bytes handed to the disk already
+    qint64 unsent_ = 0; ///< bytes written since
 };
 
 /// Creates or replaces `to` with the content of `from`.
