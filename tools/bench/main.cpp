@@ -206,11 +206,31 @@ void measure_predecessor_import(Workplace& place, const BookCopy& large, Scorebo
                  Duration(5000));
 }
 
-/// Which rows a run times.
-enum class Rows { all, settlements, exchange, crm, journal };
+void measure_rebuild(Workplace& place, Scoreboard& board)
+{
+    const auto [rebuild, bare_pass] = place.rebuild();
+    board.faster("rebuild the ledger", rebuild, 10);
+    board.against("rebuild against a bare read", rebuild, "the bare pass", bare_pass, 1.5);
+}
 
-/// All the rows, or those of the settlements, of the exchange, of the CRM or of the journal tools alone, for work on
-/// them.
+/// The file of the busiest month as the book was made: the rows that post lines come later, and would swell it by
+/// half. Its memory is the whole program's at its peak while it writes, from what the program holds at rest.
+void measure_jpk_kr(Workplace& place, Scoreboard& board)
+{
+    // The work before went round the windows, which give back what long work freed.
+    return_free_memory();
+    forget_peak_memory();
+    const Duration time = place.jpk_kr();
+    const qint64 peak = peak_kilobytes();
+    board.faster("JPK_KR of the busiest month", time, 10);
+    board.memory_under("peak memory of JPK_KR, whole program", peak, 150);
+}
+
+/// Which rows a run times.
+enum class Rows { all, settlements, exchange, crm, journal, ledger };
+
+/// All the rows, or those of the settlements, of the exchange, of the CRM, of the journal tools or of the rebuild and
+/// JPK_KR alone, for work on them.
 bool measure(const QString& small_book, const QString& large_book, Rows rows)
 {
     const BookCopy small(small_book);
@@ -238,11 +258,15 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
         measure_predecessor_import(place, large, board);
         return board.all_ok();
     }
-    const auto [rebuild, bare_pass] = place.rebuild();
-    board.faster("rebuild the ledger", rebuild, 10);
-    board.against("rebuild against a bare read", rebuild, "the bare pass", bare_pass, 1.5);
+    if (rows == Rows::ledger) {
+        measure_rebuild(place, board);
+        measure_jpk_kr(place, board);
+        return board.all_ok();
+    }
+    measure_rebuild(place, board);
     // Before any posting that the peer has not seen.
     board.balances(leaf_balances(place.book()));
+    measure_jpk_kr(place, board);
     board.faster("close a month", place.close_month(), 50);
     board.faster("figures of the trial balance", place.trial_balance(), 50);
     board.faster("an account's card", place.account_card(), 50);
@@ -258,12 +282,6 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
     measure_transfer(place, large, board);
     measure_predecessor_import(place, large, board);
     board.peak_memory("peak memory of all the above");
-    // From what the program holds at rest: the work above went round the windows, which give back what long work
-    // freed.
-    return_free_memory();
-    forget_peak_memory();
-    board.faster("JPK_KR of the busiest month", place.jpk_kr(), 10);
-    board.peak_memory_under("peak memory of JPK_KR", 150);
     compare_printouts(place, small, large, board);
     // Last, so that its tasks weigh on no other row: the server transfer carries every table.
     time_crm_page(place, board);
@@ -284,13 +302,14 @@ int main(int argc, char** argv)
                       : arguments[3] == "exchange"    ? Rows::exchange
                       : arguments[3] == "crm"         ? Rows::crm
                       : arguments[3] == "journal"     ? Rows::journal
+                      : arguments[3] == "ledger"      ? Rows::ledger
                                                       : Rows::all;
     if (arguments.size() != 3 && rows == Rows::all) {
         std::cerr
-            << "Usage: qal-bench SMALL LARGE [settlements|exchange|crm|journal], two launch folders made by\n"
+            << "Usage: qal-bench SMALL LARGE [settlements|exchange|crm|journal|ledger], two launch folders made by\n"
                "sample-book and, to time the settlement rows, those of the opening balance, the server transfer and\n"
-               "the predecessor import, the CRM page's or those of the options page's journal tools alone, the word\n"
-               "settlements, exchange, crm or journal\n";
+               "the predecessor import, the CRM page's, those of the options page's journal tools or those of the\n"
+               "rebuild and JPK_KR alone, the word settlements, exchange, crm, journal or ledger\n";
         return 2;
     }
     try {

@@ -8,17 +8,31 @@
 
 namespace qal::bench {
 
-qint64 peak_kilobytes()
+namespace {
+
+qint64 status_kilobytes(const std::string& name)
 {
     std::ifstream status("/proc/self/status");
     for (std::string field; status >> field;) {
-        if (field == "VmHWM:") {
+        if (field == name) {
             qint64 kilobytes = 0;
             status >> kilobytes;
             return kilobytes;
         }
     }
-    throw std::runtime_error("the system does not tell the peak of memory");
+    throw std::runtime_error("the system does not tell " + name);
+}
+
+} // namespace
+
+qint64 peak_kilobytes()
+{
+    return status_kilobytes("VmHWM:");
+}
+
+qint64 resident_kilobytes()
+{
+    return status_kilobytes("VmRSS:");
 }
 
 void forget_peak_memory()

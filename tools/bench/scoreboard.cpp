@@ -1,7 +1,10 @@
 #include "bench/scoreboard.h"
 
 #include "bench/memory.h"
+#include "platform/store/connection.h"
+#include "platform/system/memory.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qal::bench {
@@ -31,6 +34,7 @@ void print(const char* work, const QString& figure, const QString& ratio, const 
 
 Scoreboard::Scoreboard(PeerRun peer) : peer_(std::move(peer))
 {
+    start_spell();
     std::printf("ledger bal: %s, %s\n\n", qPrintable(milliseconds(peer_.time)),
                 qPrintable(megabytes(peer_.peak_kilobytes)));
     print("work on the large book", "median", "ratio", "must reach", "");
@@ -87,15 +91,22 @@ void Scoreboard::memory_under(const char* work, qint64 kilobytes, qint64 most_me
 
 void Scoreboard::peak_memory(const char* work)
 {
-    const qint64 peak = peak_kilobytes();
-    const double ratio = double(peak) / double(peer_.peak_kilobytes);
+    const qint64 peak = std::ranges::max(spells_, {}, &Spell::peak_kilobytes).peak_kilobytes;
+    const double ratio = double(std::max(peak, peak_kilobytes())) / double(peer_.peak_kilobytes);
+    std::vector<Spell> highest = spells_;
+    std::ranges::sort(highest, std::ranges::greater(), &Spell::peak_kilobytes);
     row(work, megabytes(peak), QString("%1 x ledger's").arg(ratio, 6, 'f', 2), QString("<= %1").arg(most_memory),
         ratio <= most_memory);
-}
-
-void Scoreboard::peak_memory_under(const char* work, qint64 most_megabytes)
-{
-    memory_under(work, peak_kilobytes(), most_megabytes);
+    highest.resize(std::min<size_t>(highest.size(), 3));
+    for (const Spell& spell : highest) {
+        const qint64 rise = spell.peak_kilobytes - spell.rest_kilobytes;
+        const qint64 store = std::max<qint64>(spell.store_peak - spell.store_at_rest, 0) / 1024;
+        std::printf("  up to \"%s\": %s at rest (SQLite %s of it, freed and kept %s), then SQLite +%s, the rest +%s\n",
+                    spell.work.c_str(), qPrintable(megabytes(spell.rest_kilobytes)),
+                    qPrintable(megabytes(spell.store_at_rest / 1024)), qPrintable(megabytes(spell.kept_at_rest / 1024)),
+                    qPrintable(megabytes(store)), qPrintable(megabytes(std::max<qint64>(rise - store, 0))));
+    }
+    std::fflush(stdout);
 }
 
 void Scoreboard::balances(const LeafBalances& ours)
@@ -113,6 +124,23 @@ void Scoreboard::row(const char* work, const QString& figure, const QString& rat
 {
     print(work, figure, ratio, target, ok ? "ok" : "short");
     all_ok_ &= ok;
+    end_spell(work);
+}
+
+void Scoreboard::end_spell(const char* work)
+{
+    spells_.push_back(
+        {work, rest_kilobytes_, peak_kilobytes(), store_at_rest_, store_memory(false).peak, kept_at_rest_});
+    start_spell();
+}
+
+void Scoreboard::start_spell()
+{
+    return_free_memory();
+    rest_kilobytes_ = resident_kilobytes();
+    store_at_rest_ = store_memory(true).now;
+    kept_at_rest_ = kept_free_memory();
+    forget_peak_memory();
 }
 
 } // namespace qal::bench

@@ -2,6 +2,9 @@
 
 #include "bench/peer.h"
 
+#include <string>
+#include <vector>
+
 namespace qal::bench {
 
 /// Prints the table row by row and remembers whether any fell short.
@@ -24,20 +27,39 @@ public:
     void in_step(const char* work, Duration large, Duration small, double growth);
     /// A row of a peak of memory that must stay under so many megabytes.
     void memory_under(const char* work, qint64 kilobytes, qint64 most_megabytes);
-    /// The row of this process's peak of memory so far, which must stay under a tenth of the peer's.
+    /// The row of this process's peak of memory so far, which must stay under a tenth of the peer's, and below it the
+    /// work that rose highest: from what the program held at rest before it, how much SQLite took and how much the
+    /// rest, which is our own and Qt's.
     void peak_memory(const char* work);
-    /// The row of the peak of memory since `forget_peak_memory`, which must stay under a bound.
-    void peak_memory_under(const char* work, qint64 most_megabytes);
     /// The row that compares our balances with the peer's.
     void balances(const LeafBalances& ours);
 
     bool all_ok() const { return all_ok_; }
 
 private:
+    /// The memory of the work done since the previous row, which the next row names.
+    struct Spell {
+        std::string work;
+        qint64 rest_kilobytes; ///< resident when it began
+        qint64 peak_kilobytes; ///< resident at its highest
+        qint64 store_at_rest;  ///< SQLite's bytes when it began
+        qint64 store_peak;     ///< SQLite's bytes at their highest
+        qint64 kept_at_rest;   ///< freed bytes that the allocator kept when it began
+    };
+
+    /// Ends the spell of the row just printed.
+    void end_spell(const char* work);
+    /// Starts the next spell from what the program holds at rest: some work is called here past the windows, whose
+    /// wait line gives back what long work freed.
+    void start_spell();
     void row(const char* work, const QString& figure, const QString& ratio, const QString& target, bool ok);
 
     const PeerRun peer_;
     bool all_ok_ = true;
+    std::vector<Spell> spells_;
+    qint64 rest_kilobytes_ = 0;
+    qint64 store_at_rest_ = 0;
+    qint64 kept_at_rest_ = 0;
 };
 
 } // namespace qal::bench

@@ -244,6 +244,7 @@ Duration Workplace::read_rebuild_columns()
 
 Duration Workplace::close_month()
 {
+    show_page("Kartoteka", "Dziennik zapisów");
     return median_of(few_runs, [this] {
         click("Dziennik zapisów");
         click("bt_zamknij");

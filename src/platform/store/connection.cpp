@@ -107,4 +107,9 @@ std::string quoted(const QString& name)
     return text += '"';
 }
 
+StoreMemory store_memory(bool restart_peak)
+{
+    return {sqlite3_memory_used(), sqlite3_memory_highwater(restart_peak ? 1 : 0)};
+}
+
 } // namespace qal

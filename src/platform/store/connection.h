@@ -60,4 +60,12 @@ private:
 /// A table's or column's name as it stands in SQL.
 std::string quoted(const QString& name);
 
+/// What SQLite holds in memory for all the open books, their caches included, in bytes.
+struct StoreMemory {
+    qint64 now = 0;
+    qint64 peak = 0; ///< since the last call that started it afresh
+};
+/// SQLite's memory now and at its peak; `restart_peak` starts the peak afresh from now.
+StoreMemory store_memory(bool restart_peak);
+
 } // namespace qal
