@@ -12,19 +12,38 @@
 
 namespace qal::bench {
 
-Duration predecessor_import(const Book& book, const QString& folder)
+namespace {
+
+QString source_of(const QString& folder)
 {
-    constexpr int runs = 3;
+    return path_in(folder, "dos");
+}
+
+QString target_of(const QString& folder)
+{
+    return path_in(folder, "2025");
+}
+
+} // namespace
+
+void make_predecessor_book(const Book& book, const QString& folder)
+{
     constexpr int lines = 100'000;
-    const QString source = path_in(folder, "dos");
+    const QString source = source_of(folder);
     make_folder(source);
     const DbfEncoding dos{CodePage::latin_852, false};
     write_dbf(path_in(source, "ZAPISY.DBF"), book.rows(ZAPISY).limit(lines).all(), dos);
     write_dbf(path_in(source, "KONTA.DBF"), book.rows(KONTA).all(), dos);
     write_dbf(path_in(source, "ADR_KNT.DBF"), book.rows(ADR_KNT).all(), dos);
 
-    const QString target = path_in(folder, "2025");
-    new_book(target, {2025, 1});
+    new_book(target_of(folder), {2025, 1});
+}
+
+Duration predecessor_import(const QString& folder)
+{
+    constexpr int runs = 3;
+    const QString source = source_of(folder);
+    const QString target = target_of(folder);
     return median_of(runs, [&] {
         return timed([&] {
             Book alone(target, Book::Use::exclusive);

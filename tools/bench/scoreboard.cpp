@@ -101,9 +101,8 @@ void Scoreboard::peak_memory(const char* work)
     for (const Spell& spell : highest) {
         const qint64 rise = spell.peak_kilobytes - spell.rest_kilobytes;
         const qint64 store = std::max<qint64>(spell.store_peak - spell.store_at_rest, 0) / 1024;
-        std::printf("  up to \"%s\": %s at rest (SQLite %s of it, freed and kept %s), then SQLite +%s, the rest +%s\n",
-                    spell.work.c_str(), qPrintable(megabytes(spell.rest_kilobytes)),
-                    qPrintable(megabytes(spell.store_at_rest / 1024)), qPrintable(megabytes(spell.kept_at_rest / 1024)),
+        std::printf("  up to \"%s\": %s at rest (SQLite %s of it), then SQLite +%s, the rest +%s\n", spell.work.c_str(),
+                    qPrintable(megabytes(spell.rest_kilobytes)), qPrintable(megabytes(spell.store_at_rest / 1024)),
                     qPrintable(megabytes(store)), qPrintable(megabytes(std::max<qint64>(rise - store, 0))));
     }
     std::fflush(stdout);
@@ -129,8 +128,7 @@ void Scoreboard::row(const char* work, const QString& figure, const QString& rat
 
 void Scoreboard::end_spell(const char* work)
 {
-    spells_.push_back(
-        {work, rest_kilobytes_, peak_kilobytes(), store_at_rest_, store_memory(false).peak, kept_at_rest_});
+    spells_.push_back({work, rest_kilobytes_, peak_kilobytes(), store_at_rest_, store_memory(false).peak});
     start_spell();
 }
 
@@ -139,7 +137,6 @@ void Scoreboard::start_spell()
     return_free_memory();
     rest_kilobytes_ = resident_kilobytes();
     store_at_rest_ = store_memory(true).now;
-    kept_at_rest_ = kept_free_memory();
     forget_peak_memory();
 }
 

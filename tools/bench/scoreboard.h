@@ -33,6 +33,9 @@ public:
     void peak_memory(const char* work);
     /// The row that compares our balances with the peer's.
     void balances(const LeafBalances& ours);
+    /// Starts the memory of the next row afresh, from what the program holds at rest: some work is called here past
+    /// the windows, whose wait line gives back what long work freed, and what the bench made for it stays out.
+    void start_spell();
 
     bool all_ok() const { return all_ok_; }
 
@@ -44,14 +47,10 @@ private:
         qint64 peak_kilobytes; ///< resident at its highest
         qint64 store_at_rest;  ///< SQLite's bytes when it began
         qint64 store_peak;     ///< SQLite's bytes at their highest
-        qint64 kept_at_rest;   ///< freed bytes that the allocator kept when it began
     };
 
     /// Ends the spell of the row just printed.
     void end_spell(const char* work);
-    /// Starts the next spell from what the program holds at rest: some work is called here past the windows, whose
-    /// wait line gives back what long work freed.
-    void start_spell();
     void row(const char* work, const QString& figure, const QString& ratio, const QString& target, bool ok);
 
     const PeerRun peer_;
@@ -59,7 +58,6 @@ private:
     std::vector<Spell> spells_;
     qint64 rest_kilobytes_ = 0;
     qint64 store_at_rest_ = 0;
-    qint64 kept_at_rest_ = 0;
 };
 
 } // namespace qal::bench

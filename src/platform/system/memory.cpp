@@ -13,13 +13,4 @@ void return_free_memory()
 #endif
 }
 
-long long kept_free_memory()
-{
-#if defined(__GLIBC__)
-    return static_cast<long long>(mallinfo2().fordblks);
-#else
-    return 0;
-#endif
-}
-
 } // namespace qal

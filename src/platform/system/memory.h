@@ -6,7 +6,4 @@ namespace qal {
 /// later use, and after a rebuild or an audit file that is tens of megabytes that nothing needs.
 void return_free_memory();
 
-/// The bytes that the program has freed and the allocator still keeps for later use; 0 where that is not known.
-long long kept_free_memory();
-
 } // namespace qal
