@@ -12,7 +12,6 @@
 #include "bench/turnovers.h"
 #include "bench/workplace.h"
 #include "platform/files/paths.h"
-#include "platform/system/memory.h"
 #include "sample_book/sample_book.h"
 #include "shell/tables/journal.h"
 #include "support/ui/off_screen.h"
@@ -219,9 +218,7 @@ void measure_rebuild(Workplace& place, Scoreboard& board)
 /// half. Its memory is the whole program's at its peak while it writes, from what the program holds at rest.
 void measure_jpk_kr(Workplace& place, Scoreboard& board)
 {
-    // The work before went round the windows, which give back what long work freed.
-    return_free_memory();
-    forget_peak_memory();
+    // The scoreboard started the peak afresh after the row before.
     const Duration time = place.jpk_kr();
     const qint64 peak = peak_kilobytes();
     board.faster("JPK_KR of the busiest month", time, 10);

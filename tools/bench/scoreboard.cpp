@@ -91,8 +91,10 @@ void Scoreboard::memory_under(const char* work, qint64 kilobytes, qint64 most_me
 
 void Scoreboard::peak_memory(const char* work)
 {
-    const qint64 peak = std::ranges::max(spells_, {}, &Spell::peak_kilobytes).peak_kilobytes;
-    const double ratio = double(std::max(peak, peak_kilobytes())) / double(peer_.peak_kilobytes);
+    qint64 peak = peak_kilobytes();
+    for (const Spell& spell : spells_)
+        peak = std::max(peak, spell.peak_kilobytes);
+    const double ratio = double(peak) / double(peer_.peak_kilobytes);
     std::vector<Spell> highest = spells_;
     std::ranges::sort(highest, std::ranges::greater(), &Spell::peak_kilobytes);
     row(work, megabytes(peak), QString("%1 x ledger's").arg(ratio, 6, 'f', 2), QString("<= %1").arg(most_memory),
