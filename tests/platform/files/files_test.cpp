@@ -78,6 +78,26 @@ TEST_F(Files, FilesThatGoTogetherAreReplacedTogetherOrNotAtAll)
     EXPECT_EQ(read_file(at("large")), files[1].second);
 }
 
+TEST_F(Files, ALongFileWrittenInPiecesReplacesTheOldOneWhole)
+{
+    replace_file(at("long"), "old");
+    QByteArray content;
+    for (int piece = 0; piece < 20; ++piece)
+        content += QByteArray(1 << 20, char('a' + piece));
+    {
+        FileReplacement dropped(at("long"));
+        dropped.write(content);
+    }
+    EXPECT_EQ(read_file(at("long")), "old");
+
+    FileReplacement file(at("long"));
+    for (qsizetype offset = 0; offset < content.size(); offset += 300'000)
+        file.write(QByteArrayView(content).sliced(offset, std::min<qsizetype>(300'000, content.size() - offset)));
+    EXPECT_EQ(read_file(at("long")), "old");
+    file.commit();
+    EXPECT_EQ(read_file(at("long")), content);
+}
+
 struct Ods {
     static constexpr auto file_name = "ODS.MEM";
 
