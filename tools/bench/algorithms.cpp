@@ -65,14 +65,24 @@ void make_earlier_years(const Book& book, const QString& working_root)
     }
 }
 
-Duration evaluate_algorithm(Book& book, const QString& working_root)
+AlgorithmRuns evaluate_algorithm(Book& book, const QString& working_root)
 {
     constexpr int runs = 3;
     const WorkingRoot root{.p_main = working_root};
     const Month month = book.active_month().previous();
     const ParameterValues parameters{Decimal<5>::whole(2)};
-    return median_of(runs, [&] {
+    AlgorithmRuns measured;
+    // The open book is read as it is, so the evaluation should open it no more; the earlier ones once each.
+    for (int year = month.year; year > month.year - 3; --year)
+        measured.openings.push_back({year, 0});
+    const auto opened = [&](int year) {
+        return Database::times_opened(Book::file_in(year == month.year ? book.folder() : root.year_folder(year)));
+    };
+    measured.time = median_of(runs, [&] {
         std::vector<AlgRow> evaluated = algorithm();
+        std::vector<int> before;
+        for (const BookOpenings& book_openings : measured.openings)
+            before.push_back(opened(book_openings.year));
         MonthEvaluation result;
         const Duration time = timed([&] {
             result = licz_alg({book, root}, evaluated, parameters, month, {.year_before = true, .older = true},
@@ -81,8 +91,13 @@ Duration evaluate_algorithm(Book& book, const QString& working_root)
         if (result.years != 3 || !result.faults.empty())
             throw std::runtime_error("the algorithm took " + std::to_string(result.years) +
                                      " years: " + result.faults.text().toStdString());
+        for (size_t index = 0; index < before.size(); ++index) {
+            BookOpenings& book_openings = measured.openings[index];
+            book_openings.times = std::max(book_openings.times, opened(book_openings.year) - before[index]);
+        }
         return time;
     });
+    return measured;
 }
 
 } // namespace qal::bench

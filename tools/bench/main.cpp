@@ -225,11 +225,20 @@ void measure_jpk_kr(Workplace& place, Scoreboard& board)
     board.memory_under("peak memory of JPK_KR, whole program", peak, 150);
 }
 
-/// Which rows a run times.
-enum class Rows { all, settlements, exchange, crm, journal, ledger };
+/// An algorithm of 50 rows over the open book and the two years' before it, which must each be opened once.
+void measure_algorithm(Workplace& place, const BookCopy& large, Scoreboard& board)
+{
+    make_earlier_years(place.book(), large.filePath("dane"));
+    const AlgorithmRuns runs = evaluate_algorithm(place.book(), large.filePath("dane"));
+    board.within("algorithm of 50 rows over three years' books", runs.time, Duration(2000));
+    board.opened_once("  the books that it opened", runs.openings);
+}
 
-/// All the rows, or those of the settlements, of the exchange, of the CRM, of the journal tools or of the rebuild and
-/// JPK_KR alone, for work on them.
+/// Which rows a run times.
+enum class Rows { all, settlements, exchange, crm, journal, ledger, algorithms };
+
+/// All the rows, or those of the settlements, of the exchange, of the CRM, of the journal tools, of the rebuild and
+/// JPK_KR or of the algorithm alone, for work on them.
 bool measure(const QString& small_book, const QString& large_book, Rows rows)
 {
     const BookCopy small(small_book);
@@ -248,6 +257,10 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
     }
     if (rows == Rows::journal) {
         compare_journal_tools(place, board, plain_scan_of_journal(place.book()));
+        return board.all_ok();
+    }
+    if (rows == Rows::algorithms) {
+        measure_algorithm(place, large, board);
         return board.all_ok();
     }
     if (rows == Rows::exchange) {
@@ -271,9 +284,7 @@ bool measure(const QString& small_book, const QString& large_book, Rows rows)
     board.faster("an account's card", place.account_card(), 50);
     compare_books(place, small, large, board);
     compare_settlements(place, small, board);
-    make_earlier_years(place.book(), large.filePath("dane"));
-    board.within("algorithm of 50 rows over three years' books",
-                 evaluate_algorithm(place.book(), large.filePath("dane")), Duration(2000));
+    measure_algorithm(place, large, board);
     compare_turnovers(place, board);
     measure_opening_balance(place, large, board);
     board.faster("post a file of 10,000 lines", place.post_file(), 3);
@@ -302,13 +313,15 @@ int main(int argc, char** argv)
                       : arguments[3] == "crm"         ? Rows::crm
                       : arguments[3] == "journal"     ? Rows::journal
                       : arguments[3] == "ledger"      ? Rows::ledger
+                      : arguments[3] == "algorithms"  ? Rows::algorithms
                                                       : Rows::all;
     if (arguments.size() != 3 && rows == Rows::all) {
         std::cerr
-            << "Usage: qal-bench SMALL LARGE [settlements|exchange|crm|journal|ledger], two launch folders made by\n"
-               "sample-book and, to time the settlement rows, those of the opening balance, the server transfer and\n"
-               "the predecessor import, the CRM page's, those of the options page's journal tools or those of the\n"
-               "rebuild and JPK_KR alone, the word settlements, exchange, crm, journal or ledger\n";
+            << "Usage: qal-bench SMALL LARGE [settlements|exchange|crm|journal|ledger|algorithms], two launch folders\n"
+               "made by sample-book and, to time the settlement rows, those of the opening balance, the server\n"
+               "transfer and the predecessor import, the CRM page's, those of the options page's journal tools, those\n"
+               "of the rebuild and JPK_KR or the algorithm's alone, the word settlements, exchange, crm, journal,\n"
+               "ledger or algorithms\n";
         return 2;
     }
     try {

@@ -4,6 +4,8 @@
 #include "platform/store/connection.h"
 #include "platform/system/memory.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -108,6 +110,19 @@ void Scoreboard::peak_memory(const char* work)
                     qPrintable(megabytes(store)), qPrintable(megabytes(std::max<qint64>(rise - store, 0))));
     }
     std::fflush(stdout);
+}
+
+void Scoreboard::opened_once(const char* work, const std::vector<BookOpenings>& openings)
+{
+    QStringList counts;
+    bool ok = !openings.empty();
+    for (const BookOpenings& book : openings) {
+        const bool open = &book == &openings.front();
+        counts << QString("%1 %2").arg(book.year).arg(open ? QString("open+%1").arg(book.times)
+                                                           : QString::number(book.times));
+        ok &= book.times == (open ? 0 : 1);
+    }
+    row(work, QString("%1 books").arg(openings.size()), counts.join(", "), "each once", ok);
 }
 
 void Scoreboard::balances(const LeafBalances& ours)

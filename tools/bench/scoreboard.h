@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/algorithms.h"
 #include "bench/peer.h"
 
 #include <string>
@@ -31,6 +32,8 @@ public:
     /// work that rose highest: from what the program held at rest before it, how much SQLite took and how much the
     /// rest, which is our own and Qt's.
     void peak_memory(const char* work);
+    /// A row of how often a piece of work opened each year's book: the open one, first, not again, the others once.
+    void opened_once(const char* work, const std::vector<BookOpenings>& openings);
     /// The row that compares our balances with the peer's.
     void balances(const LeafBalances& ours);
     /// Starts the memory of the next row afresh, from what the program holds at rest: some work is called here past

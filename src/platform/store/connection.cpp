@@ -3,6 +3,7 @@
 #include "platform/values/error.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <sqlite3.h>
 
 namespace qal {
@@ -62,15 +63,20 @@ Error error_for(int code, const QString& detail, const QString& path)
     return error(ErrorKind::internal, "Błąd bazy danych.");
 }
 
+/// The files opened so far, by absolute path. Nothing is ever opened often enough to make it large.
+thread_local QHash<QString, int> openings;
+
 } // namespace
 
 Connection::Connection(QString path, bool create) : path_(std::move(path))
 {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    if (const int code = sqlite3_open_v2(QFileInfo(path_).absoluteFilePath().toUtf8(), &handle_, flags, nullptr)) {
+    const QString absolute = QFileInfo(path_).absoluteFilePath();
+    if (const int code = sqlite3_open_v2(absolute.toUtf8(), &handle_, flags, nullptr)) {
         sqlite3_close(handle_);
         throw error_for(code, sqlite3_errstr(code), path_);
     }
+    ++openings[absolute];
     sqlite3_busy_handler(handle_, wait_while_busy, nullptr);
     // Otherwise the quoted name of a missing column would silently read as a text.
     sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -83,6 +89,11 @@ Connection::~Connection()
         for (sqlite3_stmt* statement : shelf)
             sqlite3_finalize(statement);
     sqlite3_close(handle_);
+}
+
+int Connection::times_opened(const QString& path)
+{
+    return openings.value(QFileInfo(path).absoluteFilePath());
 }
 
 const std::string& Connection::columns_of(const RowType& type)

@@ -19,6 +19,8 @@ public:
 
     const QString& path() const { return path_; }
     sqlite3* handle() const { return handle_; }
+    /// How many connections this thread has opened to the file at `path`.
+    static int times_opened(const QString& path);
 
     /// The prepared statements of one text that are not in use just now.
     using Shelf = std::vector<sqlite3_stmt*>;

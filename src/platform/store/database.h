@@ -21,6 +21,9 @@ public:
     Database(const QString& path, Mode mode);
 
     const QString& path() const { return connection_->path(); }
+    /// How many times this thread has opened the file at `path`, so that work meant to open a file once can be
+    /// seen to.
+    static int times_opened(const QString& path) { return Connection::times_opened(path); }
 
     /// Begins an action: from here on no other copy writes, and what is read stays true.
     Transaction write() { return {*connection_, Transaction::Kind::write}; }

@@ -6,6 +6,7 @@
 #include "support/outside.h"
 #include "support/values.h"
 
+#include <QDir>
 #include <sqlite3.h>
 
 namespace qal {
@@ -249,6 +250,20 @@ TEST_F(Store, EveryOpeningPutsTheFileBackOnTheRollbackJournalOrRefusesIt)
         EXPECT_EQ(error.kind(), ErrorKind::bad_format);
         EXPECT_THAT(error.message().toStdString(), testing::HasSubstr("WAL"));
     }
+}
+
+// The benchmark's check that an evaluation opens each year's book once stands on this count.
+TEST_F(Store, CountsTheOpeningsOfEachFileHoweverItsPathIsSpelt)
+{
+    const int before = Database::times_opened(path);
+    {
+        const Database again(path, Database::Mode::read_only);
+        const Database by_relative_path(QDir::current().relativeFilePath(path), Database::Mode::read_write);
+    }
+    EXPECT_EQ(Database::times_opened(folder.filePath("./test.db")), before + 2);
+    EXPECT_EQ(kind_thrown([&] { Database(folder.filePath("missing.db"), Database::Mode::read_only); }),
+              ErrorKind::missing);
+    EXPECT_EQ(Database::times_opened(folder.filePath("missing.db")), 0);
 }
 
 /// Whether raw SQL binds these values as they stand, and reads a column as a `T`.
