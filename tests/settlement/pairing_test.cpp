@@ -245,6 +245,8 @@ TEST_F(Pairing, ListsTheLeafAccountsOfAKindWithTheirContractorsInOnePass)
     account("201-0003-000000", 0_zl, 20_zl);
     account("202-0001-000000", 0_zl, 30_zl);
     book.insert(ADR_KNT, {.konto = Account("201-0003-000000"), .nazwa_1 = "Firma", .nip = "123-45"});
+    // A second card of the same account is not the one that the account's card stands for.
+    book.insert(ADR_KNT, {.konto = Account("201-0003-000000"), .nazwa_1 = "Druga", .nip = "999"});
     const SettlementRules rules(settings);
 
     const auto accounts = settled_accounts(book, rules, {});

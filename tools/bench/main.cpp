@@ -70,6 +70,8 @@ void compare_settlements(Workplace& place, const BookCopy& small_copy, Scoreboar
     board.within(work, median(large_times), Duration(100));
     board.as_fast_per_item(work, median(large_times), lines_of(large, retail), median(small_times),
                            lines_of(small, retail));
+    board.against("settlements: the list of Należności", receivables_list(large), "a plain pass",
+                  plain_pass_over_receivables(large), 2);
     board.against("settlements: the ageing report of all accounts", ageing_pass(large), "a plain scan",
                   plain_scan_of_settled_accounts(large), 2);
 

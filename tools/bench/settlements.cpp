@@ -7,6 +7,8 @@
 #include "settlement/settlement_reports.h"
 #include "shell/account_mask.h"
 
+#include <stdexcept>
+
 namespace qal::bench {
 namespace {
 
@@ -75,6 +77,41 @@ Duration plain_scan_of_settled_accounts(const Book& book)
                 lines_for_lists(book, ZAPISY, account).for_each([&](const Zapis& line) {
                     sums[line.strona] += line.kwota;
                 });
+        });
+    });
+}
+
+Duration receivables_list(const Book& book)
+{
+    const SettlementRules rules = rules_of(book);
+    const AccountChoice receivables{.kind = SettlementKind::receivables, .nonzero_only = true};
+    if (settled_accounts(book, rules, receivables).empty())
+        throw std::runtime_error("the receivables' accounts are not listed");
+    return median_of(runs, [&] { return timed([&] { settled_accounts(book, rules, receivables); }); });
+}
+
+Duration plain_pass_over_receivables(const Book& book)
+{
+    const SettlementRules rules = rules_of(book);
+    return median_of(runs, [&] {
+        return timed([&] {
+            const Transaction reading = book.read();
+            Amount balances;
+            qint64 characters = 0;
+            for (const QString& synthetic : rules.synthetics(SettlementKind::receivables)) {
+                book.rows(konta)
+                    .prefix(synthetic)
+                    .only(&Konto::konto, &Konto::opis, &Konto::sal_new_wn, &Konto::sal_new_ma)
+                    .for_each([&](const Konto& row) {
+                        balances += row.sal_new_wn - row.sal_new_ma;
+                        characters += row.opis.size();
+                    });
+                book.rows(adr_knt1)
+                    .prefix(synthetic)
+                    .only(&AdrKnt::konto, &AdrKnt::nazwa_1, &AdrKnt::nazwa_2, &AdrKnt::nazwa_3, &AdrKnt::nazwa_4,
+                          &AdrKnt::nip)
+                    .for_each([&](const AdrKnt& card) { characters += card.nazwa_1.size() + card.nip.size(); });
+            }
         });
     });
 }

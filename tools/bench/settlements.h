@@ -19,4 +19,11 @@ Duration ageing_pass(Book& book);
 /// and summed by side.
 Duration plain_scan_of_settled_accounts(const Book& book);
 
+/// The settlements page's list of the receivables' accounts with their balances and contractors, as "Należności" fills
+/// it.
+Duration receivables_list(const Book& book);
+/// The accounts of the receivables' synthetic accounts and their contractor cards, each read once with the columns
+/// that the account list reads of them, in one transaction.
+Duration plain_pass_over_receivables(const Book& book);
+
 } // namespace qal::bench
