@@ -46,7 +46,9 @@ std::optional<Number> plain_digits(QByteArrayView bytes, int decimals)
     }
     while (at < end && bytes[at] == ' ')
         ++at;
-    if (at != end || digits == 0 || digits > most_digits)
+    // The places that the field's decimals add count too: a whole number of 18 digits at 2 decimals is 20.
+    const int padding = decimals - std::max(places, 0);
+    if (at != end || digits == 0 || digits + padding > most_digits)
         return std::nullopt;
     for (int place = std::max(places, 0); place < decimals; ++place)
         units *= 10;

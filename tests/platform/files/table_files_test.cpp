@@ -169,6 +169,19 @@ TEST_F(TableFiles, ADamagedDbfIsRefusedAndNeverCrashes)
             }
 }
 
+#define WIDE_FIELDS(FIELD) FIELD(kwota, N<20, 2>)
+QAL_ROW(Wide, WIDE_FIELDS);
+
+TEST_F(TableFiles, ANumberThatItsDecimalsWouldTakeBeyondSixtyFourBitsIsRefused)
+{
+    const QString path = at("wide.dbf");
+    write_dbf(path, std::vector<Wide>{{1.5_zl}});
+    // Eighteen digits without a point are twenty at two decimals.
+    const QByteArray wide = QByteArray(read_file(path)).replace("                1.50", "  250314202503280000");
+    replace_file(path, wide);
+    EXPECT_THAT([&] { read_dbf(path); }, FailsWith(ErrorKind::bad_format, path));
+}
+
 TEST_F(TableFiles, AFailedDbfWriteLeavesTheFile)
 {
     const QString path = at("a.dbf");
