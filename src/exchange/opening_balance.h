@@ -57,6 +57,11 @@ struct OpeningBalance {
     Sides totals;
 };
 
+/// What a written file holds: the sums of its lines' sides.
+struct OpeningBalanceFile {
+    Sides totals;
+};
+
 /// The opening balance of the chart as it stands, read in one transaction; nothing in the book changes. `progress`
 /// hears of each step of each account that gives its open items.
 OpeningBalance opening_balance(Book& book, const SettlementRules& rules, const OpeningBalanceOrder& order, Date today,
@@ -65,10 +70,11 @@ OpeningBalance opening_balance(Book& book, const SettlementRules& rules, const O
 /// The path of the file: the folder, the stem without its blanks and ".QAL".
 QString opening_balance_path(const QString& folder, const QString& stem);
 
-/// Makes the real folder when it is missing, then writes the file there, replacing one of that name. A file without
-/// a name and a folder that cannot be made are refused; a file that cannot be written throws, naming it.
-Result<OpeningBalance> make_opening_balance(Book& book, const SettlementRules& rules, const OpeningBalanceOrder& order,
-                                            const QString& folder, const QString& stem, Date today,
-                                            const Progress& progress = {});
+/// Makes the real folder when it is missing, then writes the file there as the lines come, replacing one of that name
+/// only once it is whole. A file without a name and a folder that cannot be made are refused; a file that cannot be
+/// written throws, naming it, and leaves the old one.
+Result<OpeningBalanceFile> make_opening_balance(Book& book, const SettlementRules& rules,
+                                                const OpeningBalanceOrder& order, const QString& folder,
+                                                const QString& stem, Date today, const Progress& progress = {});
 
 } // namespace qal

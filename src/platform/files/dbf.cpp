@@ -219,15 +219,20 @@ QByteArray empty_table(const std::vector<DbfColumn>& columns, DbfEncoding encodi
     return header + descriptors.data();
 }
 
-/// `file`, which ends after its last record, with `rows` added; `path` names it in a failure.
-QByteArray extended(const QString& path, QByteArray file, const std::vector<DbfColumn>& columns, CodePage page,
-                    const TableView& rows)
+/// Where each column's value lies among the fields of `rows`, which are taken by name; -1 where they lack it.
+std::vector<int> sources_of(const std::vector<DbfColumn>& columns, const TableView& rows)
 {
     std::vector<int> sources;
     for (const DbfColumn& column : columns)
         sources.push_back(rows.column_of(column.name));
+    return sources;
+}
 
-    for (size_t row = 0; row < rows.size(); ++row) {
+/// Adds the records of the rows from `first` up to `end` to `file`; `path` names it in a failure.
+void add_records(QByteArray& file, const QString& path, const std::vector<DbfColumn>& columns,
+                 const std::vector<int>& sources, CodePage page, const TableView& rows, size_t first, size_t end)
+{
+    for (size_t row = first; row < end; ++row) {
         file += ' ';
         for (size_t index = 0; index < columns.size(); ++index) {
             const DbfColumn& column = columns[index];
@@ -238,12 +243,34 @@ QByteArray extended(const QString& path, QByteArray file, const std::vector<DbfC
             file += *bytes;
         }
     }
-    file += end_of_file;
+}
 
+/// The header's bytes from the second on: the date of the last change, today, and the count of records.
+QByteArray dated_count(qint64 count)
+{
     const Date today = Clock().today();
+    return Bytes().u8(today.year() - 1900).u8(today.month()).u8(today.day()).u32(count).data();
+}
+
+/// `file`, which ends after its last record, with `rows` added; `path` names it in a failure.
+QByteArray extended(const QString& path, QByteArray file, const std::vector<DbfColumn>& columns, CodePage page,
+                    const TableView& rows)
+{
+    add_records(file, path, columns, sources_of(columns, rows), page, rows, 0, rows.size());
+    file += end_of_file;
     const qint64 count = qFromLittleEndian<quint32>(file.data() + 4) + qint64(rows.size());
-    file.replace(1, 7, Bytes().u8(today.year() - 1900).u8(today.month()).u8(today.day()).u32(count).data());
+    file.replace(1, 7, dated_count(count));
     return file;
+}
+
+/// The columns of a new table.
+std::vector<DbfColumn> columns_of(const std::vector<FieldSpec>& fields, DbfEncoding encoding)
+{
+    std::vector<DbfColumn> columns;
+    for (const FieldSpec& field : fields)
+        columns.push_back(encoding.with_times && field.type == FieldType::time ? DbfColumn{field.name, 'T', 8}
+                                                                               : DbfColumn::plain(field));
+    return columns;
 }
 
 } // namespace
@@ -348,16 +375,64 @@ DbfTable read_dbf(const QString& path)
 
 QByteArray dbf_file(const QString& path, const TableView& table, DbfEncoding encoding)
 {
-    std::vector<DbfColumn> columns;
-    for (const FieldSpec& field : table.fields())
-        columns.push_back(encoding.with_times && field.type == FieldType::time ? DbfColumn{field.name, 'T', 8}
-                                                                               : DbfColumn::plain(field));
+    const std::vector<DbfColumn> columns = columns_of(table.fields(), encoding);
     return extended(path, empty_table(columns, encoding), columns, encoding.page, table);
 }
 
 void write_dbf(const QString& path, const TableView& table, DbfEncoding encoding)
 {
-    replace_file(path, dbf_file(path, table, encoding));
+    DbfWriter file(path, table.fields(), encoding);
+    file.add(table);
+    file.commit();
+}
+
+struct DbfWriter::State {
+    State(const QString& path, const std::vector<FieldSpec>& fields, DbfEncoding encoding)
+        : path(path), columns(columns_of(fields, encoding)), page(encoding.page), file(path)
+    {
+        for (const DbfColumn& column : columns)
+            record_size += column.width;
+        file.write(empty_table(columns, encoding));
+    }
+
+    QString path;
+    std::vector<DbfColumn> columns;
+    CodePage page;
+    FileReplacement file;
+    qint64 record_size = 1; // with the deletion mark
+    qint64 count = 0;
+};
+
+DbfWriter::DbfWriter(const QString& path, const std::vector<FieldSpec>& fields, DbfEncoding encoding)
+    : state_(std::make_unique<State>(path, fields, encoding))
+{
+}
+
+DbfWriter::~DbfWriter() = default;
+
+void DbfWriter::add(const TableView& rows)
+{
+    // A batch of records at a time goes to the file, so that a long table is never held whole as bytes.
+    constexpr size_t batch = 4096;
+    State& state = *state_;
+    const std::vector<int> sources = sources_of(state.columns, rows);
+    QByteArray records;
+    records.reserve(qsizetype(std::min(rows.size(), batch)) * state.record_size);
+    for (size_t first = 0; first < rows.size(); first += batch) {
+        records.resize(0);
+        add_records(records, state.path, state.columns, sources, state.page, rows, first,
+                    std::min(rows.size(), first + batch));
+        state.file.write(records);
+    }
+    state.count += qint64(rows.size());
+}
+
+void DbfWriter::commit()
+{
+    State& state = *state_;
+    state.file.write(QByteArrayView(&end_of_file, 1));
+    state.file.write_at(1, dated_count(state.count));
+    state.file.commit();
 }
 
 bool dbf_names_index(const QString& path)

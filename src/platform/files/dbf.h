@@ -63,6 +63,28 @@ DbfTable read_dbf(const QString& path);
 /// Creates or replaces a plain table (0x03), in which a date-time becomes a date and a memo a text of 254 characters;
 /// `with_times` makes it a table of version 0x30 that keeps the date-times.
 void write_dbf(const QString& path, const TableView& table, DbfEncoding encoding = {});
+/// The same written as its rows come, for a table too long to be held whole. Like `write_dbf`, it makes the file beside
+/// the old one, which it replaces only on `commit`: a failure on the way, a number too wide among them, leaves the old
+/// file as it was.
+///
+///     DbfWriter file(path, OpeningLine::row_type().specs(), unmarked_dbf);
+///     for (const std::vector<OpeningLine>& batch : batches)
+///         file.add(batch);
+///     file.commit();
+class DbfWriter {
+public:
+    DbfWriter(const QString& path, const std::vector<FieldSpec>& fields, DbfEncoding encoding = {});
+    DbfWriter(const DbfWriter&) = delete;
+    ~DbfWriter();
+
+    /// Adds the rows, taking each field by name; one that they lack stays blank.
+    void add(const TableView& rows);
+    void commit();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 /// The bytes that `write_dbf` would write there, for files that must be replaced together (see `replace_files`).
 QByteArray dbf_file(const QString& path, const TableView& table, DbfEncoding encoding = {});
 

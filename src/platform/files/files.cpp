@@ -104,6 +104,15 @@ void FileReplacement::write(QByteArrayView bytes)
         send_ahead();
 }
 
+void FileReplacement::write_at(qint64 offset, QByteArrayView bytes)
+{
+    const qint64 end = file_->pos();
+    if (offset < 0 || offset + bytes.size() > end)
+        throw Error(ErrorKind::internal, "Zapis poza tym, co już zapisano.", file_->fileName());
+    if (!file_->seek(offset) || file_->write(bytes.data(), bytes.size()) != bytes.size() || !file_->seek(end))
+        fail();
+}
+
 void FileReplacement::send_ahead()
 {
 #if defined(Q_OS_LINUX)

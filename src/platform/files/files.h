@@ -56,6 +56,9 @@ public:
     ~FileReplacement();
 
     void write(QByteArrayView bytes);
+    /// Writes over bytes written already, from `offset`, and goes on at the end: for a header whose counts are known
+    /// only once the rest has been written.
+    void write_at(qint64 offset, QByteArrayView bytes);
     /// Writes out what is still held back, so that a full disk shows before `commit`.
     void flush();
     void commit();

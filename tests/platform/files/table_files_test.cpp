@@ -200,6 +200,32 @@ TEST_F(TableFiles, AFailedDbfWriteLeavesTheFile)
     EXPECT_EQ(read_file(path), content);
 }
 
+TEST_F(TableFiles, ATableWrittenAsItsRowsComeHoldsTheBytesOfOneWrittenWholeAndOnlyOnceCommitted)
+{
+    // More rows than the writer turns into bytes at a time, in two parts.
+    std::vector<Line> rows;
+    for (int number = 1; number <= 5000; ++number)
+        rows.push_back({.opis = "Łódź " + QString::number(number), .z_dnia = "2025.03.14"_date, .numer = number});
+    const QString path = at("a.dbf");
+    {
+        DbfWriter file(path, Line::row_type().specs(), unmarked_dbf);
+        file.add(std::vector(rows.begin(), rows.begin() + 4500));
+        file.add(std::vector(rows.begin() + 4500, rows.end()));
+        EXPECT_FALSE(file_exists(path));
+        file.commit();
+    }
+    EXPECT_EQ(read_file(path), dbf_file(path, rows, unmarked_dbf));
+
+    const QByteArray content = read_file(path);
+    const std::vector<Line> too_wide{{.numer = 1234567}};
+    {
+        DbfWriter file(path, Line::row_type().specs());
+        file.add(rows);
+        EXPECT_THAT([&] { file.add(too_wide); }, FailsWith(ErrorKind::overflow, path));
+    }
+    EXPECT_EQ(read_file(path), content);
+}
+
 TEST_F(TableFiles, AnOutsideReaderReadsOurWorkbook)
 {
     for (const CodePage page : {CodePage::windows_1250, CodePage::latin_852}) {
