@@ -2,10 +2,13 @@
 
 #include "ledger/accounts.h"
 #include "ledger/figures.h"
+#include "platform/system/side_by_side.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 namespace qal {
 
@@ -50,6 +53,15 @@ public:
             add();
         }
         return slot;
+    }
+
+    /// The bytes of the number at a place.
+    std::string_view bytes_of(int place) const
+    {
+        const Key& key = keys_[size_t(place)];
+        if (key.size & long_number)
+            return long_texts_[size_t(key.size & ~long_number)];
+        return {reinterpret_cast<const char*>(key.bytes), size_t(key.size)};
     }
 
 private:
@@ -192,14 +204,41 @@ struct MonthSums {
     }
 };
 
-/// Gathers the digest line by line, in record order.
+/// Which accounts have sub-accounts, asked once for each account of the journal whichever part of it meets the
+/// account first: the parts read side by side meet nearly the same accounts, and the asking is dearer than the rest
+/// of the work on an account's first line.
+class ParentAccounts {
+public:
+    bool is_parent(const Book& book, std::string_view konto, const Account& account)
+    {
+        {
+            const std::lock_guard lock(guard_);
+            if (const auto known = known_.find(konto); known != known_.end())
+                return known->second;
+        }
+        const bool parent = has_sub_accounts(book, account) && find_account(book, account);
+        const std::lock_guard lock(guard_);
+        known_.emplace(konto, parent);
+        return parent;
+    }
+
+private:
+    std::mutex guard_;
+    std::map<std::string, bool, std::less<>> known_;
+};
+
+/// Gathers the digest line by line, in record order: of the whole journal, or of one range of its records, to be
+/// followed by the gathering of the next.
 class Gathering {
 public:
     /// `records` bounds the count of lines, and so of runs of documents: room that is never reached costs no memory,
     /// and a growing list would copy the runs again and again.
-    Gathering(const Book& book, RecordNo records) : book_(book) { journal_.documents.reserve(size_t(records)); }
+    Gathering(RecordNo records, ParentAccounts& parents) : parents_(parents)
+    {
+        journal_.documents.reserve(size_t(records));
+    }
 
-    void add(const Statement& rows)
+    void add(const Book& book, const Statement& rows)
     {
         const JournalKey document{rows.get(&Zapis::rok, 0), rows.get(&Zapis::miesiac, 1),
                                   rows.get(&Zapis::stanowisko, 2), rows.get(&Zapis::pozycja, 3)};
@@ -215,8 +254,7 @@ public:
 
         const int account = places_.place(rows.bytes(7), [&] {
             journal_.accounts.push_back(rows.get<Account>(7));
-            is_parent_.push_back(has_sub_accounts(book_, journal_.accounts.back()) &&
-                                 find_account(book_, journal_.accounts.back()));
+            is_parent_.push_back(parents_.is_parent(book, rows.bytes(7), journal_.accounts.back()));
         });
         const auto on_side = [&](Amount amount) { return strona.debit ? Sides{amount, {}} : Sides{{}, amount}; };
         if (!month_ || month_->first != document.month())
@@ -232,6 +270,53 @@ public:
         sums.money += money;
         if (const Quantity ilosc = rows.get<Quantity>(6); !ilosc.is_zero())
             sums.parallel += on_side(Amount(ilosc));
+    }
+
+    /// Takes in the gathering of the records that follow this one's, as if their lines had come here.
+    void append(Gathering&& next)
+    {
+        std::vector<int> place_of(next.journal_.accounts.size());
+        for (size_t theirs = 0; theirs < place_of.size(); ++theirs) {
+            place_of[theirs] = places_.place(next.places_.bytes_of(int(theirs)), [&] {
+                journal_.accounts.push_back(std::move(next.journal_.accounts[theirs]));
+                is_parent_.push_back(next.is_parent_[theirs]);
+            });
+        }
+
+        for (const auto& [month, theirs] : next.months_) {
+            MonthSums& ours = months_[month];
+            ours.lines += theirs.lines;
+            for (const std::vector<Sums>& kind : theirs.by_account) {
+                for (const Sums& sums : kind) {
+                    if (sums.account < 0)
+                        continue;
+                    Sums& joined = ours.of(place_of[size_t(sums.account)], sums.opening_balance, sums.first);
+                    joined.money += sums.money;
+                    joined.parallel += sums.parallel;
+                }
+            }
+        }
+
+        for (Document& document : next.journal_.documents) {
+            if (document.on_parent != 0)
+                document.parent = place_of[size_t(document.parent)];
+        }
+        auto documents = next.journal_.documents.begin();
+        const auto end = next.journal_.documents.end();
+        // A run of lines cut in two by the ranges' border is one run.
+        if (documents != end && !journal_.documents.empty() && journal_.documents.back().key == documents->key) {
+            Document& run = journal_.documents.back();
+            run.total += documents->total;
+            run.last = documents->last;
+            if (run.on_parent == 0) {
+                run.on_parent = documents->on_parent;
+                run.parent = documents->parent;
+            }
+            ++documents;
+        }
+        journal_.documents.insert(journal_.documents.end(), documents, end);
+        journal_.sideless.insert(journal_.sideless.end(), next.journal_.sideless.begin(), next.journal_.sideless.end());
+        journal_.lines += next.journal_.lines;
     }
 
     qint64 lines() const { return journal_.lines; }
@@ -259,7 +344,7 @@ private:
         document.total += amount;
     }
 
-    const Book& book_;
+    ParentAccounts& parents_;
     JournalDigest journal_;
     AccountPlaces places_;
     SideTexts sides_;
@@ -361,26 +446,78 @@ void repair_journal_head(Book& book, bool any_month)
     }
 }
 
-Statement journal_digest_rows(const Book& book)
+Statement journal_digest_rows(const Book& book, RecordNo first, RecordNo last)
 {
     // In record order, with the sorting left to us: walking the index would jump about the file for every line.
     return book.sql("SELECT rok, miesiac, stanowisko, pozycja, recno, kwota, ilosc, konto, strona, symbol = ? "
-                    "FROM ZAPISY WHERE NOT deleted ORDER BY recno",
-                    opening_balance_symbol.toString());
+                    "FROM ZAPISY WHERE recno BETWEEN ? AND ? AND NOT deleted ORDER BY recno",
+                    opening_balance_symbol.toString(), whole(first), whole(last));
 }
 
-JournalDigest read_journal(const Book& book, const Progress& progress)
+RecordNo last_journal_record(const Book& book)
 {
     const auto newest = book.rows(ZAPISY).with_deleted().only(&Zapis::rok).last();
-    const RecordNo records = newest ? newest->recno : 0;
+    return newest ? newest->recno : 0;
+}
 
-    Gathering gathering(book, records);
-    for (Statement rows = journal_digest_rows(book); rows.next();) {
-        gathering.add(rows);
-        if (gathering.lines() % lines_per_report == 0)
-            progress({}, rows.whole(4), records);
+std::vector<RecordRange> record_ranges(RecordNo records, int parts)
+{
+    const RecordNo each = records / parts + 1;
+    std::vector<RecordRange> ranges;
+    for (int part = 0; part < parts; ++part)
+        ranges.push_back({part * each + 1, (part + 1) * each});
+    return ranges;
+}
+
+int journal_parts(const Book& book)
+{
+    // Below this a part would spend more on opening its connection than it saves.
+    constexpr RecordNo records_for_parts = 100'000;
+    constexpr int most_parts = 4;
+    return last_journal_record(book) >= records_for_parts ? parts_for_cores(most_parts) : 1;
+}
+
+JournalDigest read_journal(const Book& book, const Progress& progress, int parts)
+{
+    const RecordNo records = last_journal_record(book);
+    ParentAccounts parents;
+    if (parts <= 1) {
+        Gathering gathering(records, parents);
+        for (Statement rows = journal_digest_rows(book); rows.next();) {
+            gathering.add(book, rows);
+            if (gathering.lines() % lines_per_report == 0)
+                progress({}, rows.whole(4), records);
+        }
+        return std::move(gathering).finish();
     }
-    return std::move(gathering).finish();
+
+    // Each part reads its range of records through a connection of its own, and tells how far it has come.
+    const std::vector<RecordRange> ranges = record_ranges(records, parts);
+    std::vector<std::atomic<RecordNo>> reached(ranges.size());
+    std::vector<Gathering> gatherings = side_by_side(
+        parts,
+        [&](int part) {
+            const Book beside = book.beside();
+            const RecordRange range = ranges[size_t(part)];
+            // The first part's list of documents takes in the others'.
+            Gathering gathering(part == 0 ? records : range.last - range.first + 1, parents);
+            const Transaction reading = beside.read();
+            for (Statement rows = journal_digest_rows(beside, range.first, range.last); rows.next();) {
+                gathering.add(beside, rows);
+                if (gathering.lines() % lines_per_report == 0)
+                    reached[size_t(part)].store(rows.whole(4) - range.first + 1, std::memory_order_relaxed);
+            }
+            return gathering;
+        },
+        [&] {
+            RecordNo done = 0;
+            for (const std::atomic<RecordNo>& part : reached)
+                done += part.load(std::memory_order_relaxed);
+            progress({}, done, records);
+        });
+    for (size_t part = 1; part < gatherings.size(); ++part)
+        gatherings.front().append(std::move(gatherings[part]));
+    return std::move(gatherings.front()).finish();
 }
 
 std::optional<RebuildFault> check_journal(Book& book, const JournalDigest& journal)

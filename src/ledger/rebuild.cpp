@@ -99,13 +99,18 @@ Result<> check_year_bounds(const FiscalYear& year, int latest_year)
 
 std::optional<RebuildFault> recompute_figures(Book& book, FiscalYear& year, LedgerKind kind, const Progress& progress)
 {
+    const bool outermost = !book.writing();
     Transaction transaction = book.write();
+    const qint64 stored = book.rows_changed();
     remove_twin_accounts(book);
     repair_journal_head(book, kind == LedgerKind::ordinary);
     if (kind == LedgerKind::central)
         book.pack(ZAPISY);
 
-    JournalDigest journal = read_journal(book, progress);
+    // Connections beside this one see only what is stored: the long journal is read in parts side by side only while
+    // nothing has been written in this transaction, which is nearly always so.
+    const bool as_stored = outermost && book.rows_changed() == stored;
+    JournalDigest journal = read_journal(book, progress, as_stored ? journal_parts(book) : 1);
     const auto fault = check_journal(book, journal);
     if (!fault) {
         Month first{year.first.year, std::max(year.first.month, 1)};

@@ -98,6 +98,13 @@ Book::SoleUse::~SoleUse()
     }
 }
 
+Book Book::beside() const
+{
+    Book book(folder_, Use::read_only, std::nullopt);
+    book.keep_cache_small();
+    return book;
+}
+
 std::optional<Book::SoleUse> Book::take_alone()
 {
     if (use_ == Use::exclusive)

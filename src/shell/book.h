@@ -51,6 +51,11 @@ public:
     /// Takes the book for this copy alone, without waiting; nothing when another copy has it open.
     std::optional<SoleUse> take_alone();
 
+    /// A read-only connection to this book's file, for a long read beside this one on a thread of its own. It takes
+    /// no lock, as this book's covers it, and so must not outlive this book. It sees what is stored, not what an open
+    /// transaction of this book has written, and keeps a small cache, being meant for one pass through a table.
+    Book beside() const;
+
 private:
     Book(const QString& folder, Use use, std::optional<FileLock> lock);
 

@@ -1,6 +1,7 @@
 #include "ledger/rebuild.h"
 
 #include "ledger/accounts.h"
+#include "ledger/journal_check.h"
 #include "platform/files/settings.h"
 #include "shell/month_file.h"
 #include "support/ledger_test.h"
@@ -122,6 +123,39 @@ TEST_F(Rebuild, RepairsTwinAccountsSidesAndTheJournalsHead)
     EXPECT_EQ(book.rows(KONTA).count(), 2);
     EXPECT_EQ(book.record(KONTA, 1)->saldo_ma, 5_zl);
     EXPECT_EQ(year, (FiscalYear{{2024, 1}, {2025, 12}}));
+}
+
+TEST_F(Rebuild, ReadsTheJournalInPartsAsInOnePass)
+{
+    add_accounts({"201-0001", "201-0001-000001"});
+    // Documents of three lines over borders of the parts, one added to later, one on a parent account, lines without
+    // a side, quantities, an opening balance and a month of its own.
+    for (int pozycja = 1; pozycja <= 9; ++pozycja) {
+        write_document(
+            book, {2025, 1 + pozycja / 4, 1, pozycja},
+            {{"401", "WN", Amount::from_units(100 * pozycja)},
+             {"130", pozycja % 3 == 0 ? "" : "MA", Amount::from_units(60 * pozycja), Quantity::whole(pozycja)},
+             {"201-0001-000001", "MA", Amount::from_units(40 * pozycja)}});
+    }
+    write_document(book, {2025, 1, 1, 2}, {{"999", "", 0_zl}, {"201-0001", "WN", 1_zl}, {"130", "MA", 1_zl}});
+    write_document(book, {2025, 1, 1, 20}, {{"130", "WN", 7_zl}, {"401", "MA", 7_zl}}, "BO");
+    write_document(book, {2025, 11, 2, 1}, {{"402-1", "WN", 3_zl}, {"130", "MA", 3_zl}});
+    book.remove(ZAPISY, 5);
+
+    const JournalDigest whole = read_journal(book, {}, 1);
+    ASSERT_EQ(whole.lines, 33);
+    ASSERT_FALSE(whole.sideless.empty());
+    for (const int parts : {2, 3, 4, 7, 40}) {
+        SCOPED_TRACE(parts);
+        qint64 reported = 0;
+        const JournalDigest read = read_journal(book, Progress([&](const QString&, qint64 done, qint64 total) {
+                                                    EXPECT_LE(done, total);
+                                                    reported = done;
+                                                }),
+                                                parts);
+        EXPECT_TRUE(read == whole);
+        EXPECT_LE(reported, 34);
+    }
 }
 
 TEST_F(Rebuild, RefusesWhileAnotherCopyHasTheBookOrTheYearIsAbsurd)

@@ -211,9 +211,12 @@ void measure_predecessor_import(Workplace& place, const BookCopy& large, Scorebo
 
 void measure_rebuild(Workplace& place, Scoreboard& board)
 {
-    const auto [rebuild, bare_pass] = place.rebuild();
+    const auto [rebuild, bare_pass, bare_parts, parts] = place.rebuild();
     board.faster("rebuild the ledger", rebuild, 10);
     board.against("rebuild against a bare read", rebuild, "the bare pass", bare_pass, 1.5);
+    // The rebuild reads the journal in parts side by side; the same bare read shows what that alone gains.
+    board.aside("  against the bare read in its parts", rebuild, QString("the pass in %1 parts").arg(parts),
+                bare_parts);
 }
 
 /// The file of the busiest month as the book was made: the rows that post lines come later, and would swell it by

@@ -63,6 +63,12 @@ void Scoreboard::against(const char* work, Duration time, const char* bare_work,
         ratio <= most);
 }
 
+void Scoreboard::aside(const char* work, Duration time, const QString& bare_work, Duration bare)
+{
+    print(work, milliseconds(time), QString("%1 x %2").arg(time / bare, 6, 'f', 2).arg(bare_work), "", "");
+    end_spell(work);
+}
+
 void Scoreboard::within(const char* work, Duration time, Duration most)
 {
     row(work, milliseconds(time), QString("%1 x the time allowed").arg(time / most, 6, 'f', 2),

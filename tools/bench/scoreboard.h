@@ -18,6 +18,8 @@ public:
     void faster(const char* work, Duration time, int factor);
     /// A row that may take at most `most` times as long as the bare work on which it stands.
     void against(const char* work, Duration time, const char* bare_work, Duration bare, double most);
+    /// A figure set beside the row before, for the reader; it is held to nothing.
+    void aside(const char* work, Duration time, const QString& bare_work, Duration bare);
     /// A row that may take only a little longer than on the small book.
     void as_fast(const char* work, Duration large, Duration small);
     /// A row that must end within a time.

@@ -3,6 +3,7 @@
 #include "bench/invoices.h"
 #include "bench/memory.h"
 #include "ledger/journal_check.h"
+#include "platform/system/side_by_side.h"
 #include "posting/post_document.h"
 #include "posting/post_file.h"
 #include "reports/account_selection.h"
@@ -219,26 +220,51 @@ Duration Workplace::rebuild_once()
 
 Workplace::Rebuilds Workplace::rebuild()
 {
+    const int parts = journal_parts(book());
     std::vector<Duration> rebuilds;
     std::vector<Duration> passes;
+    std::vector<Duration> passes_in_parts;
     for (int run = 0; run < few_runs; ++run) {
         rebuilds.push_back(rebuild_once());
         passes.push_back(read_rebuild_columns());
+        passes_in_parts.push_back(read_rebuild_columns_in_parts(parts));
     }
-    return {median(rebuilds), median(passes)};
+    return {median(rebuilds), median(passes), median(passes_in_parts), parts};
 }
+
+namespace {
+
+/// Each column fetched as the rebuild fetches it; SQLite's calls cannot be left out as idle.
+void fetch_rebuild_columns(Statement rows)
+{
+    while (rows.next()) {
+        for (const int number : {0, 1, 2, 3, 4, 5, 6, 9})
+            rows.whole(number);
+        rows.bytes(7);
+        rows.bytes(8);
+    }
+}
+
+} // namespace
 
 Duration Workplace::read_rebuild_columns()
 {
     return timed([this] {
         const Transaction reading = book().read();
-        // Each column is fetched as the rebuild fetches it; SQLite's calls cannot be left out as idle.
-        for (Statement rows = journal_digest_rows(book()); rows.next();) {
-            for (const int number : {0, 1, 2, 3, 4, 5, 6, 9})
-                rows.whole(number);
-            rows.bytes(7);
-            rows.bytes(8);
-        }
+        fetch_rebuild_columns(journal_digest_rows(book()));
+    });
+}
+
+Duration Workplace::read_rebuild_columns_in_parts(int parts)
+{
+    return timed([&] {
+        const std::vector<RecordRange> ranges = record_ranges(last_journal_record(book()), parts);
+        side_by_side(parts, [&](int part) {
+            const Book beside = book().beside();
+            const Transaction reading = beside.read();
+            fetch_rebuild_columns(journal_digest_rows(beside, ranges[size_t(part)].first, ranges[size_t(part)].last));
+            return part;
+        });
     });
 }
 

@@ -47,9 +47,11 @@ public:
     struct Rebuilds {
         Duration rebuild;
         Duration bare_pass;
+        Duration bare_parts; ///< the bare pass in the parts in which the rebuild reads, side by side
+        int parts = 1;
     };
-    /// "Odtwórz księgę", and a bare pass over the columns of the journal that it reads, in one transaction. The two
-    /// take turns, so that a busy spell of the machine slows both alike.
+    /// "Odtwórz księgę", and a bare pass over the columns of the journal that it reads, in one transaction, once in
+    /// one pass and once in the rebuild's parts. They take turns, so that a busy spell of the machine slows all alike.
     Rebuilds rebuild();
     /// Closes November. A rebuild opens it again each time.
     Duration close_month();
@@ -82,6 +84,7 @@ private:
     Duration mean_click(const QString& button, int first, int last);
     Duration rebuild_once();
     Duration read_rebuild_columns();
+    Duration read_rebuild_columns_in_parts(int parts);
     Printed printed(const QString& button, const QString& path);
 
     std::optional<Program> program_;

@@ -2,6 +2,7 @@
 
 #include "companions/qal_transfer/mirror.h"
 #include "platform/store/schema.h"
+#include "platform/system/side_by_side.h"
 #include "platform/values/error.h"
 #include "shell/book.h"
 #include "shell/tables/catalogue.h"
@@ -357,29 +358,15 @@ Scan scan_book(const Book& book, const AnyTable& table, const std::string& selec
     // change it while it is being sent.
     const qint64 blocks = last / block_size + 1;
     const qint64 blocks_each = (blocks + scanning_connections - 1) / scanning_connections;
-    std::vector<Scan> parts(scanning_connections);
-    std::vector<std::exception_ptr> failures(scanning_connections);
-    std::vector<std::thread> readers;
-    for (int part = 0; part < scanning_connections; ++part) {
-        readers.emplace_back([&, part] {
-            try {
-                const Book own(book.folder(), Book::Use::read_only);
-                const qint64 first = part * blocks_each * block_size;
-                parts[size_t(part)] = scan_range(own, table, select, symbol_column, left_out, first,
-                                                 first + blocks_each * block_size - 1);
-            } catch (...) {
-                failures[size_t(part)] = std::current_exception();
-            }
-        });
-    }
-    for (std::thread& reader : readers)
-        reader.join();
+    std::vector<Scan> parts = side_by_side(scanning_connections, [&](int part) {
+        const Book own = book.beside();
+        const qint64 first = part * blocks_each * block_size;
+        return scan_range(own, table, select, symbol_column, left_out, first, first + blocks_each * block_size - 1);
+    });
     Scan whole_table;
-    for (size_t part = 0; part < parts.size(); ++part) {
-        if (failures[part])
-            std::rethrow_exception(failures[part]);
-        whole_table.digests.insert(whole_table.digests.end(), parts[part].digests.begin(), parts[part].digests.end());
-        whole_table.blocks.merge(parts[part].blocks);
+    for (Scan& part : parts) {
+        whole_table.digests.insert(whole_table.digests.end(), part.digests.begin(), part.digests.end());
+        whole_table.blocks.merge(part.blocks);
     }
     return whole_table;
 }

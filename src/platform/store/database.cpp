@@ -88,6 +88,11 @@ void Database::set_header_number(int number)
     sql("PRAGMA user_version=" + std::to_string(number)).run();
 }
 
+void Database::keep_cache_small()
+{
+    sql("PRAGMA cache_size=-2048").run();
+}
+
 qint64 Database::rows_changed() const
 {
     return sqlite3_total_changes64(connection_->handle());

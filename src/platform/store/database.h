@@ -120,6 +120,8 @@ public:
     void set_header_number(int number);
     /// How many rows this connection has inserted, changed or dropped since it was opened.
     qint64 rows_changed() const;
+    /// For a connection that passes once through a table: pages read once need no keeping.
+    void keep_cache_small();
     /// Rolls back a transaction that was begun by a statement of its own; false when there was none.
     bool undo_stray_transaction();
 

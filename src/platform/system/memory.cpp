@@ -13,4 +13,13 @@ void return_free_memory()
 #endif
 }
 
+void return_freed_memory_at_once()
+{
+#if defined(__GLIBC__)
+    // The allocator's own starting figure, which setting it keeps from growing.
+    constexpr int little = 128 * 1024;
+    mallopt(M_TRIM_THRESHOLD, little);
+#endif
+}
+
 } // namespace qal

@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QTranslator>
 
+#include "platform/system/memory.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
 
@@ -64,6 +65,7 @@ bool run_reporting(const Action& action)
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    return_freed_memory_at_once();
     setStyle(new Style);
     setPalette(light_palette());
     setFont(QFont("Liberation Sans", 9));
