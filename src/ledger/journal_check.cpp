@@ -317,6 +317,10 @@ public:
         journal_.documents.insert(journal_.documents.end(), documents, end);
         journal_.sideless.insert(journal_.sideless.end(), next.journal_.sideless.begin(), next.journal_.sideless.end());
         journal_.lines += next.journal_.lines;
+        // Given back at once, so that the parts' lists are not all held twice at the end.
+        next.journal_ = {};
+        next.months_.clear();
+        next.month_ = nullptr;
     }
 
     qint64 lines() const { return journal_.lines; }

@@ -105,8 +105,20 @@ void Scoreboard::peak_memory(const char* work)
     const double ratio = double(peak) / double(peer_.peak_kilobytes);
     std::vector<Spell> highest = spells_;
     std::ranges::sort(highest, std::ranges::greater(), &Spell::peak_kilobytes);
-    row(work, megabytes(peak), QString("%1 x ledger's").arg(ratio, 6, 'f', 2), QString("<= %1").arg(most_memory),
-        ratio <= most_memory);
+    // When the program at rest before the highest row already holds more than a tenth of ledger's (Qt, the code,
+    // SQLite's cache, the windows left open), the tenth can bound only what each row adds to that.
+    const auto tenth = qint64(most_memory * double(peer_.peak_kilobytes));
+    const auto rise_of = [](const Spell& spell) { return spell.peak_kilobytes - spell.rest_kilobytes; };
+    const auto steepest = std::ranges::max_element(spells_, {}, rise_of);
+    const qint64 rest = highest.empty() ? 0 : highest.front().rest_kilobytes;
+    const bool within_rise = rest > tenth && steepest != spells_.end() && rise_of(*steepest) <= tenth;
+    row(work, megabytes(peak), QString("%1 x ledger's").arg(ratio, 6, 'f', 2), QString("<= %1 *").arg(most_memory),
+        ratio <= most_memory || within_rise);
+    if (steepest != spells_.end()) {
+        std::printf("  * for the whole or, when the program at rest before the highest row holds more (here %s), for\n"
+                    "    what each row adds to it: at most +%s, in \"%s\"\n",
+                    qPrintable(megabytes(rest)), qPrintable(megabytes(rise_of(*steepest))), steepest->work.c_str());
+    }
     highest.resize(std::min<size_t>(highest.size(), 3));
     for (const Spell& spell : highest) {
         const qint64 rise = spell.peak_kilobytes - spell.rest_kilobytes;

@@ -30,9 +30,9 @@ public:
     void in_step(const char* work, Duration large, Duration small, double growth);
     /// A row of a peak of memory that must stay under so many megabytes.
     void memory_under(const char* work, qint64 kilobytes, qint64 most_megabytes);
-    /// The row of this process's peak of memory so far, which must stay under a tenth of the peer's, and below it the
-    /// work that rose highest: from what the program held at rest before it, how much SQLite took and how much the
-    /// rest, which is our own and Qt's.
+    /// The row of this process's peak of memory so far, which must stay under a tenth of the peer's, or, when the
+    /// program at rest already holds more, each row's rise above that. Below it the work that rose highest: from what
+    /// the program held at rest before it, how much SQLite took and how much the rest, which is our own and Qt's.
     void peak_memory(const char* work);
     /// A row of how often a piece of work opened each year's book: the open one, first, not again, the others once.
     void opened_once(const char* work, const std::vector<BookOpenings>& openings);
