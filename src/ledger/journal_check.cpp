@@ -3,6 +3,7 @@
 #include "ledger/accounts.h"
 #include "ledger/figures.h"
 #include "platform/system/side_by_side.h"
+#include "platform/values/error.h"
 
 #include <algorithm>
 #include <atomic>
@@ -498,27 +499,34 @@ JournalDigest read_journal(const Book& book, const Progress& progress, int parts
     // Each part reads its range of records through a connection of its own, and tells how far it has come.
     const std::vector<RecordRange> ranges = record_ranges(records, parts);
     std::vector<std::atomic<RecordNo>> reached(ranges.size());
-    std::vector<Gathering> gatherings = side_by_side(
-        parts,
-        [&](int part) {
-            const Book beside = book.beside();
-            const RecordRange range = ranges[size_t(part)];
-            // The first part's list of documents takes in the others'.
-            Gathering gathering(part == 0 ? records : range.last - range.first + 1, parents);
-            const Transaction reading = beside.read();
-            for (Statement rows = journal_digest_rows(beside, range.first, range.last); rows.next();) {
-                gathering.add(beside, rows);
-                if (gathering.lines() % lines_per_report == 0)
-                    reached[size_t(part)].store(rows.whole(4) - range.first + 1, std::memory_order_relaxed);
-            }
-            return gathering;
-        },
-        [&] {
-            RecordNo done = 0;
-            for (const std::atomic<RecordNo>& part : reached)
-                done += part.load(std::memory_order_relaxed);
-            progress({}, done, records);
-        });
+    std::vector<Gathering> gatherings;
+    try {
+        gatherings = side_by_side(
+            parts,
+            [&](int part) {
+                const Book beside = book.beside();
+                const RecordRange range = ranges[size_t(part)];
+                // The first part's list of documents takes in the others'.
+                Gathering gathering(part == 0 ? records : range.last - range.first + 1, parents);
+                const Transaction reading = beside.read();
+                for (Statement rows = journal_digest_rows(beside, range.first, range.last); rows.next();) {
+                    gathering.add(beside, rows);
+                    if (gathering.lines() % lines_per_report == 0)
+                        reached[size_t(part)].store(rows.whole(4) - range.first + 1, std::memory_order_relaxed);
+                }
+                return gathering;
+            },
+            [&] {
+                RecordNo done = 0;
+                for (const std::atomic<RecordNo>& part : reached)
+                    done += part.load(std::memory_order_relaxed);
+                progress({}, done, records);
+            });
+    } catch (const Error&) {
+        // The parts only save time: a connection that could not be opened beside this one, or read there, leaves
+        // the one pass, which meets the fault itself if there is one.
+        return read_journal(book, progress, 1);
+    }
     for (size_t part = 1; part < gatherings.size(); ++part)
         gatherings.front().append(std::move(gatherings[part]));
     return std::move(gatherings.front()).finish();

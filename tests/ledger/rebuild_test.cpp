@@ -6,6 +6,8 @@
 #include "shell/month_file.h"
 #include "support/ledger_test.h"
 
+#include <QDir>
+
 namespace qal {
 namespace {
 
@@ -156,6 +158,11 @@ TEST_F(Rebuild, ReadsTheJournalInPartsAsInOnePass)
         EXPECT_TRUE(read == whole);
         EXPECT_LE(reported, 34);
     }
+
+    // A connection beside this one that cannot be opened leaves the one pass.
+    ASSERT_TRUE(QDir(root.path()).rename("2025", "moved"));
+    EXPECT_TRUE(read_journal(book, {}, 4) == whole);
+    ASSERT_TRUE(QDir(root.path()).rename("moved", "2025"));
 }
 
 TEST_F(Rebuild, RefusesWhileAnotherCopyHasTheBookOrTheYearIsAbsurd)
