@@ -158,6 +158,37 @@ AgeingRow ageing_row(const SettlementItem& item, SettlementKind kind, const Agei
     return row;
 }
 
+/// Rows whose count is known only when the last has come, gathered in blocks of about a megabyte: a list that grew
+/// as they came would copy itself whole at each doubling, and for that moment hold its rows twice over. At the end they
+/// move into one list of their exact size, each block freed as soon as it is emptied.
+template <class Row>
+class Arrivals {
+public:
+    void push_back(Row row)
+    {
+        if (blocks_.empty() || blocks_.back().size() == block_rows)
+            blocks_.emplace_back().reserve(block_rows);
+        blocks_.back().push_back(std::move(row));
+        ++count_;
+    }
+
+    std::vector<Row> take() &&
+    {
+        std::vector<Row> rows;
+        rows.reserve(count_);
+        for (std::vector<Row>& block : blocks_) {
+            std::ranges::move(block, std::back_inserter(rows));
+            std::vector<Row>().swap(block);
+        }
+        return rows;
+    }
+
+private:
+    static constexpr size_t block_rows = std::max<size_t>(1, (size_t(1) << 20) / sizeof(Row));
+    std::vector<std::vector<Row>> blocks_;
+    size_t count_ = 0;
+};
+
 } // namespace
 
 std::vector<StateRow> StateReport::in_order(StateOrder order) const
@@ -261,7 +292,7 @@ std::vector<AgeingRow> ageing_report(Book& book, const Stamp& stamp, const Settl
         if (!(ageing.nonzero_only && account.kwota.is_zero()) && test_zgod(account.konto, ageing.mask))
             taken.push_back(account.konto);
 
-    std::vector<AgeingRow> rows;
+    Arrivals<AgeingRow> rows;
     analyse(
         book, stamp, rules, choice, false, taken,
         [&](const AccountSettlement& lists) {
@@ -295,7 +326,7 @@ std::vector<AgeingRow> ageing_report(Book& book, const Stamp& stamp, const Settl
                 rows.push_back(subtotal);
         },
         progress);
-    return rows;
+    return std::move(rows).take();
 }
 
 std::vector<FirmRow> firm_list(const std::vector<AgeingRow>& rows)
