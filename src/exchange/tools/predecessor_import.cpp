@@ -40,7 +40,7 @@ QString dbf_of(const QString& folder, const AnyTable& table)
 Read<DbfRecords> open_dos_table(const QString& file)
 {
     try {
-        return DbfRecords::open(InputFile::read(file), CodePage::windows_1250);
+        return DbfRecords::open(file, CodePage::windows_1250);
     } catch (const Error& error) {
         return Unreadable{file, error.message()};
     }

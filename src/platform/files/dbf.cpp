@@ -9,6 +9,7 @@
 #include "platform/values/text.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace qal {
@@ -72,28 +73,40 @@ std::vector<DbfColumn> read_columns(QByteArrayView header)
     return columns;
 }
 
-Read<Layout> read_layout(const InputFile& source)
+/// The header of a file of `size` bytes, of which `head` gives the first bytes up to a length, fewer where the file is
+/// shorter; `source` names the file.
+Read<Layout> read_layout(const InputFile& source, qint64 size, const std::function<QByteArray(qint64)>& head)
 {
-    const QByteArray& file = source.bytes;
-    if (file.size() < block_size || std::ranges::count(known_versions, uchar(file[0])) == 0)
+    const QByteArray start = head(block_size);
+    if (start.size() < block_size || std::ranges::count(known_versions, uchar(start[0])) == 0)
         return malformed(source, "to nie jest tabela w znanym formacie");
     Layout layout;
-    layout.count = qFromLittleEndian<quint32>(file.data() + 4);
-    layout.header_size = qFromLittleEndian<quint16>(file.data() + 8);
-    layout.record_size = qFromLittleEndian<quint16>(file.data() + 10);
-    layout.indexed = file[flags_at] & 0x01;
-    layout.dbase_memos = uchar(file[0]) == dbase_with_memos;
+    layout.count = qFromLittleEndian<quint32>(start.data() + 4);
+    layout.header_size = qFromLittleEndian<quint16>(start.data() + 8);
+    layout.record_size = qFromLittleEndian<quint16>(start.data() + 10);
+    layout.indexed = start[flags_at] & 0x01;
+    layout.dbase_memos = uchar(start[0]) == dbase_with_memos;
     for (const auto& [byte, page] : marks)
-        if (byte == uchar(file[mark_at]))
+        if (byte == uchar(start[mark_at]))
             layout.mark = page;
-    if (layout.header_size <= block_size || layout.offset_of(layout.count) > file.size())
+    if (layout.header_size <= block_size || layout.offset_of(layout.count) > size)
         return malformed(source, "plik jest niekompletny");
 
-    layout.columns = read_columns(QByteArrayView(file).first(layout.header_size));
+    // A file read piece by piece may have been cut short since its size was taken.
+    const QByteArray header = head(layout.header_size);
+    if (header.size() < layout.header_size)
+        return malformed(source, "plik jest niekompletny");
+    layout.columns = read_columns(header);
     if (layout.columns.empty() || !std::ranges::all_of(layout.columns, &DbfColumn::has_valid_width) ||
         layout.columns.back().offset + layout.columns.back().width != layout.record_size)
         return malformed(source, "opis pól jest uszkodzony");
     return layout;
+}
+
+Read<Layout> read_layout(const InputFile& source)
+{
+    const QByteArray& file = source.bytes;
+    return read_layout(source, file.size(), [&](qint64 length) { return file.first(std::min(length, file.size())); });
 }
 
 /// Takes the values out of records, with their memos and null flags.
@@ -276,7 +289,28 @@ std::vector<DbfColumn> columns_of(const std::vector<FieldSpec>& fields, DbfEncod
 } // namespace
 
 struct DbfRecords::State {
-    InputFile source;
+    /// The bytes of record `index` (from 0), with those after it read from the file when they are not at hand.
+    Read<QByteArrayView> record(qint64 index)
+    {
+        const qint64 size = layout.record_size;
+        if (!file)
+            return QByteArrayView(source.bytes.data() + layout.offset_of(index), size);
+        if (index < buffered || index >= buffered + buffer.size() / size) {
+            // A read of this much costs little more than the call, and is small beside a batch of values.
+            constexpr qint64 piece = 256 * 1024;
+            const qint64 records = std::clamp<qint64>(piece / size, 1, layout.count - index);
+            buffer = file->read_at(layout.offset_of(index), records * size);
+            buffered = index;
+            if (buffer.size() < records * size)
+                return malformed(source, "plik jest niekompletny");
+        }
+        return QByteArrayView(buffer.data() + (index - buffered) * size, size);
+    }
+
+    InputFile source; ///< without its bytes when `file` reads them as they are asked for
+    std::unique_ptr<FileReader> file;
+    QByteArray buffer; ///< records from the one numbered `buffered` on, read from `file`
+    qint64 buffered = 0;
     Layout layout;
     std::optional<CodePage> mark;
     std::optional<RecordReader> reader;
@@ -289,7 +323,23 @@ Read<DbfRecords> DbfRecords::open(const InputFile& source, std::optional<CodePag
 {
     auto state = std::make_unique<State>();
     state->source = source;
-    auto layout = read_layout(state->source);
+    return start(std::move(state), texts);
+}
+
+Read<DbfRecords> DbfRecords::open(const QString& path, std::optional<CodePage> texts)
+{
+    auto state = std::make_unique<State>();
+    state->source.path = path;
+    state->file = std::make_unique<FileReader>(path);
+    return start(std::move(state), texts);
+}
+
+Read<DbfRecords> DbfRecords::start(std::unique_ptr<State> state, std::optional<CodePage> texts)
+{
+    FileReader* file = state->file.get();
+    auto layout =
+        file ? read_layout(state->source, file->size(), [&](qint64 length) { return file->read_at(0, length); })
+             : read_layout(state->source);
     if (!layout)
         return layout.refusal();
     state->layout = std::move(*layout);
@@ -337,8 +387,10 @@ Read<DataTable> DbfRecords::next(qint64 count)
     const qint64 end = state.next + std::clamp<qint64>(count, 0, left);
     for (; state.next < end; ++state.next) {
         const qint64 index = state.next;
-        const QByteArrayView record(state.source.bytes.data() + state.layout.offset_of(index),
-                                    state.layout.record_size);
+        const auto bytes = state.record(index);
+        if (!bytes)
+            return bytes.refusal();
+        const QByteArrayView record = *bytes;
         if (record[0] == '*')
             continue;
         batch.places.push_back(index + 1);
@@ -354,9 +406,10 @@ Read<DataTable> DbfRecords::next(qint64 count)
     return batch;
 }
 
-Read<DbfTable> read_dbf(const InputFile& source, std::optional<CodePage> texts)
+namespace {
+
+Read<DbfTable> whole_table(Read<DbfRecords> records)
 {
-    auto records = DbfRecords::open(source, texts);
     if (!records)
         return records.refusal();
     auto rows = records->next(std::numeric_limits<qint64>::max());
@@ -368,9 +421,17 @@ Read<DbfTable> read_dbf(const InputFile& source, std::optional<CodePage> texts)
     return table;
 }
 
+} // namespace
+
+Read<DbfTable> read_dbf(const InputFile& source, std::optional<CodePage> texts)
+{
+    return whole_table(DbfRecords::open(source, texts));
+}
+
 DbfTable read_dbf(const QString& path)
 {
-    return read_dbf(InputFile::read(path)).or_throw();
+    // The records come from the file as they are read, so that its bytes and its values are never held together.
+    return whole_table(DbfRecords::open(path)).or_throw();
 }
 
 QByteArray dbf_file(const QString& path, const TableView& table, DbfEncoding encoding)

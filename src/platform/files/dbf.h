@@ -39,6 +39,10 @@ class DbfRecords {
 public:
     /// Checks the header and the memo file as `read_dbf` does.
     static Read<DbfRecords> open(const InputFile& source, std::optional<CodePage> texts = std::nullopt);
+    /// The same for the file at `path`, whose records are read from it as they are asked for, so that a long table is
+    /// never held whole even as bytes. A file that cannot be read throws, as `InputFile::read` does; one cut short
+    /// after it was opened is refused at the first record that it lacks.
+    static Read<DbfRecords> open(const QString& path, std::optional<CodePage> texts = std::nullopt);
     DbfRecords(DbfRecords&&) noexcept;
     DbfRecords& operator=(DbfRecords&&) noexcept;
     ~DbfRecords();
@@ -54,6 +58,7 @@ public:
 private:
     struct State;
     explicit DbfRecords(std::unique_ptr<State> state);
+    static Read<DbfRecords> start(std::unique_ptr<State> state, std::optional<CodePage> texts);
 
     std::unique_ptr<State> state_;
 };

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -84,6 +85,29 @@ void replace_files(const std::vector<std::pair<QString, QByteArray>>& files)
     }
     for (const auto& file : written)
         file->commit();
+}
+
+FileReader::FileReader(const QString& path) : path_(path), file_(std::make_unique<QFile>(path))
+{
+    if (!file_->open(QIODevice::ReadOnly))
+        throw read_failure(path);
+}
+
+FileReader::~FileReader() = default;
+
+qint64 FileReader::size() const
+{
+    return file_->size();
+}
+
+QByteArray FileReader::read_at(qint64 offset, qint64 length)
+{
+    if (!file_->seek(offset))
+        throw read_failure(path_);
+    QByteArray bytes = file_->read(length);
+    if (file_->error() != QFile::NoError)
+        throw read_failure(path_);
+    return bytes;
 }
 
 FileReplacement::FileReplacement(const QString& path) : file_(std::make_unique<QSaveFile>(path))

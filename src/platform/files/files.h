@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class QFile;
 class QSaveFile;
 
 // Whole files and folders by their real paths (see paths.h). Every failure throws an Error that names the path.
@@ -71,6 +72,23 @@ private:
     std::unique_ptr<QSaveFile> file_;
     qint64 sent_ = 0;   ///< bytes handed to the disk already
     qint64 unsent_ = 0; ///< bytes written since
+};
+
+/// A file read a piece at a time, for one too long to be held whole. Like `read_file`, it throws when the file
+/// cannot be opened or read.
+class FileReader {
+public:
+    explicit FileReader(const QString& path);
+    FileReader(const FileReader&) = delete;
+    ~FileReader();
+
+    qint64 size() const;
+    /// Up to `length` bytes from `offset`: fewer where the file ends before them.
+    QByteArray read_at(qint64 offset, qint64 length);
+
+private:
+    QString path_;
+    std::unique_ptr<QFile> file_;
 };
 
 /// Creates or replaces `to` with the content of `from`.

@@ -143,6 +143,44 @@ TEST_F(TableFiles, ABatchAtATimeGivesTheRowsOfAWholeReadInTheCodePageAsked)
     EXPECT_EQ(faulty.refusal().number, 5);
 }
 
+TEST_F(TableFiles, ATableReadFromItsFileAsItComesGivesTheWholeReadAndRefusesOneCutShortLater)
+{
+    // Long enough that the file is read in several pieces, which the batches do not line up with.
+    constexpr int count = 3000;
+    std::vector<Line> rows;
+    for (int number = 1; number <= count; ++number)
+        rows.push_back({.opis = "Łódź", .numer = number});
+    write_dbf(at("a.dbf"), rows, {CodePage::latin_852});
+    const auto whole = read_dbf(InputFile::read(at("a.dbf")));
+    ASSERT_TRUE(whole);
+
+    auto records = DbfRecords::open(at("a.dbf"));
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->mark(), CodePage::latin_852);
+    std::vector<Line> read;
+    while (!records->at_end()) {
+        const auto batch = records->next(700);
+        ASSERT_TRUE(batch);
+        std::ranges::copy(batch->as<Line>(), std::back_inserter(read));
+    }
+    EXPECT_EQ(read, whole->as<Line>());
+    EXPECT_EQ(read.size(), size_t(count));
+
+    // Cut short after the first batch: the rest of the records are refused as a file cut short before it is opened.
+    records = DbfRecords::open(at("a.dbf"));
+    ASSERT_TRUE(records && records->next(700));
+    const QByteArray content = read_file(at("a.dbf"));
+    const int header = qFromLittleEndian<quint16>(content.data() + 8);
+    const int record = qFromLittleEndian<quint16>(content.data() + 10);
+    ASSERT_TRUE(QFile::resize(at("a.dbf"), header + 2000 * record));
+    const auto cut = records->next(count);
+    ASSERT_FALSE(cut);
+    const auto refused = DbfRecords::open(at("a.dbf"));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(cut.refusal().text(), refused.refusal().text());
+    EXPECT_EQ(cut.refusal().path, at("a.dbf"));
+}
+
 TEST_F(TableFiles, ADamagedDbfIsRefusedAndNeverCrashes)
 {
     const QString path = at("a.dbf");
