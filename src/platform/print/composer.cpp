@@ -25,8 +25,11 @@ Composer::Composer(const Report& report, QSizeF page_size, const std::function<v
     : report_(report), page_size_(page_size)
 {
     for (size_t index = 0; index < report.blocks.size(); ++index) {
-        if (const auto* table = std::get_if<Table>(&report.blocks[index]))
+        if (const auto* table = std::get_if<Table>(&report.blocks[index])) {
             tallies_.push_back(plans_.try_emplace(index, *table, page_size.width()).first->second.tally());
+            if (table->worked_out_from && *table->worked_out_from != tallies_.back().sums)
+                throw changed_meanwhile();
+        }
     }
     page_count_ = compose(
         [&](int page) {

@@ -166,6 +166,10 @@ struct Table {
     bool carry_over = false;  ///< each page ends with its own sum and the sum so far, which opens the next page
     QString total;            ///< caption of the sum of all counted rows; empty leaves the line out
     std::vector<Row> closing; ///< further lines below the totals, usually `Row::total`
+    /// The sums of the counted rows, one a summed column, from which `closing` or other lines of the report were
+    /// worked out before the table was laid out. The rows are read again for that, and rows that then add up
+    /// otherwise were changed meanwhile by another copy: the printout is refused rather than contradict itself.
+    std::optional<std::vector<Quantity>> worked_out_from;
 };
 
 } // namespace qal::print

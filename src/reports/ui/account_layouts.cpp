@@ -41,7 +41,8 @@ print::Table entries_table(const AccountEntries& entries, const QString& balance
                        .groups = {.total = "Razem %1"},
                        .carry_over = true,
                        .total = "Razem za okres",
-                       .closing = {Row::total(balance_caption, {balance.wn, balance.ma})}};
+                       .closing = {Row::total(balance_caption, {balance.wn, balance.ma})},
+                       .worked_out_from = sums_of(entries.total)};
     add_sides(table.columns, "Kwota");
     return table;
 }

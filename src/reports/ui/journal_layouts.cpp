@@ -87,7 +87,8 @@ print::Report drk_dzi1(const print::Letterhead& letterhead, const JournalChoice&
                                }),
         .carry_over = true,
         .total = choice.whole_book ? "Razem za cały rok" : "Razem za miesiąc",
-        .closing = reconciliation(journal)};
+        .closing = reconciliation(journal),
+        .worked_out_from = sums_of(journal.total)};
     add_sides(table.columns, "Kwota");
     if (choice.whole_book)
         table.groups = {.total = "Razem %1"};

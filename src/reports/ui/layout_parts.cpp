@@ -21,6 +21,11 @@ void add_sides(print::Cells& cells, Sides sides)
     cells.insert(cells.end(), {sides.wn, sides.ma});
 }
 
+std::vector<Quantity> sums_of(Sides sides)
+{
+    return {Quantity(sides.wn), Quantity(sides.ma)};
+}
+
 QString journal_number(const Zapis& line)
 {
     return strzero(line.miesiac, 2) + '/' + strzero(line.stanowisko, 2) + '/' + strzero(line.pozycja, 6);

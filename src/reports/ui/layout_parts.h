@@ -15,6 +15,8 @@ QString month_title(Month month);
 void add_sides(std::vector<print::Column>& columns, const QString& head);
 /// The same two cells, appended to `cells`.
 void add_sides(print::Cells& cells, Sides sides);
+/// The sums of those two columns, as a table's `worked_out_from` gives them.
+std::vector<Quantity> sums_of(Sides sides);
 
 /// A line's number in the journal: "03/01/000123".
 QString journal_number(const Zapis& line);

@@ -127,6 +127,34 @@ TEST_F(CurrentReportsPage, AccountEntriesEndInTheAccountsBalance)
     EXPECT_THAT(printed("drk_zapa").amounts("Razem za okres"), ElementsAre(500_zl, 277_zl));
 }
 
+TEST_F(CurrentReportsPage, APrintoutWhoseLinesChangeBeforeItIsLaidOutIsRefusedRatherThanContradictItsTotals)
+{
+    const struct {
+        const char* button;
+        const char* layout;
+    } printouts[] = {{"bt_drd", "drk_dzi1"}, {"bt_drz", "drk_zaps"}};
+    fill("pole_kntz", "201-0000-000000");
+    fill("pole_mm1z", "2");
+    int posted = 0;
+    for (const auto& printout : printouts) {
+        SCOPED_TRACE(printout.layout);
+        click(printout.button);
+        expect_window(printout.layout);
+        {
+            // Another copy posts while the print dialog is open, after the totals were summed.
+            Book other(book().folder());
+            post(other, "2025.03.25"_date, "KP", 3, {{cash, "WN", 1000_zl}, {other_customer, "MA", 1000_zl}});
+            ++posted;
+        }
+        EXPECT_FALSE(answer_print_dialog(artifact_path(QString("reports/%1_changed.pdf").arg(printout.layout))));
+        expect_message("Niestety nie udało się, spróbuj ponownie za kilka sekund...");
+
+        click(printout.button);
+        EXPECT_FALSE(printed(printout.layout).text().empty());
+    }
+    EXPECT_EQ(posted, 2);
+}
+
 TEST_F(CurrentReportsPage, CashReportPrintsEachDayThroughItsOwnDialog)
 {
     fill("pole_kntz", cash);

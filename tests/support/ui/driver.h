@@ -189,6 +189,8 @@ public:
     QString print_to_pdf(const QString& name);
     /// Answers the print dialog with a PDF at `path`, and fails unless it is written.
     void print_to_file(const QString& path);
+    /// The same, and tells whether the PDF was written; a printout refused says why in a message.
+    bool answer_print_dialog(const QString& path);
 
     // Time and pictures
 

@@ -103,6 +103,12 @@ QString Driver::print_to_pdf(const QString& name)
 
 void Driver::print_to_file(const QString& path)
 {
+    if (!answer_print_dialog(path))
+        fail("nothing was printed");
+}
+
+bool Driver::answer_print_dialog(const QString& path)
+{
     auto& dialog = static_cast<QPrintDialog&>(dialog_of_class("QPrintDialog"));
     QFile::remove(path);
     run([&] {
@@ -111,8 +117,7 @@ void Driver::print_to_file(const QString& path)
         // Not accept(), which would set the printer from the dialog's own controls.
         dialog.done(QDialog::Accepted);
     });
-    if (!QFile::exists(path))
-        fail("nothing was printed");
+    return QFile::exists(path);
 }
 
 void Driver::screenshot(const QString& name)
