@@ -52,7 +52,11 @@ public:
 
     void commit()
     {
+        // Both are handed over whole before either replaces its old file, so that a disk that fills up as the archive's
+        // copy is finished does not leave the folder's file replaced and the action reported failed.
         writing([&] {
+            for (FileReplacement& file : files_)
+                file.flush();
             for (FileReplacement& file : files_)
                 file.commit();
         });
