@@ -36,20 +36,36 @@ QString user_name(const Book& book, const QString& login)
     return user ? user->imie.trimmed() + u' ' + user->nazwisko.trimmed() : login;
 }
 
-} // namespace
-
-Result<> rej_ob(FamilyStore& store, const QString& login, Passage passage, const DateTime& now)
+/// Why the user may not pass now, if there is a reason.
+std::optional<Refusal> passage_refused(const FamilyStore& store, const QString& login, Passage passage,
+                                       const DateTime& now)
 {
-    const auto last = store.has(OBECNOSC) ? store.rows(obecnosc1).key(login).last() : std::nullopt;
+    const auto last = store.rows(obecnosc1).key(login).last();
     if (passage == Passage::entry && is_in(last, now))
         return for_five_seconds("Żeby WEJŚĆ należy najpierw WYJŚĆ");
     if (passage == Passage::exit && !is_in(last, now))
         return for_five_seconds("Żeby WYJŚĆ należy najpierw WEJŚĆ");
     if (last && within_a_minute(last->czas, now))
         return for_five_seconds("Pomiędzy zapisami tego samego użytkownika musi upłynąć co najmniej jedna minuta");
-    const QString mark = (passage == Passage::entry ? entry_mark : exit_mark).toString();
-    return write_family(store, OBECNOSC,
-                        [&] { store.insert(OBECNOSC, {.uzytkownik = login, .rodzaj = mark, .czas = now}); });
+    return std::nullopt;
+}
+
+} // namespace
+
+Result<> rej_ob(FamilyStore& store, const QString& login, Passage passage, const DateTime& now)
+{
+    // The user's last record is read inside the writing transaction, so that two copies cannot both pass.
+    std::optional<Refusal> refused;
+    const Result<> written = write_family(store, OBECNOSC, [&] {
+        refused = passage_refused(store, login, passage, now);
+        if (!refused)
+            store.insert(OBECNOSC, {.uzytkownik = login,
+                                    .rodzaj = (passage == Passage::entry ? entry_mark : exit_mark).toString(),
+                                    .czas = now});
+    });
+    if (refused)
+        return *refused;
+    return written;
 }
 
 std::vector<AttendanceLine> ref_ob(const FamilyStore& store, const Book& book, Date today)
