@@ -371,12 +371,13 @@ QString attendance_records(const std::vector<AttendanceRecord>& records)
 /// "I" records the user's entry, "O" the exit; a refusal is shown, as the register's window shows it, and answered.
 QString record_passage(const Context& context, const QString& kind)
 {
-    if (kind.toUpper() != u"I" && kind.toUpper() != u"O")
+    const QString mark = kind.toUpper();
+    if (mark != u"I" && mark != u"O")
         return "Rodzaj zapisu to I (wejście) albo O (wyjście).";
     auto store = store_with(context, OBECNOSC);
     if (!store)
         return store.refusal().text;
-    const Passage passage = kind.toUpper() == u"I" ? Passage::entry : Passage::exit;
+    const Passage passage = mark == u"I" ? Passage::entry : Passage::exit;
     const DateTime now = context.clock.now();
     if (const auto recorded = rej_ob(**store, context.user.has_user, passage, now); !recorded) {
         ui::message(recorded.refusal());
