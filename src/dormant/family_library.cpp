@@ -2,6 +2,7 @@
 
 #include "platform/system/serial_port.h"
 
+#include <algorithm>
 #include <map>
 
 namespace qal {
@@ -68,6 +69,15 @@ QString ko_wud(const QString& line)
     if (at(after, 11) == u'#')
         return after.left(10);
     return {};
+}
+
+QString first_of_group(std::span<const QString> codes, const QString& code)
+{
+    constexpr qsizetype group = 3;
+    const auto found = std::ranges::find_if(codes, [&](const QString& candidate) {
+        return !candidate.trimmed().isEmpty() && candidate.left(group) == code.left(group);
+    });
+    return found == codes.end() ? QString() : *found;
 }
 
 QString test_port(const QString& device)

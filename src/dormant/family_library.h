@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 
 namespace qal {
 
@@ -21,6 +22,17 @@ bool check_rodzaj(const QString& kind, const std::array<int, 5>& counters);
 /// The reference after the first "#" of a line: 17 characters when another "#" follows them, else 10 when one follows
 /// those; otherwise empty.
 QString ko_wud(const QString& line);
+
+/// The code groups that the family's other programs fill, `kls_1` to `kls_50` and `nzw_1` to `nzw_11`, by whose first
+/// three letters a code is placed. They are empty at start.
+struct FamilyCodeGroups {
+    std::array<QString, 50> kls;
+    std::array<QString, 11> nzw;
+};
+
+/// `cnv_kls` and `cnv_nzw`: the first of the codes that is not empty and begins with the same three characters as
+/// `code`; empty when none does.
+QString first_of_group(std::span<const QString> codes, const QString& code);
 
 /// Whether the port's device opens: "Ok", or "Error " with the system's code and text.
 QString test_port(const QString& device);

@@ -65,6 +65,18 @@ QString pok_sal(const Book& book, const Account& account, Month month)
            side.text();
 }
 
+QString pok_saldo(const Book& book, const Account& account)
+{
+    constexpr QStringView picture = u"9,999,999,999.99";
+    const Konto row = find_account(book, account).value_or(Konto{.konto = account});
+    // A parent account holds both sides; its debit side speaks first.
+    if (row.sal_new_wn != Amount())
+        return format_picture(row.sal_new_wn - row.sal_new_ma, picture) + " WN";
+    if (row.sal_new_ma != Amount())
+        return format_picture(row.sal_new_ma - row.sal_new_wn, picture) + " MA";
+    return "0.00";
+}
+
 int dat_ksp(Month month, Date date)
 {
     return std::clamp(date, month.first_day(), month.last_day()).day();

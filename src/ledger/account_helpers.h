@@ -34,6 +34,9 @@ QString ask_pc(const Book& book, const JournalKey& document, const std::array<QS
 /// The account's balance at the end of a month, in words for a label.
 QString pok_sal(const Book& book, const Account& account, Month month);
 
+/// The account's balance with the next month, "1,234.50 WN" or "MA" on its side; "0.00" when it has none.
+QString pok_saldo(const Book& book, const Account& account);
+
 /// The day of `month` that lies nearest to the date.
 int dat_ksp(Month month, Date date);
 

@@ -116,6 +116,8 @@ void add_ledger_procedures(ConsoleProcedures& procedures, const Context& context
     procedures.add("test_form", [](const QString& line) { return checked_formula(Words(line)); });
     procedures.add("cnv_la", [](const QString& line) { return renumbered_formula(Words(line)); });
     procedures.add("pok_sal", [&context](const QString& line) { return balance(context.book(), Words(line)); });
+    procedures.add("pok_saldo",
+                   [&context](const QString& account) { return pok_saldo(context.book(), fill_knt(account)); });
     procedures.add("dat_ksp", [](const QString& line) { return nearest_day(Words(line)); });
     procedures.add("ask_pc", [&context](const QString& line) { return counter_accounts(context.book(), Words(line)); });
     procedures.add("open_muv", [&context](const QString& folder) { return service_tables(context.resolve(folder)); });

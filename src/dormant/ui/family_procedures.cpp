@@ -1,12 +1,15 @@
 #include "dormant/ui/family_procedures.h"
 
+#include "dormant/attendance.h"
 #include "dormant/bar_codes.h"
 #include "dormant/character_routines.h"
 #include "dormant/contractor_categories.h"
 #include "dormant/contractor_import.h"
+#include "dormant/crm_names.h"
 #include "dormant/family_library.h"
 #include "dormant/postal_codes.h"
 #include "dormant/scrambling.h"
+#include "dormant/time_arithmetic.h"
 #include "dormant/ui/bar_picture.h"
 #include "dormant/ui/console_words.h"
 #include "dormant/ui/contractor_picker_class.h"
@@ -27,6 +30,8 @@
 #include "shell/family/family_store.h"
 #include "shell/family/firm_folders.h"
 
+#include <memory>
+
 namespace qal {
 namespace {
 
@@ -45,6 +50,22 @@ public:
         bool read = false;
         const int value = next().toInt(&read);
         return read ? value : throw expected("liczby całkowitej");
+    }
+
+    /// A date with its time, "RRRR.MM.DD GG:MM:SS" in quotes; "" is no time at all.
+    DateTime date_time()
+    {
+        const QString word = next();
+        const DateTime time = DateTime::parse(word);
+        return time.is_empty() && !word.trimmed().isEmpty() ? throw expected("daty i godziny \"RRRR.MM.DD GG:MM\"")
+                                                            : time;
+    }
+
+    ClockTime clock_time()
+    {
+        const int hours = number();
+        const int minutes = number();
+        return {hours, minutes, number()};
     }
 
 private:
@@ -331,6 +352,101 @@ void add_routines(ConsoleProcedures& procedures, Context& context)
     });
 }
 
+QString attendance_lines(const std::vector<AttendanceLine>& lines)
+{
+    QStringList rows{"Użytkownik | Wejście | Wyjście"};
+    for (const AttendanceLine& line : lines)
+        rows << QStringList{line.name, line.entry, line.exit}.join(" | ");
+    return rows.join(u'\n');
+}
+
+QString attendance_records(const std::vector<AttendanceRecord>& records)
+{
+    QStringList rows{"Użytkownik | Rodzaj | Czas"};
+    for (const AttendanceRecord& record : records)
+        rows << QStringList{record.uzytkownik, record.rodzaj, record.czas.text()}.join(" | ");
+    return rows.join(u'\n');
+}
+
+/// "I" records the user's entry, "O" the exit; a refusal is shown, as the register's window shows it, and answered.
+QString record_passage(const Context& context, const QString& kind)
+{
+    const QString mark = kind.toUpper();
+    if (mark != u"I" && mark != u"O")
+        return "Rodzaj zapisu to I (wejście) albo O (wyjście).";
+    auto store = store_with(context, OBECNOSC);
+    if (!store)
+        return store.refusal().text;
+    const Passage passage = mark == u"I" ? Passage::entry : Passage::exit;
+    const DateTime now = context.clock.now();
+    if (const auto recorded = rej_ob(**store, context.user.has_user, passage, now); !recorded) {
+        ui::message(recorded.refusal());
+        return recorded.refusal().text;
+    }
+    return (passage == Passage::entry ? "Wejście: " : "Wyjście: ") + now.text();
+}
+
+/// "kls 3" shows `kls_3`, "kls 3 ABC" sets it, as a line of the family's programs would.
+template <size_t Count>
+QString group_variable(const QString& prefix, std::array<QString, Count>& groups, const QString& line)
+{
+    Words words(line);
+    const int number = words.number();
+    if (number < 1 || number > int(Count))
+        return QString("Zmienne %1_ mają numery od 1 do %2.").arg(prefix).arg(Count);
+    QString& group = groups[size_t(number - 1)];
+    if (!words.empty())
+        group = words.rest();
+    return QString("%1_%2 = \"%3\"").arg(prefix).arg(number).arg(group);
+}
+
+void add_code_groups(ConsoleProcedures& procedures)
+{
+    const auto groups = std::make_shared<FamilyCodeGroups>();
+    procedures.add("kls", [groups](const QString& line) { return group_variable("kls", groups->kls, line); });
+    procedures.add("nzw", [groups](const QString& line) { return group_variable("nzw", groups->nzw, line); });
+    procedures.add("cnv_kls", [groups](const QString& code) { return first_of_group(groups->kls, code); });
+    procedures.add("cnv_nzw", [groups](const QString& code) { return first_of_group(groups->nzw, code); });
+}
+
+void add_crm_and_time(ConsoleProcedures& procedures, Context& context)
+{
+    procedures.add("def_kat", [](const QString& line) { return def_kat(Words(line).number()); });
+    procedures.add("def_skat", [](const QString& line) { return def_skat(Words(line).number()); });
+    procedures.add("new_godz", [](const QString& line) {
+        Words words(line);
+        const QString start = words.next();
+        return new_godz(start, words.number());
+    });
+    procedures.add("dif_time", [](const QString& line) {
+        Words words(line);
+        const DateTime t1 = words.date_time();
+        return dif_time(t1, words.date_time());
+    });
+    procedures.add("count_godz", [](const QString& line) {
+        Words words(line);
+        const ClockTime start = words.clock_time();
+        return QString::number(count_godz(start, words.clock_time()));
+    });
+    procedures.add("test_first_c", [](const QString& line) {
+        Words words(line);
+        std::array<DateTime, 3> times;
+        for (DateTime& time : times)
+            time = words.date_time();
+        return yes_no(test_first_c(times, words.date_time().date()));
+    });
+    add_code_groups(procedures);
+    procedures.add("rej_ob", [&context](const QString& kind) { return record_passage(context, kind); });
+    procedures.add("ref_ob", [&context](const QString&) -> QString {
+        const auto store = store_with(context, OBECNOSC);
+        return store ? attendance_lines(ref_ob(**store, context.book(), context.clock.today())) : store.refusal().text;
+    });
+    procedures.add("admin_opc", [&context](const QString&) -> QString {
+        const auto store = store_with(context, OBECNOSC);
+        return store ? attendance_records(admin_opc(**store)) : store.refusal().text;
+    });
+}
+
 } // namespace
 
 void add_family_procedures(ConsoleProcedures& procedures, Context& context, ProgramCalls program)
@@ -340,6 +456,7 @@ void add_family_procedures(ConsoleProcedures& procedures, Context& context, Prog
     add_library(procedures, context, program.end_program);
     add_calendar(procedures, context);
     add_routines(procedures, context);
+    add_crm_and_time(procedures, context);
 }
 
 } // namespace qal

@@ -45,6 +45,8 @@ public:
         show_currencies();
         show_bounds();
         range_->on_change([this] { show_range_choice(); });
+        extent_->setToolTip("Zakres rozsądny oznacza dane kontrahenta, dokumentu i kwoty. Wszystkie dane to również "
+                            "inne szczegóły zapisu");
         show_range_choice();
         lay_out();
     }

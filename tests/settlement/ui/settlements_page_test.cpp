@@ -445,6 +445,8 @@ TEST_F(SettlementsWindow, AgeingPutsAnOverdueInvoiceInItsRangeAndCopiesItToAWork
     set_checked("ch_zer", false);
     expect_window("raps_nal");
     EXPECT_EQ(text("lab_plik"), "ROZL_N");
+    EXPECT_EQ(control("opc_pzkr").toolTip(), "Zakres rozsądny oznacza dane kontrahenta, dokumentu i kwoty. Wszystkie "
+                                             "dane to również inne szczegóły zapisu");
     screenshot("raps_nal");
     fill("pole_pth", "c:\\raporty");
     click("bt_dr");
