@@ -29,6 +29,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace qal {
 namespace {
 
