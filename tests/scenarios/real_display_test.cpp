@@ -1,13 +1,11 @@
-#include "platform/files/files.h"
 #include "sample_book/sample_book.h"
 #include "support/outside.h"
+#include "support/real_display.h"
 #include "support/values.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <csignal>
-#include <sys/prctl.h>
 #include <thread>
 
 namespace qal {
@@ -26,46 +24,14 @@ bool comes_true(const std::function<bool()>& condition)
     return false;
 }
 
-/// A process that is asked to end with its owner, so that an X server takes its socket away, even if the test dies.
-class Child : public QProcess {
-public:
-    Child()
-    {
-        setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    }
-    ~Child() override
-    {
-        terminate();
-        waitForFinished();
-    }
-};
-
 /// An X server and a window manager of the test's own, with a home folder that is not the user's.
-class RealDisplay : public testing::Test {
+class OnRealDisplay : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        environment_.insert("PATH", qEnvironmentVariable("PATH"));
-        environment_.insert("LANG", "C.UTF-8");
-        environment_.insert("HOME", home.path());
-        environment_.insert("XDG_RUNTIME_DIR", home.path());
-
-        // The server picks a free display and prints its number once it takes connections.
-        start(server_, "Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp", "-noreset"});
-        while (!server_.canReadLine())
-            ASSERT_TRUE(server_.waitForReadyRead(patience.count())) << server_.readAllStandardError().toStdString();
-        environment_.insert("DISPLAY", ':' + server_.readLine().trimmed());
-
-        start(window_manager_, "openbox", {"--startup", "touch managed"});
-        ASSERT_TRUE(comes_true([this] { return file_exists(home.filePath("managed")); }));
-    }
+    void SetUp() override { ASSERT_EQ(display_.error(), ""); }
 
     void start(QProcess& process, const QString& program, const QStringList& arguments = {})
     {
-        process.setProcessEnvironment(environment_);
-        process.setWorkingDirectory(home.path());
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForStarted()) << "cannot start " << program.toStdString();
+        EXPECT_TRUE(display_.start(process, program, arguments)) << "cannot start " << program.toStdString();
     }
 
     QString output(const QString& program, const QStringList& arguments)
@@ -92,21 +58,19 @@ protected:
         return testing::AssertionFailure() << "the keyboard is with: " << seen.toStdString();
     }
 
-    QTemporaryDir home;
+    const QTemporaryDir& home() const { return display_.home(); }
 
 private:
-    QProcessEnvironment environment_;
-    Child server_;
-    Child window_manager_;
+    RealDisplay display_;
 };
 
 /// The sample book, opened by its user from the start-up menu, in the program under the test's display.
-class RealProgram : public RealDisplay {
+class RealProgram : public OnRealDisplay {
 protected:
     void SetUp() override
     {
-        RealDisplay::SetUp();
-        ASSERT_TRUE(make_sample_book(home.path()));
+        OnRealDisplay::SetUp();
+        ASSERT_TRUE(make_sample_book(home().path()));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         start(program, built_program("orvane-qal"));
 

@@ -1,5 +1,6 @@
 #include "platform/ui/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -30,6 +31,21 @@ void turn_page(const QWidget* window, int step)
             return;
         }
     }
+}
+
+/// The frame that the window manager will put around a window: the same as it put around the owner, or around any
+/// other window that it has framed by now. A window that it has not shown yet has no frame to tell of.
+QMargins expected_frame(const QWidget* owner)
+{
+    QWidgetList windows = QApplication::topLevelWidgets();
+    if (owner)
+        windows.prepend(owner->window());
+    for (const QWidget* window : windows) {
+        const QWindow* handle = window->windowHandle();
+        if (handle && handle->isVisible() && !handle->frameMargins().isNull())
+            return handle->frameMargins();
+    }
+    return {};
 }
 
 } // namespace
@@ -133,13 +149,16 @@ void Frame::place_near(const QWidget* control)
 void Frame::place(const QWidget* owner)
 {
     const QRect desktop = (owner ? owner->screen() : screen())->availableGeometry();
-    if (!testAttribute(Qt::WA_Resized))
-        resize(sizeHint().boundedTo(desktop.size()));
+    // The title bar and borders lie outside the window, so the window itself gets the screen less its frame.
+    const QMargins frame = expected_frame(owner);
+    resize((testAttribute(Qt::WA_Resized) ? size() : sizeHint()).boundedTo(desktop.size().shrunkBy(frame)));
     if (testAttribute(Qt::WA_Moved))
         return;
-    const QPoint corner = anchor_.value_or(desktop.center() - rect().center());
-    move(std::max(desktop.left(), std::min(corner.x(), desktop.right() - width())),
-         std::max(desktop.top(), std::min(corner.y(), desktop.bottom() - height())));
+    // A top-level window is moved by the top left corner of its frame.
+    const QSize framed = size().grownBy(frame);
+    const QPoint corner = anchor_.value_or(desktop.center() - QRect(QPoint(), framed).center());
+    move(std::max(desktop.left(), std::min(corner.x(), desktop.left() + desktop.width() - framed.width())),
+         std::max(desktop.top(), std::min(corner.y(), desktop.top() + desktop.height() - framed.height())));
 }
 
 void Frame::present(QWidget* owner)

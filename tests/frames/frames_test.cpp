@@ -1,0 +1,186 @@
+#include "crm/ui/account_records_window.h"
+#include "exchange/ui/bank_window.h"
+#include "exchange/ui/rate_table_window.h"
+#include "exchange/ui/register_import_window.h"
+#include "jpk/ui/header_only_dialog.h"
+#include "ledger/ui/account_work.h"
+#include "ledger/ui/difference_window.h"
+#include "ledger/ui/entry_view.h"
+#include "reports/ui/forecast_window.h"
+#include "reports/ui/report_group_windows.h"
+#include "reports/ui/report_work.h"
+#include "reports/ui/revenue_options_window.h"
+#include "reports/ui/uncategorised_window.h"
+#include "settlement/ui/additional_entry_dialog.h"
+#include "settlement/ui/balance_confirmation_dialog.h"
+#include "settlement/ui/entry_list_dialog.h"
+#include "settlement/ui/interest_settings_dialog.h"
+#include "settlement/ui/key_dialog.h"
+#include "settlement/ui/note_builder_dialog.h"
+#include "settlement/ui/payment_demand_dialog.h"
+#include "settlement/ui/settlement_settings_dialog.h"
+#include "settlement/ui/settlement_share.h"
+#include "shell/tables/chart.h"
+#include "shell/tables/journal.h"
+#include "support/outside.h"
+#include "support/ui/program_test.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace qal {
+namespace {
+
+/// Where the X server shows a window and the frame that the window manager has put around it.
+struct Placement {
+    QRect window;
+    QMargins frame;
+
+    QRect framed() const { return window + frame; }
+    bool operator==(const Placement&) const = default;
+};
+
+QString x_tool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10'000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int field(const QString& text, const QString& name)
+{
+    const QRegularExpressionMatch match = QRegularExpression(name + R"(:\s*(-?\d+))").match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+/// Asks the X server, not Qt, once the window is mapped and the window manager has said how it frames it.
+std::optional<Placement> placement_of(WId window)
+{
+    const QString id = QString::number(window);
+    const QString info = x_tool("xwininfo", {"-id", id});
+    const QRegularExpressionMatch extents =
+        QRegularExpression(R"(= (\d+), (\d+), (\d+), (\d+))").match(x_tool("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
+    if (!info.contains("IsViewable") || !extents.hasMatch())
+        return std::nullopt;
+    return Placement{QRect(field(info, "Absolute upper-left X"), field(info, "Absolute upper-left Y"),
+                           field(info, "Width"), field(info, "Height")),
+                     QMargins(extents.captured(1).toInt(), extents.captured(3).toInt(), extents.captured(2).toInt(),
+                              extents.captured(4).toInt())};
+}
+
+/// A receivable account with an invoice overdue since February, so that the letters have a line to show.
+class Frames : public ProgramTest {
+protected:
+    Frames()
+    {
+        Konto account;
+        account.konto = Account("201-0001-000000");
+        account.opis = "ODBIORCA SP. Z O.O.";
+        book().insert(KONTA, account);
+    }
+
+    /// Waits until the window manager has framed the active window and left it where it stays, then checks that
+    /// the frame lies on the screen and that the window has at least the size that its controls need.
+    void expect_fits(const QString& name)
+    {
+        SCOPED_TRACE(name.toStdString());
+        QWidget& shown = window();
+        const WId id = shown.winId();
+        std::optional<Placement> seen;
+        std::optional<Placement> before;
+        wait_until([&] {
+            before = std::exchange(seen, placement_of(id));
+            return seen && seen == before;
+        });
+        // The whole screen, frames and all, for a person to look at.
+        run([&] {
+            shown.screen()->grabWindow(0).save(artifact_path("frame_" + QString(name).replace(' ', '_') + ".png"));
+        });
+        const QSize least = shown.minimumSizeHint().expandedTo(shown.minimumSize());
+        const QRect screen(0, 0, 1366, 768);
+        EXPECT_TRUE(screen.contains(seen->framed()))
+            << "the frame " << describe(seen->framed()) << " leaves the screen";
+        EXPECT_GE(seen->window.width(), least.width()) << "the window manager narrowed the window";
+        EXPECT_GE(seen->window.height(), least.height()) << "the window manager shortened the window";
+    }
+
+    static std::string describe(const QRect& rect)
+    {
+        return QString("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
+    }
+
+    AccountSettlement lists() const { return {.konto = Account("201-0001-000000")}; }
+    /// Where the entry list opens a line.
+    ui::Single<PokDek> entry_views;
+};
+
+TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerGivesIt)
+{
+    start();
+    // The year from the keyboard: a click that opens a menu can race the window manager's own events.
+    activate("sys_menu");
+    press(Qt::ALT | Qt::Key_S);
+    press(Qt::Key_Return);
+    log_in();
+    expect_window("main_qal");
+    expect_fits("main window");
+
+    Context& program = context();
+    const std::vector<std::pair<QString, std::function<void()>>> windows{
+        {"payment demand",
+         [&] { open<PaymentDemandDialog>(SettlementShare::of(program), lists(), "2025.03.14"_date); }},
+        {"balance confirmation",
+         [&] {
+             open<BalanceConfirmationDialog>(SettlementShare::of(program), SettlementKind::receivables, lists(),
+                                             "2025.03.14"_date);
+         }},
+        {"interest note builder", [&] { open<NoteBuilderDialog>(SettlementShare::of(program), NoteBuffer{}); }},
+        {"interest settings", [&] { open<InterestSettingsDialog>(SettlementShare::of(program)); }},
+        {"settlement settings", [&] { open<SettlementSettingsDialog>(SettlementShare::of(program)); }},
+        {"entry list",
+         [&] {
+             open<EntryListDialog>(program.book(), program.user, program.settings, Account("201-0001-000000"),
+                                   entry_views);
+         }},
+        {"settlement key", [&] { open<KeyDialog>(SettlementKey{}); }},
+        {"additional entry",
+         [&] { open<AdditionalEntryDialog>(program.book(), SettlementKind::receivables, Zapis{}); }},
+        {"station",
+         [&] {
+             activate("main_qal");
+             click("cmd01");
+         }},
+        {"bank window", [&] { open<BankWindow>(AccountWork(program)); }},
+        {"register import", [&] { open<RejImp>(program); }},
+        {"differences", [&] { open<RapDif>(program.book(), program.user, program.paths, program.settings.general); }},
+        {"report groups", [&] { open<DefGrupy>(program.book()); }},
+        {"revenue book options", [&] { open<OpcKsp>(ReportWork::of(program)); }},
+        {"uncategorised lines", [&] { open<PokBez>(program.book(), program.user, "", 1); }},
+        {"regression lines", [&] { open<DefReg>(program); }},
+        {"account records",
+         [&] { open<PokCrm>(program.book(), program.clock, Account("201-0001-000000"), "ODBIORCA"); }},
+        {"header-only audit file",
+         [&] { open<RejJpk>(program.book(), program.clock, program.paths, program.company); }},
+        {"rate table",
+         [&] {
+             open<TabNbp>(program);
+             answer_no("pobrać aktualną tabelę kursów");
+         }},
+    };
+    for (const auto& [name, opening] : windows) {
+        opening();
+        expect_fits(name);
+        close_window();
+    }
+}
+
+} // namespace
+} // namespace qal
