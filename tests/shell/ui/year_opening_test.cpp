@@ -102,6 +102,7 @@ TEST_F(YearOpening, AYearFolderWithoutABookSaysSoTouchesNothingAndBuildsTheBookW
     make_folder(root_path("2024"));
     start();
     choose_year(2024);
+    screenshot("year_without_book");
     answer_no("W folderze roku 2024 nie ma księgi.");
     EXPECT_FALSE(has_ended());
     EXPECT_FALSE(context().open_book);
