@@ -1,5 +1,6 @@
 #include "dormant/firm_folders.h"
 
+#include "dormant/family_writes.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
 #include "platform/store/database.h"
@@ -42,6 +43,23 @@ Result<QString> add_firm_folder(Database& store, const Paths& paths, const QStri
     store.insert(FOLD, folder);
     transaction.commit();
     return real;
+}
+
+Result<> correct_firm_folder(FamilyStore& store, RecordNo recno, const FirmFolder& corrected)
+{
+    return write_family(store, FOLD, [&] {
+        store.change(FOLD, recno, [&](FirmFolder& row) {
+            row.nazwa = corrected.nazwa;
+            row.adres_1 = corrected.adres_1;
+            row.adres_2 = corrected.adres_2;
+            row.adres_3 = corrected.adres_3;
+        });
+    });
+}
+
+Result<> remove_firm_folder(FamilyStore& store, RecordNo recno)
+{
+    return write_family(store, FOLD, [&] { store.remove(FOLD, recno); });
 }
 
 } // namespace qal

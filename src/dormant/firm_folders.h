@@ -6,6 +6,7 @@
 namespace qal {
 
 class Database;
+class FamilyStore;
 class Paths;
 
 /// The folder as the list keeps it: trimmed, and one trailing mark such as a backslash cut off.
@@ -16,5 +17,12 @@ QString listed_folder(const QString& typed);
 /// listed one is accepted), or when it cannot be made. A relative folder is seen from `base`; the row keeps the
 /// folder as typed.
 Result<QString> add_firm_folder(Database& store, const Paths& paths, const QString& base, FirmFolder folder);
+
+/// Gives a listed folder the name and address lines of `corrected`; the folder itself stays. Refused, naming the
+/// store's file, when that cannot be written.
+Result<> correct_firm_folder(FamilyStore& store, RecordNo recno, const FirmFolder& corrected);
+
+/// Takes a folder off the list, leaving it on disk. Refused, naming the store's file, when that cannot be written.
+Result<> remove_firm_folder(FamilyStore& store, RecordNo recno);
 
 } // namespace qal

@@ -61,6 +61,13 @@ std::vector<CategoryStockSum> category_stock(const FamilyStore& store, const QSt
     return sums;
 }
 
+int next_category_number(const FamilyStore& store)
+{
+    const qint64 rows = store.rows(KNOT).with_deleted().count();
+    const auto highest = store.rows(knot1).with_deleted().last();
+    return static_cast<int>(std::max<qint64>(rows, highest ? highest->kontr_nr : 0) + 1);
+}
+
 Result<ContractCategory> save_category(FamilyStore& store, const CategoryEdit& edit, Date today)
 {
     const QString code = without_trailing_blanks(edit.kontr_kat);
@@ -77,10 +84,7 @@ Result<ContractCategory> save_category(FamilyStore& store, const CategoryEdit& e
         if (taken)
             return;
         if (edit.recno == 0) {
-            // Deleted rows keep their numbers, so they count too.
-            const qint64 rows = store.rows(KNOT).with_deleted().count();
-            const auto highest = store.rows(knot1).with_deleted().last();
-            stored.kontr_nr = static_cast<int>(std::max<qint64>(rows, highest ? highest->kontr_nr : 0) + 1);
+            stored.kontr_nr = next_category_number(store);
             stored.kontr_dt = today;
         } else {
             const auto row = store.record(KNOT, edit.recno);

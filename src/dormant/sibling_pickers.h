@@ -40,9 +40,12 @@ struct CategoryEdit {
     QString konto_k;
 };
 
-/// Stores a category and returns it as stored. A new one is always a new row, numbered and dated as it is stored, so
-/// that two users' new categories never meet in one number. Refuses an empty code, one with a blank (trailing
-/// blanks do not count) and one that another category has.
+/// The number that a new category takes: one above the highest, deleted rows included, since they keep theirs.
+int next_category_number(const FamilyStore& store);
+
+/// Stores a category and returns it as stored. A new one is always a new row, numbered (`next_category_number`) and
+/// dated as it is stored, so that two users' new categories never meet in one number. Refuses an empty code, one with a
+/// blank (trailing blanks do not count) and one that another category has.
 Result<ContractCategory> save_category(FamilyStore& store, const CategoryEdit& edit, Date today);
 
 /// Whether the invoicing system's copy of the chart holds an account.

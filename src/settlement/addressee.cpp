@@ -15,8 +15,13 @@ constexpr int postal_code_length = 6;
 
 QStringList Addressee::postal_lines() const
 {
-    return {name_1.trimmed(), name_2.trimmed(), (postal_code.trimmed() + ' ' + city.trimmed()).trimmed(),
-            street.trimmed()};
+    return {name_1.trimmed(), name_2.trimmed(), postal_line(), street.trimmed()};
+}
+
+QString Addressee::postal_line() const
+{
+    // Without a postal code the line is the city alone: a leading blank would read back as part of a code.
+    return (postal_code.trimmed() + ' ' + city.trimmed()).trimmed();
 }
 
 QString Addressee::name() const
@@ -48,7 +53,7 @@ void store_addressee(Book& book, const Account& account, const Addressee& addres
     AdrKnt card = book.rows(adr_knt1).key(account).first().value_or(AdrKnt{.konto = account});
     card.nazwa_1 = addressee.name_1;
     card.nazwa_2 = addressee.name_2;
-    card.nazwa_3 = addressee.postal_code.trimmed() + ' ' + addressee.city;
+    card.nazwa_3 = addressee.postal_line();
     card.nazwa_4 = addressee.street;
     card.nip = addressee.nip;
     card.e_mail = addressee.e_mail;

@@ -22,6 +22,8 @@ struct Addressee {
 
     /// The four lines that a letter and its envelope print: two name lines, postal code and city, street.
     QStringList postal_lines() const;
+    /// The card's third line: the postal code and the city, or the city alone.
+    QString postal_line() const;
     /// The name lines joined, as a CRM note names the contractor.
     QString name() const;
 };

@@ -93,6 +93,11 @@ Result<QString> create_year_folder(const WorkingRoot& root, int year)
     return folder;
 }
 
+bool remove_empty_year_folder(const QString& folder)
+{
+    return QDir().rmdir(folder); // which leaves a folder that holds anything
+}
+
 std::optional<int> take_forced_year(const WorkingRoot& root, int this_year)
 {
     for (int year = this_year; year >= this_year - 10; --year)

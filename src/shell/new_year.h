@@ -12,6 +12,9 @@ struct WorkingRoot;
 /// Makes the folder of a new year and returns it.
 Result<QString> create_year_folder(const WorkingRoot& root, int year);
 
+/// Removes a year folder that nothing was put into; whether it is gone.
+bool remove_empty_year_folder(const QString& folder);
+
 /// The year that a file YYYY.TXT in the working root forces on the next maintenance; the file is used up.
 std::optional<int> take_forced_year(const WorkingRoot& root, int this_year);
 

@@ -144,7 +144,18 @@ TEST(Mt940, RefusesABrokenOrUndatedStatementAtItsLineAndReadsNoneOfTheFile)
     // A skipped account's statement is not read at all, so its head does not matter.
     const QByteArray skipped = good + "\x01\n:20:ST251399\n:25:PL11222233334444555566667777\n:61:x\n";
     EXPECT_EQ(read_mt940(statement_file(skipped), sample_statement_settings())->size(), 1u);
-    EXPECT_TRUE(read_mt940(statement_file("no statement here\n:20:ST250307\n"), sample_statement_settings())->empty());
+}
+
+TEST(Mt940, RefusesAFileWithoutTheMarkThatBeginsAStatementNamingTheFileAndTheMark)
+{
+    for (const QByteArray& text : {QByteArray("no statement here\n:20:ST250307\n"), QByteArray()}) {
+        const auto lines = read_mt940(statement_file(text), sample_statement_settings());
+        ASSERT_FALSE(lines);
+        EXPECT_EQ(lines.refusal().part, FilePart::file);
+        EXPECT_THAT(lines.refusal().message.toStdString(), HasSubstr("nie zawiera żadnego wyciągu"));
+        EXPECT_THAT(lines.refusal().message.toStdString(), HasSubstr("0x01"));
+        EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr("wyciag.txt"));
+    }
 }
 
 TEST(PostingLists, ReadAmountsWithEitherSeparatorForTheDecimals)

@@ -39,9 +39,10 @@ protected:
 
         start();
         choose_year();
-        expect_message("Zakres zmian wymaga weryfikacji");
-        choose_verification();
-        confirm_verification_and_restart(2025);
+        answer_yes("W folderze roku 2025 nie ma księgi.");
+        expect_message("Operacja zakończona, uruchom program ponownie...");
+        ASSERT_TRUE(has_ended());
+        start();
     }
 
     /// Adds EWA, who chooses the password "klucz" and opens the book at January.

@@ -49,7 +49,7 @@ protected:
     DateTime now = "2025.04.01 09:45:10"_time;
 };
 
-TEST_F(Letters, SplitsThePostalCodeFromTheCityOnlyWhereABlankFollowsIt)
+TEST_F(Letters, SplitsThePostalCodeFromTheCityOnlyWhereABlankFollowsItAndStoresTheLineBackAsItWas)
 {
     const struct {
         QString nazwa_3;
@@ -67,6 +67,8 @@ TEST_F(Letters, SplitsThePostalCodeFromTheCityOnlyWhereABlankFollowsIt)
         const Addressee addressee = addressee_of(book, customer);
         EXPECT_EQ(addressee.postal_code, example.postal_code) << example.nazwa_3.toStdString();
         EXPECT_EQ(addressee.city, example.city) << example.nazwa_3.toStdString();
+        store_addressee(book, customer, addressee);
+        EXPECT_EQ(book.rows(adr_knt1).key(customer).first()->nazwa_3, example.nazwa_3);
     }
     EXPECT_THAT(addressee_of(book, Account("201-0002")).postal_lines(), ElementsAre("", "", "", ""));
 }

@@ -1,9 +1,9 @@
 #include "dormant/ui/firm_folder_list.h"
 
 #include "dormant/firm_folders.h"
-#include "platform/store/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
+#include "shell/family/family_store.h"
 
 namespace qal {
 namespace {
@@ -17,7 +17,7 @@ QString address_of(const FirmFolder& row)
 
 class NewFold : public ui::Dialog {
 public:
-    NewFold(Database& store, const Paths& paths, QString p_main, bool line_biuro)
+    NewFold(FamilyStore& store, const Paths& paths, QString p_main, bool line_biuro)
         : Dialog("new_fold", "Foldery robocze"), store_(store), paths_(paths), p_main_(std::move(p_main))
     {
         grid_->on_select([this](const FirmFolder& row) {
@@ -108,13 +108,8 @@ private:
         const auto current = grid_->current();
         if (!current)
             return;
-        const FirmFolder corrected = typed();
-        store_.change(FOLD, current->recno, [&](FirmFolder& row) {
-            row.nazwa = corrected.nazwa;
-            row.adres_1 = corrected.adres_1;
-            row.adres_2 = corrected.adres_2;
-            row.adres_3 = corrected.adres_3;
-        });
+        if (const auto corrected = correct_firm_folder(store_, current->recno, typed()); !corrected)
+            return refuse(corrected.refusal());
         grid_->set_query(store_.rows(FOLD), ui::Place::keep);
     }
 
@@ -123,11 +118,12 @@ private:
         const auto current = grid_->current();
         if (current && ui::ask("Operacja usunie folder z listy ale nie skasuje go z dysku. Na pewno chcesz go usunąć?",
                                "CZY NA PEWNO?!"))
-            store_.remove(FOLD, current->recno);
+            if (const auto removed = remove_firm_folder(store_, current->recno); !removed)
+                return refuse(removed.refusal());
         grid_->set_query(store_.rows(FOLD), ui::Place::keep);
     }
 
-    Database& store_;
+    FamilyStore& store_;
     const Paths& paths_;
     const QString p_main_;
     std::optional<QString> new_root_;
@@ -148,7 +144,7 @@ private:
 
 } // namespace
 
-std::optional<QString> new_fold(Database& store, const Paths& paths, const QString& p_main, bool line_biuro)
+std::optional<QString> new_fold(FamilyStore& store, const Paths& paths, const QString& p_main, bool line_biuro)
 {
     NewFold list(store, paths, p_main, line_biuro);
     list.run();

@@ -154,10 +154,10 @@ private:
 
     void start_new()
     {
-        // The number is given as the category is stored, so that two users never share one.
+        // Only a proposal: the number is given as the category is stored, so that two users never share one.
         editing_ = true;
         editing_recno_ = 0;
-        number_->set_value(0);
+        number_->set_value(next_category_number(store_));
         date_->set_value(request_.today);
         set_editing(true);
     }
@@ -190,12 +190,18 @@ private:
                                 .ktr_opis = contractor_->value() == 0 ? QString() : contractor_name_->value(),
                                 .nasz_kod = own_code_->value(),
                                 .konto_k = account_->value()};
+        const int proposed = number_->value();
         const auto saved = save_category(store_, edit, request_.today);
         if (!saved)
             return refuse(saved.refusal());
         fill(order_);
         list_->go_to_first([recno = saved->recno](const ContractCategory& one) { return one.recno == recno; });
         pole_pok();
+        if (edit.recno == 0 && saved->kontr_nr != proposed)
+            ui::message(QString("Numer %1 zajęła w międzyczasie inna kategoria - nowa kategoria ma numer %2.")
+                            .arg(proposed)
+                            .arg(saved->kontr_nr),
+                        "Numer kategorii");
     }
 
     void seek()

@@ -50,6 +50,12 @@ public:
             if (auto fault = statement())
                 return *fault;
         }
+        // Without the mark the file may be of another format altogether, and an empty list would only say so at the
+        // end, as lines that reached no posting.
+        if (ordinal_ == 0)
+            return Unreadable::at(file_, FilePart::file, 0,
+                                  "Plik nie zawiera żadnego wyciągu MT940: wyciąg zaczyna się wierszem, którego "
+                                  "pierwszym znakiem jest bajt 0x01 (SOH), a w tym pliku nie ma takiego wiersza");
         return std::move(found_);
     }
 

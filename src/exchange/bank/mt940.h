@@ -24,7 +24,8 @@ QStringList mt940_lines(const InputFile& file);
 /// first transaction is dropped; a statement that the file ends before :62F: keeps its last transaction. A
 /// statement of a skipped own account is left out, but still counts in the ordinal that numbers the statements. A
 /// head out of order, a statement without a valid date or a transaction without its mark and amount makes the file
-/// unreadable at that line: a statement half read is money missing from the books.
+/// unreadable at that line: a statement half read is money missing from the books. A file without a statement's
+/// start is unreadable as a whole.
 Read<std::vector<StatementLine>> read_mt940(const InputFile& file, const BankSettings& settings);
 
 /// How a ":61:" text books its amount.

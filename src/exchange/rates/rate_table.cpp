@@ -80,6 +80,18 @@ void store_rates(Book& book, const std::vector<RateLine>& lines, BankCurrencies&
     names = named;
 }
 
+void seed_rate_table(Book& book)
+{
+    Transaction transaction = book.write();
+    // Asked under the lock, as another copy may be opening the window too.
+    if (book.rows(TAB_KUR).exists())
+        return;
+    const Date seed_day(1410, 7, 15);
+    book.insert(TAB_KUR, {.waluta = "EUR", .data = seed_day, .kurs_sr = Decimal<6>::whole(4)});
+    book.insert(TAB_KUR, {.waluta = "USD", .data = seed_day, .kurs_sr = Decimal<6>::whole(3)});
+    transaction.commit();
+}
+
 Date earliest_rate_date(Date to)
 {
     return Month::of(to).plus(-3).first_day();

@@ -39,6 +39,10 @@ std::vector<RateLine> read_rate_answer(const QByteArray& answer);
 /// the answer, in the order in which they first come, take the name slots 1 to 48 of `names`.
 void store_rates(Book& book, const std::vector<RateLine>& lines, BankCurrencies& names);
 
+/// Gives a table that holds no rate (every row deleted, say) a rate of EUR and one of USD of a day long past, so that
+/// the window has currencies to show until the first download. Both or neither.
+void seed_rate_table(Book& book);
+
 /// The earliest from-date of a download that ends on `to`: the first day of the third month before its month.
 Date earliest_rate_date(Date to);
 

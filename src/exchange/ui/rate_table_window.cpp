@@ -78,11 +78,8 @@ void TabNbp::opened()
     }
     restore_settings(book.folder(), context_.root_settings.currencies);
     build_buttons();
-    if (!book.rows(TAB_KUR).exists()) {
-        const Date seed_day(1410, 7, 15);
-        book.insert(TAB_KUR, {.waluta = "EUR", .data = seed_day, .kurs_sr = Decimal<6>::whole(4)});
-        book.insert(TAB_KUR, {.waluta = "USD", .data = seed_day, .kurs_sr = Decimal<6>::whole(3)});
-    }
+    if (!book.rows(TAB_KUR).exists())
+        seed_rate_table(book);
     pole_flt();
 }
 

@@ -324,8 +324,10 @@ void NoteBuilderDialog::correct_line()
 
 void NoteBuilderDialog::add_line()
 {
+    // Opening a note shows its lines and loads the fields from the current one, so the typed line is read first.
+    const NoteLine typed = typed_line();
     open_note();
-    note_->push_back(typed_line());
+    note_->push_back(typed);
     show_note(note_->size() - 1);
 }
 

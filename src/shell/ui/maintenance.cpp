@@ -42,6 +42,17 @@ void report_repair(const QString& file, const Repair& repair)
                 "UWAGA", 0, ui::Icon::warning);
 }
 
+/// Runs the operation and says how it went; true when it was done and the program should end.
+bool maintain_and_report(Maintenance mode, const QString& folder)
+{
+    if (const auto done = run_maintenance(mode, folder); !done) {
+        ui::message(done.refusal());
+        return false;
+    }
+    ui::message("Operacja zakończona, uruchom program ponownie...", "Gotowe...", 10);
+    return true;
+}
+
 } // namespace
 
 bool require_no_open_book(const Context& context)
@@ -63,13 +74,16 @@ bool check_sys(Context& context, Maintenance mode, QString folder)
         !ui::ask("Weryfikacja struktury bazy danych (rok księgi - " + folder.right(4) + "), mogę rozpocząć?",
                  folder + '/', {.seconds = 10}))
         return false;
+    return maintain_and_report(mode, folder);
+}
 
-    if (const auto done = run_maintenance(mode, folder); !done) {
-        ui::message(done.refusal());
+bool offer_missing_book(Context& context, int year)
+{
+    const QString folder = context.root.year_folder(year);
+    if (!ui::ask(QString("W folderze roku %1 nie ma księgi.\nCzy założyć w nim nową księgę?").arg(year), folder + '/'))
         return false;
-    }
-    ui::message("Operacja zakończona, uruchom program ponownie...", "Gotowe...", 10);
-    return true;
+    context.root.sys_dir = folder;
+    return maintain_and_report(Maintenance::verify, folder);
 }
 
 bool import_into_book(Context& context, const std::function<void(Context&)>& dialog)

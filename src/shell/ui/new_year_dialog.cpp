@@ -28,11 +28,16 @@ private:
         year_->read_only();
         open_->enabled(false);
         cancel_->enabled(false);
+        bool built = false;
+        ui::guarded([&] { built = check_sys(context_, Maintenance::verify, *folder); });
+        // A folder left empty would stand in the list of years as one whose book is missing.
+        if (!built && remove_empty_year_folder(*folder)) {
+            ui::message(QString("Księga roku %1 nie została założona.").arg(year_->value()), "Rezygnacja...", 5);
+            return reject();
+        }
         // The folder exists from here on, so the program starts anew even if the book could not be built.
-        ui::guarded([&] {
-            if (!check_sys(context_, Maintenance::verify, *folder))
-                ui::message("A teraz uruchom program ponownie i... już.", "Gotowe...", 5);
-        });
+        if (!built)
+            ui::message("A teraz uruchom program ponownie i... już.", "Gotowe...", 5);
         accept();
     }
 

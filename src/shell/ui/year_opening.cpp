@@ -7,6 +7,7 @@
 #include "shell/ui/maintenance.h"
 #include "shell/ui/shell.h"
 #include "shell/version.h"
+#include "shell/year_books.h"
 
 #include <QScopeGuard>
 
@@ -21,6 +22,13 @@ void Shell::main_qal(int year)
     // A book left open without a window would keep the other copies from their maintenance.
     const auto however_it_ends = qScopeGuard([this] { close_idle_book(); });
 
+    // Entering the folder writes its settings, so a folder without a book is met before it: opened as a book, it
+    // would read as one of an older version.
+    if (!has_year_book(context_.root, year)) {
+        if (offer_missing_book(context_, year))
+            koniec_pracy();
+        return;
+    }
     if (const auto entered = enter_year_folder(context_, context_.root.year_folder(year)); !entered) {
         ui::message(entered.refusal());
         return end();

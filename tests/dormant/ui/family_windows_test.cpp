@@ -90,7 +90,7 @@ TEST_F(FamilyWindows, TheNewFolderIsTheWorkingRootOfTheRestOfTheRun)
     expect_window("sys_menu");
     EXPECT_EQ(context().folder(), firm);
     choose_year(2024);
-    EXPECT_THAT(expect_message("Folder podstawowy").text, HasText(firm + "/2024"));
+    EXPECT_THAT(answer_no("W folderze roku 2024 nie ma księgi.").title, HasText(firm + "/2024"));
 }
 
 TEST_F(FamilyWindows, AFolderThatTheDiskDoesNotTakeIsReportedWithTheStoresName)
@@ -108,6 +108,31 @@ TEST_F(FamilyWindows, AFolderThatTheDiskDoesNotTakeIsReportedWithTheStoresName)
     EXPECT_THAT(listed(), ElementsAre());
     click("Koniec");
     EXPECT_THAT(answer(), testing::Not(HasText("p_main")));
+}
+
+TEST_F(FamilyWindows, ACorrectionOrRemovalThatTheDiskDoesNotTakeIsRefusedWithTheStoresName)
+{
+    open_console();
+    execute("new_fold");
+    click("Nowe QAL");
+    fill("pole_folder", launch_path("biuro/Firma1"));
+    fill("pole_nazwa", "Kowalski");
+    click("Gotowe");
+    double_click_row("Grid1", 0);
+    fill("pole_nazwa", "Kowalska");
+    {
+        const auto full = disk_of(0);
+        click("Zapisz zmiany");
+        EXPECT_THAT(expect_message("Nie można zapisać zmiany").text, HasText("RODZINA.DBC"));
+        click("Usuń z listy");
+        answer_yes("Na pewno chcesz go usunąć?");
+        EXPECT_THAT(expect_message("Nie można zapisać zmiany").text, HasText("RODZINA.DBC"));
+    }
+    expect_window("new_fold");
+    EXPECT_THAT(listed(), ElementsAre("Kowalski | " + launch_path("biuro/Firma1") + " | "));
+    click("Zapisz zmiany");
+    EXPECT_THAT(listed(), ElementsAre("Kowalska | " + launch_path("biuro/Firma1") + " | "));
+    click("Koniec");
 }
 
 TEST_F(FamilyWindows, TheSparePickerSeeksByAccountOrTaxNumberAndWalksTheCardsThatHoldAText)

@@ -38,6 +38,7 @@ TEST_F(CategoryPicker, ANewCategoryIsNumberedAsItIsStoredBesideAnotherUsersAndPi
 
     click("Nowy");
     EXPECT_EQ(focused(), "pole_kat");
+    EXPECT_EQ(text("pole_numer"), "2");
     type("umowa\t");
     fill("pole_opis", "Umowy serwisowe");
     click("?");
@@ -54,6 +55,7 @@ TEST_F(CategoryPicker, ANewCategoryIsNumberedAsItIsStoredBesideAnotherUsersAndPi
     store_category({.kontr_kat = "INNA", .kontr_nr = 2, .kontr_dt = Date(2025, 3, 14)});
     screenshot("dormant/get_knot");
     click("Zapisz");
+    expect_message("Numer 2 zajęła w międzyczasie inna kategoria - nowa kategoria ma numer 3.");
     EXPECT_EQ(categories(), QStringList({"1 STALA 0 ", "2 INNA 0 ", "3 UMOWA 16 Delta"}));
     EXPECT_EQ(text("pole_numer") + ' ' + text("pole_kat"), "3 UMOWA");
     EXPECT_EQ(grid_rows("Grid1").size(), 3u);

@@ -181,7 +181,8 @@ TEST_F(BankWindowTest, NothingWrittenIsSaidAndOffersNoDeletion)
         settings.bnk_deks = drive_c("dekrety");
         return settings;
     }());
-    replace_file(drive_c("bank/pusty.txt"), "tylko tekst\r\n");
+    replace_file(drive_c("bank/pusty.txt"), "\x01\r\n:20:ST250310\r\n:25:PL61109010140000071219812874\r\n:28C:1\r\n"
+                                            ":60F:C250310PLN0,00\r\n:62F:C250310PLN0,00\r\n");
     open_bank_window();
     click_row("Grid1", 0);
     EXPECT_EQ(text("lab_nazwa"), "pusty.txt");
@@ -191,6 +192,19 @@ TEST_F(BankWindowTest, NothingWrittenIsSaidAndOffersNoDeletion)
     expect_message("nie zapisano żadnego pliku");
     EXPECT_FALSE(has_message());
     EXPECT_TRUE(file_exists(drive_c("bank/pusty.txt")));
+}
+
+TEST_F(BankWindowTest, AFileWithoutAStatementIsNamedAtTheFirstLookAndOffersNoPostings)
+{
+    use_folders(StatementKind::mt940);
+    replace_file(drive_c("bank/inny.txt"), ":20:ST250310\r\n:25:PL61109010140000071219812874\r\n");
+    open_bank_window();
+    click_row("Grid1", 0);
+    EXPECT_EQ(text("lab_nazwa"), "inny.txt");
+    click("pokaż dane");
+    const QString said = expect_message("nie zawiera żadnego wyciągu").text;
+    EXPECT_TRUE(said.contains("0x01") && said.contains("inny.txt")) << said.toStdString();
+    EXPECT_FALSE(is_enabled("bt_deks"));
 }
 
 TEST_F(BankWindowTest, AFailedWriteNamesItsPathAndOffersNoDeletion)

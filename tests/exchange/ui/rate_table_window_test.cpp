@@ -172,5 +172,28 @@ TEST_F(RateTableWindow, AnAnswerThatCannotBeWrittenIsNamedAndChangesNothing)
     EXPECT_EQ(rates_of("EUR"), QStringList{"  4.000000 0.000000 0.000000"});
 }
 
+TEST_F(RateTableWindow, AnEmptiedTableGetsBothSampleRatesOrNeither)
+{
+    book().sql("UPDATE TAB_KUR SET deleted = 1").run();
+    // The second row cannot be written, as on a disk that fills up between the two.
+    book()
+        .sql("CREATE TRIGGER no_usd BEFORE INSERT ON TAB_KUR WHEN NEW.waluta = 'USD' "
+             "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+        .run();
+    open_main_window();
+    click("Opcje dodatkowe");
+    click("Tabela kursów");
+    expect_message_titled("Uruchom program ponownie...");
+    EXPECT_EQ(book().rows(TAB_KUR).count(), 0);
+
+    book().sql("DROP TRIGGER no_usd").run();
+    open_main_window();
+    click("Opcje dodatkowe");
+    click("Tabela kursów");
+    EXPECT_EQ(rates_of("EUR"), QStringList{"1410.07.15  4.000000 0.000000 0.000000"});
+    EXPECT_EQ(rates_of("USD"), QStringList{"1410.07.15  3.000000 0.000000 0.000000"});
+    click("Rezygnacja");
+}
+
 } // namespace
 } // namespace qal

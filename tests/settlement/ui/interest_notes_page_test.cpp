@@ -159,6 +159,33 @@ TEST_F(InterestNotesWindow, ChargesThePaidInvoicesInterestPrintsRegistersAndPrin
     EXPECT_THAT(duplicate.toStdString(), HasSubstr("16.03 zł"));
 }
 
+TEST_F(InterestNotesWindow, AnAddedLineIsTheOneTypedAndItsInterestReachesTheDuplicate)
+{
+    connect_the_payments();
+    open_archive();
+    click("Przygotowanie noty");
+    click(">>>");
+    // The fields show the line just taken; what is typed over them is the line to add.
+    fill("pole_sym", "FV");
+    fill("pole_dok", "FV 9/25");
+    fill("pole_kwt", "200.00");
+    fill("pole_ods", "10.00");
+    click("dodaj zapis");
+    EXPECT_THAT(grid_column("grid_not", "Dokument"), ElementsAre("FV/FV 1/25", "FV/FV 9/25"));
+    EXPECT_THAT(grid_column("grid_not", "Odsetki"), ElementsAre("16.03", "10.00"));
+    EXPECT_THAT(text("lab_war").toStdString(), HasSubstr("26.03 zł"));
+
+    click("Wydrukuj notę");
+    print_to_pdf("drk_not");
+    print_to_pdf("drk_not_kopia");
+    click("Zarejestruj notę");
+    click("Rezygnacja");
+    click("Duplikat");
+    print_to_pdf("drk_not_duplikat");
+    print_to_pdf("drk_not_duplikat_kopia");
+    EXPECT_THAT(Printout(artifact_path("drk_not_duplikat.pdf")).amounts("Razem odsetki"), ElementsAre(26.03_zl));
+}
+
 TEST_F(InterestNotesWindow, LettersFromTheNoteBuilderStateTheOpenInvoicesNotThePaidOnesItLists)
 {
     post("WN", 500_zl, "FV", "FV 2/25", "2025.02.10"_date, "FV 2/25");

@@ -106,15 +106,20 @@ TEST_F(MaintenanceWindows, EachToolWorksOnTheYearChosenOrForced)
     EXPECT_TRUE(Book::exists(root_path("2024")));
 }
 
-TEST_F(MaintenanceWindows, ADeclinedNewYearLeavesItsFolderAndEnds)
+TEST_F(MaintenanceWindows, ANewYearDeclinedOrLeftUnansweredLeavesNoFolderAndTheWorkGoesOn)
 {
     start();
-    menu({"Narzędzia pomocnicze", "Otwarcie nowego roku księgi"});
-    click("Otwórz");
-    answer_no("rok księgi - 2026");
-    expect_message("A teraz uruchom program ponownie i... już.");
-    EXPECT_TRUE(has_ended());
-    EXPECT_TRUE(folder_exists(root_path("2026")));
+    for (const bool answered : {true, false}) {
+        menu({"Narzędzia pomocnicze", "Otwarcie nowego roku księgi"});
+        click("Otwórz");
+        if (answered)
+            answer_no("rok księgi - 2026");
+        else
+            advance(10s);
+        expect_message("Księga roku 2026 nie została założona.");
+        EXPECT_FALSE(has_ended());
+        EXPECT_FALSE(folder_exists(root_path("2026")));
+    }
 }
 
 TEST_F(MaintenanceWindows, TheConsoleOpensOnlyForItsUserAndClosesTheBook)

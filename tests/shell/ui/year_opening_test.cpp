@@ -92,14 +92,31 @@ TEST_F(YearOpening, ABookThatCannotBeHadLeavesTheMenuWorking)
     expect_message("Brak pliku: NAZWY");
     expect_failure();
 
-    remove_file(year_path("QAL.DBC"));
-    choose_year();
-    expect_message("Ustaw ponownie folder roboczy programu...");
-    expect_failure();
-
     remove_file(year_path("VERSION.MEM"));
     choose_year();
     expect_message_titled("NOWA WERSJA PROGRAMU Orvane-QAL");
+}
+
+TEST_F(YearOpening, AYearFolderWithoutABookSaysSoTouchesNothingAndBuildsTheBookWhenAsked)
+{
+    make_folder(root_path("2024"));
+    start();
+    choose_year(2024);
+    screenshot("year_without_book");
+    answer_no("W folderze roku 2024 nie ma księgi.");
+    EXPECT_FALSE(has_ended());
+    EXPECT_FALSE(context().open_book);
+    EXPECT_TRUE(list_files(root_path("2024")).empty());
+
+    choose_year(2024);
+    answer_yes("Czy założyć w nim nową księgę?");
+    expect_message("Operacja zakończona, uruchom program ponownie...");
+    EXPECT_TRUE(has_ended());
+    EXPECT_TRUE(Book::exists(root_path("2024")));
+
+    start();
+    choose_year(2024);
+    expect_window("imp_wqal");
 }
 
 TEST_F(YearOpening, ACopyHungInItsActionIsNamedAndTheOpeningTriedAgain)
