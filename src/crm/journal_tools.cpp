@@ -89,8 +89,8 @@ CardCleanup remove_card_repostings(Book& book)
             if (sale)
                 document.first_sale = std::min(document.first_sale.value_or(line.zapis), line.zapis);
             if (receivable)
-                document.lines.push_back(
-                    {line.zapis, line.recno, line.konto == card_account, line.strona == Side(Side::wn), line.kwota});
+                document.lines.push_back({line.zapis, line.recno, line.konto == card_account,
+                                          line.strona.counted() == Side::wn, line.kwota});
         });
 
     CardCleanup outcome;

@@ -18,7 +18,7 @@ Amount LineSplit::remainder() const
 {
     Amount rest = line_.kwota;
     for (const SplitRow& row : rows_)
-        rest += row.strona == line_.strona.counted() ? -row.kwota : row.kwota;
+        rest += row.strona.counted() == line_.strona.counted() ? -row.kwota : row.kwota;
     return rest;
 }
 

@@ -160,7 +160,7 @@ std::optional<FileRefusal> post_file(Book& book, const FiscalYear& year, const U
         if ((refusal = check_date(book, how.data)))
             return;
         // Asked before the lock, the user may not have heard of a posting that another copy has made since.
-        const FileMark mark = FileMark::of(file.path());
+        const FileMark mark = FileMark::of(file.path(), how.storno);
         if (earlier_posting(book, mark) != how.posted_before) {
             refusal = posted_meanwhile();
             return;

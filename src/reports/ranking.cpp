@@ -27,13 +27,13 @@ QString month_text(Month month)
 
 QString RankingChoice::condition() const
 {
-    return "konto: " + mask + ", strona: " + side + ", symbol dokumentu: " + symbol + ", okres: " + month_text(first) +
-           " - " + month_text(last);
+    return "konto: " + mask + ", strona: " + side.text() + ", symbol dokumentu: " + symbol +
+           ", okres: " + month_text(first) + " - " + month_text(last);
 }
 
 Result<std::vector<RankedAccount>> ranking(const Book& book, const RankingChoice& choice)
 {
-    if (!Side(choice.side).known())
+    if (!choice.side.known())
         return Refusal{"Zdefiniuj stronę konta do analizy...", " Za mało danych", "pole_strona_ra"};
 
     std::vector<RankedAccount> accounts;
@@ -43,7 +43,8 @@ Result<std::vector<RankedAccount>> ranking(const Book& book, const RankingChoice
         Query<Zapis> lines = book.rows(zapisy3);
         if (!beginning.isEmpty())
             lines = lines.prefix(beginning);
-        lines = lines.where(&Zapis::strona, Side(choice.side))
+        // A damaged side is taken where it counts in a total: any but debit is credit.
+        lines = lines.where(&Zapis::strona, choice.side == Side::wn ? Is::equal : Is::other_than, Side(Side::wn))
                     .where(&Zapis::rok, Is::at_least, choice.first.year)
                     .where(&Zapis::rok, Is::at_most, choice.last.year);
         if (choice.symbol != DocumentFilter::any_symbol)

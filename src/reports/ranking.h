@@ -14,7 +14,7 @@ struct RankingChoice {
     enum class Cut { all, nonzero, first }; ///< "wszystkie", "niezerowe", "pierwszych"
 
     QString mask;
-    QString side; ///< "WN" or "MA"
+    Side side; ///< refused unless it is one that lines are posted on
     Month first;
     Month last;
     QString symbol = DocumentFilter::any_symbol;

@@ -66,7 +66,7 @@ public:
         if (column != columns_.end()) {
             if (!row_)
                 row_ = opened_by(line);
-            (*row_).*column->amount += line.strona == column->adding_side ? line.kwota : -line.kwota;
+            (*row_).*column->amount += line.strona.counted() == column->adding_side ? line.kwota : -line.kwota;
         }
         if (row_)
             row_->konto_ktr = contractor_;

@@ -112,7 +112,10 @@ void build_structure(Book& book, const Progress& progress)
 
 void add_later_tables(Book& book)
 {
-    const auto missing = [&](const char* name) { return !has_table(book, name); };
+    // A table that an earlier version made lacks the fields that came since.
+    const auto missing = [&](const char* name) {
+        return !has_table(book, name) || !matches_definition(book, *find_table(QString(name)));
+    };
     // Every opening passes here: a write would wait for, and then fail behind, any copy busy in the book.
     if (std::ranges::none_of(later_tables, missing))
         return;
@@ -121,7 +124,10 @@ void add_later_tables(Book& book)
         if (!missing(name))
             continue;
         const AnyTable& table = *find_table(QString(name));
-        create_table(book, table);
+        if (has_table(book, name))
+            convert_table(book, table);
+        else
+            create_table(book, table);
         for (const AnyTag& tag : def_tagi())
             if (qstrcmp(tag.table.name, name) == 0)
                 create_index(book, tag);

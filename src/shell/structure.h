@@ -23,8 +23,9 @@ void rebuild_tag(Book& book, const AnyTag& tag);
 /// This is also how a new book is made: `Book book(folder, Book::Use::exclusive); build_structure(book);`
 void build_structure(Book& book, const Progress& progress = {});
 
-/// Gives a book made before them the tables of the program's own that came later, with their tags, in one
-/// transaction; nothing else of the book changes. It is how a book that other copies share takes them at opening.
+/// Gives a book made before them the tables of the program's own that came later, and the fields that came to them
+/// since, with their tags, in one transaction; nothing else of the book changes. It is how a book that other copies
+/// share takes them at opening.
 void add_later_tables(Book& book);
 
 /// Whether the table came after the first books, so that an older book lacks it without having lost anything.

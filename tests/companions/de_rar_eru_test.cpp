@@ -145,6 +145,15 @@ TEST_F(NbpRates, AnyFailureLeavesNoAnswerRatherThanPartOfTheRange)
         EXPECT_EQ(ask(server.address(), "2020.12.01", "2020.12.07"), "-");
         EXPECT_FALSE(succeeded);
     }
+    // A rate that is no number spoils the whole answer rather than going in as 0 or as its leading digits.
+    for (const char* rate : {R"("4.42x")", "null", R"("")"}) {
+        QByteArray broken = table_c;
+        broken.replace("4.5186", rate);
+        LoopbackServer server({{tables("A", "2020-12-01", "2020-12-07"), {200, table_a}},
+                               {tables("C", "2020-12-01", "2020-12-07"), {200, broken}}});
+        EXPECT_EQ(ask(server.address(), "2020.12.01", "2020.12.07"), "-") << rate;
+        EXPECT_FALSE(succeeded);
+    }
     QString closed;
     {
         LoopbackServer gone(200, table_a);

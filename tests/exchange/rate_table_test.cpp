@@ -20,7 +20,7 @@ TEST_F(RateTable, OneRowPerDateAndCurrencyKeepsTheFirstTableNumberAndTheRatesOfT
                                          "\t2025.03.13\t050/C/NBP/2025\tUSD\tdolar amerykański\t3.8\t3.9"});
     BankCurrencies names;
     for (int round = 0; round < 2; ++round)
-        store_rates(book, read_rate_answer(answer), names);
+        store_rates(book, *read_rate_answer(answer), names);
     const auto rows = book.rows(tab_kur2).all();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(std::tie(rows[0].waluta, rows[0].tabela, rows[0].kurs_sr, rows[0].kurs_kd, rows[0].kurs_sd),
@@ -39,14 +39,24 @@ TEST_F(RateTable, CurrenciesTakeSlotsInTheOrderTheyFirstComeAndThoseAfterTheFort
     lines.insert(1, "A\t2025.03.13\t050/A\tQ00\tnazwa 00\t1\t0");
     BankCurrencies names;
     names.wal_k.back() = "old";
-    store_rates(book, read_rate_answer(answer_of(lines)), names);
+    store_rates(book, *read_rate_answer(answer_of(lines)), names);
     EXPECT_EQ(names.wal_k[29], "Q29");
     EXPECT_EQ(names.wal_k.back(), "Q47");
     EXPECT_EQ(book.rows(TAB_KUR).count(), 50);
 
-    store_rates(book, read_rate_answer(""), names);
+    store_rates(book, *read_rate_answer(""), names);
     EXPECT_EQ(names.wal_k[0], "Q00");
     EXPECT_EQ(book.rows(TAB_KUR).count(), 50);
+}
+
+TEST(RateAnswer, RefusesARateThatIsNoNumberNamingItsCurrencyAndDay)
+{
+    for (const char* rate : {"4.2x", "x4.2", "", "4,15,1"}) {
+        const auto lines = read_rate_answer(answer_of({"A\t2025.03.13\t050/A/NBP/2025\tEUR\teuro\t4.2\t0",
+                                                       QString("C\t2025.03.14\t051/C\tUSD\tdolar\t3.8\t") + rate}));
+        ASSERT_FALSE(lines) << rate;
+        EXPECT_THAT(lines.refusal().text, HasText("USD z dnia 2025.03.14")) << rate;
+    }
 }
 
 TEST(RateRange, ReachesBackToTheFirstDayOfTheThirdMonthBefore)

@@ -33,7 +33,7 @@ protected:
     /// The title of the refusal; empty when the file was posted. An earlier posting of its content is known.
     QString post(const PostingFile& file, Date date = "2025.03.20"_date, bool storno = false)
     {
-        return post(file, {date, 3, storno, earlier_posting(book, FileMark::of(file.path()))});
+        return post(file, {date, 3, storno, earlier_posting(book, FileMark::of(file.path(), storno))});
     }
     QString post(const PostingFile& file, const FilePosting& how)
     {
@@ -333,7 +333,7 @@ TEST_F(PostingFiles, ThePostingRecordsTheFilesContentSoThatACopyUnderAnyNameIsKn
     const PlikKs posted = book.rows(PLIKI_KS).first().value();
     EXPECT_EQ(std::tie(posted.plik, posted.rozmiar, posted.uzytkownik, posted.stanowisko),
               std::tuple("WB250314.QAL", content.size(), "ANNA", 3));
-    EXPECT_EQ(posted.skrot, QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+    EXPECT_EQ(posted.skrot, QCryptographicHash::hash(*dbf_records(content), QCryptographicHash::Sha256).toHex());
     EXPECT_EQ(run_tool("sqlite3", {book.path(), "SELECT plik, time_rej FROM PLIKI_KS"}),
               "WB250314.QAL|2025-03-21 10:00:00\n");
 
@@ -342,6 +342,37 @@ TEST_F(PostingFiles, ThePostingRecordsTheFilesContentSoThatACopyUnderAnyNameIsKn
     EXPECT_EQ(earlier_posting(book, FileMark::of(renamed)), "2025.03.21 10:00:00"_time);
     write_posting_table(renamed, {sale[1], sale[0]});
     EXPECT_EQ(earlier_posting(book, FileMark::of(renamed)), std::nullopt);
+}
+
+TEST_F(PostingFiles, ATableDrawnAgainOnAnotherDayIsKnownByItsRecords)
+{
+    ASSERT_EQ(post(table_of(sale)), "");
+    QByteArray drawn_again = read_file(path);
+    drawn_again[3] = char(drawn_again[3] % 28 + 1); // the day of the header's date
+    replace_file(path, drawn_again);
+    EXPECT_EQ(earlier_posting(book, FileMark::of(path)), "2025.03.21 10:00:00"_time);
+
+    // A posting recorded by the digest of the whole file, as books kept it before, is known by that file still.
+    const QByteArray whole = read_file(path);
+    book.insert(PLIKI_KS, {.rozmiar = whole.size(),
+                           .skrot = QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex(),
+                           .time_rej = "2025.03.22 08:00:00"_time});
+    EXPECT_EQ(earlier_posting(book, FileMark::of(path)), "2025.03.22 08:00:00"_time);
+    drawn_again[2] = char(drawn_again[2] % 12 + 1);
+    replace_file(path, drawn_again);
+    EXPECT_EQ(earlier_posting(book, FileMark::of(path)), "2025.03.21 10:00:00"_time);
+}
+
+TEST_F(PostingFiles, TheStornoOfAPostedFileIsAPostingOfItsOwn)
+{
+    const PostingFile file = table_of(sale);
+    ASSERT_EQ(post(file), "");
+    EXPECT_EQ(earlier_posting(book, FileMark::of(path, true)), std::nullopt);
+    ASSERT_EQ(post(file, "2025.03.20"_date, true), "");
+    EXPECT_EQ(book.rows(PLIKI_KS).last()->storno, true);
+    EXPECT_EQ(earlier_posting(book, FileMark::of(path, true)), "2025.03.21 10:00:00"_time);
+    EXPECT_EQ(post(file, {"2025.03.20"_date, 3, true}), "Plik był już księgowany!");
+    EXPECT_EQ(journal().size(), 4);
 }
 
 TEST_F(PostingFiles, AContentPostedSinceTheUserWasAskedIsNotPostedAgain)

@@ -114,6 +114,14 @@ TEST_F(CurrentReports, RevenueBookOpensNoRowForAnAccountThatSpansTwoLists)
     EXPECT_THAT(revenue_book(book, lists, {2025, 4}, {}).rows, IsEmpty());
 }
 
+TEST_F(CurrentReports, RevenueBookCountsADamagedSideInACreditColumnAsCredit)
+{
+    for (const char* side : {"MA", "M", "XX"})
+        book.insert(ZAPISY,
+                    {.rok = 2025, .miesiac = 4, .pozycja = 9, .kwota = 10_zl, .konto = Account(sales), .strona = side});
+    EXPECT_EQ(revenue_book(book, lists, {2025, 4}, {}).rows.at(0).kwota_07, 30_zl);
+}
+
 TEST_F(CurrentReports, RevenueBookTakesTheContractorFromTheCardOrElseFromTheRegister)
 {
     book.insert(R_ZAKUP, {.rejestr = 4, .pozycja = 8, .r_zap = 2025, .m_zap = 3, .s_zap = 2, .p_zap = 1});

@@ -350,6 +350,18 @@ TEST_F(Ranking, RanksTheSharesLargestFirstAndCutsAsChosen)
     EXPECT_EQ(ranked(choice(RankingChoice::Cut::all)).back(), "407 -66.66667");
 }
 
+TEST_F(Ranking, TakesADamagedSideWhereItCountsInATotal)
+{
+    line("401-0000-000000", "MA", 30_zl);
+    line("402-0000-000000", "M", 10_zl);
+    line("403-0000-000000", "W", 20_zl);
+    line("404-0000-000000", "WN", 50_zl);
+    RankingChoice credit = choice(RankingChoice::Cut::all);
+    credit.side = Side::ma;
+    EXPECT_EQ(ranked(credit), QStringList({"401 50.00000", "403 33.33333", "402 16.66667"}));
+    EXPECT_EQ(ranked(choice(RankingChoice::Cut::all)), QStringList({"404 100.00000"}));
+}
+
 TEST_F(Ranking, RefusesWithoutASideOrATurnover)
 {
     RankingChoice chosen = choice(RankingChoice::Cut::all);

@@ -102,6 +102,19 @@ TEST_F(BookOpening, ABookFromBeforeTheRecordOfPostedFilesGetsItAndLosesNothing)
     EXPECT_THAT(integrity_faults(book), testing::IsEmpty());
 }
 
+TEST_F(BookOpening, ARecordOfPostedFilesFromBeforeTheStornoWasToldApartGetsItsFieldAndKeepsItsRows)
+{
+    book.insert(PLIKI_KS, {.plik = "WB250314.QAL", .skrot = "ab", .time_rej = "2025.03.21 10:00:00"_time});
+    book.sql("DROP INDEX ix_pliki_ks").run();
+    book.sql("ALTER TABLE PLIKI_KS DROP COLUMN storno").run();
+    open();
+    EXPECT_TRUE(matches_definition(book, PLIKI_KS));
+    EXPECT_TRUE(has_index(book, pliki_ks));
+    const PlikKs kept = book.rows(pliki_ks).key("ab").first().value();
+    EXPECT_EQ(std::tie(kept.plik, kept.time_rej, kept.storno),
+              std::tuple("WB250314.QAL", "2025.03.21 10:00:00"_time, false));
+}
+
 TEST_F(BookOpening, OpensBesideACopyInTheMiddleOfAWrite)
 {
     seed_book(book);

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <optional>
 
 namespace qal::de_rar_eru {
 namespace {
@@ -20,9 +21,17 @@ constexpr int name_width = 20;
 /// A range without a table, such as a weekend, is answered with 404.
 constexpr int no_table = 404;
 
-QString rate_text(const QJsonValue& rate)
+/// A rate as the answer file holds it; nothing when the bank's is no number, which must not become a rate of 0.
+std::optional<QString> rate_text(const QJsonValue& rate)
 {
-    return rate.isDouble() ? QString::number(rate.toDouble(), 'f', 6) : QStringLiteral("0");
+    if (!rate.isDouble())
+        return std::nullopt;
+    return QString::number(rate.toDouble(), 'f', 6);
+}
+
+Refusal malformed_rate(const QString& code, Date day)
+{
+    return {"Niezrozumiała odpowiedź banku: kurs waluty " + code + " z dnia " + day.text() + " nie jest liczbą"};
 }
 
 /// The tables of one kind in one range; nothing when the range has none.
@@ -52,13 +61,12 @@ Result<QStringList> tables_of(const QString& root, QChar kind, Date from, Date t
             const QString code = rate["code"].toString().simplified().left(3).toUpper();
             if (code.isEmpty())
                 continue;
-            const QStringList fields{QString(kind),
-                                     day.text(),
-                                     number.left(15),
-                                     code,
-                                     name.left(name_width),
-                                     kind == u'A' ? rate_text(rate["mid"]) : rate_text(rate["bid"]),
-                                     kind == u'A' ? QStringLiteral("0") : rate_text(rate["ask"])};
+            const auto first = rate_text(kind == u'A' ? rate["mid"] : rate["bid"]);
+            const auto second = kind == u'A' ? std::optional(QStringLiteral("0")) : rate_text(rate["ask"]);
+            if (!first || !second)
+                return malformed_rate(code, day);
+            const QStringList fields{QString(kind),         day.text(), number.left(15), code,
+                                     name.left(name_width), *first,     *second};
             lines << fields.join(u'\t');
         }
     }

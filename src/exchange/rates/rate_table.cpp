@@ -4,6 +4,7 @@
 #include "platform/files/paths.h"
 #include "platform/system/program.h"
 #include "platform/values/code_page.h"
+#include "platform/values/decimal.h"
 #include "shell/settings/general_settings.h"
 
 #include <QSet>
@@ -25,9 +26,19 @@ Refusal no_answer(const QString& why)
     return {("Nie uzyskano odpowiedzi...\n\n" + why).trimmed(), "Nic z tego..."};
 }
 
+/// A rate read whole: the leading digits of a malformed one would go into the book as a wrong rate.
+Result<Decimal<6>> rate_of(const QString& text, const QString& currency, const QString& day)
+{
+    if (const auto rate = parse_number(text, Decimal<6>::places))
+        return Decimal<6>(*rate);
+    return Refusal{"Niezrozumiały kurs waluty " + currency + " z dnia " + day + ": \"" + text +
+                       "\".\nNie zapisano żadnego kursu.",
+                   "Błędna odpowiedź banku"};
+}
+
 } // namespace
 
-std::vector<RateLine> read_rate_answer(const QByteArray& answer)
+Result<std::vector<RateLine>> read_rate_answer(const QByteArray& answer)
 {
     std::vector<RateLine> lines;
     for (QString text : decode(answer, CodePage::windows_1250).split(u'\n')) {
@@ -37,13 +48,17 @@ std::vector<RateLine> read_rate_answer(const QByteArray& answer)
             continue;
         const QStringList fields = text.split(u'\t');
         const auto field = [&](int place, int width) { return fields.value(place).left(width).trimmed(); };
-        lines.push_back({.typ = field(0, 1),
-                         .datac = field(1, 10),
-                         .tabela = field(2, 15),
-                         .waluta = field(3, 3),
-                         .nazwa = field(4, 20),
-                         .kurs1 = Decimal<6>::from_text(field(5, 19)),
-                         .kurs2 = Decimal<6>::from_text(field(6, 19))});
+        RateLine& line = lines.emplace_back(RateLine{.typ = field(0, 1),
+                                                     .datac = field(1, 10),
+                                                     .tabela = field(2, 15),
+                                                     .waluta = field(3, 3),
+                                                     .nazwa = field(4, 20)});
+        const auto kurs1 = rate_of(field(5, 19), line.waluta, line.datac);
+        const auto kurs2 = rate_of(field(6, 19), line.waluta, line.datac);
+        if (!kurs1 || !kurs2)
+            return kurs1 ? kurs2.refusal() : kurs1.refusal();
+        line.kurs1 = *kurs1;
+        line.kurs2 = *kurs2;
     }
     return lines;
 }
@@ -120,7 +135,10 @@ Result<> fetch_rates(Book& book, BankCurrencies& names, const RateFetch& fetch, 
     const QString path = fetch.paths.resolve(answer_file, fetch.base);
     if (!run.succeeded() || !file_exists(path))
         return no_answer(QString::fromUtf8(run.errors).trimmed());
-    store_rates(book, read_rate_answer(read_file(path)), names);
+    const auto lines = read_rate_answer(read_file(path));
+    if (!lines)
+        return lines.refusal();
+    store_rates(book, *lines, names);
     return {};
 }
 

@@ -31,8 +31,9 @@ struct RateLine {
     Decimal<6> kurs2; ///< the sell rate
 };
 
-/// The lines of an answer: tab-separated text in code page 1250, one line each; empty lines are passed over.
-std::vector<RateLine> read_rate_answer(const QByteArray& answer);
+/// The lines of an answer: tab-separated text in code page 1250, one line each; empty lines are passed over. An answer
+/// with a rate that is not a number is refused whole, naming its currency and day.
+Result<std::vector<RateLine>> read_rate_answer(const QByteArray& answer);
 
 /// Finds or adds the row of each line's date and currency and sets the rates of the line's kind there, keeping those
 /// of the other kind and the table number of a row that exists; all in one transaction. The first 48 currencies of

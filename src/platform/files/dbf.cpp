@@ -496,6 +496,14 @@ void DbfWriter::commit()
     state.file.commit();
 }
 
+std::optional<QByteArrayView> dbf_records(const QByteArray& file)
+{
+    const auto layout = read_layout(InputFile{{}, file});
+    if (!layout)
+        return std::nullopt;
+    return QByteArrayView(file).sliced(layout->header_size, layout->count * layout->record_size);
+}
+
 bool dbf_names_index(const QString& path)
 {
     return read_layout(InputFile::read(path)).or_throw().indexed;

@@ -376,12 +376,16 @@ std::optional<FilePosting> PostingFilePage::pole_test()
     if (storno_->value() && !ui::ask("Czy na pewno zaksięgować wszystkie kwoty z minusem?!", "Jesteś pewien?!"))
         return std::nullopt;
     // A crash after the posting and before the file was removed leaves it in place, to be posted again unawares.
-    const auto earlier = earlier_posting(context_.book(), FileMark::of(file_->path()));
-    if (earlier && !ui::ask("Plik o tej samej zawartości został już zaksięgowany " + earlier->date().text() +
-                                " o godz. " + earlier->time_text() + ".\nCzy mimo to zaksięgować go ponownie?",
+    // The storno of a posted file is what undoes it; only the same storno posted before is asked about.
+    const bool storno = storno_->value();
+    const auto earlier = earlier_posting(context_.book(), FileMark::of(file_->path(), storno));
+    const QString posted = storno ? "Plik o tej samej zawartości został już zaksięgowany z minusem "
+                                  : "Plik o tej samej zawartości został już zaksięgowany ";
+    if (earlier && !ui::ask(posted + earlier->date().text() + " o godz. " + earlier->time_text() +
+                                ".\nCzy mimo to zaksięgować go ponownie?",
                             "Plik był już księgowany!", {.icon = ui::Icon::warning, .default_no = true}))
         return std::nullopt;
-    return FilePosting{date_->value(), context_.akt_stan, storno_->value(), earlier};
+    return FilePosting{date_->value(), context_.akt_stan, storno, earlier};
 }
 
 void PostingFilePage::post()

@@ -35,7 +35,7 @@ RankingBlock::RankingBlock(const ReportWork& work)
 void RankingBlock::print()
 {
     const RankingChoice choice{.mask = mask_->value(),
-                               .side = side_->value(),
+                               .side = Side(side_->value()),
                                .first = first_.value(),
                                .last = last_.value(),
                                .symbol = symbol_->value(),

@@ -65,7 +65,7 @@ print::Report key_report(const QString& layout, const print::Letterhead& letterh
 
 print::Cell on_side(const KeyLine& line, Side side)
 {
-    return print::only_if(line.strona == side, line.kwota);
+    return print::only_if(line.strona.known() == side, line.kwota);
 }
 
 } // namespace
@@ -153,7 +153,7 @@ print::Report drk_rank(const print::Letterhead& letterhead, const RankingChoice&
                        const std::vector<RankedAccount>& accounts)
 {
     print::Table table{
-        .columns = {print::number("Poz."), print::label("Konto"), print::amount("Obroty " + choice.side),
+        .columns = {print::number("Poz."), print::label("Konto"), print::amount("Obroty " + choice.side.text()),
                     print::number("Udział %")},
         .rows = print::rows_of(accounts,
                                [](const RankedAccount& account, qint64 ordinal) {

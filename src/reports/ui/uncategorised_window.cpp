@@ -15,7 +15,7 @@ QString line_number(const Zapis& line)
 
 QString on_side(const Zapis& line, Side side)
 {
-    return line.strona == side ? transzero(line.kwota, u"999,999,999.99") : QString();
+    return line.strona.known() == side ? transzero(line.kwota, u"999,999,999.99") : QString();
 }
 
 std::vector<ui::Column<Zapis>> columns()

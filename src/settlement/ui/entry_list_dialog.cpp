@@ -14,7 +14,7 @@ std::vector<ui::Column<Zapis>> columns()
     using Column = ui::Column<Zapis>;
     const auto on_side = [](Side side) {
         return [side](const Zapis& line) {
-            return line.strona == side ? transzero(line.kwota, u"999,999,999.99") : QString();
+            return line.strona.counted() == side ? transzero(line.kwota, u"999,999,999.99") : QString();
         };
     };
     return {

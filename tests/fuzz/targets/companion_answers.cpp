@@ -19,7 +19,8 @@ QAL_FUZZ_TARGET(companion_answers)
     {
         const Transaction undone = fuzz::book().write();
         BankCurrencies names;
-        store_rates(fuzz::book(), read_rate_answer(input), names);
+        if (const auto lines = read_rate_answer(input))
+            store_rates(fuzz::book(), *lines, names);
     }
     (void)read_keyed_lines(fuzz::as_file("qv_jpk.txt", input));
 }

@@ -166,6 +166,31 @@ TEST_F(FilePage, AFileLeftInPlaceAfterItsPostingIsPostedAgainOnlyWhenTheUserSays
     EXPECT_EQ(book().rows(PLIKI_KS).count(), 2);
 }
 
+TEST_F(FilePage, TheStornoOfAPostedFileIsNotQuestionedButTheSameStornoPostedAgainIs)
+{
+    open_table(two_documents);
+    click("Zaksięguj pod datą:");
+    answer_no("Czy usunąć plik źródłowy?");
+
+    for (int storno = 1; storno <= 2; ++storno) {
+        click_row("grid_dk1", 0);
+        click("ch_storno");
+        click("Zaksięguj pod datą:");
+        answer_yes("wszystkie kwoty z minusem");
+        if (storno == 2) {
+            const PlikKs first_storno = book().rows(PLIKI_KS).last().value();
+            const auto asked = answer_no("został już zaksięgowany z minusem");
+            EXPECT_EQ(asked.title, "Plik był już księgowany!");
+            EXPECT_THAT(asked.text,
+                        HasText(first_storno.time_rej.date().text() + " o godz. " + first_storno.time_rej.time_text()));
+        } else
+            answer_no("Czy usunąć plik źródłowy?");
+    }
+    EXPECT_THAT(journal(), ElementsAre("1 130 WN 100.00", "1 700 MA 100.00", "2 130 WN 20.00", "2 700 MA 20.00",
+                                       "1 130 WN -100.00", "1 700 MA -100.00", "2 130 WN -20.00", "2 700 MA -20.00"));
+    EXPECT_EQ(book().rows(PLIKI_KS).count(), 2);
+}
+
 TEST_F(FilePage, AddedAndDeletedLinesSurviveChoosingAnotherDocumentWhoseOwnLineIsThenEdited)
 {
     open_table(two_documents);
