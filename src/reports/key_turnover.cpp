@@ -240,7 +240,8 @@ private:
 
 bool MaskedSide::fits(const Account& account, Side line_side) const
 {
-    return test_zgod(account, mask) && (side == any_side || line_side == Side(side));
+    // A damaged side is taken where it counts in a total: any but debit is credit.
+    return test_zgod(account, mask) && (side == any_side || line_side.counted() == Side(side));
 }
 
 KeyChoice KeyChoice::usual(Month first, Month last, Date today)

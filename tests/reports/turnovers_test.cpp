@@ -200,6 +200,16 @@ TEST_F(Turnovers, KeySelectsByMasksSidesAndCounterAccounts)
     EXPECT_EQ(turnover->typ_kn, "wszystkie konta bez kont typu: 100-???\?-?????? ");
 }
 
+TEST_F(Turnovers, KeyTakesADamagedSideWhereItCountsInATotal)
+{
+    post(book, "2025.03.22"_date, "PK", 2, {{supplier, "WN", 5_zl}, {supplier, "M", 5_zl}});
+    KeyChoice choice = whole_year();
+    choice.account = {"202-???\?-??????", "MA"};
+    EXPECT_THAT(lines_of(choice), ElementsAre("202 MA 100.00", "202 M 5.00"));
+    choice.account = {"202-???\?-??????", "WN"};
+    EXPECT_THAT(lines_of(choice), ElementsAre("202 WN 100.00", "202 WN 5.00"));
+}
+
 TEST_F(Turnovers, KeyNarrowsByDescriptionDatesTypesAndGroup)
 {
     {
