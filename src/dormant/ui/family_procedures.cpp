@@ -52,7 +52,7 @@ public:
         return read ? value : throw expected("liczby całkowitej");
     }
 
-    /// A date with its time, "RRRR.MM.DD GG:MM:SS" in quotes; "" is no time at all.
+    /// A date with its time, "RRRR.MM.DD GG:MM" in quotes (the seconds may follow); "" is no time at all.
     DateTime date_time()
     {
         const QString word = next();
