@@ -1,4 +1,5 @@
 #include "ledger/rebuild.h"
+#include "platform/files/files.h"
 #include "platform/system/program.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
@@ -235,6 +236,49 @@ TEST_F(QalTransfer, RefusalsChangeNothingAndNeverShowThePassword)
                 HasText("14 argumentów"));
     EXPECT_EQ(server->query("SHOW DATABASES LIKE '" + database + "'"), "");
     EXPECT_TRUE(rows_of(client, ZAPISY).isEmpty());
+}
+
+/// A server that answers each query by asking for a file of the client's, as a hostile one may.
+class FileAskingServer {
+public:
+    FileAskingServer(const QString& wanted, const QString& received)
+    {
+        server_.start("/usr/bin/python3", {test_sample("support/file_asking_server.py"), wanted, received});
+        if (server_.waitForReadyRead(30'000))
+            port_ = server_.readLine().trimmed().toInt();
+    }
+    ~FileAskingServer()
+    {
+        if (!server_.waitForFinished(30'000))
+            server_.kill();
+    }
+    QString address() const { return "127.0.0.1:" + QString::number(port_); }
+
+private:
+    QProcess server_;
+    int port_ = 0;
+};
+
+TEST(QalTransferAgainstAHostileServer, ItHandsOverNoFileThatTheServerAsksFor)
+{
+    QTemporaryDir folder;
+    const QString key = folder.filePath("klucz_prywatny.pem");
+    replace_file(key, "TAJNY KLUCZ UŻYTKOWNIKA");
+    for (const char* type : {"I", "E"}) {
+        const QString received = folder.filePath(QString("received_") + type);
+        ProgramRun run;
+        {
+            const FileAskingServer server(key, received);
+            run = run_program({built_program("qal_transfer"),
+                               {server.address(), "firma", "biuro", "-", "7", "2025", folder.path(), type, "ALL", "X",
+                                "X", "2025", "20250101", "20251231"},
+                               {},
+                               "hasło\n"},
+                              60s);
+        }
+        EXPECT_FALSE(run.succeeded()) << type;
+        EXPECT_FALSE(read_file(received).contains("TAJNY")) << type;
+    }
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "platform/values/error.h"
 
+#include <errmsg.h>
 #include <mysql.h>
 
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <cstring>
 
 namespace qal::transfer {
@@ -35,16 +37,27 @@ std::vector<MYSQL_BIND> binds_of(const std::vector<Cell>& cells, std::vector<uns
     return binds;
 }
 
-/// The local file of LOAD DATA is the view that the handlers are given, served from memory.
-int open_local(void** state, const char*, void* data)
+/// The name that our own LOAD DATA statements give their local file.
+constexpr std::string_view local_name = "qal";
+
+/// The local file of LOAD DATA is the data of the load under way, served from memory. Whatever else the server asks
+/// for, and anything it asks for outside a load, is refused: the library's own handler would read any file that the
+/// process may read and hand it to whoever answers a query.
+int open_local(void** state, const char* name, void* data)
 {
-    *state = data;
+    auto& local = *static_cast<Server::LocalFile*>(data);
+    *state = &local;
+    if (!local.pending || name != local_name) {
+        local.refused = name;
+        return 1;
+    }
+    local.refused.clear();
     return 0;
 }
 
 int read_local(void* state, char* buffer, unsigned int size)
 {
-    auto& left = static_cast<std::string_view*>(state)[0];
+    std::string_view& left = *static_cast<Server::LocalFile*>(state)->pending;
     const size_t taken = std::min<size_t>(size, left.size());
     std::memcpy(buffer, left.data(), taken);
     left.remove_prefix(taken);
@@ -53,10 +66,14 @@ int read_local(void* state, char* buffer, unsigned int size)
 
 void end_local(void*) {}
 
-int local_error(void*, char* message, unsigned int size)
+int local_error(void* state, char* message, unsigned int size)
 {
-    std::strncpy(message, "local data", size);
-    return 1;
+    const auto& local = *static_cast<const Server::LocalFile*>(state);
+    const std::string words = local.refused.empty()
+                                  ? std::string("local data")
+                                  : "Serwer bazy danych zażądał pliku, którego program nie wysyła: " + local.refused;
+    std::snprintf(message, size, "%s", words.c_str());
+    return CR_UNKNOWN_ERROR;
 }
 
 /// The server's answers that mean it does not take local data.
@@ -92,6 +109,7 @@ Server::Server(const QString& address, const QString& user, const QString& passw
     mysql_options(connection_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
     const unsigned local_data = 1;
     mysql_options(connection_, MYSQL_OPT_LOCAL_INFILE, &local_data);
+    mysql_set_local_infile_handler(connection_, open_local, read_local, end_local, local_error, &local_file_);
 
     QString host = address.trimmed();
     unsigned port = default_port;
@@ -136,16 +154,15 @@ void Server::execute(const std::string& sql)
 
 bool Server::load(const std::string& sql, std::string_view data)
 {
-    pending_ = data;
-    mysql_set_local_infile_handler(connection_, open_local, read_local, end_local, local_error, &pending_);
+    local_file_.pending = &data;
     const bool done = mysql_real_query(connection_, sql.data(), static_cast<unsigned long>(sql.size())) == 0;
-    mysql_set_local_infile_default(connection_);
+    local_file_.pending = nullptr;
     if (!done) {
         if (refuses_local_data(mysql_errno(connection_)))
             return false;
         fail("Serwer bazy danych odrzucił dane.");
     }
-    if (pending_.size() != 0)
+    if (!data.empty())
         throw Error(ErrorKind::io, "Serwer bazy danych nie przyjął wszystkich danych.");
     return true;
 }

@@ -56,6 +56,12 @@ public:
         int columns_ = 0;
     };
 
+    /// What the server may read as a local file: the data of the load under way, if any, and the last name refused.
+    struct LocalFile {
+        std::string_view* pending = nullptr;
+        std::string refused;
+    };
+
     /// Whether a name may stand for a database or table: Latin letters, digits and "_", at most 64.
     static bool is_plain_name(const QString& name);
     /// A plain name between back quotes.
@@ -66,7 +72,7 @@ private:
     [[noreturn]] void fail(const QString& what) const;
 
     st_mysql* connection_ = nullptr;
-    std::string_view pending_;
+    LocalFile local_file_;
     std::optional<bool> local_data_;
 };
 
