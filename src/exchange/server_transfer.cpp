@@ -94,7 +94,8 @@ Result<QStringList> transfer_arguments(const TransferSettings& settings, const Q
                        suppliers,
                        or_x(settings.trans_rok),
                        or_x(settings.trans_od),
-                       or_x(settings.trans_do)};
+                       or_x(settings.trans_do),
+                       QString::number(settings.trans_czas)};
 }
 
 ProgramRun run_transfer(const QString& program, const QStringList& arguments, const QString& password,

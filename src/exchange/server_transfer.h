@@ -24,8 +24,9 @@ bool transfer_ready(const TransferSettings& settings);
 /// "przyrostowy" or "pełny".
 enum class TransferScope { incremental, full };
 
-/// The companion's 14 arguments. The password's place holds "-": it goes to the companion's standard input,
-/// since every user of the computer can read a command line. Refuses groups of accounts with a blank.
+/// The companion's 15 arguments, the last the seconds that the server may stay silent. The password's place holds "-":
+/// it goes to the companion's standard input, since every user of the computer can read a command line. Refuses groups
+/// of accounts with a blank.
 Result<QStringList> transfer_arguments(const TransferSettings& settings, const QString& year_folder,
                                        TransferScope scope);
 

@@ -1,3 +1,4 @@
+#include "companions/qal_transfer/server.h"
 #include "ledger/rebuild.h"
 #include "platform/files/files.h"
 #include "platform/system/program.h"
@@ -99,6 +100,26 @@ protected:
     }
     ProgramRun send(const QString& scope) const { return transfer(office->folder(), "E", scope); }
     ProgramRun receive(const QString& scope) const { return transfer(client.folder(), "I", scope); }
+
+    /// Starts the companion with the server's silence cut to two seconds, freezes the server once the companion has
+    /// said `when`, and gives what it said on its standard error; the companion must give up by itself.
+    QString frozen_midway(const QString& folder, const QString& type, const QByteArray& when) const
+    {
+        QProcess companion;
+        companion.start(built_program("qal_transfer"), arguments(folder, type, "ALL", database) << "2");
+        companion.write(QByteArray(MariaDbServer::password) + '\n');
+        companion.closeWriteChannel();
+        QByteArray said;
+        while (!said.contains(when) && companion.waitForReadyRead(60'000))
+            said += companion.readAllStandardOutput();
+        EXPECT_TRUE(said.contains(when)) << said.toStdString();
+        server->freeze();
+        const auto thaw = qScopeGuard([] { server->thaw(); });
+        EXPECT_TRUE(companion.waitForFinished(30'000)) << "the companion waits for ever";
+        EXPECT_EQ(companion.exitCode(), 1);
+        EXPECT_FALSE(companion.readAllStandardOutput().contains("Transfer nr"));
+        return QString::fromUtf8(companion.readAllStandardError());
+    }
 
     QString on_server(const QString& sql) const { return server->query("USE " + database + ";\n" + sql).trimmed(); }
 
@@ -214,6 +235,52 @@ TEST_F(QalTransfer, AKilledImportLeavesTheClientsBookAsItWas)
     const Book reopened(client.folder());
     EXPECT_EQ(rows_of(reopened, ZAPISY), before);
     EXPECT_EQ(rows_of(reopened, KONTA), chart_before);
+}
+
+TEST_F(QalTransfer, AServerThatStopsAnsweringMidwayEndsTheReceiptAndTheBookIsAsItWas)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    const QStringList before = rows_of(client, ZAPISY);
+    const QString said = frozen_midway(client.folder(), "I", "Odebrano 10000 wierszy...");
+    EXPECT_THAT(said, HasText("Serwer bazy danych " + server->address() + " nie odpowiada"));
+    EXPECT_EQ(rows_of(Book(client.folder()), ZAPISY), before);
+    EXPECT_TRUE(receive("ALL").succeeded());
+}
+
+TEST_F(QalTransfer, AServerThatStopsAnsweringMidwayEndsTheSendingAndRecordsNothing)
+{
+    const QString said = frozen_midway(office->folder(), "E", "Wysłano 10000 wierszy...");
+    EXPECT_THAT(said, HasText("Serwer bazy danych " + server->address() + " nie odpowiada"));
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
+    EXPECT_THAT(QString::fromUtf8(send("ALL").output), HasText("Transfer nr 1:"));
+}
+
+TEST_F(QalTransfer, AnIncrementalSendingToATableThatLacksAColumnIsRefusedAsAFullOneIs)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    on_server("ALTER TABLE zapisy DROP COLUMN opis");
+    for (const char* scope : {"INC", "ALL"}) {
+        const ProgramRun refused = send(scope);
+        EXPECT_FALSE(refused.succeeded()) << scope;
+        EXPECT_THAT(QString::fromUtf8(refused.errors),
+                    HasText("Tabela zapisy na serwerze bazy danych nie ma kolumny opis"));
+    }
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
+}
+
+TEST_F(QalTransfer, TheLinkIsEncryptedWheneverTheServerOffersIt)
+{
+    const MariaDbServer encrypting(MariaDbServer::Tls::offered);
+    ASSERT_TRUE(encrypting.running());
+    const auto cipher = [](const MariaDbServer& to) {
+        transfer::Server link(to.address(), MariaDbServer::user, MariaDbServer::password);
+        return link.single("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME=?",
+                           {std::string("Ssl_cipher")});
+    };
+    EXPECT_NE(cipher(encrypting).value_or(""), "");
+    // A server without TLS is served as before, in clear.
+    EXPECT_EQ(cipher(*server), "");
 }
 
 TEST_F(QalTransfer, RefusalsChangeNothingAndNeverShowThePassword)

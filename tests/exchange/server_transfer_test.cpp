@@ -40,7 +40,7 @@ TEST(TransferArguments, FollowTheSettingsWithThePasswordKeptOffTheCommandLine)
         ASSERT_TRUE(arguments) << type.toStdString();
         EXPECT_EQ(*arguments,
                   (QStringList{"serwer.biura:3307", "firma_7", "biuro", "-", "12", "2025", "/dane/biuro/2025", kind,
-                               range, "201-0000#203-0000", "202-0000", "X", "X", "X"}))
+                               range, "201-0000#203-0000", "202-0000", "X", "X", "X", "60"}))
             << type.toStdString();
     }
 }
@@ -55,7 +55,7 @@ TEST(TransferArguments, GroupsThatAreNotUsedGiveXAndABlankOneIsRefused)
     settings.trans_do = "20251231";
     const auto arguments = transfer_arguments(settings, "/dane/2025", TransferScope::full);
     ASSERT_TRUE(arguments);
-    EXPECT_EQ(arguments->mid(9), (QStringList{"X", "202-0001#202-0003", "2025", "20250101", "20251231"}));
+    EXPECT_EQ(arguments->mid(9), (QStringList{"X", "202-0001#202-0003", "2025", "20250101", "20251231", "60"}));
 
     settings.trans_odb[1] = "   -    ";
     EXPECT_EQ(transfer_arguments(settings, "/dane/2025", TransferScope::full).refusal().text,

@@ -76,15 +76,16 @@ int local_error(void* state, char* message, unsigned int size)
     return CR_UNKNOWN_ERROR;
 }
 
+/// The client library's codes for a server that went silent or dropped the line.
+bool lost_server(unsigned code)
+{
+    return code == CR_SERVER_LOST || code == CR_SERVER_GONE_ERROR;
+}
+
 /// The server's answers that mean it does not take local data.
 bool refuses_local_data(unsigned code)
 {
     return code == 1148 || code == 3948 || code == 2068 || code == 4166;
-}
-
-QString words_of(MYSQL_STMT* statement)
-{
-    return QString::fromUtf8(mysql_stmt_error(statement));
 }
 
 } // namespace
@@ -100,13 +101,22 @@ struct Server::Rows::Prepared {
     std::vector<my_bool> errors;
 };
 
-Server::Server(const QString& address, const QString& user, const QString& password)
+Server::Server(const QString& address, const QString& user, const QString& password, unsigned silence)
+    : address_(address), silence_(silence)
 {
     connection_ = mysql_init(nullptr);
     if (!connection_)
         throw Error(ErrorKind::internal, "Brak pamięci na połączenie z serwerem bazy danych.");
     mysql_options(connection_, MYSQL_OPT_CONNECT_TIMEOUT, &connect_seconds);
+    mysql_options(connection_, MYSQL_OPT_READ_TIMEOUT, &silence_);
+    mysql_options(connection_, MYSQL_OPT_WRITE_TIMEOUT, &silence_);
     mysql_options(connection_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    // TLS whenever the server offers it, so that the book and the login never cross the network in clear to a server
+    // that could have encrypted them; a server without it is still served. The offices' servers carry certificates
+    // of their own making, which no authority has signed, so the certificate is not checked.
+    mysql_ssl_set(connection_, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const my_bool check_certificate = 0;
+    mysql_options(connection_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &check_certificate);
     const unsigned local_data = 1;
     mysql_options(connection_, MYSQL_OPT_LOCAL_INFILE, &local_data);
     mysql_set_local_infile_handler(connection_, open_local, read_local, end_local, local_error, &local_file_);
@@ -126,9 +136,10 @@ Server::Server(const QString& address, const QString& user, const QString& passw
     if (!mysql_real_connect(connection_, host_bytes.constData(), user_bytes.constData(), password_bytes.constData(),
                             nullptr, port, nullptr, 0)) {
         const QString words = QString::fromUtf8(mysql_error(connection_));
+        const unsigned code = mysql_errno(connection_);
         mysql_close(connection_);
         connection_ = nullptr;
-        throw Error(ErrorKind::io, "Nie można połączyć się z serwerem bazy danych " + address + '.', {}, words);
+        fail("Nie można połączyć się z serwerem bazy danych " + address + '.', code, words);
     }
 }
 
@@ -140,7 +151,25 @@ Server::~Server()
 
 void Server::fail(const QString& what) const
 {
-    throw Error(ErrorKind::io, what, {}, QString::fromUtf8(mysql_error(connection_)));
+    fail(what, mysql_errno(connection_), QString::fromUtf8(mysql_error(connection_)));
+}
+
+void Server::fail(const QString& what, MYSQL_STMT* statement) const
+{
+    const unsigned code = mysql_stmt_errno(statement);
+    const QString words = QString::fromUtf8(mysql_stmt_error(statement));
+    mysql_stmt_close(statement);
+    fail(what, code, words);
+}
+
+void Server::fail(const QString& what, unsigned code, const QString& words) const
+{
+    if (lost_server(code))
+        throw Error(ErrorKind::io,
+                    "Serwer bazy danych " + address_ + " nie odpowiada od " + QString::number(silence_) +
+                        " s albo zerwał połączenie. Transfer przerwano, nic nie zostało zmienione.",
+                    {}, words);
+    throw Error(ErrorKind::io, what, {}, words);
 }
 
 void Server::execute(const std::string& sql)
@@ -184,11 +213,8 @@ quint64 Server::execute(const std::string& sql, const std::vector<Cell>& cells)
     const bool done = mysql_stmt_prepare(statement, sql.data(), static_cast<unsigned long>(sql.size())) == 0 &&
                       (binds.empty() || !mysql_stmt_bind_param(statement, binds.data())) &&
                       mysql_stmt_execute(statement) == 0;
-    if (!done) {
-        const QString words = words_of(statement);
-        mysql_stmt_close(statement);
-        throw Error(ErrorKind::io, "Serwer bazy danych odrzucił polecenie.", {}, words);
-    }
+    if (!done)
+        fail("Serwer bazy danych odrzucił polecenie.", statement);
     const quint64 changed = mysql_stmt_affected_rows(statement);
     mysql_stmt_close(statement);
     return changed;
@@ -245,10 +271,9 @@ Server::Rows::Rows(Server& server, const std::string& sql, const std::vector<Cel
         done = false;
     }
     if (!done) {
-        const QString words = words_of(p.statement);
-        mysql_stmt_close(p.statement);
+        MYSQL_STMT* statement = p.statement;
         delete prepared_;
-        throw Error(ErrorKind::io, "Serwer bazy danych odrzucił zapytanie.", {}, words);
+        server.fail("Serwer bazy danych odrzucił zapytanie.", statement);
     }
 }
 
@@ -266,7 +291,8 @@ bool Server::Rows::next()
     if (code == MYSQL_DATA_TRUNCATED)
         throw Error(ErrorKind::damaged, "Wartość z serwera bazy danych nie mieści się w polu.");
     if (code != 0)
-        throw Error(ErrorKind::io, "Przerwany odczyt z serwera bazy danych.", {}, words_of(prepared_->statement));
+        server_.fail("Przerwany odczyt z serwera bazy danych.", mysql_stmt_errno(prepared_->statement),
+                     QString::fromUtf8(mysql_stmt_error(prepared_->statement)));
     return true;
 }
 
