@@ -104,7 +104,7 @@ ProgramRun run_transfer(const QString& program, const QStringList& arguments, co
     return run_program({program, arguments, folder, password.toUtf8() + '\n'}, no_time_limit);
 }
 
-QString transfer_report(const ProgramRun& run)
+QString transfer_report(const ProgramRun& run, const QString& shown)
 {
     switch (run.end) {
     case ProgramRun::End::not_started:
@@ -117,7 +117,7 @@ QString transfer_report(const ProgramRun& run)
     }
     const QString said = QString::fromUtf8(run.succeeded() ? run.output : run.errors).trimmed();
     if (run.succeeded())
-        return said.section(u'\n', -1);
+        return said.isEmpty() ? shown : said.section(u'\n', -1);
     return said.isEmpty() ? "Transfer nie powiódł się (kod " + QString::number(run.exit_code) + ")." : said;
 }
 

@@ -81,6 +81,30 @@ TEST(TransferArguments, TheTransferWantsAKindAServerADatabaseAndAPassword)
     EXPECT_TRUE(transfer_ready(without_user));
 }
 
+TEST(TransferReport, TheBoxShowsWhatTheCompanionSaidAndKeepsItsTextWhenItSaidNothing)
+{
+    const QString shown = "Księga spójna, eksport możliwy";
+    const auto exited = [](int code, QByteArray output, QByteArray errors) {
+        return ProgramRun{ProgramRun::End::exited, code, std::move(output), std::move(errors)};
+    };
+    const struct {
+        ProgramRun run;
+        QString report;
+    } cases[] = {
+        {exited(0, "Wysłano 10000 wierszy...\nTransfer nr 3: wysłano 12000 wierszy.\n", {}),
+         "Transfer nr 3: wysłano 12000 wierszy."},
+        {exited(0, "", ""), shown},
+        {exited(0, "\n", "uwaga"), shown},
+        {exited(1, "Wysłano 10000 wierszy...\n", "Serwer bazy danych odrzucił dane.\n"),
+         "Serwer bazy danych odrzucił dane."},
+        {exited(3, "", ""), "Transfer nie powiódł się (kod 3)."},
+        {ProgramRun{ProgramRun::End::crashed, 9, {}, {}},
+         "Program komunikacyjny przerwał pracę; księga nie została zmieniona."},
+    };
+    for (const auto& [run, report] : cases)
+        EXPECT_EQ(transfer_report(run, shown), report) << run.output.toStdString();
+}
+
 class JournalForTransfer : public BookTest {
 protected:
     void line(int rok, int miesiac, int pozycja, int zapis, const char* strona, Amount kwota, bool deleted = false)
