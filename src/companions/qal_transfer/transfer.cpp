@@ -652,13 +652,31 @@ qint64 receive_table(Book& book, Server& server, const Order& order, const AnyTa
     return received;
 }
 
+/// Refuses a table of the server that lacks a column of the book's. An incremental sending that finds nothing changed
+/// would never name the columns, and would record a transfer that the table cannot hold.
+void check_columns(Server& server, const AnyTable& table)
+{
+    QStringList held;
+    Server::Rows columns(server,
+                         "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=DATABASE() AND "
+                         "TABLE_NAME=?",
+                         {QString::fromLatin1(table.name).toLower().toStdString()});
+    while (columns.next())
+        held << QString::fromUtf8(columns.at(0).value_or(std::string_view())).toLower();
+    for (const RowField& field : table.row_type().fields) {
+        if (!held.contains(field.name.toLower()))
+            throw Error(ErrorKind::damaged, "Tabela " + QString::fromLatin1(table.name).toLower() +
+                                                " na serwerze bazy danych nie ma kolumny " + field.name + '.');
+    }
+}
+
 } // namespace
 
 Result<Order> read_order(const QStringList& arguments, const std::function<QString()>& password)
 {
-    if (arguments.size() != 14)
+    if (arguments.size() != 14 && arguments.size() != 15)
         return Refusal{"Oczekiwano 14 argumentów: serwer baza użytkownik hasło numer rok folder typ zakres odbiorcy "
-                       "dostawcy rok_bilansowy od do."};
+                       "dostawcy rok_bilansowy od do, i może jeszcze czas oczekiwania na serwer w sekundach."};
     Order order{.server = arguments[0],
                 .database = arguments[1],
                 .user = arguments[2],
@@ -675,6 +693,12 @@ Result<Order> read_order(const QStringList& arguments, const std::function<QStri
         return Refusal{"Błędny numer klienta: " + arguments[4]};
     if (!year || *year < 1000 || *year > 9999)
         return Refusal{"Błędny rok: " + arguments[5]};
+    if (arguments.size() == 15) {
+        const auto silence = whole_number(arguments[14]);
+        if (!silence || *silence < 1 || *silence > 86'400)
+            return Refusal{"Błędny czas oczekiwania na serwer: " + arguments[14]};
+        order.silence = *silence;
+    }
     order.client = *client;
     order.year = *year;
     if (!Server::is_plain_name(order.database))
@@ -703,6 +727,8 @@ void use_database(Server& server, const QString& database, bool create)
     server.execute("USE " + name);
     for (const std::string& statement : layout_statements())
         server.execute(statement);
+    for (const AnyTable& table : mirrored_tables())
+        check_columns(server, table);
 }
 
 Outcome send(const Book& book, Server& server, const Order& order, const RowCount& count)

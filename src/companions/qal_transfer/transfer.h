@@ -33,11 +33,12 @@ struct Order {
     QString fiscal_year;
     QString first_day;
     QString last_day;
+    int silence = 60; ///< seconds that the server may stay silent before the transfer gives up
 
     bool sends() const { return kind != Kind::import; }
 };
 
-/// The 14 arguments; the password is read by `password` when its argument is "-".
+/// The 14 arguments and the optional seconds of silence; the password is read by `password` when its argument is "-".
 Result<Order> read_order(const QStringList& arguments, const std::function<QString()>& password);
 
 /// What a transfer did.

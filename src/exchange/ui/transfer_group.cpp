@@ -278,7 +278,7 @@ private:
         const QString password = decrypt_wis(context_.secrets, settings.trans_haslo).value_or(QString());
         const ProgramRun run = ui::waiting("Transfer danych, czekaj...",
                                            [&] { return run_transfer(*program, *arguments, password, book.folder()); });
-        info_->set_value(transfer_report(run));
+        info_->set_value(transfer_report(run, info_->value()));
         if (run.end == ProgramRun::End::not_started)
             return refuse({"Program komunikacyjny nie dał się uruchomić...", nothing_doing});
         if (kind == TransferKind::import && run.succeeded())
