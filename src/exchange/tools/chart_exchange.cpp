@@ -76,12 +76,7 @@ Result<> import_chart_part(Book& book, const QString& folder, const QString& mas
             continue;
         std::optional<Konto> found = book.rows(konta).key(account.konto).first();
         if (!found) {
-            Konto added;
-            added.konto = account.konto;
-            added.opis = account.opis;
-            added.rodzaj = account.rodzaj;
-            added.rodzaj_2 = account.rodzaj_2;
-            book.insert(KONTA, added);
+            book.insert(KONTA, added_account(account));
         } else if (found->opis.trimmed() == placeholder) {
             found->opis = account.opis;
             found->rodzaj = account.rodzaj;
