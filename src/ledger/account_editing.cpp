@@ -2,9 +2,6 @@
 
 #include "ledger/accounts.h"
 #include "ledger/chart_file.h"
-#include "platform/files/dbf.h"
-#include "platform/files/files.h"
-#include "platform/files/paths.h"
 #include "platform/values/text.h"
 #include "shell/contractor_cards.h"
 #include "shell/texts.h"
@@ -110,19 +107,15 @@ Result<> correct_address(Book& book, RecordNo account_row, const QString& opis, 
 
 Result<> import_chart(Book& book, const QString& folder)
 {
-    const QString accounts_file = path_in(folder, "DEF_KNT.DBF");
-    const QString cards_file = path_in(folder, "DEF_ADR.DBF");
-    if (!file_exists(accounts_file))
-        return Refusal{"W podanej lokalizacji nie znalazłem uzupełnienia planu kont", "Nic z tego"};
-    const auto accounts = read_dbf(accounts_file).as<ChartFileAccount>();
-    const auto cards =
-        file_exists(cards_file) ? read_dbf(cards_file).as<ChartFileCard>() : std::vector<ChartFileCard>();
+    const Result<ChartFile> file = read_chart_file(folder);
+    if (!file)
+        return file.refusal();
 
     Transaction transaction = book.write();
-    for (const ChartFileAccount& account : accounts)
+    for (const ChartFileAccount& account : file->accounts)
         if (!account.konto.is_empty() && !find_account(book, account.konto))
             book.insert(KONTA, added_account(account));
-    for (const ChartFileCard& imported : cards) {
+    for (const ChartFileCard& imported : file->cards) {
         if (imported.konto.is_empty() || find_card(book, imported.konto))
             continue;
         AdrKnt card{.konto = imported.konto};

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/values/result.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/fields.h"
 
-// The rows of the chart file, DEF_KNT.DBF with its contractor cards in DEF_ADR.DBF, which carries accounts from one
-// book to another. Both the chart's own import and the exchange read and write them through these rows.
+#include <vector>
+
+// The chart file, DEF_KNT.DBF with its contractor cards in DEF_ADR.DBF, which carries accounts from one book to
+// another. The chart's own import and the exchange both read it, and the exchange writes it, through these rows.
 
 namespace qal {
 
@@ -26,6 +29,15 @@ QAL_ROW(ChartFileAccount, DEF_KNT_FIELDS);
     FIELD(nip, C<15>)
 /// A contractor card of the chart file.
 QAL_ROW(ChartFileCard, DEF_ADR_FIELDS);
+
+/// What a chart file holds.
+struct ChartFile {
+    std::vector<ChartFileAccount> accounts;
+    std::vector<ChartFileCard> cards; ///< none when the folder has no DEF_ADR.DBF
+};
+
+/// Reads the chart file of a real folder; refused when the folder has no DEF_KNT.DBF.
+Result<ChartFile> read_chart_file(const QString& folder);
 
 /// A new account of the chart with the file's number, description and kinds; the file's second number stays behind.
 Konto added_account(const ChartFileAccount& account);
