@@ -73,14 +73,14 @@ void finish_set(const QString& folder, const QString& suffix, HeldFile& record)
         throw write_failure("Nie mogę dokończyć zapisu plików", record.path());
 }
 
-/// The record of a new set, held by this process, and the suffix of the set's new files.
-std::pair<HeldFile, QString> new_record(const QString& folder)
+/// The record of a new set, held by this process, and the suffix of the set's new files. A failure names the set's
+/// `first` file: the user knows that one, and what stands in the way of the record stands in the way of it.
+std::pair<HeldFile, QString> new_record(const QString& folder, const QString& first)
 {
     const QString suffix = ".~" + QString::number(QRandomGenerator::system()->generate64(), 36);
-    const QString path = folder + '/' + record_prefix + suffix.mid(2);
-    std::optional<HeldFile> record = HeldFile::create(path);
+    std::optional<HeldFile> record = HeldFile::create(folder + '/' + record_prefix + suffix.mid(2));
     if (!record)
-        throw write_failure("Nie mogę zapisać pliku", path);
+        throw write_failure("Nie mogę zapisać pliku", first);
     return {std::move(*record), suffix};
 }
 
@@ -114,14 +114,15 @@ void replace_files(const std::vector<std::pair<QString, QByteArray>>& files)
         return;
     const QString folder = common_folder(files);
     finish_replacements(folder);
-    auto [record, suffix] = new_record(folder);
+    const QString& first = files.front().first;
+    auto [record, suffix] = new_record(folder, first);
     QByteArray names;
     for (const auto& [path, content] : files)
         names += QFileInfo(path).fileName().toUtf8() + '\n';
     // Each failure before the mark leaves the old set: the new files go first, then the record.
     auto discard = qScopeGuard([&record] { (void)record.remove(); });
     if (!record.write_through(names))
-        throw write_failure("Nie mogę zapisać pliku", record.path());
+        throw write_failure("Nie mogę zapisać pliku", first);
 
     std::vector<std::unique_ptr<FileReplacement>> written;
     for (const auto& [path, content] : files) {
@@ -130,7 +131,7 @@ void replace_files(const std::vector<std::pair<QString, QByteArray>>& files)
         written.back()->finish();
     }
     if (!sync_folder(folder) || !record.write_through(whole_mark))
-        throw write_failure("Nie mogę zapisać pliku", record.path());
+        throw write_failure("Nie mogę zapisać pliku", first);
 
     for (const auto& file : written)
         file->hand_over();
