@@ -149,6 +149,11 @@ void FileReplacement::flush()
         fail();
 }
 
+QIODevice& FileReplacement::device()
+{
+    return *file_;
+}
+
 void FileReplacement::finish()
 {
     if (!sync_to_disk(*file_))

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QFile;
+class QIODevice;
 
 // Whole files and folders by their real paths (see paths.h). Every failure throws an Error that names the path.
 //
@@ -70,6 +71,8 @@ public:
     void write_at(qint64 offset, QByteArrayView bytes);
     /// Writes out what is still held back, so that a full disk shows before `commit`.
     void flush();
+    /// The new file, for a writer of Qt's that writes to a device; `commit` reports any failure of its writes.
+    QIODevice& device();
     void commit();
 
 private:
