@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
+#include <iostream>
 
 // A statement of four days becomes four posting files, replaced together. However the process that writes them ends,
 // the next opening of the folder finds the four old ones or the four new ones, and nothing of the writing beside them.

@@ -9,6 +9,8 @@
 #include <QScopeGuard>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 // A set of files is replaced in four steps. The record of the set, a hidden file in its folder, first names its files
 // and is synced; then each new file is written and synced beside its old one, under the old name with the record's
