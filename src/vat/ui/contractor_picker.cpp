@@ -6,7 +6,7 @@
 namespace qal {
 namespace {
 
-ui::TextField* detail(const QString& name, int width)
+ui::TextField* read_only_field(const QString& name, int width)
 {
     return ui::text_field(name, width)->read_only();
 }
@@ -15,9 +15,11 @@ ui::TextField* detail(const QString& name, int width)
 
 ContractorPicker::ContractorPicker(const Book& book, const QString& title, const ContractorPickerControls& controls)
     : Dialog("get_kli", title), book_(book), sought_(ui::text_field(controls.sought, 15)),
-      grid_(ui::grid<AdrKnt>(controls.grid)), names_{detail("pole_nazwa_1", 50), detail("pole_nazwa_2", 50),
-                                                     detail("pole_nazwa_3", 50), detail("pole_nazwa_4", 50)},
-      account_(detail("pole_konto", Account::length)), nip_(detail("pole_nip", controls.nip_width)),
+      grid_(ui::grid<AdrKnt>(controls.grid)), names_{read_only_field("pole_nazwa_1", 50),
+                                                     read_only_field("pole_nazwa_2", 50),
+                                                     read_only_field("pole_nazwa_3", 50),
+                                                     read_only_field("pole_nazwa_4", 50)},
+      account_(read_only_field("pole_konto", Account::length)), nip_(read_only_field("pole_nip", controls.nip_width)),
       controls_(controls), cards_(book.rows(adr_knt1))
 {
     grid_->on_pick([this](const AdrKnt&) { accept(); })->on_select([this](const AdrKnt& card) {
