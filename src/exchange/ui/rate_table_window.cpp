@@ -89,8 +89,8 @@ void TabNbp::opened()
 void TabNbp::get_from_nbp(Date from, Date to)
 {
     BankCurrencies& names = context_.root_settings.currencies;
-    const RateFetch fetch{context_.settings.general.std_ask_pth, context_.paths, context_.book().folder(),
-                          context_.root.cur_dir};
+    const RateFetch fetch{context_.settings.general.std_ask_pth, context_.companions, context_.paths,
+                          context_.book().folder(), context_.root.cur_dir};
     if (auto fetched = fetch_rates(context_.book(), names, fetch, from, to); !fetched) {
         ui::message(fetched.refusal());
         return;

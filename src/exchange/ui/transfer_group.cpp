@@ -247,9 +247,12 @@ private:
     {
         const TransferSettings& settings = context_.settings.transfer;
         const auto kind = transfer_kind(settings.trans_typ);
-        const auto program = find_program(transfer_program_name, context_.resolve(settings.trans_pth));
+        const auto program = context_.companions.find(
+            transfer_program_name,
+            {settings.trans_pth, TransferSettings().trans_pth, context_.paths, context_.folder()},
+            {"Brak programu komunikacyjnego...", nothing_doing, {}, 4});
         if (!program)
-            return refuse({"Brak programu komunikacyjnego...", nothing_doing, {}, 4});
+            return refuse(program.refusal());
         Book& book = context_.book();
         if (kind == TransferKind::analysis) {
             const auto alone = book.take_alone();

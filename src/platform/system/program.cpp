@@ -77,13 +77,6 @@ std::optional<QString> find_program(const QString& name, const QString& folder)
     return std::nullopt;
 }
 
-std::optional<QString> find_companion(const QString& name, const QString& folder)
-{
-    if (auto found = find_program(name, folder))
-        return found;
-    return find_program(name, own_program_folder());
-}
-
 QString own_program_folder()
 {
     return QCoreApplication::applicationDirPath();

@@ -43,7 +43,6 @@ TEST(Program, IsFoundInAnyCaseWithOrWithoutExe)
     EXPECT_EQ(find_program("QV_JPK.EXE", folder.path()), folder.filePath("qv_jpk"));
     EXPECT_EQ(find_program("other", folder.path()), folder.filePath("OTHER.EXE"));
     EXPECT_EQ(find_program("data.exe", folder.path()), std::nullopt);
-    EXPECT_TRUE(find_companion("PLATFORM_SYSTEM_TEST.EXE", folder.path()));
 }
 
 TEST(PasswordDigest, IsSaltedAndMatchesOnlyItsPassword)
