@@ -22,12 +22,13 @@ Refusal elsewhere(QString name, const QString& own, const QString& named)
     name = name.toUpper();
     if (name.endsWith(".EXE"))
         name.chop(4);
-    return {QString("Program %1 jest uruchamiany tylko z folderu programu:\n%2\n\nUstawienie wskazuje inny folder:\n%3\n\n"
-                    "Nic nie zostało uruchomione.")
-                .arg(name, QDir::toNativeSeparators(own), QDir::toNativeSeparators(named)),
-            "Nic z tego...",
-            {},
-            0};
+    return {
+        QString("Program %1 jest uruchamiany tylko z folderu programu:\n%2\n\nUstawienie wskazuje inny folder:\n%3\n\n"
+                "Nic nie zostało uruchomione.")
+            .arg(name, QDir::toNativeSeparators(own), QDir::toNativeSeparators(named)),
+        "Nic z tego...",
+        {},
+        0};
 }
 
 /// The real folder that the setting names; empty where it names none.
