@@ -3,8 +3,11 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace qal {
+
+class Error;
 
 // Small routines of the family's shared library that serve its other programs: size codes, parts categories,
 // contractor kinds, invoice references and a serial-port check.
@@ -22,7 +25,8 @@ bool check_rodzaj(const QString& kind, const std::array<int, 5>& counters);
 /// those; otherwise empty.
 QString ko_wud(const QString& line);
 
-/// Whether the port's device opens: "Ok", or "Error " with the system's code and text.
-QString test_port(const QString& device);
+/// Whether the port's device opens: "Ok", or "Error " with the system's code and what it means in Polish; the
+/// system's own text of a failure goes to `log`.
+QString test_port(const QString& device, const std::function<void(const Error&)>& log);
 
 } // namespace qal
