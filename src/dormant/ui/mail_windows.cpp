@@ -11,6 +11,7 @@
 #include "shell/context.h"
 #include "shell/family/family_store.h"
 #include "shell/identity.h"
+#include "shell/settings/mail_program.h"
 
 namespace qal {
 namespace {
@@ -21,7 +22,8 @@ constexpr auto feedback_address = "uwagi@orvane.example";
 MailProgram mail_program(const Context& context)
 {
     const GeneralSettings& settings = context.settings.general;
-    return {settings.std_mail_mtyp, context.resolve(settings.std_mail_mpth.trimmed()), settings.std_mail_mpth};
+    const QString folder = thunderbird_folder(settings);
+    return {settings.std_mail_mtyp, context.resolve(folder), folder};
 }
 
 /// `s_mail`: a free message, without an attachment.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace qal {
 namespace {
@@ -75,6 +76,12 @@ std::optional<QString> find_program(const QString& name, const QString& folder)
             return file.absoluteFilePath();
     }
     return std::nullopt;
+}
+
+QString folder_on_path(const QString& name)
+{
+    const QString found = QStandardPaths::findExecutable(name);
+    return found.isEmpty() ? QString() : QFileInfo(found).absolutePath();
 }
 
 QString own_program_folder()
