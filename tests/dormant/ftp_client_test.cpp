@@ -3,6 +3,7 @@
 #include "support/ftp_server.h"
 #include "support/unwritable.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -155,6 +156,29 @@ TEST_F(FtpClient, ASecondListingAddsItsRowsAndEveryRowTakesItsCounts)
     ASSERT_TRUE(none);
     none->ScanFiles();
     EXPECT_THAT(none->csResult(), IsEmpty());
+}
+
+TEST_F(FtpClient, GivesUpAListingLongerThanEightMegabytes)
+{
+    ASSERT_TRUE(ftp.running());
+    // Some 300 bytes a line: 30,000 entries make a listing of 9 MB.
+    make_folder(ftp.shared("pelny"));
+    for (int file = 0; file < 30'000; ++file)
+        ASSERT_TRUE(QFile(ftp.shared(QString("pelny/%1%2").arg(file, 6, 10, QChar('0')).arg(QString(230, 'a'))))
+                        .open(QIODevice::WriteOnly));
+    auto listed = TftpDir::create(server(), "pelny/", "*.*");
+    ASSERT_TRUE(listed);
+    listed->ScanFiles();
+    EXPECT_THAT(listed->csResult(), IsEmpty());
+    ASSERT_TRUE(listed->failure());
+    EXPECT_EQ(listed->failure()->text,
+              "Lista plików folderu /pelny/ na serwerze jest dłuższa niż 8 MB - odbiór przerwano");
+
+    auto fine = TftpDir::create(server(), "", "*.*");
+    ASSERT_TRUE(fine);
+    fine->ScanFiles();
+    EXPECT_THAT(fine->csResult(), ElementsAre(Field(&FtpEntry::fpath, "pelny")));
+    EXPECT_FALSE(fine->failure());
 }
 
 TEST(FtpListing, GivesFoldersTheirAttributeAndEachFileItsSize)

@@ -60,7 +60,7 @@ struct Expected;
 
 // The digest of the file of each family's defaults, as it has always been written; `fixed` names the entries that the
 // file keeps whatever they hold.
-QAL_EXPECTED(GeneralSettings, "20b1b1e68d58c62c2821fb59b2bbda13")
+QAL_EXPECTED(GeneralSettings, "4eb01bd3d42b1d1d51ace21026fc716f")
 QAL_EXPECTED(MonthColours, "72b9c406d2f37a04cd5a548e51e3adf1", "skol_plk")
 QAL_EXPECTED(SettlementSettings, "2110cc8b352d11a3cc1a46966c558633")
 QAL_EXPECTED(InterestSettings, "028bd72ffbc8cbd944b6e63e9405ecb3")

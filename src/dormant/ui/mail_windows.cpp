@@ -12,6 +12,7 @@
 #include "shell/context.h"
 #include "shell/family/family_store.h"
 #include "shell/identity.h"
+#include "shell/settings/mail_program.h"
 
 namespace qal {
 namespace {
@@ -35,7 +36,8 @@ struct MailWork : BookFolder {
 MailProgram mail_program(const MailWork& work)
 {
     const GeneralSettings& settings = work.general;
-    return {settings.std_mail_mtyp, work.resolve(settings.std_mail_mpth.trimmed()), settings.std_mail_mpth};
+    const QString folder = thunderbird_folder(settings);
+    return {settings.std_mail_mtyp, work.resolve(folder), folder};
 }
 
 /// `s_mail`: a free message, without an attachment.

@@ -79,7 +79,8 @@ public:
     AfterConversion convert(const QString& path) override
     {
         const auto answer =
-            run_converter(path, {work_.general.std_ask_pth, work_.general.std_temp_qv}, work_.paths, work_.year_folder);
+            run_converter(path, {work_.general.std_ask_pth, work_.general.std_temp_qv, work_.companions}, work_.paths,
+                          work_.year_folder);
         if (!answer) {
             refuse(answer.refusal());
             return AfterConversion::stays_open;

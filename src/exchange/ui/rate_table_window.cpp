@@ -20,8 +20,9 @@ bool is_major(const QString& code)
 } // namespace
 
 RateTableWork::RateTableWork(Context& context)
-    : BookFolder{context.book(), context.paths}, clock(context.clock), currencies(context.root_settings.currencies),
-      general(context.settings.general), launch_folder(context.root.cur_dir), user(context.user)
+    : BookFolder{context.book(), context.paths}, clock(context.clock), companions(context.companions),
+      currencies(context.root_settings.currencies), general(context.settings.general),
+      launch_folder(context.root.cur_dir), user(context.user)
 {
 }
 
@@ -92,7 +93,8 @@ void TabNbp::opened()
 void TabNbp::get_from_nbp(Date from, Date to)
 {
     BankCurrencies& names = work_.currencies;
-    const RateFetch fetch{work_.general.std_ask_pth, work_.paths, work_.book.folder(), work_.launch_folder};
+    const RateFetch fetch{work_.general.std_ask_pth, work_.companions, work_.paths, work_.book.folder(),
+                          work_.launch_folder};
     if (auto fetched = fetch_rates(work_.book, names, fetch, from, to); !fetched) {
         ui::message(fetched.refusal());
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/companions.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
 #include "shell/book_folder.h"
@@ -22,6 +23,7 @@ struct RateTableWork : BookFolder {
     RateTableWork(Context& context);
 
     const Clock& clock;
+    const Companions& companions;
     BankCurrencies& currencies;
     const GeneralSettings& general;
     const QString& launch_folder;

@@ -25,6 +25,7 @@ namespace qal {
 
 class Book;
 class Clock;
+class Companions;
 struct GeneralSettings;
 class Paths;
 struct User;
@@ -46,6 +47,7 @@ struct SourceWork {
     const User& user;
     const Clock& clock;
     const Paths& paths;
+    const Companions& companions;
     const GeneralSettings& general; ///< where the companions lie and answer
     QString year_folder;
     MarkingsMap& markings; ///< the process-wide map, which its editor changes

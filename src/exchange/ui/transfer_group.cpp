@@ -27,6 +27,7 @@ constexpr int collection_option = 2;
 /// open fiscal year, and the settings in memory.
 struct TransferWork : BookFolder {
     const QString& root; ///< the working root
+    const Companions& companions;
     const UserSecrets& secrets;
     const User& user;
     const Clock& clock;
@@ -37,6 +38,7 @@ struct TransferWork : BookFolder {
     {
         return {{context.book(), context.paths},
                 context.root.p_main,
+                context.companions,
                 context.secrets,
                 context.user,
                 context.clock,
@@ -272,9 +274,11 @@ private:
     {
         const TransferSettings& settings = work_.settings;
         const auto kind = transfer_kind(settings.trans_typ);
-        const auto program = find_program(transfer_program_name, work_.resolve(settings.trans_pth));
+        const auto program = work_.companions.find(
+            transfer_program_name, {settings.trans_pth, TransferSettings().trans_pth, work_.paths, work_.book.folder()},
+            {"Brak programu komunikacyjnego...", nothing_doing, {}, 4});
         if (!program)
-            return refuse({"Brak programu komunikacyjnego...", nothing_doing, {}, 4});
+            return refuse(program.refusal());
         Book& book = work_.book;
         if (kind == TransferKind::analysis) {
             const auto alone = book.take_alone();

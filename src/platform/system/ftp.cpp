@@ -31,9 +31,25 @@ struct CommandList {
     ~CommandList() { curl_slist_free_all(commands); }
 };
 
-size_t to_buffer(char* data, size_t size, size_t count, void* buffer)
+// A listing is held whole, so a server that sends one without end is cut off: 8 MB is some 25,000 entries of the
+// longest names.
+constexpr qsizetype listing_limit = 8 * 1024 * 1024;
+
+/// A listing as it arrives, given up once it grows past the limit.
+struct Listing {
+    QByteArray lines;
+    bool too_long = false;
+};
+
+size_t to_listing(char* data, size_t size, size_t count, void* target)
 {
-    static_cast<QByteArray*>(buffer)->append(data, qsizetype(size * count));
+    Listing& listing = *static_cast<Listing*>(target);
+    if (listing.lines.size() + qsizetype(size * count) > listing_limit) {
+        listing.too_long = true;
+        listing.lines.clear();
+        return 0; // ends the transfer
+    }
+    listing.lines.append(data, qsizetype(size * count));
     return size * count;
 }
 
@@ -236,18 +252,23 @@ const QString& FtpConnection::current_folder() const
     return session_->current;
 }
 
-std::optional<QByteArray> FtpConnection::list(const QString& remote_folder)
+Result<QByteArray> FtpConnection::list(const QString& remote_folder)
 {
     if (!fits_ftp_command(remote_folder))
-        return std::nullopt;
-    QByteArray listing;
+        return nic_z_tego("Nieprawidłowa nazwa folderu na serwerze: " + remote_folder);
+    Listing listing;
     const QString folder = remote_folder.isEmpty() ? session_->current : as_folder(session_->absolute(remote_folder));
-    if (!session_->perform(session_->address(folder), [&] {
-            curl_easy_setopt(session_->curl, CURLOPT_WRITEFUNCTION, to_buffer);
-            curl_easy_setopt(session_->curl, CURLOPT_WRITEDATA, &listing);
-        }))
-        return std::nullopt;
-    return listing;
+    const bool listed = session_->perform(session_->address(folder), [&] {
+        curl_easy_setopt(session_->curl, CURLOPT_WRITEFUNCTION, to_listing);
+        curl_easy_setopt(session_->curl, CURLOPT_WRITEDATA, &listing);
+    });
+    if (listing.too_long)
+        return nic_z_tego(QString("Lista plików folderu %1 na serwerze jest dłuższa niż %2 MB - odbiór przerwano")
+                              .arg(folder)
+                              .arg(listing_limit / (1024 * 1024)));
+    if (!listed)
+        return nic_z_tego("Serwer nie podał listy plików folderu " + folder);
+    return std::move(listing.lines);
 }
 
 } // namespace qal
