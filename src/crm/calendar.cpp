@@ -84,10 +84,10 @@ public:
         if (type_ == "P" || type_ == "M")
             fill_bars(cell, schedule);
         if (month) {
-            if (schedule.kind == "S") {
+            if (schedule.kind.is_holiday()) {
                 cell.text = "święto";
                 cell.look = DayLook::holiday;
-            } else if (schedule.kind == "W") {
+            } else if (schedule.kind.is_day_off()) {
                 cell.text = "dzień wolny";
                 cell.look = DayLook::day_off;
             } else {
@@ -131,7 +131,7 @@ private:
                 work_end = minutes_of(clock_time(work_start + planned->czas));
             }
         }
-        const bool working = schedule.kind == "R";
+        const bool working = schedule.kind.is_working();
         if (working)
             add_bar(cell, {.number = 0}, work_start, work_end);
         if (type_ != "P")

@@ -31,13 +31,15 @@ DayScheduleRun propose_day_schedule(const FamilyStore* store, Date date, const Q
 
 ScheduleDay working_day(const QString& from, const QString& to)
 {
-    return {"R", std::max(from.left(5), midnight), std::clamp(to.left(5), QString("00:01"), QString("23:59"))};
+    return {DayKind::working, std::max(from.left(5), midnight),
+            std::clamp(to.left(5), QString("00:01"), QString("23:59"))};
 }
 
 void write_day_schedule(FamilyStore& store, const QString& type, int number, const DayScheduleRun& run)
 {
     const QString kind = schedule_type(type);
-    const ScheduleDay day = run.kind == "R" ? working_day(run.from, run.to) : ScheduleDay{run.kind, midnight, midnight};
+    const ScheduleDay day =
+        run.kind.is_working() ? working_day(run.from, run.to) : ScheduleDay{run.kind, midnight, midnight};
     Transaction transaction = store.write();
     for (int offset = 0; offset < run.days; ++offset) {
         const Date date = run.first.plus_days(offset);

@@ -12,8 +12,8 @@ class FamilyStore;
 /// What the day-schedule editor writes: a kind and hours for the chosen weekdays of a run of days.
 struct DayScheduleRun {
     Date first;
-    int days = 1;                      ///< 1 to 99
-    QString kind = "R";                ///< "S" holiday, "W" day off, "R" working day
+    int days = 1; ///< 1 to 99
+    DayKind kind = DayKind::working;
     QString from;                      ///< as typed, hh:mm
     QString to;                        ///< as typed, hh:mm
     std::array<bool, 7> weekdays = {}; ///< Monday first

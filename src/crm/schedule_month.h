@@ -11,7 +11,7 @@ class FamilyStore;
 /// What a schedule says of one day: its kind ("R" working day, "W" day off, "S" holiday, blank none) and its hours,
 /// texts hh:mm kept as they were typed.
 struct ScheduleDay {
-    QString kind;
+    DayKind kind;
     QString from;
     QString to;
 

@@ -11,9 +11,9 @@ int against_clock(const QString& termin_g, DateTime now)
     return termin_g.leftJustified(width).compare(clock.leftJustified(width));
 }
 
-Rgb fun_kol_stat(const QString& status, Date termin, const QString& termin_g, const QString& system, DateTime now)
+Rgb fun_kol_stat(TaskStatus status, Date termin, const QString& termin_g, const QString& system, DateTime now)
 {
-    if (status == "NEW") {
+    if (status.is_open()) {
         // An empty due date sorts before every day, so a task without one counts as late.
         if (termin < now.date())
             return rgb(255, 0, 0);
@@ -21,9 +21,9 @@ Rgb fun_kol_stat(const QString& status, Date termin, const QString& termin_g, co
             return against_clock(termin_g, now) < 0 ? rgb(192, 128, 0) : rgb(255, 255, 0);
         return rgb(0, 255, 0);
     }
-    if (status == "AKT")
+    if (status.is_confirmed())
         return rgb(0, 255, 255);
-    if (status == "DEL")
+    if (status.is_deleted())
         return rgb(192, 192, 192);
     return system == "WUD" || system == "MUV" ? rgb(255, 255, 255) : rgb(240, 240, 240);
 }

@@ -18,11 +18,11 @@ int bounded(const QString& digit, int highest)
 }
 
 /// The text of the record's status, where a correction adds to it.
-QString Crm::*text_of_status(const QString& status)
+QString Crm::*text_of_status(TaskStatus status)
 {
-    if (status == "NEW")
+    if (status.is_open())
         return &Crm::tresc;
-    if (status == "AKT")
+    if (status.is_confirmed())
         return &Crm::tresc_akt;
     return &Crm::tresc_kon;
 }
@@ -49,9 +49,9 @@ QString correction_prefix(const TaskEntry& entry, const User& user, DateTime now
 void write_task(Crm& record, const TaskEntry& entry, const User& user, const CrmCategories& categories,
                 const QString& text)
 {
-    if (record.status == "NEW") {
+    if (record.status.is_open()) {
         record.tresc = text;
-    } else if (record.status == "AKT") {
+    } else if (record.status.is_confirmed()) {
         record.tresc_akt = text;
         record.prac_akt = user.has_prac;
     } else {
@@ -149,11 +149,11 @@ Result<RecordNo> save_task(Book& book, const User& user, DateTime now, const Crm
         record.user_rej = user.has_user;
         record.prac_rej = user.has_prac;
         record.kontrahent = entry.kontrahent;
-        record.status = "NEW";
+        record.status = TaskStatus::open;
         record.typ_kontr = "O";
         record.ktr_opis = entry.ktr_opis;
         if (entry.done) {
-            record.status = "OLD";
+            record.status = TaskStatus::done;
             record.time_kon = entry.registered;
             record.user_kon = user.has_user;
             record.prac_kon = user.has_prac;

@@ -6,7 +6,7 @@ namespace qal {
 
 QString due_text(const Crm& record)
 {
-    if (record.status == "OLD")
+    if (record.status.is_done())
         return record.time_kon.date().text();
     return record.termin.text() + " (" + record.termin_g + ')';
 }

@@ -76,7 +76,7 @@ WorkingHours working_hours(const FamilyStore& store, Date date)
     if (!month)
         return {};
     const auto& day = month_days<DayMonth>[static_cast<size_t>(date.day() - 1)];
-    return {(*month).*day.from, (*month).*day.to, (*month).*day.kind == u"S"};
+    return {(*month).*day.from, (*month).*day.to, ((*month).*day.kind).is_holiday()};
 }
 
 QString client_description(const FamilyStore& store, int kod)

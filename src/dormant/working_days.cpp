@@ -50,7 +50,7 @@ QChar default_kind(Date day)
 
 QChar kind_of(const FreeDay& row, int day)
 {
-    const QString& kind = row.*month_days<FreeDay>[day - 1].kind;
+    const QString kind = (row.*month_days<FreeDay>[day - 1].kind).text();
     return kind.isEmpty() || kind[0] == u' ' ? day_kind::working : kind[0];
 }
 
@@ -67,7 +67,7 @@ CalendarMonth init_day(Book& book, int year, int month)
     FreeDay made{.rok = year, .miesiac = month};
     for (int day = 1; day <= 31; ++day) {
         const QChar kind = day <= shown.il_days ? default_kind(Date(year, month, day)) : day_kind::none;
-        made.*month_days<FreeDay>[day - 1].kind = kind;
+        made.*month_days<FreeDay>[day - 1].kind = QString(kind);
         shown.mies_line += kind;
     }
     try {
@@ -97,8 +97,9 @@ QChar next_kind(QChar kind)
 QChar change_kind(Book& book, int year, int month, int day)
 {
     change_row(book, year, month, [day](FreeDay& row) {
-        QString& kind = row.*month_days<FreeDay>[day - 1].kind;
-        kind = next_kind(kind.isEmpty() ? QChar(u' ') : kind[0]);
+        DayKind& kind = row.*month_days<FreeDay>[day - 1].kind;
+        const QString letters = kind.text();
+        kind = QString(next_kind(letters.isEmpty() ? QChar(u' ') : letters[0]));
     });
     return kind_of(stored_or_key(book, year, month), day);
 }

@@ -37,7 +37,7 @@ std::vector<ReportedEntry<Row>> reported(const Book& book, const Tag<Row>& by_mo
             const auto contractor = book.rows(adresy).key(row.rejestr, row.pozycja, row.time_rej).first();
             const auto [issued, second] = plausible_dates(row.data, row.*second_date, month.year);
             entries.push_back(
-                {row, contractor.value_or(Adres{.kraj = "PL"}), issued, second, vat_register.rodzaj == u"R"});
+                {row, contractor.value_or(Adres{.kraj = "PL"}), issued, second, vat_register.rodzaj.is_withdrawn()});
         });
     }
     return entries;

@@ -139,7 +139,7 @@ void describe_entry(XmlText& xml, const ReportedEntry<Zakup>& entry, RowLayout l
         xml.element("DokumentZakupu", is_marked(row.mk) ? "MK" : "WEW");
     if (is_marked(row.mpp) && layout == RowLayout::v7_1)
         xml.element("MPP", "1");
-    if (row.status == u"E" || row.status == u"I" || row.status == u"Z")
+    if (row.status.is_import_export())
         xml.element("IMP", "1");
 }
 

@@ -112,11 +112,11 @@ RowFigures row_figures(const ReportedEntry<Sprzedaz>& entry, RowLayout layout)
     const bool v7 = layout != RowLayout::vat_3;
 
     Elements k = zeros(10, v7 ? 36 : 39);
-    if (row.status == u"U") {
+    if (row.status.is_intra_community()) {
         put_eu_sale(k, row, rates.rated);
         if (is_marked(row.poj))
             k[v7 ? 35 : 38] = rates.rated.tax;
-    } else if (row.status == u"E")
+    } else if (row.status == TradeStatus::import_export)
         put_foreign_sale(k, row, rates.rated, layout);
     else
         put_domestic_sale(k, row, rates);

@@ -21,9 +21,9 @@ PeriodFigures open_month_figures(const Book& book, const Konto& row, bool next_m
 
 QString account_info(const Book& book, const Konto& row)
 {
-    if (row.slownik == u"T")
+    if (row.slownik.is_yes())
         return "tak";
-    if (row.slownik == u"N")
+    if (row.slownik.is_no())
         return "nie";
     return is_blank(adres_konta(book, row.konto)) ? QString() : "adr";
 }

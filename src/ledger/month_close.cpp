@@ -50,7 +50,7 @@ void number_register_entries(Book& book, Month month)
 {
     Transaction transaction = book.write();
     for (const Rejestr& row : book.rows(rejestry).all()) {
-        if (row.status == u"Z")
+        if (row.status.is_purchases())
             number_entries(book, R_ZAKUP, r_zakup1, row.rejestr, month);
         else
             number_entries(book, R_SPRZED, r_sprz1, row.rejestr, month);

@@ -9,9 +9,9 @@ std::optional<Symbol> find_symbol(const Book& book, const QString& symbol)
     return book.rows(symbole).key(symbol).first();
 }
 
-bool is_register_kind(const QString& typ_rej)
+bool is_register_kind(RegisterType typ_rej)
 {
-    return typ_rej == "S" || typ_rej == "Z";
+    return typ_rej.named().has_value();
 }
 
 void remove_twin_symbols(Book& book)

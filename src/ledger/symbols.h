@@ -11,7 +11,7 @@ class Book;
 std::optional<Symbol> find_symbol(const Book& book, const QString& symbol);
 
 /// Whether a symbol's kind ties it to a VAT register, and so gives it default accounts.
-bool is_register_kind(const QString& typ_rej);
+bool is_register_kind(RegisterType typ_rej);
 
 /// Leaves, of several rows with one symbol, the one stored first.
 void remove_twin_symbols(Book& book);

@@ -111,7 +111,7 @@ void link_register_entry(Book& book, const DocumentHeader& header, const Journal
 {
     if (header.entry.pozycja == 0)
         return;
-    if (header.typ_rej == u"Z")
+    if (header.typ_rej.is_purchases())
         link_entry(book, R_ZAKUP, r_zakup3, header.entry, document);
     else
         link_entry(book, R_SPRZED, r_sprz3, header.entry, document);

@@ -5,6 +5,7 @@
 #include "platform/values/result.h"
 #include "posting/station.h"
 #include "shell/fiscal_year.h"
+#include "shell/register_codes.h"
 #include "shell/user.h"
 
 namespace qal {
@@ -15,10 +16,10 @@ struct DocumentHeader {
     QString symbol;
     QString dokument;
     Date z_dnia;
-    QString ext_id;    ///< empty for one made from the journal key
-    DateTime time_rej; ///< when the typing began
-    QString typ_rej;   ///< "Z" when `entry` is in a purchase register
-    RegisterKey entry; ///< the register entry made for the document, if any
+    QString ext_id;       ///< empty for one made from the journal key
+    DateTime time_rej;    ///< when the typing began
+    RegisterType typ_rej; ///< the register of `entry`
+    RegisterKey entry;    ///< the register entry made for the document, if any
 };
 
 /// The refusal of a side that is neither "WN" nor "MA".

@@ -13,7 +13,7 @@ int contractor_number(const Account& account, const QString& std_cent_odb)
 Crm closed_crm_entry(const User& user, DateTime now, const QString& std_cent_odb, const CrmNote& note)
 {
     Crm entry;
-    entry.status = "OLD";
+    entry.status = TaskStatus::done;
     entry.time_rej = entry.time_upd = entry.time_kon = now;
     entry.stamp_rej = entry.stamp_upd = now.compact();
     entry.user_rej = entry.user_kon = user.has_user;

@@ -33,8 +33,10 @@ void add_symbols(Book& book)
     book.insert(SYMBOLE, {.symbol = "RK", .nazwa = "RAPORT KASOWY"});
     book.insert(SYMBOLE, {.symbol = "WB", .nazwa = "WYCIAG BANKOWY"});
     book.insert(SYMBOLE, {.symbol = "PK", .nazwa = "POLECENIE KSIEGOW."});
-    book.insert(SYMBOLE, {.symbol = "FZ", .nazwa = "FAKTURA ZAKUPU", .platnosc = "1", .typ_rej = "Z"});
-    book.insert(SYMBOLE, {.symbol = "FS", .nazwa = "FAKTURA SPRZEDAZY", .platnosc = "1", .typ_rej = "S"});
+    book.insert(SYMBOLE,
+                {.symbol = "FZ", .nazwa = "FAKTURA ZAKUPU", .platnosc = "1", .typ_rej = RegisterType::purchases});
+    book.insert(SYMBOLE,
+                {.symbol = "FS", .nazwa = "FAKTURA SPRZEDAZY", .platnosc = "1", .typ_rej = RegisterType::sales});
 }
 
 bool lacks_posting_lock(const Book& book)

@@ -52,9 +52,9 @@ const char* Markers::field_name(Marker marker)
 bool Markers::has(Marker marker) const
 {
     if (marker == ue)
-        return status == "U";
+        return status.is_intra_community();
     if (marker == zag)
-        return status == "E" || status == "I" || status == "Z";
+        return status.is_import_export();
     return letters_[slot(marker)] == u'T';
 }
 
@@ -65,7 +65,7 @@ void Markers::tick(Marker marker)
     for (Marker excluded : excluded_by(marker))
         untick(excluded);
     if (marker == ue || marker == zag)
-        status = marker == ue ? "U" : "E";
+        status = marker == ue ? TradeStatus::intra_community : TradeStatus::import_export;
     else
         set_letter(marker, "T");
 }
@@ -75,7 +75,7 @@ void Markers::untick(Marker marker)
     if (marker != ue && marker != zag)
         set_letter(marker, "N");
     else if (has(marker))
-        status.clear();
+        status = {};
 }
 
 QString Markers::letter(Marker marker) const

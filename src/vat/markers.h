@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/trade_status.h"
+
 #include <QString>
 
 #include <array>
@@ -26,8 +28,8 @@ public:
     /// The field of one of those.
     static const char* field_name(Marker marker);
 
-    /// "U" intra-Community, "E" import or export (imported entries also have "I" and "Z"), blank domestic.
-    QString status;
+    /// Intra-Community, import or export, or blank domestic.
+    TradeStatus status;
 
     /// Whether the marker is set.
     bool has(Marker marker) const;

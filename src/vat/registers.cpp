@@ -4,18 +4,16 @@
 
 namespace qal {
 
-std::optional<RegisterKind> parse_register_kind(const QString& letter)
+std::optional<RegisterKind> parse_register_kind(RegisterType letter)
 {
-    if (letter == "Z")
-        return RegisterKind::purchases;
-    if (letter == "S")
-        return RegisterKind::sales;
+    if (const auto named = letter.named())
+        return *named == RegisterType::purchases ? RegisterKind::purchases : RegisterKind::sales;
     return std::nullopt;
 }
 
 QString kind_letter(RegisterKind kind)
 {
-    return kind == RegisterKind::purchases ? "Z" : "S";
+    return RegisterType(kind == RegisterKind::purchases ? RegisterType::purchases : RegisterType::sales).text();
 }
 
 QString kind_title(RegisterKind kind)
@@ -28,7 +26,7 @@ std::optional<VatRegister> VatRegister::of(const Rejestr& row)
     const auto kind = parse_register_kind(row.status);
     if (!kind || row.rejestr == 0)
         return std::nullopt;
-    return VatRegister{row.rejestr, *kind, row.nazwa, row.rodzaj == "R"};
+    return VatRegister{row.rejestr, *kind, row.nazwa, row.rodzaj.is_withdrawn()};
 }
 
 Query<Rejestr> register_rows(const Book& book, std::optional<RegisterKind> only)
@@ -65,7 +63,8 @@ Result<> create_register(Book& book, const VatRegister& added)
         return nic_z_tego("Ten numer jest już zajęty, nie mogę go użyć...");
 
     const bool withdrawn = added.withdrawn && added.kind == RegisterKind::purchases;
-    book.insert(REJESTRY, {added.number, added.name, kind_letter(added.kind), withdrawn ? "R" : ""});
+    book.insert(REJESTRY, {added.number, added.name, kind_letter(added.kind),
+                           withdrawn ? WithdrawnMark::withdrawn : WithdrawnMark()});
     transaction.commit();
     return {};
 }

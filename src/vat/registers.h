@@ -11,8 +11,8 @@ class Book;
 /// What a register holds; it decides the table of its entries.
 enum class RegisterKind { purchases, sales };
 
-/// The kind that a `status` or `typ_rej` field names; nothing unless it is "Z" or "S".
-std::optional<RegisterKind> parse_register_kind(const QString& letter);
+/// The kind that a `status` or `typ_rej` field or a typed letter names; nothing unless it names one.
+std::optional<RegisterKind> parse_register_kind(RegisterType letter);
 /// "Z" or "S".
 QString kind_letter(RegisterKind kind);
 /// "ZAKUPY" or "SPRZEDAŻ", for titles.

@@ -26,9 +26,9 @@ TEST_F(Schedules, TheFirmsDefaultMonthKeepsTheFixedHolidaysWhateverTheWeekday)
     EXPECT_EQ(day_of(may, 2), (ScheduleDay{"W", "10:00", "14:00"}));
     EXPECT_EQ(day_of(may, 3), (ScheduleDay{"S", "00:00", "00:00"}));
     EXPECT_EQ(day_of(may, 4), (ScheduleDay{"R", "08:00", "16:00"}));
-    EXPECT_EQ(day_of(default_month(2027, 5), 1).kind, "S");
-    EXPECT_EQ(day_of(default_month(2026, 11), 11).kind, "R") << "11 November is no default holiday";
-    EXPECT_EQ(day_of(default_month(2026, 2), 29).kind, "") << "no such day";
+    EXPECT_EQ(day_of(default_month(2027, 5), 1).kind, DayKind::holiday);
+    EXPECT_EQ(day_of(default_month(2026, 11), 11).kind, DayKind::working) << "11 November is no default holiday";
+    EXPECT_EQ(day_of(default_month(2026, 2), 29).kind, DayKind()) << "no such day";
 }
 
 TEST_F(Schedules, AnEmployeesMonthIsACopyOfTheFirmsMadeOnce)
@@ -46,16 +46,16 @@ TEST_F(Schedules, AnEmployeesMonthIsACopyOfTheFirmsMadeOnce)
     set_day(changed, 5, {"W", "00:00", "00:00"});
     store.update(DAY, changed);
     dod_kal_m(store, 2026, 5, "P", 16);
-    EXPECT_EQ(day_of(*find_month(store, 2026, 5, "P", 16), 5).kind, "W");
-    EXPECT_EQ(day_of(*find_month(store, 2026, 5, "P", 15), 5).kind, "R");
+    EXPECT_EQ(day_of(*find_month(store, 2026, 5, "P", 16), 5).kind, DayKind::day_off);
+    EXPECT_EQ(day_of(*find_month(store, 2026, 5, "P", 15), 5).kind, DayKind::working);
 }
 
 TEST_F(Schedules, TheEditorProposesWhatTheDayHas)
 {
-    EXPECT_EQ(propose_day_schedule(&store, "2026.05.10"_date, "F", 0).kind, "S") << "a Sunday";
+    EXPECT_EQ(propose_day_schedule(&store, "2026.05.10"_date, "F", 0).kind, DayKind::holiday) << "a Sunday";
     EXPECT_EQ(propose_day_schedule(&store, "2026.05.10"_date, "F", 0).days, 1);
     const DayScheduleRun monday = propose_day_schedule(&store, "2026.05.11"_date, "F", 0);
-    EXPECT_EQ(monday.kind, "R");
+    EXPECT_EQ(monday.kind, DayKind::working);
     EXPECT_EQ(monday.days, 30);
     EXPECT_EQ(monday.from, "00:00") << "no row yet";
     EXPECT_THAT(monday.weekdays, testing::ElementsAre(true, false, false, false, false, false, false));
@@ -87,7 +87,7 @@ TEST_F(Schedules, ARunWritesItsWeekdaysIntoEachMonthItCrosses)
     const auto june = find_month(store, 2026, 6, "P", 7);
     ASSERT_TRUE(june);
     for (int day = 1; day <= 30; ++day)
-        EXPECT_EQ(day_of(*june, day).kind, day == 1 || day == 3 || day == 8 ? "R" : "") << day;
+        EXPECT_EQ(day_of(*june, day).kind, day == 1 || day == 3 || day == 8 ? DayKind::working : DayKind()) << day;
     EXPECT_EQ(day_of(*june, 3), (ScheduleDay{"R", "09:00", "17:00"}));
     EXPECT_EQ(find_month(store, 2026, 5, "F", 0)->d_29, firm_before->d_29) << "another schedule";
     EXPECT_FALSE(find_month(store, 2026, 6, "F", 0));
@@ -101,9 +101,9 @@ TEST_F(Schedules, ARunWritesItsWeekdaysIntoEachMonthItCrosses)
                         .to = "17:00",
                         .weekdays = {true, true, true, true, true, true, true}});
     const auto after = find_month(store, 2026, 6, "P", 7);
-    EXPECT_EQ(day_of(*after, 9).kind, "");
+    EXPECT_EQ(day_of(*after, 9).kind, DayKind());
     EXPECT_EQ(day_of(*after, 16), (ScheduleDay{"S", "00:00", "00:00"}));
-    EXPECT_EQ(day_of(*after, 17).kind, "");
+    EXPECT_EQ(day_of(*after, 17).kind, DayKind());
 
     // No weekday ticked writes nothing.
     const auto unchanged = months();

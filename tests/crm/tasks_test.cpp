@@ -33,7 +33,7 @@ TEST_F(Tasks, ADefaultEntryIsStoredAsAlreadyDoneForTheUser)
     const TaskEntry entry = new_task(3, Account("201-0003-000000"), now);
     EXPECT_TRUE(entry.done);
     const Crm record = saved(entry, now.plus_seconds(30));
-    EXPECT_EQ(record.status, "OLD");
+    EXPECT_EQ(record.status, TaskStatus::done);
     EXPECT_EQ(record.time_rej, now);
     EXPECT_EQ(record.time_kon, record.time_rej);
     EXPECT_EQ(record.stamp_rej, "20250314100000");
@@ -63,7 +63,7 @@ TEST_F(Tasks, ATaskDueLaterIsOpenAndOneThatRunsPastMidnightSaysFromWhenToWhen)
     EXPECT_FALSE(done_by_due(entry.termin, entry.termin_g, now));
     entry.done = false;
     const Crm record = saved(entry, now);
-    EXPECT_EQ(record.status, "NEW");
+    EXPECT_EQ(record.status, TaskStatus::open);
     EXPECT_EQ(record.tresc, "od: 2025.03.20 23:45:00 do: 2025.03.21 00:15:00\rZadzwonić\rw sprawie faktury");
     EXPECT_EQ(record.tresc_kon, "");
     EXPECT_TRUE(record.time_kon.is_empty());
@@ -127,7 +127,7 @@ TEST_F(Tasks, ACorrectionAddsToTheTextOfTheRecordsStatusAndStampsWhoChangedIt)
     correction->text = "Oferta wysłana";
     const Crm corrected = saved(*correction, later);
     EXPECT_EQ(corrected.recno, open.recno);
-    EXPECT_EQ(corrected.status, "NEW");
+    EXPECT_EQ(corrected.status, TaskStatus::open);
     EXPECT_EQ(corrected.tresc, "Oferta\r-------------\rKorekta: 2025.03.15 08:30:00  Anna Nowak\rOferta wysłana");
     EXPECT_EQ(corrected.time_rej, open.time_rej);
     EXPECT_EQ(corrected.time_upd, later);
@@ -150,7 +150,7 @@ TEST_F(Tasks, TheFirstOfTwoClosersWinsAndTheSecondWritesNothing)
 
     EXPECT_TRUE(close_task(book, user, "2025.03.16 12:00:00"_time, task, {}));
     const Crm closed = book.record(CRM, task).value();
-    EXPECT_EQ(closed.status, "OLD");
+    EXPECT_EQ(closed.status, TaskStatus::done);
     EXPECT_EQ(closed.time_kon, "2025.03.16 12:00:00"_time);
     EXPECT_EQ(closed.time_upd, closed.time_kon);
     EXPECT_EQ(closed.stamp_upd, "20250316120000");

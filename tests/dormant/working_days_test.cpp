@@ -19,7 +19,7 @@ TEST_F(WorkingDays, AMonthWithoutARowGetsTheDefaultKinds)
 
     const auto stored = book.rows(free_day).key(2024, 2).all();
     ASSERT_THAT(stored, SizeIs(1));
-    EXPECT_EQ(stored[0].d_30, "*");
+    EXPECT_EQ(stored[0].d_30.text(), "*");
     EXPECT_EQ(stored[0].od_01, "");
     EXPECT_EQ(init_day(book, 2024, 2).mies_line, february.mies_line);
     EXPECT_THAT(book.rows(FREE_DAY).all(), SizeIs(3));

@@ -51,7 +51,7 @@ public:
         for (const Zapis& line : book.rows(ZAPISY).all()) {
             if (line.konto != account)
                 continue;
-            const int sign = line.strona == "WN" ? 1 : -1;
+            const int sign = line.strona == Side::wn ? 1 : -1;
             money += sign * line.kwota.units();
             parallel += sign * line.ilosc.units() / 10;
         }

@@ -121,7 +121,7 @@ TEST_F(Rebuild, RepairsTwinAccountsSidesAndTheJournalsHead)
 
     ASSERT_EQ(journal().size(), 2U);
     EXPECT_EQ(JournalKey::of(journal()[0]), JournalKey::of(journal()[1]));
-    EXPECT_EQ(journal()[1].strona, "MA");
+    EXPECT_EQ(journal()[1].strona, Side::ma);
     EXPECT_EQ(book.rows(KONTA).count(), 2);
     EXPECT_EQ(book.record(KONTA, 1)->saldo_ma, 5_zl);
     EXPECT_EQ(year, (FiscalYear{{2024, 1}, {2025, 12}}));

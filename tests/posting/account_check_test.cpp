@@ -26,7 +26,7 @@ TEST_F(AccountCheck, CreatesANamedAccountWithItsCardAndParents)
     ASSERT_FALSE(refuses_lines(book, row, "2025.03.14 10:00:00"_time));
 
     EXPECT_EQ(fun_op(book, row.konto), "Źródło");
-    EXPECT_EQ(find_account(book, row.konto)->rodzaj, "R");
+    EXPECT_EQ(find_account(book, row.konto)->rodzaj, AccountKind::settlement);
     EXPECT_EQ(find_card(book, row.konto)->nip_0, "PL12345");
     EXPECT_EQ(find_card(book, row.konto)->bank_3, "11 2222");
     for (const Account& parent : row.konto.parents())

@@ -254,9 +254,9 @@ TEST_F(PostingFiles, AStornoNegatesAmountAndQuantityAndTakesOnlyTheLinesOwnField
     ASSERT_EQ(post(table_of(lines), "2025.04.01"_date, true), "");
 
     const Zapis line = book.rows(zapisy1).key(2025, 4, 3, 1, 1).first().value();
-    EXPECT_EQ(std::tie(line.kwota, line.ilosc, line.strona), std::tuple(-100_zl, -2.5_qty, "WN"));
+    EXPECT_EQ(std::tie(line.kwota, line.ilosc, line.strona), std::tuple(-100_zl, -2.5_qty, Side::wn));
     EXPECT_EQ(std::tie(line.ext_id, line.system, line.numer, line.rozlicz),
-              std::tuple("123456789012345", "MAG", 0, ""));
+              std::tuple("123456789012345", "MAG", 0, SettledMark()));
     EXPECT_EQ(std::tie(line.uzytkownik, line.prac_upd, line.data_rej), std::tuple("ANNA", 7, "2025.03.21"_date));
     EXPECT_EQ(account("130").ms_new_wn, -100_zl);
 }

@@ -36,7 +36,7 @@ PeriodFigures plain_sums(const std::vector<Zapis>& journal, const Leaves& leaves
             const qint64 thousandths = line.ilosc.units();
             const qint64 units =
                 measure == Measure::money ? line.kwota.units() : (thousandths + (thousandths < 0 ? -5 : 5)) / 10;
-            const bool debit = line.strona == "WN";
+            const bool debit = line.strona == Side::wn;
             balance += debit ? units : -units;
             if (is_opening) {
                 opening += debit ? units : -units;
@@ -82,7 +82,7 @@ protected:
             line.ilosc = Quantity::from_units(draw(10'000) - 2'000);
         }
         const Amount excess = totals(lines).difference();
-        lines.back().kwota += lines.back().strona == "WN" ? -excess : excess;
+        lines.back().kwota += lines.back().strona == Side::wn ? -excess : excess;
         station->append(lines);
 
         const DocumentHeader header{

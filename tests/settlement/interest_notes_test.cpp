@@ -123,7 +123,7 @@ TEST_F(InterestNotes, RegistersEveryLineWithASourceOrInterestAndTotalsOnlyThose)
                             "odsetki: 2.15");
     EXPECT_EQ(crm[0].kategoria, 3);
     EXPECT_EQ(crm[0].kontrahent, 1);
-    EXPECT_EQ(crm[0].status, "OLD");
+    EXPECT_EQ(crm[0].status, TaskStatus::done);
     EXPECT_EQ(crm[0].stamp_rej, "20250402123015");
     EXPECT_EQ(propose_note_number(book), 58);
 

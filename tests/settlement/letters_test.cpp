@@ -213,7 +213,7 @@ TEST_F(Letters, RegistersDemandsUnderNumbersFollowingTheHighestWithTheirInvoices
     const std::vector<Crm> notes = book.rows(crm09).all();
     ASSERT_THAT(notes, SizeIs(2));
     const Crm& note = notes[1];
-    EXPECT_EQ(note.status, "OLD");
+    EXPECT_EQ(note.status, TaskStatus::done);
     EXPECT_EQ(note.stamp_rej, "20250401094510");
     EXPECT_EQ(note.time_kon, now);
     EXPECT_EQ(note.kontrahent, 1);

@@ -42,7 +42,7 @@ TEST_F(Operations, ConnectsMarkedInvoicesWithTheCurrentPaymentAndSettlesThem)
     EXPECT_THAT(lists.payments, IsEmpty());
     for (const RecordNo record : {first, second, paid}) {
         EXPECT_EQ(SettlementKey::of(journal(record), true), typed);
-        EXPECT_EQ(journal(record).rozlicz, "R");
+        EXPECT_EQ(journal(record).rozlicz, SettledMark::settled);
         EXPECT_EQ(journal(record).time_upd, stamp.time);
     }
 }
@@ -95,7 +95,7 @@ TEST_F(Operations, MovesAPaymentToTheChargesForGood)
 
     ASSERT_TRUE(move_to_other_list(book, stamp, lists, List::payments, 0));
 
-    EXPECT_EQ(journal(refund).stat_roz, "F");
+    EXPECT_EQ(journal(refund).stat_roz, SettlementRole::charge);
     EXPECT_EQ(journal(refund).time_upd, DateTime());
     EXPECT_THAT(records_of(lists.charges), testing::Contains(refund));
     const AccountSettlement again = analyse();

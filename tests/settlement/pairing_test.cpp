@@ -22,7 +22,7 @@ TEST_F(Pairing, SettlesAKeyWhosePaymentsEqualItsChargesAndStampsEachLineOnce)
     EXPECT_THAT(lists.charges, IsEmpty());
     EXPECT_THAT(lists.payments, IsEmpty());
     for (const RecordNo record : {invoice, first, second}) {
-        EXPECT_EQ(journal(record).rozlicz, "R");
+        EXPECT_EQ(journal(record).rozlicz, SettledMark::settled);
         EXPECT_EQ(journal(record).time_upd, stamp.time);
         EXPECT_EQ(journal(record).prac_upd, 7);
     }
@@ -46,7 +46,7 @@ TEST_F(Pairing, KeepsAKeyThatIsAGroszShortOpenWithWhatIsLeftOnItsFirstCharge)
     EXPECT_EQ(lists.charges[0].open, 0.01_zl);
     EXPECT_EQ(lists.charges[1].open, std::nullopt);
     EXPECT_EQ(lists.payments.size(), 2);
-    EXPECT_EQ(journal(invoice).rozlicz, "");
+    EXPECT_EQ(journal(invoice).rozlicz, SettledMark());
 }
 
 TEST_F(Pairing, CountsTheKeyDateOnlyWhereTheSettingsSaySo)
@@ -114,7 +114,7 @@ TEST_F(Pairing, NeverSettlesPaymentsAloneButSettlesChargesThatCancel)
     EXPECT_THAT(lists.charges, IsEmpty());
     ASSERT_EQ(lists.payments.size(), 2);
     EXPECT_FALSE(lists.payments[0].has_charge);
-    EXPECT_EQ(journal(lists.payments[0].line.recno).rozlicz, "");
+    EXPECT_EQ(journal(lists.payments[0].line.recno).rozlicz, SettledMark());
 }
 
 TEST_F(Pairing, LeavesOutLaterJournalLinesButNoAdditionalEntry)
@@ -141,8 +141,8 @@ TEST_F(Pairing, StampsAdditionalEntriesInTheirOwnTable)
 
     analyse();
 
-    EXPECT_EQ(book.record(ZAP_DOD, entry)->rozlicz, "R");
-    EXPECT_EQ(journal(open).rozlicz, "");
+    EXPECT_EQ(book.record(ZAP_DOD, entry)->rozlicz, SettledMark::settled);
+    EXPECT_EQ(journal(open).rozlicz, SettledMark());
 }
 
 TEST_F(Pairing, AnalysesOneCurrencyInItsOwnAmountsAndNamesTheOthers)
@@ -181,7 +181,7 @@ TEST_F(Pairing, ShowsAllOrOnlyThePaidKeysWithoutMarkingAny)
     const AccountSettlement paid_only = analyse({.hide = Hide::unsettled});
     EXPECT_THAT(records_of(paid_only.charges), ElementsAre(paid));
     EXPECT_EQ(records_of(paid_only.payments).back(), alone);
-    EXPECT_EQ(journal(paid).rozlicz, "");
+    EXPECT_EQ(journal(paid).rozlicz, SettledMark());
 }
 
 TEST_F(Pairing, GathersLinesWithoutAKeyUnderHashesWhenAsked)
@@ -209,10 +209,10 @@ TEST_F(Pairing, AnalysesAccountsOneAfterTheOtherAndMarksOnlyWhenAsked)
     const auto visit = [&](const AccountSettlement& lists) { seen.emplace_back(lists.konto, lists.charges.size()); };
     analyse_accounts(book, stamp, rules, {.stamp = false}, {customer, other}, visit);
     EXPECT_THAT(seen, ElementsAre(std::pair(customer, size_t(1)), std::pair(other, size_t(0))));
-    EXPECT_EQ(journal(paid).rozlicz, "");
+    EXPECT_EQ(journal(paid).rozlicz, SettledMark());
 
     analyse_accounts(book, stamp, rules, {}, {other}, visit);
-    EXPECT_EQ(journal(paid).rozlicz, "R");
+    EXPECT_EQ(journal(paid).rozlicz, SettledMark::settled);
 }
 
 TEST_F(Pairing, LoadsTheShownRowsWholeWhenAskedKeepingWhatTheListMadeOfThem)

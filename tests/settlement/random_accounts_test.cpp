@@ -164,7 +164,7 @@ TEST_F(RandomAccounts, FindTheOpenItemsThatAPlainComputationFinds)
 
         for (const Drawn& line : lines) {
             const auto stored = book.record(line.additional ? ZAP_DOD : ZAPISY, line.record).value();
-            EXPECT_EQ(stored.rozlicz == "R", ever_settled.contains({line.record, line.additional}))
+            EXPECT_EQ(stored.rozlicz.is_settled(), ever_settled.contains({line.record, line.additional}))
                 << line.record << (line.additional ? " DOD" : " ZAP");
         }
     }

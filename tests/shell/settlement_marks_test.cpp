@@ -15,7 +15,7 @@ TEST(SettlementMarks, OnlyTheirOwnLettersFixARoleOrMarkALineSettled)
         EXPECT_EQ(SettledMark(stored).text(), QString(stored));
     }
     EXPECT_TRUE(SettledMark("R").is_settled());
-    EXPECT_EQ(SettledMark(SettledMark::settled), "R");
+    EXPECT_EQ(SettledMark(SettledMark::settled).text(), "R");
 }
 
 } // namespace

@@ -32,7 +32,7 @@ void add_crm_tasks(Book& book, int count)
                 .priorytet = "1",
                 .wizyta = Account(QString("201-%1-000000").arg(customer, 4, 10, QChar('0'))),
                 .stamp_rej = registered.compact()};
-        if (row.status == "OLD")
+        if (row.status.is_done())
             row.time_kon = registered;
         book.insert(CRM, row);
     }

@@ -127,7 +127,7 @@ void add_vat(Book& book)
         symbol.konto_br = account(gross);
         symbol.konto_nt = account(net);
         symbol.konto_vt = account(vat);
-        if (symbol.typ_rej == u"Z") {
+        if (symbol.typ_rej.is_purchases()) {
             symbol.konto_pal = account("401-0003");
             symbol.konto_knp = account("409");
         }

@@ -11,8 +11,17 @@
 
 #include <QFileInfo>
 
+#include <array>
+
 namespace qal {
 namespace {
+
+/// The day kind of an option of the day-schedule editor, in their order; without a choice, a working day.
+DayKind chosen_kind(int option)
+{
+    constexpr std::array options{DayKind::holiday, DayKind::day_off, DayKind::working};
+    return option >= 0 && option < int(options.size()) ? options[size_t(option)] : DayKind::working;
+}
 
 // Fixed geometry, in pixels from the drawing's anchor.
 constexpr QPoint anchor{12, 12};
@@ -212,7 +221,7 @@ public:
         const DayScheduleRun proposal = propose_day_schedule(store, date, type, number);
         first_ = date;
         day_->setText(date.text() + " - " + dzien(date));
-        kind_->set_value(proposal.kind == "S" ? 0 : 2);
+        kind_->set_value(proposal.kind.is_holiday() ? 0 : 2);
         from_->set_value(proposal.from);
         to_->set_value(proposal.to);
         days_->set_value(proposal.days);
@@ -269,7 +278,7 @@ private:
                                      FamilyStore::file_in(root_of())));
         DayScheduleRun run{.first = first_,
                            .days = days_->value(),
-                           .kind = QStringList{"S", "W", "R"}.value(kind_->value(), "R"),
+                           .kind = chosen_kind(kind_->value()),
                            .from = from_->value(),
                            .to = to_->value()};
         for (size_t weekday = 0; weekday < 7; ++weekday)

@@ -39,7 +39,7 @@ void CrmPage::ref_grid()
 void CrmPage::row_changed()
 {
     const std::optional<Crm> current = grid_->current();
-    close_task_->setEnabled(current && current->status == "NEW");
+    close_task_->setEnabled(current && current->status.is_open());
 }
 
 void CrmPage::nowy_wpis()
@@ -55,7 +55,7 @@ void CrmPage::nowy_wpis()
 void CrmPage::zrealizuj()
 {
     const std::optional<Crm> current = grid_->current();
-    if (!current || current->status != "NEW")
+    if (!current || !current->status.is_open())
         return;
     const QPointer<CrmPage> page(this);
     closing_.open(work_, current->recno, [page] {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <compare>
+#include <concepts>
 #include <string_view>
 
 namespace qal {
@@ -15,11 +16,15 @@ namespace qal {
 ///
 ///     class SettledMark : public Code<SettledMark, 1> {
 ///     public:
+///         enum Named : unsigned char { settled };
 ///         using Code::Code;
-///         bool is_settled() const { return *this == "R"; }
+///         constexpr SettledMark(Named) : Code(u"R") {}
+///         constexpr bool is_settled() const { return *this == settled; }
 ///     };
 ///
-/// A text converts to a code and a code to its text, so that a code is typed, shown and written as its letters.
+/// A text converts to a code and a code to its text, so that a code is typed, shown and written as its letters. A
+/// code never equals a bare text: it is compared with its type's named values, or read through its named readings, so
+/// that the letters stay inside the type and a test of letters elsewhere does not compile.
 template <class Self, int Width>
 class Code {
 public:
@@ -55,8 +60,11 @@ public:
     constexpr bool is_empty() const { return letters_[0] == 0; }
 
     friend constexpr bool operator==(const Self& left, const Self& right) { return left.letters_ == right.letters_; }
-    friend bool operator==(const Self& code, const char* text) { return code == Self(text); }
-    friend bool operator==(const Self& code, const QString& text) { return code == Self(text); }
+    /// No comparison with a text of any kind, in either order: say what the letters mean instead.
+    template <class Text>
+    requires(!std::derived_from<Text, Code> &&
+             (std::convertible_to<const Text&, QString> || std::convertible_to<const Text&, QStringView>)) friend bool
+    operator==(const Self&, const Text&) = delete;
     /// By character code, as the stored texts sort.
     friend constexpr std::strong_ordering operator<=>(const Self& left, const Self& right)
     {
@@ -66,6 +74,8 @@ public:
 protected:
     /// A code of letters known when compiling, for the named values of a type.
     constexpr explicit Code(std::u16string_view letters) { std::ranges::copy(letters, letters_.begin()); }
+    /// The same from plain ASCII letters, so that a type's table of letters can also name a tag's condition.
+    constexpr explicit Code(std::string_view letters) { std::ranges::copy(letters, letters_.begin()); }
 
 private:
     constexpr qsizetype size() const { return std::ranges::find(letters_, u'\0') - letters_.begin(); }

@@ -22,8 +22,8 @@ QString category_marks(const Book& book, const Account& account)
 
 QString account_info(const Book& book, const Konto& row)
 {
-    if (row.slownik == u"T" || row.slownik == u"N")
-        return row.slownik == u"T" ? "tak" : "nie";
+    if (row.slownik.is_yes() || row.slownik.is_no())
+        return row.slownik.is_yes() ? "tak" : "nie";
     return adres_konta(book, row.konto).trimmed().isEmpty() ? "" : "adr";
 }
 

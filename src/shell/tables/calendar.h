@@ -1,13 +1,14 @@
 #pragma once
 
+#include "shell/day_kind.h"
 #include "shell/tables/fields.h"
 
 namespace qal {
 
 /// The mark and the working hours of one day of the month.
-#define DAY_FIELDS(FIELD, day) \
-    FIELD(d_##day, C<1>)       \
-    FIELD(od_##day, C<5>)      \
+#define DAY_FIELDS(FIELD, day)    \
+    FIELD(d_##day, C<1, DayKind>) \
+    FIELD(od_##day, C<5>)         \
     FIELD(do_##day, C<5>)
 
 /// The marks and hours of all 31 days, for the tables that keep a month to a row.
@@ -47,7 +48,7 @@ namespace qal {
 /// The fields of one day in a row of `MONTH_OF_DAY_FIELDS`.
 template <class Row>
 struct MonthDayFields {
-    QString Row::*kind;
+    DayKind Row::*kind;
     QString Row::*from;
     QString Row::*to;
 };

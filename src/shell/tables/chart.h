@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/tables/fields.h"
+#include "shell/yes_no.h"
 
 namespace qal {
 
@@ -28,7 +29,7 @@ namespace qal {
     FIELD(alt_udzial, N<6, 2>)                                                                     \
     FIELD(konto_bis, C<15>) /* second number, for printouts */                                     \
     FIELD(opis_bis, C<60>)                                                                         \
-    FIELD(slownik, C<1>)                                                                           \
+    FIELD(slownik, C<1, YesNo>)                                                                    \
     FIELD(time_rej, T)                                                                             \
     FIELD(time_upd, T)                                                                             \
     FIELD(time_trn, T)                                                                             \

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "shell/tables/fields.h"
+#include "shell/task_status.h"
 
 namespace qal {
 
 #define CRM_FIELDS(FIELD)                                          \
-    FIELD(status, C<3>) /* "NEW", "AKT" confirmed or "OLD" done */ \
+    FIELD(status, C<3, TaskStatus>) /* open, confirmed, or done */ \
     FIELD(time_rej, T)                                             \
     FIELD(user_rej, C<4>)                                          \
     FIELD(prac_rej, N<6>)                                          \
@@ -62,11 +63,16 @@ inline constexpr Tag<Crm> crm03{
     CRM, "crm03", {by<&Crm::status>, by<&Crm::kontrahent>, by<&Crm::termin>, by<&Crm::time_rej>}};
 inline constexpr Tag<Crm> crm04{CRM, "crm04", {by<&Crm::termin>, by<&Crm::kontrahent>, by<&Crm::time_rej>}};
 /// New tasks only.
-inline constexpr Tag<Crm> crm05{CRM, "crm05", {by<&Crm::termin>, by<&Crm::termin_g>}, {by<&Crm::status>, "NEW"}};
+inline constexpr Tag<Crm> crm05{
+    CRM, "crm05", {by<&Crm::termin>, by<&Crm::termin_g>}, {by<&Crm::status>, TaskStatus::letters(TaskStatus::open)}};
 /// Confirmed tasks only.
-inline constexpr Tag<Crm> crm06{CRM, "crm06", {by<&Crm::termin>, by<&Crm::termin_g>}, {by<&Crm::status>, "AKT"}};
+inline constexpr Tag<Crm> crm06{CRM,
+                                "crm06",
+                                {by<&Crm::termin>, by<&Crm::termin_g>},
+                                {by<&Crm::status>, TaskStatus::letters(TaskStatus::confirmed)}};
 /// Finished tasks only.
-inline constexpr Tag<Crm> crm07{CRM, "crm07", {by<&Crm::termin>, by<&Crm::termin_g>}, {by<&Crm::status>, "OLD"}};
+inline constexpr Tag<Crm> crm07{
+    CRM, "crm07", {by<&Crm::termin>, by<&Crm::termin_g>}, {by<&Crm::status>, TaskStatus::letters(TaskStatus::done)}};
 inline constexpr Tag<Crm> crm08{CRM, "crm08", {by<&Crm::pracownik>, by<&Crm::termin>, by<&Crm::termin_g>}};
 inline constexpr Tag<Crm> crm09{CRM, "crm09", {by<&Crm::wizyta>, by<&Crm::time_rej>}};
 inline constexpr Tag<Crm> crm10{CRM, "crm10", {by<&Crm::time_next>}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/register_codes.h"
 #include "shell/tables/fields.h"
 
 namespace qal {
@@ -47,18 +48,18 @@ constexpr const Table<Dokum>& station_table(int station)
     return DOKUM.at(station - 1);
 }
 
-#define SYMBOL_FIELDS(FIELD)                                                               \
-    FIELD(symbol, C<2>)                                                                    \
-    FIELD(nazwa, C<30>)                                                                    \
-    FIELD(platnosc, C<1>)                                                                  \
-    FIELD(status, C<2>)                                                                    \
-    FIELD(numer, N<6>)              /* counter of documents posted from stations */        \
-    FIELD(typ_rej, C<1>)            /* VAT register: "S" sales, "Z" purchases, or blank */ \
-    FIELD(konto_br, C<15, Account>) /* account for the gross amount */                     \
-    FIELD(konto_nt, C<15, Account>) /* for the net amount */                               \
-    FIELD(konto_vt, C<15, Account>) /* for the VAT */                                      \
-    FIELD(konto_in, C<15, Account>)                                                        \
-    FIELD(konto_pal, C<15, Account>) /* for vehicle running costs */                       \
+#define SYMBOL_FIELDS(FIELD)                                                             \
+    FIELD(symbol, C<2>)                                                                  \
+    FIELD(nazwa, C<30>)                                                                  \
+    FIELD(platnosc, C<1>)                                                                \
+    FIELD(status, C<2>)                                                                  \
+    FIELD(numer, N<6>)                 /* counter of documents posted from stations */   \
+    FIELD(typ_rej, C<1, RegisterType>) /* the VAT register of its documents, or blank */ \
+    FIELD(konto_br, C<15, Account>)    /* account for the gross amount */                \
+    FIELD(konto_nt, C<15, Account>)    /* for the net amount */                          \
+    FIELD(konto_vt, C<15, Account>)    /* for the VAT */                                 \
+    FIELD(konto_in, C<15, Account>)                                                      \
+    FIELD(konto_pal, C<15, Account>) /* for vehicle running costs */                     \
     FIELD(konto_knp, C<15, Account>) /* for the part that is no tax cost */
 /// A document symbol; "BO" marks opening balances.
 QAL_ROW(Symbol, SYMBOL_FIELDS);

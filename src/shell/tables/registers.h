@@ -1,15 +1,17 @@
 #pragma once
 
+#include "shell/register_codes.h"
 #include "shell/tables/fields.h"
+#include "shell/trade_status.h"
 #include "shell/vat_rates.h"
 
 namespace qal {
 
-#define REJESTR_FIELDS(FIELD)                          \
-    FIELD(rejestr, N<2>)                               \
-    FIELD(nazwa, C<50>)                                \
-    FIELD(status, C<1>) /* "Z" purchases, "S" sales */ \
-    FIELD(rodzaj, C<1>) /* "R" for withdrawn VAT, which counts with the opposite sign */
+#define REJESTR_FIELDS(FIELD)         \
+    FIELD(rejestr, N<2>)              \
+    FIELD(nazwa, C<50>)               \
+    FIELD(status, C<1, RegisterType>) \
+    FIELD(rodzaj, C<1, WithdrawnMark>)
 /// A VAT register.
 QAL_ROW(Rejestr, REJESTR_FIELDS);
 inline constexpr Table<Rejestr> REJESTRY{"REJESTRY"};
@@ -111,12 +113,12 @@ constexpr Amount vat_at(const Row& row, Rate rate)
     FIELD(numer, N<6>)                                                         \
     FIELD(data_zapl, D) /* payment term */                                     \
     FIELD(time_rej, T)                                                         \
-    FIELD(status, C<1>) /* "U" intra-Community, "E" import */                  \
-    FIELD(usl, C<1>)    /* services */                                         \
-    FIELD(est, C<1>)    /* fixed asset */                                      \
-    FIELD(mar, C<1>)    /* margin scheme */                                    \
-    FIELD(obc, C<1>)    /* reverse charge */                                   \
-    FIELD(poj, C<1>)    /* vehicles */                                         \
+    FIELD(status, C<1, TradeStatus>)                                           \
+    FIELD(usl, C<1>) /* services */                                            \
+    FIELD(est, C<1>) /* fixed asset */                                         \
+    FIELD(mar, C<1>) /* margin scheme */                                       \
+    FIELD(obc, C<1>) /* reverse charge */                                      \
+    FIELD(poj, C<1>) /* vehicles */                                            \
     FIELD(k_47, C<1>)                                                          \
     FIELD(k_48, C<1>)                                                          \
     FIELD(k_49, C<1>)                                                          \
@@ -144,7 +146,7 @@ inline constexpr Tag<Zakup> r_zakup3{
     FIELD(pozycja, N<6>)                                                       \
     FIELD(data_sp, D) /* date of sale */                                       \
     VAT_ENTRY_FIELDS(FIELD)                                                    \
-    FIELD(status, C<1>)                                                        \
+    FIELD(status, C<1, TradeStatus>)                                           \
     FIELD(num_ewid, C<11>)                                                     \
     FIELD(licz_porz, N<5>) /* number within the register's month */            \
     FIELD(miesiac, N<2>)                                                       \

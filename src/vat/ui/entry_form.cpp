@@ -91,7 +91,7 @@ void EntryForm::show_register(std::optional<RegisterKind> only, const QString& u
 {
     const auto row = register_rows(work_.book, only).key(register_->value()).first();
     name_->setText(row ? row->nazwa : unknown);
-    kind_->setText(row ? row->status : QString());
+    kind_->setText(row ? row->status.text() : QString());
 }
 
 void EntryForm::show_kind(std::optional<RegisterKind> kind)

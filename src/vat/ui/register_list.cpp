@@ -13,10 +13,10 @@ RegisterList::RegisterList(Book& book, ui::Handler on_select)
                                            {"-", 22, &Rejestr::rodzaj}}))
 {
     list_->setFixedWidth(304);
-    list_->row_style([](const Rejestr& row) { return QColor(row.status == "Z" ? kol_zi : kol_in); });
+    list_->row_style([](const Rejestr& row) { return QColor(row.status.is_purchases() ? kol_zi : kol_in); });
     list_->on_select([this](const Rejestr& row) { select(row); })->set_query(register_rows(book_));
     number_->on_typed([this] { on_number_change(); });
-    kind_->on_typed([this] { withdrawn_->shown(kind_->value() == "Z"); });
+    kind_->on_typed([this] { withdrawn_->shown(RegisterType(kind_->value()).is_purchases()); });
 }
 
 ui::Item RegisterList::layout() const
@@ -53,7 +53,7 @@ void RegisterList::show_fields(const Rejestr& row)
     number_->set_value(row.rejestr);
     name_->set_value(row.nazwa);
     kind_->set_value(row.status);
-    withdrawn_->shown(row.status == "Z")->set_value(row.rodzaj == "R");
+    withdrawn_->shown(row.status.is_purchases())->set_value(row.rodzaj.is_withdrawn());
     on_number_change();
 }
 
@@ -76,7 +76,7 @@ void RegisterList::add()
     remove_malformed_register(book_, 0);
     if (mode_ != Mode::adding) {
         list_->refresh();
-        show_fields({.status = "Z"});
+        show_fields({.status = RegisterType::purchases});
         set_mode(Mode::adding);
         return number_->focus();
     }

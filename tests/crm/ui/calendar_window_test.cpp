@@ -68,7 +68,7 @@ TEST_F(CalendarWindow, AClickOnADayPicksItAndAClickOnItsTextsDoesNothing)
     EXPECT_EQ(defaults.glob_data, "2026.07.15"_date);
 
     // Merely opening made the firm's rows of the months shown.
-    EXPECT_EQ(day_of(*stored(2026, 6, "F", 0), 6).kind, "W");
+    EXPECT_EQ(day_of(*stored(2026, 6, "F", 0), 6).kind, DayKind::day_off);
 }
 
 TEST_F(CalendarWindow, EscAndTheButtonLeaveTheDateAndTheKeysPickOne)

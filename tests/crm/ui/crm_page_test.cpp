@@ -121,7 +121,7 @@ TEST_F(CrmPageTest, ATaskForACustomerNextWeekShowsGreenTurnsGreyWhenClosedAndLis
     expect_window("main_qal");
 
     const Crm task = book().rows(CRM).first().value();
-    EXPECT_EQ(task.status, "NEW");
+    EXPECT_EQ(task.status, TaskStatus::open);
     EXPECT_EQ(task.kat_opis, " [ 7]  reklamacja");
     EXPECT_EQ(task.tresc, "Zadzwonić w sprawie\rreklamacji");
     EXPECT_EQ(task.pracownik, 7);
@@ -141,7 +141,7 @@ TEST_F(CrmPageTest, ATaskForACustomerNextWeekShowsGreenTurnsGreyWhenClosedAndLis
     click("Zapisz");
     expect_window("main_qal");
     const Crm closed = book().record(CRM, task.recno).value();
-    EXPECT_EQ(closed.status, "OLD");
+    EXPECT_EQ(closed.status, TaskStatus::done);
     EXPECT_EQ(closed.tresc_kon, "Uznana, korekta wystawiona");
     EXPECT_EQ(closed.jak_out, "5");
     EXPECT_EQ(closed.poziom, "5");

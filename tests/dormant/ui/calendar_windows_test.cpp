@@ -52,7 +52,7 @@ TEST_F(CalendarWindows, ADayOffAndTheHoursOfTheFirstWeekAreStoredAndShownAgain)
         EXPECT_EQ(text(QString("Label%1").arg(day)), "poniedziałek\n 08:00-16:00") << day;
     EXPECT_EQ(text("Label5"), "wtorek\n      -     ");
     click("Gotowe");
-    EXPECT_EQ(stored(2026, 5).d_05, "W");
+    EXPECT_EQ(stored(2026, 5).d_05, DayKind::day_off);
     EXPECT_EQ(stored(2026, 5).do_25, "16:00");
 }
 
@@ -76,7 +76,7 @@ TEST_F(CalendarWindows, TheSpinnersKeepTheirRangeAndShortMonthsHideTheirLastCell
     open_calendar("2099 2");
     EXPECT_FALSE(is_visible("Command29"));
     EXPECT_TRUE(is_visible("Command28"));
-    EXPECT_EQ(stored(2099, 2).d_29, "*");
+    EXPECT_EQ(stored(2099, 2).d_29.text(), "*");
     focus("Spinner1");
     press(Qt::Key_Up);
     EXPECT_EQ(text("Spinner1"), "2099");
@@ -87,11 +87,11 @@ TEST_F(CalendarWindows, TheSpinnersKeepTheirRangeAndShortMonthsHideTheirLastCell
     EXPECT_EQ(text("Label25"), "piątek\n      -     ");
     EXPECT_EQ(colour("Shape25"), QColor(255, 0, 0));
     click("Command25");
-    EXPECT_EQ(stored(2099, 12).d_25, "R");
+    EXPECT_EQ(stored(2099, 12).d_25, DayKind::working);
     EXPECT_EQ(colour("Shape25"), QColor(192, 192, 192));
     click("Command25");
     click("Command25");
-    EXPECT_EQ(stored(2099, 12).d_25, "S");
+    EXPECT_EQ(stored(2099, 12).d_25, DayKind::holiday);
     focus("Command6");
     press(Qt::Key_F2);
     expect_window("get_godz");
@@ -130,9 +130,9 @@ TEST_F(CalendarWindows, AChangeThatTheDiskDoesNotTakeIsReportedWithTheBooksName)
         EXPECT_THAT(expect_message("QAL.DBC").text, HasText(year_path()));
     }
     EXPECT_EQ(colour("Shape5"), QColor(192, 192, 192));
-    EXPECT_EQ(stored(2026, 5).d_05, "R");
+    EXPECT_EQ(stored(2026, 5).d_05, DayKind::working);
     click("Command5");
-    EXPECT_EQ(stored(2026, 5).d_05, "W");
+    EXPECT_EQ(stored(2026, 5).d_05, DayKind::day_off);
 }
 
 } // namespace

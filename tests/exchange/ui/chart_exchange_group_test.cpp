@@ -79,7 +79,7 @@ TEST_F(ChartExchangeGroup, TakesOnlyWhatTheChartLacksOrHoldsAsAPlaceholder)
     expect_message("Konta zostały wczytane...");
     EXPECT_EQ(find_account(book(), Account("130-0000-000000"))->opis, "Rachunek bieżący");
     const Konto replaced = *find_account(book(), Account("202-0001-000000"));
-    EXPECT_EQ(std::tie(replaced.opis, replaced.rodzaj), std::tuple("Dostawca", "R"));
+    EXPECT_EQ(std::tie(replaced.opis, replaced.rodzaj), std::tuple("Dostawca", AccountKind::settlement));
     EXPECT_EQ(find_account(book(), Account("700-0000-000000"))->opis, "Sprzedaż");
     EXPECT_EQ(book().rows(adr_knt1).key(Account("201-0001-000000")).first()->nazwa_1, "Żuraw");
     EXPECT_EQ(book().rows(adr_knt1).key(Account("202-0001-000000")).first()->nip_0, "12");

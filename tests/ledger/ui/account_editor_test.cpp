@@ -79,7 +79,7 @@ TEST_F(AccountEditorTest, CreatesAnAccountWithItsMissingParentsAndItsCard)
         EXPECT_EQ(row.time_upd, now);
     }
     EXPECT_EQ(account("202-0000-000000").saldo_ma, 70_zl);
-    EXPECT_EQ(account("202-0001-000000").rodzaj, "R");
+    EXPECT_EQ(account("202-0001-000000").rodzaj, AccountKind::settlement);
     const AdrKnt made = card("202-0009-000001").value();
     EXPECT_EQ(made.nip_0, "PL526025");
     EXPECT_EQ(made.bank_3, "61 1090 1014 0000 0712 1981 2874");
@@ -93,10 +93,10 @@ TEST_F(AccountEditorTest, CorrectsAfterAQuestionAndHandsTheKindDown)
     EXPECT_FALSE(is_enabled("Pokaż kartotekę kontrah."));
     click("Zapisz nowe konto");
     answer_no("Konto: 202-0003-000000 jest już w planie kont");
-    EXPECT_EQ(account("202-0003-000001").rodzaj, "R");
+    EXPECT_EQ(account("202-0003-000001").rodzaj, AccountKind::settlement);
     click("Zapisz nowe konto");
     answer_yes("Czy na pewno?");
-    EXPECT_EQ(account("202-0003-000001").rodzaj, "M");
+    EXPECT_EQ(account("202-0003-000001").rodzaj, AccountKind::quantity);
     EXPECT_EQ(current_cell(chart, "Rdz."), "M");
 
     const QString unspaced = "PL61109010140000071219812874";

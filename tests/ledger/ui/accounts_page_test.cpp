@@ -269,7 +269,7 @@ TEST_F(AccountsPageTest, TheDictionaryFlagRefusesAnAccountDeletedMeanwhile)
     book().remove(KONTA, row);
     type("n");
     expect_message("Tego konta nie ma już w planie kont...");
-    EXPECT_EQ(book().record(KONTA, row)->slownik, "");
+    EXPECT_EQ(book().record(KONTA, row)->slownik, YesNo());
 }
 
 TEST_F(AccountsPageTest, BulkDeletionKeepsTheParentsOfAccountsWithLines)

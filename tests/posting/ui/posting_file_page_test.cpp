@@ -206,7 +206,7 @@ TEST_F(FilePage, AddedAndDeletedLinesSurviveChoosingAnotherDocumentWhoseOwnLineI
     fill("pole_kwota", "21,5");
     type("\n+\n");
     click_row("grid_dk2", 0);
-    EXPECT_EQ(std::tuple(on_disk()[3].kwota, on_disk()[3].strona), std::tuple(21.5_zl, "MA"));
+    EXPECT_EQ(std::tuple(on_disk()[3].kwota, on_disk()[3].strona), std::tuple(21.5_zl, Side::ma));
 
     click_row("grid_dk3", 2);
     click("usuń");

@@ -52,7 +52,7 @@ TEST_F(StationWindow, DocumentGoesInByKeyboardSurvivesClosingPrintsAndPosts)
                 ElementsAre("401 WN 1234.50", "490 MA 1234.50", "550 WN 1234.50", "201-0001-000007 MA 1234.50"));
     const Zapis last = journal().back();
     EXPECT_EQ(std::tie(last.opis, last.opis_2, last.rodzaj, last.symbol_k, last.dokument_k),
-              std::tuple("Faktura zakupu", "prąd", "R", "PK", "7/03"));
+              std::tuple("Faktura zakupu", "prąd", AccountKind::settlement, "PK", "7/03"));
     EXPECT_EQ(std::tie(last.data, last.z_dnia_k, last.data_plat),
               std::tuple("2025.03.10"_date, "2025.03.08"_date, "2025.03.22"_date));
     EXPECT_EQ(find_account(book(), Account("201-0000-000000"))->saldo_ma, 1234.50_zl);
@@ -283,7 +283,8 @@ TEST_F(StationWindow, CurrencyLineTakesTheRateOfTheDayBeforeAndLosesItsQuantityO
     type_account("130");
     click("popraw zapis");
     const Dokum line = station_lines(1).at(0);
-    EXPECT_EQ(std::tie(line.rodzaj, line.kwota, line.ilosc, line.waluta), std::tuple("B", 425.12_zl, 0_qty, ""));
+    EXPECT_EQ(std::tie(line.rodzaj, line.kwota, line.ilosc, line.waluta),
+              std::tuple(AccountKind("B"), 425.12_zl, 0_qty, ""));
     EXPECT_FALSE(is_enabled("popraw zapis"));
     EXPECT_FALSE(is_enabled("pole_ilosc"));
     right_click("<>");

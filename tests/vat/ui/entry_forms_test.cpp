@@ -77,7 +77,7 @@ TEST_F(NewEntryForm, SavesAPurchaseFromANewContractorAndProposesItsLines)
     EXPECT_EQ(stored.key, (EntryKey{RegisterKind::purchases, 2, 1, now}));
     EXPECT_EQ(stored.period, (Month{2025, 4}));
     EXPECT_EQ(stored.link, request.link);
-    EXPECT_EQ(stored.markers.status, "E");
+    EXPECT_EQ(stored.markers.status, TradeStatus::import_export);
     EXPECT_EQ(card_by_nip_prefix(book(), "1112223344").value().nazwa_1, "Młyn Gdańsk");
 }
 
@@ -223,7 +223,7 @@ TEST_F(CorrectionForm, StaysLockedUntilAskedAndKeepsAnImportsLetter)
 
     const VatEntry stored = find_entry(book(), key).value();
     EXPECT_EQ(stored.amounts, at_one_rate(246.00_zl, Rate::p23));
-    EXPECT_EQ(stored.markers.status, "I");
+    EXPECT_EQ(stored.markers.status.text(), "I");
 }
 
 TEST_F(CorrectionForm, RefusesAMistypedPaymentTermRatherThanReplacingIt)
