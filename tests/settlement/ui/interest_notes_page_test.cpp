@@ -176,14 +176,16 @@ TEST_F(InterestNotesWindow, AnAddedLineIsTheOneTypedAndItsInterestReachesTheDupl
     EXPECT_THAT(text("lab_war").toStdString(), HasSubstr("26.03 zł"));
 
     click("Wydrukuj notę");
-    print_to_pdf("drk_not");
-    print_to_pdf("drk_not_kopia");
+    print_to_pdf("drk_not_dopisana");
+    print_to_pdf("drk_not_dopisana_kopia");
     click("Zarejestruj notę");
     click("Rezygnacja");
     click("Duplikat");
-    print_to_pdf("drk_not_duplikat");
-    print_to_pdf("drk_not_duplikat_kopia");
-    EXPECT_THAT(Printout(artifact_path("drk_not_duplikat.pdf")).amounts("Razem odsetki"), ElementsAre(26.03_zl));
+    // Printouts of their own: the other tests print theirs alongside, under the usual names.
+    print_to_pdf("drk_not_dopisana_duplikat");
+    print_to_pdf("drk_not_dopisana_duplikat_kopia");
+    EXPECT_THAT(Printout(artifact_path("drk_not_dopisana_duplikat.pdf")).amounts("Razem odsetki"),
+                ElementsAre(26.03_zl));
 }
 
 TEST_F(InterestNotesWindow, LettersFromTheNoteBuilderStateTheOpenInvoicesNotThePaidOnesItLists)
