@@ -71,6 +71,7 @@ BankWindow::BankWindow(const AccountWork& work)
       saldo_p_(shown_amount("pole_salp")), inflows_(shown_amount("pole_in")), outflows_(shown_amount("pole_out")),
       saldo_k_(shown_amount("pole_salk")), difference_(ui::label("lab_dif"))
 {
+    show_fields({{&BankSettings::bnk_deks, postings_folder_}});
     const QColor grid_colour(work_.general.std_bcol);
     files_grid_->back_colour(grid_colour)->on_select([this](const FileEntry& file) { load(file.name); });
     content_->back_colour(grid_colour)->on_change([this] { show_line(); });

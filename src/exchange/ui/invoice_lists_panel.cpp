@@ -63,7 +63,7 @@ public:
     {
         const QString prefix = accounts_.contractors->value();
         if (const auto refused = sales_list_prefix_refused(prefix)) {
-            refuse(*refused);
+            refuse(*refused, accounts_.contractors);
             return AfterConversion::stays_open;
         }
         return post_invoices(*this, work_, sales_list_invoices(InputFile::read(path), prefix),

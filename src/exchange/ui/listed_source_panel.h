@@ -31,7 +31,6 @@ private:
     void refresh() { files_.refresh(work_.real_folder(folder_->value()), wildcard_); }
 
     QString wildcard_;
-    QString list_name_;
 };
 
 } // namespace qal

@@ -43,6 +43,7 @@ QString year_head(int year, int month)
 
 AlgorithmsPage::AlgorithmsPage(const AlgorithmWork& work) : Page("algorytmy"), work_(work)
 {
+    show_fields({{&EditedRow::algorytm, formula_}, {&EditedRow::rodzaj, code_}});
     files_->set_columns({{"Nazwa", 230, &ListedAlgorithm::nazwa}, {"Plik", 80, &ListedAlgorithm::plik}});
     capitals_->compact();
     files_->on_select([this](const ListedAlgorithm& listed) { pole_pok(listed.plik); });
