@@ -9,6 +9,7 @@ namespace qal {
 Program::Program(Surroundings surroundings)
     : context_{.paths = std::move(surroundings.paths),
                .clock = std::move(surroundings.clock),
+               .companions = std::move(surroundings.companions),
                .root = {.cur_dir = std::move(surroundings.launch_folder)}},
       shell_(context_, {.book_windows = [this] { return std::make_unique<Desk>(shell_); },
                         .tev_help = [this](const QString& code) { help_obj_.open(code); },

@@ -11,7 +11,8 @@ struct Surroundings {
     QString launch_folder;
     Paths paths;
     Clock clock;
-    ui::Handler quit; ///< leaves the event loop
+    Companions companions = {}; ///< where our companion programs lie
+    ui::Handler quit;           ///< leaves the event loop
 };
 
 /// The whole program: its state and the shell, with every slot filled.

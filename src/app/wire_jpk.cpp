@@ -8,7 +8,8 @@ namespace qal {
 void wire_jpk(Desk& desk)
 {
     desk.plugs.jpk = [](Context& context) {
-        return new JpkPage(context.book(), context.clock, context.paths, {context.company, context.root.p_main});
+        return new JpkPage(context.book(), context.clock, context.companions, context.paths,
+                           {context.company, context.root.p_main});
     };
     desk.procedures.add("rej_jpk", [&desk] {
         Context& context = desk.context;

@@ -16,7 +16,7 @@ void wire_reports(Desk& desk)
     desk.plugs.current_reports = [=](Context& context) {
         return new CurrentReportsPage(ReportWork::of(context), journal_printed);
     };
-    desk.plugs.categories = [](Context& context) { return new CategoryEntriesPage(context); };
+    desk.plugs.categories = [](Context& context) { return new CategoryEntriesPage(ReportWork::of(context)); };
     desk.plugs.print_chart = [&desk] { drk_plkont(ReportWork::of(desk.context)); };
     desk.plugs.forecast = [&desk](const Account& account) {
         Context& context = desk.context;

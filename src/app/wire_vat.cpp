@@ -11,8 +11,8 @@ void wire_vat(Desk& desk)
     desk.plugs.vat_registers = [&desk](Context& context) {
         return make_register_page(RegisterWork::of(context), PrintedBy::of(context), context.paths,
                                   {.rej_imp =
-                                       [&context] {
-                                           RejImp window(context);
+                                       [work = RegisterImportWork(context)] {
+                                           RejImp window(work);
                                            window.run();
                                        },
                                    .tev_help = desk.shell.plugs().tev_help});

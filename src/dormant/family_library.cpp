@@ -1,6 +1,8 @@
 #include "dormant/family_library.h"
 
 #include "platform/system/serial_port.h"
+#include "platform/system/system_error.h"
+#include "platform/values/error.h"
 
 #include <algorithm>
 #include <map>
@@ -80,13 +82,14 @@ QString first_of_group(std::span<const QString> codes, const QString& code)
     return found == codes.end() ? QString() : *found;
 }
 
-QString test_port(const QString& device)
+QString test_port(const QString& device, const std::function<void(const Error&)>& log)
 {
     const auto failure = try_port(device);
     if (!failure)
         return "Ok";
-    const QString text = system_error_text(*failure);
-    return QString("Error %1. %2").arg(*failure).arg(text.isEmpty() ? "[]" : text);
+    const QString words = system_error_words(*failure);
+    log(Error(ErrorKind::io, "Nie można otworzyć portu: " + words, device, system_error_text(*failure)));
+    return QString("Error %1. %2").arg(*failure).arg(words);
 }
 
 } // namespace qal

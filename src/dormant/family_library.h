@@ -3,9 +3,12 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <span>
 
 namespace qal {
+
+class Error;
 
 // Small routines of the family's shared library that serve its other programs: size codes, parts categories,
 // contractor kinds, invoice references and a serial-port check.
@@ -34,7 +37,8 @@ struct FamilyCodeGroups {
 /// `code`; empty when none does.
 QString first_of_group(std::span<const QString> codes, const QString& code);
 
-/// Whether the port's device opens: "Ok", or "Error " with the system's code and text.
-QString test_port(const QString& device);
+/// Whether the port's device opens: "Ok", or "Error " with the system's code and what it means in Polish; the
+/// system's own text of a failure goes to `log`.
+QString test_port(const QString& device, const std::function<void(const Error&)>& log);
 
 } // namespace qal

@@ -189,6 +189,8 @@ void TftpDir::EnumFiles()
     int folders = 0;
     int files = 0;
     const auto listing = connection_.list(folder);
+    if (!listing)
+        failure_ = listing.refusal();
     for (const FtpListed& listed : listing ? parse_ftp_listing(*listing) : std::vector<FtpListed>{}) {
         if (!matches_ftp_pattern(listed.name, plk_typ_.trimmed()))
             continue;

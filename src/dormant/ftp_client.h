@@ -75,6 +75,8 @@ public:
     QString GetCurrentDir() const;
 
     const std::vector<FtpEntry>& csResult() const { return rows_; }
+    /// Why the latest listing that failed gave nothing; none while every one arrived.
+    const std::optional<Refusal>& failure() const { return failure_; }
     FtpConnection& connection() { return connection_; }
 
 private:
@@ -84,6 +86,7 @@ private:
     QString my_fol_;
     QString plk_typ_;
     std::vector<FtpEntry> rows_;
+    std::optional<Refusal> failure_;
 };
 
 /// Fetches a file named by a listing, as lines, into the local folder joined directly with the name. A name that

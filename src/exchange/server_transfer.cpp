@@ -94,7 +94,8 @@ Result<QStringList> transfer_arguments(const TransferSettings& settings, const Q
                        suppliers,
                        or_x(settings.trans_rok),
                        or_x(settings.trans_od),
-                       or_x(settings.trans_do)};
+                       or_x(settings.trans_do),
+                       QString::number(settings.trans_czas)};
 }
 
 ProgramRun run_transfer(const QString& program, const QStringList& arguments, const QString& password,
@@ -103,7 +104,7 @@ ProgramRun run_transfer(const QString& program, const QStringList& arguments, co
     return run_program({program, arguments, folder, password.toUtf8() + '\n'}, no_time_limit);
 }
 
-QString transfer_report(const ProgramRun& run)
+QString transfer_report(const ProgramRun& run, const QString& shown)
 {
     switch (run.end) {
     case ProgramRun::End::not_started:
@@ -116,7 +117,7 @@ QString transfer_report(const ProgramRun& run)
     }
     const QString said = QString::fromUtf8(run.succeeded() ? run.output : run.errors).trimmed();
     if (run.succeeded())
-        return said.section(u'\n', -1);
+        return said.isEmpty() ? shown : said.section(u'\n', -1);
     return said.isEmpty() ? "Transfer nie powiódł się (kod " + QString::number(run.exit_code) + ")." : said;
 }
 

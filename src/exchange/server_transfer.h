@@ -24,8 +24,9 @@ bool transfer_ready(const TransferSettings& settings);
 /// "przyrostowy" or "pełny".
 enum class TransferScope { incremental, full };
 
-/// The companion's 14 arguments. The password's place holds "-": it goes to the companion's standard input,
-/// since every user of the computer can read a command line. Refuses groups of accounts with a blank.
+/// The companion's 15 arguments, the last the seconds that the server may stay silent. The password's place holds "-":
+/// it goes to the companion's standard input, since every user of the computer can read a command line. Refuses groups
+/// of accounts with a blank.
 Result<QStringList> transfer_arguments(const TransferSettings& settings, const QString& year_folder,
                                        TransferScope scope);
 
@@ -33,8 +34,9 @@ Result<QStringList> transfer_arguments(const TransferSettings& settings, const Q
 ProgramRun run_transfer(const QString& program, const QStringList& arguments, const QString& password,
                         const QString& folder);
 
-/// What the companion said, or why it did not run, for the page's result box.
-QString transfer_report(const ProgramRun& run);
+/// What the page's result box shows after the companion's run: what the companion said, or why it did not run. The
+/// box keeps what it `shown` when a companion that succeeded said nothing.
+QString transfer_report(const ProgramRun& run, const QString& shown = {});
 
 /// The outcome of the check that precedes an export: 0 when every document balances, else the record number of the
 /// last line of the first one that does not, with its lines listed.

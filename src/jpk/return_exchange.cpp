@@ -3,6 +3,7 @@
 #include "jpk/stored_returns.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/system/companions.h"
 #include "platform/system/program.h"
 #include "platform/values/error.h"
 #include "platform/values/picture.h"
@@ -73,18 +74,19 @@ Result<QStringList> run_companion(Book& book, const JpkJob& job, const QString& 
 
 } // namespace
 
-std::optional<QString> find_qv_jpk(const QString& typed_folder, const Paths& paths, const QString& base)
+Result<QString> find_qv_jpk(const Companions& companions, const QString& typed_folder, const Paths& paths,
+                            const QString& base)
 {
-    const QString folder = paths.resolve(typed_folder, base);
-    const bool named = !typed_folder.isEmpty() && typed_folder != ServedCompany().foa_qv_jpk;
-    return named ? find_program(program_name, folder) : find_companion(program_name, folder);
+    return companions.find(program_name, {typed_folder, ServedCompany().foa_qv_jpk, paths, base},
+                           no_return("Błędna ścieżka do QV_JPK.EXE !"));
 }
 
-Result<QStringList> exchange_return(Book& book, const JpkJob& job, const QString& path, const Paths& paths)
+Result<QStringList> exchange_return(Book& book, const JpkJob& job, const QString& path, const Companions& companions,
+                                    const Paths& paths)
 {
-    const auto program = find_qv_jpk(job.company.foa_qv_jpk, paths, book.folder());
+    const auto program = find_qv_jpk(companions, job.company.foa_qv_jpk, paths, book.folder());
     if (!program)
-        return no_return("Błędna ścieżka do QV_JPK.EXE !");
+        return program.refusal();
 
     try {
         return run_companion(book, job, *program, path);

@@ -1,31 +1,13 @@
 #include "ledger/account_editing.h"
 
 #include "ledger/accounts.h"
-#include "platform/files/dbf.h"
-#include "platform/files/files.h"
-#include "platform/files/paths.h"
+#include "ledger/chart_file.h"
 #include "platform/values/text.h"
 #include "shell/contractor_cards.h"
 #include "shell/texts.h"
 
 namespace qal {
 namespace {
-
-#define IMPORTED_ACCOUNT_FIELDS(FIELD) \
-    FIELD(konto, C<15, Account>)       \
-    FIELD(rodzaj, C<1, AccountKind>)   \
-    FIELD(rodzaj_2, C<1>)              \
-    FIELD(opis, C<50>)
-QAL_ROW(ImportedAccount, IMPORTED_ACCOUNT_FIELDS);
-
-#define IMPORTED_CARD_FIELDS(FIELD) \
-    FIELD(konto, C<15, Account>)    \
-    FIELD(nazwa_1, C<50>)           \
-    FIELD(nazwa_2, C<50>)           \
-    FIELD(nazwa_3, C<50>)           \
-    FIELD(nazwa_4, C<50>)           \
-    FIELD(nip, C<15>)
-QAL_ROW(ImportedCard, IMPORTED_CARD_FIELDS);
 
 template <class Row>
 void store(Book& book, const Table<Row>& table, const Row& row)
@@ -125,18 +107,15 @@ Result<> correct_address(Book& book, RecordNo account_row, const QString& opis, 
 
 Result<> import_chart(Book& book, const QString& folder)
 {
-    const QString accounts_file = path_in(folder, "DEF_KNT.DBF");
-    const QString cards_file = path_in(folder, "DEF_ADR.DBF");
-    if (!file_exists(accounts_file))
-        return Refusal{"W podanej lokalizacji nie znalazłem uzupełnienia planu kont", "Nic z tego"};
-    const auto accounts = read_dbf(accounts_file).as<ImportedAccount>();
-    const auto cards = file_exists(cards_file) ? read_dbf(cards_file).as<ImportedCard>() : std::vector<ImportedCard>();
+    const Result<ChartFile> file = read_chart_file(folder);
+    if (!file)
+        return file.refusal();
 
     Transaction transaction = book.write();
-    for (const ImportedAccount& account : accounts)
+    for (const ChartFileAccount& account : file->accounts)
         if (!account.konto.is_empty() && !find_account(book, account.konto))
-            book.insert(KONTA, copy_by_name<Konto>(account));
-    for (const ImportedCard& imported : cards) {
+            book.insert(KONTA, added_account(account));
+    for (const ChartFileCard& imported : file->cards) {
         if (imported.konto.is_empty() || find_card(book, imported.konto))
             continue;
         AdrKnt card{.konto = imported.konto};

@@ -2,6 +2,7 @@
 
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/system/companions.h"
 #include "platform/system/program.h"
 #include "platform/values/code_page.h"
 #include "shell/settings/general_settings.h"
@@ -38,23 +39,23 @@ TaxpayerAnswer read_answer(const QString& path)
 
 } // namespace
 
-Result<TaxpayerAnswer> query_taxpayer(const TaxpayerQuery& query, const QString& std_ask_pth, const Paths& paths,
-                                      const QString& base, const QString& launch_folder)
+Result<TaxpayerAnswer> query_taxpayer(const TaxpayerQuery& query, const TaxpayerCompanion& companion)
 {
-    // A folder that the user has named must hold the program; otherwise the one beside our own binary will do.
-    const QString folder = paths.resolve(std_ask_pth, base);
-    const bool named = !std_ask_pth.isEmpty() && std_ask_pth != GeneralSettings().std_ask_pth;
-    const auto program = named ? find_program(program_name, folder) : find_companion(program_name, folder);
+    const Paths& paths = companion.paths;
+    const QString& base = companion.base;
+    const auto program =
+        companion.companions.find(program_name, {companion.std_ask_pth, GeneralSettings().std_ask_pth, paths, base},
+                                  no_answer("Niezdefiniowane położenie programu DE_RAR_ERU..."));
     if (!program)
-        return no_answer("Niezdefiniowane położenie programu DE_RAR_ERU...");
+        return program.refusal();
 
     const QString nip = letters_and_digits(query.nip);
     const QString account = letters_and_digits(query.bank_account);
     remove_file(paths.resolve(answer_file, base));
     if (nip.isEmpty())
         return no_answer();
-    const ProgramRun run =
-        run_program({*program, {nip, account.isEmpty() ? "XX" : account, query.day.text()}, launch_folder}, patience);
+    const ProgramRun run = run_program(
+        {*program, {nip, account.isEmpty() ? "XX" : account, query.day.text()}, companion.launch_folder}, patience);
 
     // Resolved anew: the companion may have made the folder or the file in another letter case.
     const QString path = paths.resolve(answer_file, base);

@@ -7,6 +7,7 @@
 
 namespace qal {
 
+class Companions;
 class Paths;
 
 /// What the companion `de_rar_eru` is asked.
@@ -22,9 +23,17 @@ struct TaxpayerAnswer {
     QStringList name_lines; ///< four of them, or none when the answer is only a message
 };
 
-/// Runs the companion to its end and reads its answer. `std_ask_pth` is as typed, seen from the real folder `base`.
-/// The companion runs in the launch folder, whose installation settings it reads.
-Result<TaxpayerAnswer> query_taxpayer(const TaxpayerQuery& query, const QString& std_ask_pth, const Paths& paths,
-                                      const QString& base, const QString& launch_folder);
+/// Where the companion lies and runs.
+struct TaxpayerCompanion {
+    const Companions& companions;
+    QString std_ask_pth; ///< as typed, seen from the real folder `base`
+    const Paths& paths;
+    QString base;
+    QString launch_folder; ///< where it runs and reads the installation settings
+};
+
+/// Runs the companion to its end and reads its answer. Refused, with nothing run, when `std_ask_pth` names another
+/// folder for it than ours.
+Result<TaxpayerAnswer> query_taxpayer(const TaxpayerQuery& query, const TaxpayerCompanion& companion);
 
 } // namespace qal

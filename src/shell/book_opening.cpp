@@ -11,8 +11,6 @@
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
 
-#include <QFile>
-
 namespace qal {
 namespace {
 
@@ -22,8 +20,7 @@ void clear_work_folder(const QString& year_folder)
     make_folder(doks);
     // Another copy may still be showing such a file; it goes at a later opening.
     for (const char* leftovers : {"*.bat", "*.xls"})
-        for (const FileEntry& file : list_files(doks, leftovers))
-            QFile::remove(file.path);
+        remove_files(doks, leftovers);
 }
 
 const AnyTable* first_missing_table(const Book& book)
@@ -73,6 +70,7 @@ Result<> enter_year_folder(Context& context, const QString& folder)
 {
     context.root.sys_dir = folder;
     context.settings = {};
+    finish_replacements(folder);
     GeneralSettings& general = context.settings.general;
     general = load_or_create_settings(folder, GeneralSettings{.std_kons_id = context.installation.line_kons_id});
     if (is_blank(general.std_pth_tmp))

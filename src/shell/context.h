@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/settings.h"
+#include "platform/system/companions.h"
 #include "platform/system/secrets.h"
 #include "platform/values/clock.h"
 #include "shell/book.h"
@@ -22,6 +23,7 @@ struct Context : PostingDefaults, LedgerFlags, Clipboard, ForecastLines {
     Installation installation;
     Paths paths;
     Clock clock;
+    Companions companions; ///< our own programs, beside the running one
     UserSecrets secrets;
     WorkingRoot root;
     RootSettings root_settings;

@@ -88,6 +88,7 @@ Result<> enter_working_root(Context& context, const QString& typed)
 void comm_ini(Context& context)
 {
     const QString& p_main = context.root.p_main;
+    finish_replacements(p_main);
     context.glob_dzis = context.glob_data = context.clock.today();
     context.vat_rates =
         file_exists(path_in(p_main, "LANG.GER")) ? VatRates::german() : VatRates::polish(context.glob_dzis);

@@ -1,4 +1,6 @@
+#include "companions/qal_transfer/server.h"
 #include "ledger/rebuild.h"
+#include "platform/files/files.h"
 #include "platform/system/program.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
@@ -98,6 +100,26 @@ protected:
     }
     ProgramRun send(const QString& scope) const { return transfer(office->folder(), "E", scope); }
     ProgramRun receive(const QString& scope) const { return transfer(client.folder(), "I", scope); }
+
+    /// Starts the companion with the server's silence cut to two seconds, freezes the server once the companion has
+    /// said `when`, and gives what it said on its standard error; the companion must give up by itself.
+    QString frozen_midway(const QString& folder, const QString& type, const QByteArray& when) const
+    {
+        QProcess companion;
+        companion.start(built_program("qal_transfer"), arguments(folder, type, "ALL", database) << "2");
+        companion.write(QByteArray(MariaDbServer::password) + '\n');
+        companion.closeWriteChannel();
+        QByteArray said;
+        while (!said.contains(when) && companion.waitForReadyRead(60'000))
+            said += companion.readAllStandardOutput();
+        EXPECT_TRUE(said.contains(when)) << said.toStdString();
+        server->freeze();
+        const auto thaw = qScopeGuard([] { server->thaw(); });
+        EXPECT_TRUE(companion.waitForFinished(30'000)) << "the companion waits for ever";
+        EXPECT_EQ(companion.exitCode(), 1);
+        EXPECT_FALSE(companion.readAllStandardOutput().contains("Transfer nr"));
+        return QString::fromUtf8(companion.readAllStandardError());
+    }
 
     QString on_server(const QString& sql) const { return server->query("USE " + database + ";\n" + sql).trimmed(); }
 
@@ -215,6 +237,52 @@ TEST_F(QalTransfer, AKilledImportLeavesTheClientsBookAsItWas)
     EXPECT_EQ(rows_of(reopened, KONTA), chart_before);
 }
 
+TEST_F(QalTransfer, AServerThatStopsAnsweringMidwayEndsTheReceiptAndTheBookIsAsItWas)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    const QStringList before = rows_of(client, ZAPISY);
+    const QString said = frozen_midway(client.folder(), "I", "Odebrano 10000 wierszy...");
+    EXPECT_THAT(said, HasText("Serwer bazy danych " + server->address() + " nie odpowiada"));
+    EXPECT_EQ(rows_of(Book(client.folder()), ZAPISY), before);
+    EXPECT_TRUE(receive("ALL").succeeded());
+}
+
+TEST_F(QalTransfer, AServerThatStopsAnsweringMidwayEndsTheSendingAndRecordsNothing)
+{
+    const QString said = frozen_midway(office->folder(), "E", "Wysłano 10000 wierszy...");
+    EXPECT_THAT(said, HasText("Serwer bazy danych " + server->address() + " nie odpowiada"));
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
+    EXPECT_THAT(QString::fromUtf8(send("ALL").output), HasText("Transfer nr 1:"));
+}
+
+TEST_F(QalTransfer, AnIncrementalSendingToATableThatLacksAColumnIsRefusedAsAFullOneIs)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    on_server("ALTER TABLE zapisy DROP COLUMN opis");
+    for (const char* scope : {"INC", "ALL"}) {
+        const ProgramRun refused = send(scope);
+        EXPECT_FALSE(refused.succeeded()) << scope;
+        EXPECT_THAT(QString::fromUtf8(refused.errors),
+                    HasText("Tabela zapisy na serwerze bazy danych nie ma kolumny opis"));
+    }
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
+}
+
+TEST_F(QalTransfer, TheLinkIsEncryptedWheneverTheServerOffersIt)
+{
+    const MariaDbServer encrypting(MariaDbServer::Tls::offered);
+    ASSERT_TRUE(encrypting.running());
+    const auto cipher = [](const MariaDbServer& to) {
+        transfer::Server link(to.address(), MariaDbServer::user, MariaDbServer::password);
+        return link.single("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME=?",
+                           {std::string("Ssl_cipher")});
+    };
+    EXPECT_NE(cipher(encrypting).value_or(""), "");
+    // A server without TLS is served as before, in clear.
+    EXPECT_EQ(cipher(*server), "");
+}
+
 TEST_F(QalTransfer, RefusalsChangeNothingAndNeverShowThePassword)
 {
     const ProgramRun nothing_yet = receive("ALL");
@@ -235,6 +303,49 @@ TEST_F(QalTransfer, RefusalsChangeNothingAndNeverShowThePassword)
                 HasText("14 argumentów"));
     EXPECT_EQ(server->query("SHOW DATABASES LIKE '" + database + "'"), "");
     EXPECT_TRUE(rows_of(client, ZAPISY).isEmpty());
+}
+
+/// A server that answers each query by asking for a file of the client's, as a hostile one may.
+class FileAskingServer {
+public:
+    FileAskingServer(const QString& wanted, const QString& received)
+    {
+        server_.start("/usr/bin/python3", {test_sample("support/file_asking_server.py"), wanted, received});
+        if (server_.waitForReadyRead(30'000))
+            port_ = server_.readLine().trimmed().toInt();
+    }
+    ~FileAskingServer()
+    {
+        if (!server_.waitForFinished(30'000))
+            server_.kill();
+    }
+    QString address() const { return "127.0.0.1:" + QString::number(port_); }
+
+private:
+    QProcess server_;
+    int port_ = 0;
+};
+
+TEST(QalTransferAgainstAHostileServer, ItHandsOverNoFileThatTheServerAsksFor)
+{
+    QTemporaryDir folder;
+    const QString key = folder.filePath("klucz_prywatny.pem");
+    replace_file(key, "TAJNY KLUCZ UŻYTKOWNIKA");
+    for (const char* type : {"I", "E"}) {
+        const QString received = folder.filePath(QString("received_") + type);
+        ProgramRun run;
+        {
+            const FileAskingServer server(key, received);
+            run = run_program({built_program("qal_transfer"),
+                               {server.address(), "firma", "biuro", "-", "7", "2025", folder.path(), type, "ALL", "X",
+                                "X", "2025", "20250101", "20251231"},
+                               {},
+                               "hasło\n"},
+                              60s);
+        }
+        EXPECT_FALSE(run.succeeded()) << type;
+        EXPECT_FALSE(read_file(received).contains("TAJNY")) << type;
+    }
 }
 
 } // namespace

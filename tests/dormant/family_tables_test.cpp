@@ -3,6 +3,7 @@
 #include "dormant/firm_folders.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/values/error.h"
 #include "shell/family/contractor_categories.h"
 #include "shell/family/family_store.h"
 #include "support/unwritable.h"
@@ -78,8 +79,20 @@ TEST(FamilyLibrary, ReadsCodesAndReferences)
     EXPECT_EQ(ko_wud("FV #12345678901234567#"), "12345678901234567");
     EXPECT_EQ(ko_wud("FV #1234567890# reszta"), "1234567890");
     EXPECT_EQ(ko_wud("FV #12345"), "");
-    EXPECT_EQ(test_port("/dev/null"), "Ok");
-    EXPECT_THAT(test_port("/nie/ma/portu"), HasText("Error 2. "));
+}
+
+TEST(FamilyLibrary, APortThatWillNotOpenIsToldInPolishAndTheSystemsOwnWordsGoToTheLog)
+{
+    std::vector<Error> logged;
+    const auto log = [&](const Error& error) { logged.push_back(error); };
+    EXPECT_EQ(test_port("/dev/null", log), "Ok");
+    EXPECT_TRUE(logged.empty());
+
+    EXPECT_EQ(test_port("/nie/ma/portu", log), "Error 2. nie ma takiego pliku ani urządzenia");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].message(), "Nie można otworzyć portu: nie ma takiego pliku ani urządzenia");
+    EXPECT_EQ(logged[0].path(), "/nie/ma/portu");
+    EXPECT_EQ(logged[0].detail(), "No such file or directory");
 }
 
 TEST(FamilyLibrary, NamesTheCategoriesOfAKind)

@@ -3,6 +3,9 @@
 #include "support/ftp_server.h"
 #include "support/unwritable.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -114,6 +117,19 @@ TEST_F(FtpClient, ADownloadOntoAFullDiskNamesTheFileAndKeepsTheOldOne)
     EXPECT_EQ(read_file(local("plik.txt")), "stara");
 }
 
+TEST_F(FtpClient, ADownloadPutInPlaceOfALinkLeavesTheFileThatItLedToAlone)
+{
+    ASSERT_TRUE(ftp.running());
+    ftp.place("plik.txt", "nowa treść");
+    replace_file(local("cudzy.txt"), "cudzy plik");
+    ASSERT_TRUE(QFile::link(local("cudzy.txt"), local("plik.txt")));
+    EXPECT_TRUE(FtpGet(server(), "plik.txt", local("plik.txt"), FtpTransfer::binary, told.notices));
+    EXPECT_EQ(read_file(local("cudzy.txt")), "cudzy plik");
+    EXPECT_FALSE(QFileInfo(local("plik.txt")).isSymLink());
+    EXPECT_EQ(read_file(local("plik.txt")), "nowa treść");
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("cudzy.txt", "plik.txt"));
+}
+
 TEST_F(FtpClient, NamesCannotLeaveTheFolderNorCarryAnotherCommand)
 {
     ASSERT_TRUE(ftp.running());
@@ -155,6 +171,29 @@ TEST_F(FtpClient, ASecondListingAddsItsRowsAndEveryRowTakesItsCounts)
     ASSERT_TRUE(none);
     none->ScanFiles();
     EXPECT_THAT(none->csResult(), IsEmpty());
+}
+
+TEST_F(FtpClient, GivesUpAListingLongerThanEightMegabytes)
+{
+    ASSERT_TRUE(ftp.running());
+    // Some 300 bytes a line: 30,000 entries make a listing of 9 MB.
+    make_folder(ftp.shared("pelny"));
+    for (int file = 0; file < 30'000; ++file)
+        ASSERT_TRUE(QFile(ftp.shared(QString("pelny/%1%2").arg(file, 6, 10, QChar('0')).arg(QString(230, 'a'))))
+                        .open(QIODevice::WriteOnly));
+    auto listed = TftpDir::create(server(), "pelny/", "*.*");
+    ASSERT_TRUE(listed);
+    listed->ScanFiles();
+    EXPECT_THAT(listed->csResult(), IsEmpty());
+    ASSERT_TRUE(listed->failure());
+    EXPECT_EQ(listed->failure()->text,
+              "Lista plików folderu /pelny/ na serwerze jest dłuższa niż 8 MB - odbiór przerwano");
+
+    auto fine = TftpDir::create(server(), "", "*.*");
+    ASSERT_TRUE(fine);
+    fine->ScanFiles();
+    EXPECT_THAT(fine->csResult(), ElementsAre(Field(&FtpEntry::fpath, "pelny")));
+    EXPECT_FALSE(fine->failure());
 }
 
 TEST(FtpListing, GivesFoldersTheirAttributeAndEachFileItsSize)

@@ -40,7 +40,7 @@ TEST(TransferArguments, FollowTheSettingsWithThePasswordKeptOffTheCommandLine)
         ASSERT_TRUE(arguments) << type.toStdString();
         EXPECT_EQ(*arguments,
                   (QStringList{"serwer.biura:3307", "firma_7", "biuro", "-", "12", "2025", "/dane/biuro/2025", kind,
-                               range, "201-0000#203-0000", "202-0000", "X", "X", "X"}))
+                               range, "201-0000#203-0000", "202-0000", "X", "X", "X", "60"}))
             << type.toStdString();
     }
 }
@@ -55,7 +55,7 @@ TEST(TransferArguments, GroupsThatAreNotUsedGiveXAndABlankOneIsRefused)
     settings.trans_do = "20251231";
     const auto arguments = transfer_arguments(settings, "/dane/2025", TransferScope::full);
     ASSERT_TRUE(arguments);
-    EXPECT_EQ(arguments->mid(9), (QStringList{"X", "202-0001#202-0003", "2025", "20250101", "20251231"}));
+    EXPECT_EQ(arguments->mid(9), (QStringList{"X", "202-0001#202-0003", "2025", "20250101", "20251231", "60"}));
 
     settings.trans_odb[1] = "   -    ";
     EXPECT_EQ(transfer_arguments(settings, "/dane/2025", TransferScope::full).refusal().text,
@@ -79,6 +79,30 @@ TEST(TransferArguments, TheTransferWantsAKindAServerADatabaseAndAPassword)
     TransferSettings without_user = settings_of("QV");
     without_user.trans_user = {};
     EXPECT_TRUE(transfer_ready(without_user));
+}
+
+TEST(TransferReport, TheBoxShowsWhatTheCompanionSaidAndKeepsItsTextWhenItSaidNothing)
+{
+    const QString shown = "Księga spójna, eksport możliwy";
+    const auto exited = [](int code, QByteArray output, QByteArray errors) {
+        return ProgramRun{ProgramRun::End::exited, code, std::move(output), std::move(errors)};
+    };
+    const struct {
+        ProgramRun run;
+        QString report;
+    } cases[] = {
+        {exited(0, "Wysłano 10000 wierszy...\nTransfer nr 3: wysłano 12000 wierszy.\n", {}),
+         "Transfer nr 3: wysłano 12000 wierszy."},
+        {exited(0, "", ""), shown},
+        {exited(0, "\n", "uwaga"), shown},
+        {exited(1, "Wysłano 10000 wierszy...\n", "Serwer bazy danych odrzucił dane.\n"),
+         "Serwer bazy danych odrzucił dane."},
+        {exited(3, "", ""), "Transfer nie powiódł się (kod 3)."},
+        {ProgramRun{ProgramRun::End::crashed, 9, {}, {}},
+         "Program komunikacyjny przerwał pracę; księga nie została zmieniona."},
+    };
+    for (const auto& [run, report] : cases)
+        EXPECT_EQ(transfer_report(run, shown), report) << run.output.toStdString();
 }
 
 class JournalForTransfer : public BookTest {

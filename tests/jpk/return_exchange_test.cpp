@@ -4,6 +4,7 @@
 #include "jpk/samples.h"
 #include "jpk/stored_returns.h"
 #include "platform/files/paths.h"
+#include "platform/system/companions.h"
 #include "shell/tables/vat_return.h"
 #include "support/book_test.h"
 
@@ -28,20 +29,24 @@ protected:
         now = now.plus_seconds(1);
         const JpkJob job = *plan_jpk({.kind = kind, .month = month, .with_return = true}, company, now);
         const AuditFile file = *pole_kr(book, job, folder);
-        return job.wants_return() ? refusal_text(exchange_return(book, job, file.path, paths)) : QString();
+        return job.wants_return() ? refusal_text(exchange_return(book, job, file.path, companions, paths)) : QString();
     }
     DecVat stored(Month month, const char* type)
     {
         return book.rows(dec_vat).key(month.year, month.month, type).first().value();
     }
+    /// Puts a stand-in for the companion in the root, which becomes our own folder and the one that the company names.
     void replace_companion(const QByteArray& content)
     {
         company.foa_qv_jpk = root.path();
+        companions = Companions(root.path());
         replace_file(root.filePath("qv_jpk.exe"), content);
         QFile::setPermissions(root.filePath("qv_jpk.exe"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     const Paths paths{root.path()};
+    const QString built = QFileInfo(built_program("QV_JPK")).path();
+    Companions companions{built};
     const QString folder = root.filePath("c/pliki jpk");
     ServedCompany company = complete_company();
     DateTime now = "2025.07.10 12:00:00"_time;
@@ -88,7 +93,8 @@ TEST_F(ReturnExchange, HandsAnotherCompanionItsArgumentsAndFiles)
 
 TEST_F(ReturnExchange, NeverTakesSilenceOrAnOldReplyForSuccess)
 {
-    company.foa_qv_jpk = "c:\\nie ma";
+    companions = Companions(root.filePath("nie ma"));
+    company.foa_qv_jpk = ServedCompany().foa_qv_jpk;
     EXPECT_EQ(file_return(JpkKind::vat7m, {2025, 3}), "Błędna ścieżka do QV_JPK.EXE !");
     EXPECT_FALSE(file_exists(folder + "/DEC_NDPL.TXT"));
 
@@ -98,6 +104,17 @@ TEST_F(ReturnExchange, NeverTakesSilenceOrAnOldReplyForSuccess)
     replace_companion("#!/bin/sh\n");
     write_keyed_lines(folder + "/DEC_INFO.TXT", {{"ROK", "2025"}, {"MIESIAC", "3"}, {"TYP", "M"}, {"P_10", "1"}});
     EXPECT_THAT(file_return(JpkKind::vat7m, {2025, 3}), HasText("nie zwrócił deklaracji"));
+    EXPECT_THAT(book.rows(DEC_VAT).all(), IsEmpty());
+}
+
+TEST_F(ReturnExchange, RunsOnlyTheCompanionOfOurOwnFolderWhateverTheCompanyNames)
+{
+    replace_companion("#!/bin/sh\nprintf x > arguments\n");
+    companions = Companions(built);
+    EXPECT_EQ(file_return(JpkKind::vat7m, {2025, 3}), "Program QV_JPK jest uruchamiany tylko z folderu programu:\n" +
+                                                          built + "\n\nUstawienie wskazuje inny folder:\n" +
+                                                          root.path() + "\n\nNic nie zostało uruchomione.");
+    EXPECT_FALSE(file_exists(book.file("arguments")));
     EXPECT_THAT(book.rows(DEC_VAT).all(), IsEmpty());
 }
 

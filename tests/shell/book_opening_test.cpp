@@ -2,6 +2,7 @@
 #include "platform/store/schema.h"
 #include "shell/book_opening.h"
 #include "shell/context.h"
+#include "shell/error_log.h"
 #include "shell/month_file.h"
 #include "shell/seeds.h"
 #include "shell/settings/family_settings.h"
@@ -72,6 +73,27 @@ TEST_F(BookOpening, GivesANewFolderItsFilesAndSeeds)
     EXPECT_THAT(symbols(), ElementsAre("BO", "RK", "WB", "PK", "FZZ", "FSS"));
     EXPECT_THAT(context.tb_wal, ElementsAre("PLN", "EUR", "PLN", "USD"));
     EXPECT_EQ(book.rows(BLOK).count(), 1);
+}
+
+TEST_F(BookOpening, RefusesToClearAWorkFolderThatLinksToAnotherUsersFiles)
+{
+    const QString others = root.filePath("others");
+    make_folder(others);
+    replace_file(others + "/a.xls", "");
+    ASSERT_TRUE(QFile::link(others, book.file("doks")));
+    comm_ini(context);
+    ASSERT_TRUE(enter_year_folder(context, book.folder()));
+    EXPECT_THROW(open_all(context), Error);
+    EXPECT_THAT(names_in(others), ElementsAre("a.xls"));
+}
+
+TEST_F(BookOpening, TheErrorLogIsNotWrittenThroughALink)
+{
+    const QString others = root.filePath("others.txt");
+    replace_file(others, "theirs");
+    ASSERT_TRUE(QFile::link(others, error_log_in(root.path())));
+    log_error(error_log_in(root.path()), Error(ErrorKind::io, "Awaria."), context.clock.now());
+    EXPECT_EQ(read_file(others), "theirs");
 }
 
 TEST_F(BookOpening, CompletesAUsedBookOnceAndThenWritesNothing)

@@ -60,13 +60,14 @@ struct Expected;
 
 // The digest of the file of each family's defaults, as it has always been written; `fixed` names the entries that the
 // file keeps whatever they hold.
-QAL_EXPECTED(GeneralSettings, "20b1b1e68d58c62c2821fb59b2bbda13")
+QAL_EXPECTED(GeneralSettings, "4eb01bd3d42b1d1d51ace21026fc716f")
 QAL_EXPECTED(MonthColours, "72b9c406d2f37a04cd5a548e51e3adf1", "skol_plk")
 QAL_EXPECTED(SettlementSettings, "2110cc8b352d11a3cc1a46966c558633")
 QAL_EXPECTED(InterestSettings, "028bd72ffbc8cbd944b6e63e9405ecb3")
 QAL_EXPECTED(SourceSettings, "a632600d0c9addf84fbc0812addff0dd")
 QAL_EXPECTED(MarkingsMap, "c692a7fd11ad568545e3284ef644874a")
-QAL_EXPECTED(TransferSettings, "19c2a402987c44164ad7faee5c888735")
+// The transfer's file has gained `trans_czas`, the seconds that the server may stay silent.
+QAL_EXPECTED(TransferSettings, "222d24dc32fcb0c8bbd500c5ddedf020")
 QAL_EXPECTED(VatSwitches, "c913bc1d3b17c04ca3fa56b639e017ea")
 QAL_EXPECTED(RestrictedAccounts, "9c300ad8dbfcde431d2139cdfeb2fa88")
 QAL_EXPECTED(ContractorExport, "0036a2c566b94a373cae9f3ea09e9f5f")

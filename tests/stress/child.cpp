@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 
 #include <csignal>
+#include <ctime>
 #include <iostream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -50,6 +51,17 @@ Child::End Child::wait()
 QStringList Child::reports() const
 {
     return QString::fromUtf8(read_file(log_.fileName())).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void die_after(qint64 microseconds)
+{
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    const itimerspec moment{.it_value = {microseconds / 1'000'000, microseconds % 1'000'000 * 1000 + 1}};
+    timer_t timer;
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &moment, nullptr) != 0)
+        throw std::runtime_error("cannot set a timer");
 }
 
 } // namespace qal::stress

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTemporaryFile>
+#include <QtGlobal>
 #include <functional>
 
 namespace qal::stress {
@@ -28,5 +29,8 @@ private:
     QTemporaryFile log_;
     int pid_ = 0;
 };
+
+/// Has the kernel send this process SIGKILL after so long.
+void die_after(qint64 microseconds);
 
 } // namespace qal::stress

@@ -297,18 +297,6 @@ private:
     static inline int fatal_ = 0;
 };
 
-/// Has the kernel send this process SIGKILL after so long.
-void die_after(qint64 microseconds)
-{
-    sigevent event{};
-    event.sigev_notify = SIGEV_SIGNAL;
-    event.sigev_signo = SIGKILL;
-    const itimerspec moment{.it_value = {microseconds / 1'000'000, microseconds % 1'000'000 * 1000 + 1}};
-    timer_t timer;
-    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &moment, nullptr) != 0)
-        throw std::runtime_error("cannot set a timer");
-}
-
 class Interrupted : public testing::TestWithParam<Action> {
 protected:
     void SetUp() override

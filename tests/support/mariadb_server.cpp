@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -52,7 +53,7 @@ std::optional<QString> run(const QString& program, const QStringList& arguments,
 
 } // namespace
 
-MariaDbServer::MariaDbServer()
+MariaDbServer::MariaDbServer(Tls tls)
 {
     // Root may not run the server; an unprivileged user must reach its folders through the temporary one.
     const passwd* owner = geteuid() == 0 ? getpwnam("nobody") : nullptr;
@@ -67,13 +68,14 @@ MariaDbServer::MariaDbServer()
     QStringList common{"--no-defaults", "--datadir=" + data, "--tmpdir=" + temporary};
     if (owner)
         common << "--user=nobody";
+    const QStringList encryption = tls == Tls::offered ? certificate(run_folder) : QStringList();
     if (!run(program("mariadb-install-db"),
              common + QStringList{"--auth-root-authentication-method=normal", "--skip-test-db", "--skip-name-resolve"}))
         return;
 
     // Another test may take the free port first; the server then stops at once and gets another.
     QString log_text;
-    for (int attempt = 0; attempt < 3 && !started(common, run_folder, log_text); ++attempt)
+    for (int attempt = 0; attempt < 3 && !started(common + encryption, run_folder, log_text); ++attempt)
         port_ = free_loopback_port();
     if (server_.state() != QProcess::Running) {
         ADD_FAILURE() << "the MariaDB server did not start: " << log_text.toStdString();
@@ -84,6 +86,19 @@ MariaDbServer::MariaDbServer()
                        .arg(user, password)
                        .toUtf8())
                    .has_value();
+}
+
+/// A key and a certificate signed with it, made for this server alone, and the server's options that name them.
+QStringList MariaDbServer::certificate(const QString& run_folder) const
+{
+    const QString key = run_folder + "/server-key.pem";
+    const QString certificate = run_folder + "/server-cert.pem";
+    run(program("openssl"), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                             "-keyout", key, "-out", certificate});
+    // The server reads them as "nobody".
+    for (const QString& file : {key, certificate})
+        QFile::setPermissions(file, QFile::permissions(file) | QFile::ReadOther);
+    return {"--ssl-cert=" + certificate, "--ssl-key=" + key};
 }
 
 bool MariaDbServer::started(const QStringList& common, const QString& run_folder, QString& log_text)
@@ -122,6 +137,16 @@ MariaDbServer::~MariaDbServer()
             server_.kill();
     }
     server_.waitForFinished();
+}
+
+void MariaDbServer::freeze()
+{
+    ::kill(pid_t(server_.processId()), SIGSTOP);
+}
+
+void MariaDbServer::thaw()
+{
+    ::kill(pid_t(server_.processId()), SIGCONT);
 }
 
 QString MariaDbServer::query(const QString& sql) const

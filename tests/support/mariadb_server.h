@@ -9,7 +9,10 @@ namespace qal {
 /// may do anything. Run by root, as CI does, the server runs as "nobody". A server that cannot start fails the test.
 class MariaDbServer {
 public:
-    MariaDbServer();
+    /// With `Tls::offered` the server has a certificate of its own making, made afresh, and offers TLS.
+    enum class Tls { none, offered };
+
+    explicit MariaDbServer(Tls tls = Tls::none);
     MariaDbServer(const MariaDbServer&) = delete;
     ~MariaDbServer();
 
@@ -24,8 +27,13 @@ public:
     /// Runs SQL as the server's administrator and gives the rows, tab-separated, one a line.
     QString query(const QString& sql) const;
 
+    /// Stops the server's process where it stands, as a frozen machine or a cut network would, and lets it go on.
+    void freeze();
+    void thaw();
+
 private:
     bool started(const QStringList& common, const QString& run_folder, QString& log_text);
+    QStringList certificate(const QString& run_folder) const;
 
     QTemporaryDir folder_;
     QString socket_;

@@ -1,12 +1,18 @@
-// qal_transfer SERVER DATABASE USER PASSWORD NUMBER YEAR FOLDER TYPE SCOPE CUSTOMERS SUPPLIERS FISCAL_YEAR FROM TO:
+// qal_transfer SERVER DATABASE USER PASSWORD NUMBER YEAR FOLDER TYPE SCOPE CUSTOMERS SUPPLIERS FISCAL_YEAR FROM TO
+// [SILENCE]:
 // sends the year book in FOLDER to the server database (TYPE E, W or C) or receives it from there (TYPE I). A
 // PASSWORD of "-" is read from the first line of the standard input, so that it never shows in the list of
 // processes. SCOPE is INC for what changed since the last transfer or ALL for everything; for W it is the document
 // symbol to leave out. It reports on its standard output and ends with 0 when the transfer is complete; otherwise it
-// says why on its standard error, and neither the book nor the server has changed.
+// says why on its standard error, and neither the book nor the server has changed. A server silent for SILENCE seconds
+// (60 when not given) ends the transfer so.
 
+#include "companions/qal_transfer/mirror.h"
+#include "companions/qal_transfer/order.h"
+#include "companions/qal_transfer/outcome.h"
+#include "companions/qal_transfer/receive.h"
+#include "companions/qal_transfer/send.h"
 #include "companions/qal_transfer/server.h"
-#include "companions/qal_transfer/transfer.h"
 #include "platform/values/error.h"
 #include "shell/book.h"
 
@@ -42,7 +48,7 @@ int run(const QStringList& arguments)
     const RowCount count = [sends = order->sends()](qint64 rows) {
         say((sends ? "Wysłano " : "Odebrano ") + QString::number(rows) + " wierszy...");
     };
-    Server server(order->server, order->user, order->password);
+    Server server(order->server, order->user, order->password, order->silence);
     use_database(server, order->database, order->sends());
     if (order->sends()) {
         const Book book(order->folder);

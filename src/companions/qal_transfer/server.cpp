@@ -2,10 +2,12 @@
 
 #include "platform/values/error.h"
 
+#include <errmsg.h>
 #include <mysql.h>
 
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <cstring>
 
 namespace qal::transfer {
@@ -35,16 +37,27 @@ std::vector<MYSQL_BIND> binds_of(const std::vector<Cell>& cells, std::vector<uns
     return binds;
 }
 
-/// The local file of LOAD DATA is the view that the handlers are given, served from memory.
-int open_local(void** state, const char*, void* data)
+/// The name that our own LOAD DATA statements give their local file.
+constexpr std::string_view local_name = "qal";
+
+/// The local file of LOAD DATA is the data of the load under way, served from memory. Whatever else the server asks
+/// for, and anything it asks for outside a load, is refused: the library's own handler would read any file that the
+/// process may read and hand it to whoever answers a query.
+int open_local(void** state, const char* name, void* data)
 {
-    *state = data;
+    auto& local = *static_cast<Server::LocalFile*>(data);
+    *state = &local;
+    if (!local.pending || name != local_name) {
+        local.refused = name;
+        return 1;
+    }
+    local.refused.clear();
     return 0;
 }
 
 int read_local(void* state, char* buffer, unsigned int size)
 {
-    auto& left = static_cast<std::string_view*>(state)[0];
+    std::string_view& left = *static_cast<Server::LocalFile*>(state)->pending;
     const size_t taken = std::min<size_t>(size, left.size());
     std::memcpy(buffer, left.data(), taken);
     left.remove_prefix(taken);
@@ -53,21 +66,26 @@ int read_local(void* state, char* buffer, unsigned int size)
 
 void end_local(void*) {}
 
-int local_error(void*, char* message, unsigned int size)
+int local_error(void* state, char* message, unsigned int size)
 {
-    std::strncpy(message, "local data", size);
-    return 1;
+    const auto& local = *static_cast<const Server::LocalFile*>(state);
+    const std::string words = local.refused.empty()
+                                  ? std::string("local data")
+                                  : "Serwer bazy danych zażądał pliku, którego program nie wysyła: " + local.refused;
+    std::snprintf(message, size, "%s", words.c_str());
+    return CR_UNKNOWN_ERROR;
+}
+
+/// The client library's codes for a server that went silent or dropped the line.
+bool lost_server(unsigned code)
+{
+    return code == CR_SERVER_LOST || code == CR_SERVER_GONE_ERROR;
 }
 
 /// The server's answers that mean it does not take local data.
 bool refuses_local_data(unsigned code)
 {
     return code == 1148 || code == 3948 || code == 2068 || code == 4166;
-}
-
-QString words_of(MYSQL_STMT* statement)
-{
-    return QString::fromUtf8(mysql_stmt_error(statement));
 }
 
 } // namespace
@@ -83,15 +101,25 @@ struct Server::Rows::Prepared {
     std::vector<my_bool> errors;
 };
 
-Server::Server(const QString& address, const QString& user, const QString& password)
+Server::Server(const QString& address, const QString& user, const QString& password, unsigned silence)
+    : address_(address), silence_(silence)
 {
     connection_ = mysql_init(nullptr);
     if (!connection_)
         throw Error(ErrorKind::internal, "Brak pamięci na połączenie z serwerem bazy danych.");
     mysql_options(connection_, MYSQL_OPT_CONNECT_TIMEOUT, &connect_seconds);
+    mysql_options(connection_, MYSQL_OPT_READ_TIMEOUT, &silence_);
+    mysql_options(connection_, MYSQL_OPT_WRITE_TIMEOUT, &silence_);
     mysql_options(connection_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    // TLS whenever the server offers it, so that the book and the login never cross the network in clear to a server
+    // that could have encrypted them; a server without it is still served. The offices' servers carry certificates
+    // of their own making, which no authority has signed, so the certificate is not checked.
+    mysql_ssl_set(connection_, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const my_bool check_certificate = 0;
+    mysql_options(connection_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &check_certificate);
     const unsigned local_data = 1;
     mysql_options(connection_, MYSQL_OPT_LOCAL_INFILE, &local_data);
+    mysql_set_local_infile_handler(connection_, open_local, read_local, end_local, local_error, &local_file_);
 
     QString host = address.trimmed();
     unsigned port = default_port;
@@ -108,9 +136,10 @@ Server::Server(const QString& address, const QString& user, const QString& passw
     if (!mysql_real_connect(connection_, host_bytes.constData(), user_bytes.constData(), password_bytes.constData(),
                             nullptr, port, nullptr, 0)) {
         const QString words = QString::fromUtf8(mysql_error(connection_));
+        const unsigned code = mysql_errno(connection_);
         mysql_close(connection_);
         connection_ = nullptr;
-        throw Error(ErrorKind::io, "Nie można połączyć się z serwerem bazy danych " + address + '.', {}, words);
+        fail("Nie można połączyć się z serwerem bazy danych " + address + '.', code, words);
     }
 }
 
@@ -122,7 +151,25 @@ Server::~Server()
 
 void Server::fail(const QString& what) const
 {
-    throw Error(ErrorKind::io, what, {}, QString::fromUtf8(mysql_error(connection_)));
+    fail(what, mysql_errno(connection_), QString::fromUtf8(mysql_error(connection_)));
+}
+
+void Server::fail(const QString& what, MYSQL_STMT* statement) const
+{
+    const unsigned code = mysql_stmt_errno(statement);
+    const QString words = QString::fromUtf8(mysql_stmt_error(statement));
+    mysql_stmt_close(statement);
+    fail(what, code, words);
+}
+
+void Server::fail(const QString& what, unsigned code, const QString& words) const
+{
+    if (lost_server(code))
+        throw Error(ErrorKind::io,
+                    "Serwer bazy danych " + address_ + " nie odpowiada od " + QString::number(silence_) +
+                        " s albo zerwał połączenie. Transfer przerwano, nic nie zostało zmienione.",
+                    {}, words);
+    throw Error(ErrorKind::io, what, {}, words);
 }
 
 void Server::execute(const std::string& sql)
@@ -136,16 +183,15 @@ void Server::execute(const std::string& sql)
 
 bool Server::load(const std::string& sql, std::string_view data)
 {
-    pending_ = data;
-    mysql_set_local_infile_handler(connection_, open_local, read_local, end_local, local_error, &pending_);
+    local_file_.pending = &data;
     const bool done = mysql_real_query(connection_, sql.data(), static_cast<unsigned long>(sql.size())) == 0;
-    mysql_set_local_infile_default(connection_);
+    local_file_.pending = nullptr;
     if (!done) {
         if (refuses_local_data(mysql_errno(connection_)))
             return false;
         fail("Serwer bazy danych odrzucił dane.");
     }
-    if (pending_.size() != 0)
+    if (!data.empty())
         throw Error(ErrorKind::io, "Serwer bazy danych nie przyjął wszystkich danych.");
     return true;
 }
@@ -167,11 +213,8 @@ quint64 Server::execute(const std::string& sql, const std::vector<Cell>& cells)
     const bool done = mysql_stmt_prepare(statement, sql.data(), static_cast<unsigned long>(sql.size())) == 0 &&
                       (binds.empty() || !mysql_stmt_bind_param(statement, binds.data())) &&
                       mysql_stmt_execute(statement) == 0;
-    if (!done) {
-        const QString words = words_of(statement);
-        mysql_stmt_close(statement);
-        throw Error(ErrorKind::io, "Serwer bazy danych odrzucił polecenie.", {}, words);
-    }
+    if (!done)
+        fail("Serwer bazy danych odrzucił polecenie.", statement);
     const quint64 changed = mysql_stmt_affected_rows(statement);
     mysql_stmt_close(statement);
     return changed;
@@ -228,10 +271,9 @@ Server::Rows::Rows(Server& server, const std::string& sql, const std::vector<Cel
         done = false;
     }
     if (!done) {
-        const QString words = words_of(p.statement);
-        mysql_stmt_close(p.statement);
+        MYSQL_STMT* statement = p.statement;
         delete prepared_;
-        throw Error(ErrorKind::io, "Serwer bazy danych odrzucił zapytanie.", {}, words);
+        server.fail("Serwer bazy danych odrzucił zapytanie.", statement);
     }
 }
 
@@ -249,7 +291,8 @@ bool Server::Rows::next()
     if (code == MYSQL_DATA_TRUNCATED)
         throw Error(ErrorKind::damaged, "Wartość z serwera bazy danych nie mieści się w polu.");
     if (code != 0)
-        throw Error(ErrorKind::io, "Przerwany odczyt z serwera bazy danych.", {}, words_of(prepared_->statement));
+        server_.fail("Przerwany odczyt z serwera bazy danych.", mysql_stmt_errno(prepared_->statement),
+                     QString::fromUtf8(mysql_stmt_error(prepared_->statement)));
     return true;
 }
 

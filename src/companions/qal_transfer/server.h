@@ -8,18 +8,20 @@
 #include <vector>
 
 struct st_mysql;
+struct st_mysql_stmt;
 
 namespace qal::transfer {
 
 /// One value of a row as the server reads and writes it: the text of the value, or nothing for NULL.
 using Cell = std::optional<std::string>;
 
-/// A connection to the server database, in UTF-8. Every failure throws `Error` with the server's own words as its
-/// detail; no message ever carries the password.
+/// A connection to the server database, in UTF-8, encrypted whenever the server offers it. Every failure throws
+/// `Error` with the server's own words as its detail; no message ever carries the password. A server that stays
+/// silent for `silence` seconds ends the connection, with a message that names it.
 class Server {
 public:
     /// `address` is "host" or "host:port".
-    Server(const QString& address, const QString& user, const QString& password);
+    Server(const QString& address, const QString& user, const QString& password, unsigned silence = 60);
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
     ~Server();
@@ -56,6 +58,12 @@ public:
         int columns_ = 0;
     };
 
+    /// What the server may read as a local file: the data of the load under way, if any, and the last name refused.
+    struct LocalFile {
+        std::string_view* pending = nullptr;
+        std::string refused;
+    };
+
     /// Whether a name may stand for a database or table: Latin letters, digits and "_", at most 64.
     static bool is_plain_name(const QString& name);
     /// A plain name between back quotes.
@@ -64,9 +72,13 @@ public:
 private:
     friend class Rows;
     [[noreturn]] void fail(const QString& what) const;
+    [[noreturn]] void fail(const QString& what, unsigned code, const QString& words) const;
+    [[noreturn]] void fail(const QString& what, st_mysql_stmt* statement) const;
 
+    QString address_;
+    unsigned silence_ = 0;
     st_mysql* connection_ = nullptr;
-    std::string_view pending_;
+    LocalFile local_file_;
     std::optional<bool> local_data_;
 };
 

@@ -31,7 +31,4 @@ QuickDates quick_dates(const QByteArray& file);
 /// 1900-03-01 to the library: before it the library counts a phantom 29 February, from it on all its days alike.
 inline constexpr double quick_dates_from = 61;
 
-/// Whether a number format shows a date or a time: "yyyy\.mm\.dd" does, "0.00" and "General" do not.
-bool is_date_format(const QByteArray& format);
-
 } // namespace qal::workbook

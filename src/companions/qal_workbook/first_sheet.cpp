@@ -1,6 +1,8 @@
 #include "companions/qal_workbook/first_sheet.h"
 
 #include "companions/qal_workbook/excel5_numbers.h"
+#include "companions/qal_workbook/library_dates.h"
+#include "companions/qal_workbook/stored_cells.h"
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -51,31 +53,65 @@ SheetCell cell_of(const FreeXL_CellValue& value)
     }
 }
 
-/// A day as the library counts days: from 1900-01-01, every fourth year a leap year, 1900 and 2100 among them. The
-/// reader keeps the library's calendar, so that a sheet reads as it always has.
-qint64 library_day(int year, int month, int day)
+/// A column as a sheet names it: A to Z, then AA on.
+QString column_name(unsigned column)
 {
-    static constexpr int before[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    const int years = year - 1900;
-    return qint64(years) * 365 + (years + 3) / 4 + before[month - 1] + (month > 2 && year % 4 == 0) + day - 1;
+    QString name;
+    for (++column; column > 0; column = (column - 1) / 26)
+        name.prepend(QChar(u'A' + (column - 1) % 26));
+    return name;
 }
 
-QString library_date(qint64 number)
+/// The cell as the workbook's own records hold it, the way the library gives such a cell; an error refuses its row.
+Read<SheetCell> cell_of(const StoredSheet& stored, std::pair<unsigned, unsigned> place, const StoredCell& cell,
+                        const InputFile& source)
 {
-    int year = 1900 + int(number / 1461) * 4;
-    number %= 1461;
-    for (int length = 366; number >= length; length = year % 4 == 0 ? 366 : 365) {
-        number -= length;
-        ++year;
+    switch (cell.kind) {
+    case StoredCell::Kind::error:
+        return Unreadable::at(source, FilePart::line, place.first + 1,
+                              QString("komórka %1%2 arkusza „%3” zawiera błąd (%4)")
+                                  .arg(column_name(place.second))
+                                  .arg(place.first + 1)
+                                  .arg(stored.globals.first_sheet_name, error_name(int(cell.number))));
+    case StoredCell::Kind::text:
+        return SheetCell{cell.text, std::nullopt};
+    case StoredCell::Kind::boolean:
+        return SheetCell{QString::number(cell.number), cell.number};
+    case StoredCell::Kind::number:
+        break;
     }
-    static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int month = 0;
-    for (; number >= lengths[month] + (month == 1 && year % 4 == 0); ++month)
-        number -= lengths[month] + (month == 1 && year % 4 == 0);
-    return QString("%1-%2-%3")
-        .arg(year, 4, 10, QChar('0'))
-        .arg(month + 1, 2, 10, QChar('0'))
-        .arg(number + 1, 2, 10, QChar('0'));
+    if (const Shown shown = shown_as(stored.globals, cell.cell_format); shown != Shown::number)
+        return SheetCell{library_text(cell.number, shown, stored.globals.days_from_1904), std::nullopt};
+    return SheetCell{QString::number(cell.number, 'g', 15), cell.number};
+}
+
+/// Puts the cells that the workbook's own records hold into those of the sheet that are empty: formulas, which the
+/// library leaves empty, or every cell of a workbook that it cannot read.
+std::optional<Unreadable> put_stored(std::vector<SheetRow>& sheet, const StoredSheet& stored, const InputFile& source)
+{
+    for (const auto& [place, cell] : stored.cells) {
+        const auto [row, column] = place;
+        if (row >= max_rows || column >= max_columns)
+            continue;
+        if (row < sheet.size() && column < sheet[row].size() && !sheet[row][column].text.isEmpty())
+            continue;
+        auto read = cell_of(stored, place, cell, source);
+        if (!read)
+            return read.refusal();
+        if (row >= sheet.size())
+            sheet.resize(row + 1);
+        if (column >= sheet[row].size())
+            sheet[row].resize(column + 1);
+        sheet[row][column] = std::move(*read);
+    }
+    return std::nullopt;
+}
+
+/// Excel 5 and 95 workbooks that name no code page, or the Mac's, which the library refuses whole; the reader reads
+/// their records itself.
+bool library_refuses(const Globals& globals)
+{
+    return !globals.unicode && (!globals.code_page || *globals.code_page == 10000 || *globals.code_page == 32768);
 }
 
 /// The cell that the library reads from the workbook itself, from what it read in the quick copy, where the cell
@@ -120,9 +156,17 @@ std::optional<Read<std::vector<SheetRow>>> read_sheet(const QString& path, const
     const OpenWorkbook workbook(opened);
     unsigned int rows = 0;
     unsigned short columns = 0;
+    const auto own = stored_cells(bytes, CellsRead::left_by_the_library);
     if (!workbook.is_open() || freexl_select_active_worksheet(workbook.handle(), 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(workbook.handle(), &rows, &columns) != FREEXL_OK)
-        return refused();
+        freexl_worksheet_dimensions(workbook.handle(), &rows, &columns) != FREEXL_OK) {
+        const auto every = own && library_refuses(own->globals) ? stored_cells(bytes, CellsRead::every) : std::nullopt;
+        if (!every)
+            return refused();
+        std::vector<SheetRow> sheet;
+        if (auto refusal = put_stored(sheet, *every, source))
+            return *refusal;
+        return sheet;
+    }
 
     // A damaged header may claim any size; no sheet of these formats holds more.
     if (rows > max_rows || columns > max_columns)
@@ -161,6 +205,9 @@ std::optional<Read<std::vector<SheetRow>>> read_sheet(const QString& path, const
                 sheet[row][column] = cell_of(value);
             }
         }
+    if (own)
+        if (auto refusal = put_stored(sheet, *own, source))
+            return *refusal;
     return sheet;
 }
 

@@ -6,14 +6,36 @@
 #include "ledger/ui/main_window.h"
 #include "ledger/ui/options_page.h"
 #include "platform/ui/kit.h"
+#include "shell/book_folder.h"
 #include "shell/context.h"
+#include "shell/settings/general_settings.h"
+#include "shell/settings/root_settings.h"
+#include "shell/user.h"
 
 namespace qal {
 namespace {
 
+/// What the CRM's groups keep of the running program: the book's folder, in which they read and save their settings,
+/// the year's general settings, who works, and the root's category names and line descriptions that they change.
+struct CrmOptionsWork : BookFolder {
+    GeneralSettings& general;
+    const User& user;
+    CrmCategories& categories;
+    LineDescriptions& descriptions;
+
+    static CrmOptionsWork of(Context& context)
+    {
+        return {{context.book(), context.paths},
+                context.settings.general,
+                context.user,
+                context.root_settings.crm_categories,
+                context.root_settings.descriptions};
+    }
+};
+
 class CrmCategoriesGroup : public OptionsGroup {
 public:
-    explicit CrmCategoriesGroup(Context& context) : OptionsGroup("grp_kat"), context_(context)
+    explicit CrmCategoriesGroup(const CrmOptionsWork& work) : OptionsGroup("grp_kat"), work_(work)
     {
         std::vector<ui::Items> rows(crm_category_count / 3);
         for (int number = 1; number <= crm_category_count; ++number) {
@@ -30,7 +52,7 @@ public:
 
     void load() override
     {
-        const CrmCategories& names = read_crm_categories(context_.folder(), context_.root_settings.crm_categories);
+        const CrmCategories& names = read_crm_categories(work_.book.folder(), work_.categories);
         for (int place = 0; place < crm_category_count; ++place)
             fields_[place]->set_value(names.op_kat[place]);
     }
@@ -40,18 +62,18 @@ private:
     {
         Texts<12> typed;
         std::ranges::transform(fields_, typed.begin(), &ui::TextField::value);
-        save_crm_categories(context_.folder(), context_.root_settings.crm_categories, typed);
+        save_crm_categories(work_.book.folder(), work_.categories, typed);
         load();
     }
 
-    Context& context_;
+    const CrmOptionsWork work_;
     std::array<ui::TextField*, crm_category_count> fields_{};
 };
 
 class EventDescriptionsGroup : public OptionsGroup {
 public:
-    explicit EventDescriptionsGroup(MainWindow& window)
-        : OptionsGroup("grp_opst"), window_(window), context_(window.context())
+    EventDescriptionsGroup(MainWindow& window, const CrmOptionsWork& work)
+        : OptionsGroup("grp_opst"), window_(window), work_(work)
     {
         std::vector<ui::Items> rows(fields_.size() / 2);
         for (size_t place = 0; place < fields_.size(); ++place) {
@@ -67,7 +89,7 @@ public:
 
     void load() override
     {
-        const LineDescriptions& descriptions = context_.restore(context_.root_settings.descriptions);
+        const LineDescriptions& descriptions = work_.restore(work_.descriptions);
         for (size_t place = 0; place < fields_.size(); ++place)
             fields_[place]->set_value(descriptions.opst[place]);
     }
@@ -75,35 +97,35 @@ public:
 private:
     void save_descriptions()
     {
-        LineDescriptions typed = context_.root_settings.descriptions;
+        LineDescriptions typed = work_.descriptions;
         std::ranges::transform(fields_, typed.opst.begin(), &ui::TextField::value);
-        context_.save(typed);
-        context_.root_settings.descriptions = typed;
+        work_.save(typed);
+        work_.descriptions = typed;
     }
 
     void clean_card_payments()
     {
         // Only the login that the year's settings name may run it; for anyone else the click does nothing.
-        const GeneralSettings& general = context_.restore(context_.settings.general);
-        if (context_.user.has_user.trimmed().isEmpty() || context_.user.has_user != general.std_kart_id.trimmed())
+        const GeneralSettings& general = work_.restore(work_.general);
+        if (work_.user.has_user.trimmed().isEmpty() || work_.user.has_user != general.std_kart_id.trimmed())
             return;
         if (!ui::ask("Czy mam usunąć przeksięgowania kart płatniczych z dokumentów sprzedaży?",
                      "Bardzo niebezpieczne!!!", {.icon = ui::Icon::warning, .default_no = true}))
             return;
-        const CardCleanup done = remove_card_repostings(context_.book());
+        const CardCleanup done = remove_card_repostings(work_.book);
         window_.refresh();
         ui::message("Pamiętaj o zrobieniu odtwarzania księgi...",
                     QString("Usunąłem: %1, pominąłem: %2").arg(done.cleaned).arg(done.skipped));
     }
 
     MainWindow& window_;
-    Context& context_;
+    const CrmOptionsWork work_;
     std::array<ui::TextField*, 6> fields_{};
 };
 
 class ContractorListGroup : public OptionsGroup {
 public:
-    explicit ContractorListGroup(Context& context) : OptionsGroup("grp_xml"), context_(context)
+    explicit ContractorListGroup(const CrmOptionsWork& work) : OptionsGroup("grp_xml"), work_(work)
     {
         set_group("Lista kontrahentów", ui::row({ui::button("bt_xml", "generuj plik xml", [this] { generate(); }),
                                                  customers_, suppliers_, ui::stretch()}));
@@ -112,16 +134,16 @@ public:
 private:
     void generate()
     {
-        const GeneralSettings& groups = context_.restore(context_.settings.general);
-        const auto written = write_contractor_list(context_.book(), context_.paths, groups,
+        const GeneralSettings& groups = work_.restore(work_.general);
+        const auto written = write_contractor_list(work_.book, work_.paths, groups,
                                                    {.customers = customers_->value(), .suppliers = suppliers_->value()},
-                                                   context_.user.has_folder);
+                                                   work_.user.has_folder);
         if (!written)
             return refuse(written.refusal());
         ui::message("Plik: " + *written + " został wygenerowany...", "Gotowe...", 4);
     }
 
-    Context& context_;
+    const CrmOptionsWork work_;
     ui::CheckBox* customers_ = ui::check_box("ch_odb", "odbiorcy", true);
     ui::CheckBox* suppliers_ = ui::check_box("ch_dst", "dostawcy", true);
 };
@@ -168,11 +190,12 @@ class CrmOptions : public OptionsGroup {
 public:
     explicit CrmOptions(MainWindow& window) : OptionsGroup("grp_crm")
     {
-        ui::fill(
-            this,
-            ui::row({ui::column({new CrmCategoriesGroup(window.context()), new ContractorListGroup(window.context())}),
-                     ui::grow(ui::column({new EventDescriptionsGroup(window), new JournalRemovalGroup(window)}))}),
-            0);
+        const CrmOptionsWork work = CrmOptionsWork::of(window.context());
+        ui::fill(this,
+                 ui::row({ui::column({new CrmCategoriesGroup(work), new ContractorListGroup(work)}),
+                          ui::grow(ui::column(
+                              {new EventDescriptionsGroup(window, work), new JournalRemovalGroup(window)}))}),
+                 0);
     }
 };
 

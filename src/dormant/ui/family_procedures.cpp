@@ -21,11 +21,12 @@
 #include "dormant/vat_footer.h"
 #include "dormant/working_days.h"
 #include "platform/files/files.h"
-#include "platform/system/serial_port.h"
+#include "platform/system/system_error.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/wait_line.h"
 #include "platform/values/error.h"
 #include "shell/context.h"
+#include "shell/error_log.h"
 #include "shell/family/contractor_categories.h"
 #include "shell/family/family_store.h"
 #include "shell/family/firm_folders.h"
@@ -280,11 +281,12 @@ void add_library(ConsoleProcedures& procedures, Context& context, ui::Handler en
         end_program();
         return QString();
     });
-    procedures.add("testport", [&context](const QString& device) { return test_port(context.resolve(device)); });
-    procedures.add("geterrormessage", [](const QString& code) {
-        const QString text = system_error_text(code.toInt());
-        return text.isEmpty() ? QString("[]") : text;
+    procedures.add("testport", [&context](const QString& device) {
+        return test_port(context.resolve(device), [&context](const Error& error) {
+            log_error(error_log_in(context.root.p_main), error, context.clock.now());
+        });
     });
+    procedures.add("geterrormessage", [](const QString& code) { return system_error_words(code.toInt()); });
 }
 
 void add_calendar(ConsoleProcedures& procedures, Context& context)

@@ -74,6 +74,14 @@ QString listing(const TftpDir& folder)
 
 constexpr auto gave_up = "Rezygnacja";
 
+/// Lists the folder and its sub-folders, and tells the user of a listing that failed.
+void scan(TftpDir& folder)
+{
+    folder.ScanFiles();
+    if (folder.failure())
+        notices.message(*folder.failure());
+}
+
 } // namespace
 
 void add_ftp_procedures(ConsoleProcedures& procedures, const Context& context)
@@ -122,7 +130,7 @@ void add_ftp_procedures(ConsoleProcedures& procedures, const Context& context)
         auto folder = TftpDir::create(*server, words[2], words[3]);
         if (!folder)
             return QString("brak połączenia");
-        folder->ScanFiles();
+        scan(*folder);
         return listing(*folder);
     });
     procedures.add("downloads", [&context](const QString& line) {
@@ -133,7 +141,7 @@ void add_ftp_procedures(ConsoleProcedures& procedures, const Context& context)
         auto folder = TftpDir::create(*server, words[2], words[3]);
         if (!folder)
             return QString("brak połączenia");
-        folder->ScanFiles();
+        scan(*folder);
         // The name is joined to the folder as it stands, so a folder typed without its separator stays without.
         QString local = context.resolve(words[5]);
         if ((words[5].endsWith(u'\\') || words[5].endsWith(u'/')) && !local.endsWith(u'/'))

@@ -7,10 +7,12 @@
 #include "platform/files/paths.h"
 #include "platform/ui/kit.h"
 #include "platform/values/error.h"
+#include "shell/book_folder.h"
 #include "shell/console.h"
 #include "shell/context.h"
 #include "shell/family/family_store.h"
 #include "shell/identity.h"
+#include "shell/settings/mail_program.h"
 
 namespace qal {
 namespace {
@@ -18,16 +20,30 @@ namespace {
 /// Where remarks about the program go unless the user names another address.
 constexpr auto feedback_address = "uwagi@orvane.example";
 
-MailProgram mail_program(const Context& context)
+/// What the mail forms work with: the book's folder, whose general settings name the mail program and keep the last
+/// recipient, who sends, and when.
+struct MailWork : BookFolder {
+    GeneralSettings& general;
+    const User& user;
+    const Clock& clock;
+
+    static MailWork of(Context& context)
+    {
+        return {{context.book(), context.paths}, context.settings.general, context.user, context.clock};
+    }
+};
+
+MailProgram mail_program(const MailWork& work)
 {
-    const GeneralSettings& settings = context.settings.general;
-    return {settings.std_mail_mtyp, context.resolve(settings.std_mail_mpth.trimmed()), settings.std_mail_mpth};
+    const GeneralSettings& settings = work.general;
+    const QString folder = thunderbird_folder(settings);
+    return {settings.std_mail_mtyp, work.resolve(folder), folder};
 }
 
 /// `s_mail`: a free message, without an attachment.
 class FreeMailWindow : public ui::Window {
 public:
-    FreeMailWindow(const Context& context, const MailDraft& draft) : Window("s_mail", "e-mail"), context_(context)
+    FreeMailWindow(const MailWork& work, const MailDraft& draft) : Window("s_mail", "e-mail"), work_(work)
     {
         address_->set_value(draft.recipient);
         title_->set_value(draft.subject);
@@ -55,7 +71,7 @@ private:
     void send()
     {
         const Result<> handed =
-            compose(as_mail({address_->value(), title_->value(), text_->value(), {}}, {}), mail_program(context_));
+            compose(as_mail({address_->value(), title_->value(), text_->value(), {}}, {}), mail_program(work_));
         if (!handed)
             return refuse(handed.refusal());
         close();
@@ -71,7 +87,7 @@ private:
             sender_->focus();
     }
 
-    const Context& context_;
+    const MailWork work_;
     ui::TextField* address_ = ui::text_field("SendTo", 60);
     ui::TextField* title_ = ui::text_field("pole_title", 80);
     ui::TextBox* text_ = ui::text_box("pole_mail");
@@ -84,11 +100,10 @@ private:
 /// `drk_mail` and its older form `dr_mail`: a file copy of the chart printouts as an attachment.
 class CopyMailForm : public ui::Dialog {
 public:
-    CopyMailForm(const QString& name, Context& context, const CopyFile& file, bool sends)
-        : Dialog(name, "Wysyłanie e-maila"), context_(context), sends_(sends)
+    CopyMailForm(const QString& name, const MailWork& work, const CopyFile& file, bool sends)
+        : Dialog(name, "Wysyłanie e-maila"), work_(work), sends_(sends)
     {
-        const MailDraft draft =
-            copy_mail(file, context.settings.general.std_mail, context.user.full_name(), ap_ver, context.clock.now());
+        const MailDraft draft = copy_mail(file, work.general.std_mail, work.user.full_name(), ap_ver, work.clock.now());
         recipient_->set_value(draft.recipient);
         title_->set_value(draft.subject);
         // The box breaks lines at either character, so the pair would show as two breaks.
@@ -111,9 +126,9 @@ private:
     void send()
     {
         send_->enabled(false);
-        GeneralSettings& settings = context_.restore(context_.settings.general);
+        GeneralSettings& settings = work_.restore(work_.general);
         settings.std_mail = recipient_->value();
-        context_.save(settings);
+        work_.save(settings);
         send_->enabled(true);
         end_->focus();
         if (recipient_->value().trimmed().isEmpty())
@@ -122,13 +137,13 @@ private:
             return;
         const QString attachment = attachment_->value().trimmed();
         const Mail mail =
-            as_mail({recipient_->value(), title_->value(), text_->value(), attachment}, context_.resolve(attachment));
-        if (const Result<> handed = compose(mail, mail_program(context_)); !handed)
+            as_mail({recipient_->value(), title_->value(), text_->value(), attachment}, work_.resolve(attachment));
+        if (const Result<> handed = compose(mail, mail_program(work_)); !handed)
             return refuse(handed.refusal());
         accept();
     }
 
-    Context& context_;
+    const MailWork work_;
     bool sends_;
     ui::TextField* recipient_ = ui::text_field("pole_adresat", 60);
     ui::TextField* title_ = ui::text_field("pole_tytul", 80);
@@ -202,7 +217,7 @@ void pole_mail(Context& context, const InvoiceFacts& facts)
     if (recipient.isEmpty())
         return;
     // Without a mail program no sheet is written either: it would only wait in "eksport" for nobody.
-    const MailProgram program = mail_program(context);
+    const MailProgram program = mail_program(MailWork::of(context));
     if (const Result<QString> client = mail_client(program); !client)
         return ui::message(client.refusal());
 
@@ -261,15 +276,15 @@ void add_mail_procedures(ConsoleProcedures& procedures, Context& context)
     procedures.add("s_mail", [&context, free_window](const QString& line) {
         const QStringList given = line.trimmed().isEmpty() ? QStringList() : line.split(u';');
         free_window->destroy();
-        free_window->open(context, free_mail(given, feedback_address));
+        free_window->open(MailWork::of(context), free_mail(given, feedback_address));
         return QString();
     });
     procedures.add("drk_mail", [&context](const QString& line) {
-        CopyMailForm("drk_mail", context, copy_file_of(line), true).run();
+        CopyMailForm("drk_mail", MailWork::of(context), copy_file_of(line), true).run();
         return QString();
     });
     procedures.add("dr_mail", [&context](const QString& line) {
-        CopyMailForm("dr_mail", context, copy_file_of(line), false).run();
+        CopyMailForm("dr_mail", MailWork::of(context), copy_file_of(line), false).run();
         return QString();
     });
     procedures.add("pole_mail", [&context](const QString& line) {

@@ -122,12 +122,10 @@ QString currency_name(const BankCurrencies& names, const QString& code)
 
 Result<> fetch_rates(Book& book, BankCurrencies& names, const RateFetch& fetch, Date from, Date to)
 {
-    // A folder that the user has named must hold the program; otherwise the one beside our own binary will do.
-    const QString folder = fetch.paths.resolve(fetch.std_ask_pth, fetch.base);
-    const bool named = !fetch.std_ask_pth.isEmpty() && fetch.std_ask_pth != GeneralSettings().std_ask_pth;
-    const auto program = named ? find_program(program_name, folder) : find_companion(program_name, folder);
+    const auto program = fetch.companions.find(
+        program_name, {fetch.std_ask_pth, GeneralSettings().std_ask_pth, fetch.paths, fetch.base}, no_program());
     if (!program)
-        return no_program();
+        return program.refusal();
 
     remove_file(fetch.paths.resolve(answer_file, fetch.base));
     const ProgramRun run = run_program({*program, {"NBP", from.text(), to.text()}, fetch.launch_folder}, no_time_limit);

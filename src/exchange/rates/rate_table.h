@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/companions.h"
 #include "platform/values/result.h"
 #include "shell/book.h"
 #include "shell/settings/root_settings.h"
@@ -9,7 +10,7 @@
 
 // The year's table of the national bank's exchange rates, filled from the answers of the companion `de_rar_eru`:
 //
-//     const RateFetch fetch{settings.std_ask_pth, paths, book.folder(), launch_folder};
+//     const RateFetch fetch{settings.std_ask_pth, companions, paths, book.folder(), launch_folder};
 //     if (auto fetched = fetch_rates(book, currencies, fetch, from, to); !fetched)
 //         message(fetched.refusal());
 //
@@ -52,14 +53,15 @@ QString currency_name(const BankCurrencies& names, const QString& code);
 
 /// Where the companion is found and run.
 struct RateFetch {
-    QString std_ask_pth;   ///< the companions' folder as typed
-    const Paths& paths;    ///< how typed paths are resolved
-    QString base;          ///< the real folder that a relative path is seen from: the year's
-    QString launch_folder; ///< where the companion runs and reads the installation settings
+    QString std_ask_pth;          ///< the companions' folder as typed
+    const Companions& companions; ///< where the companion must lie
+    const Paths& paths;           ///< how typed paths are resolved
+    QString base;                 ///< the real folder that a relative path is seen from: the year's
+    QString launch_folder;        ///< where the companion runs and reads the installation settings
 };
 
 /// Runs the companion for the tables of the range, waiting for it without a limit, and stores its answer. Refused,
-/// with nothing changed, when the companion is missing or leaves no answer.
+/// with nothing changed, when the companion is missing, named in another folder or leaves no answer.
 Result<> fetch_rates(Book& book, BankCurrencies& names, const RateFetch& fetch, Date from, Date to);
 
 } // namespace qal

@@ -7,6 +7,8 @@
 #include "platform/values/text.h"
 #include "shell/settings/general_settings.h"
 
+#include <QDir>
+
 namespace qal {
 namespace {
 
@@ -60,13 +62,12 @@ std::vector<ConvertedRow> converted_rows(const InputFile& answer)
 Result<std::vector<ConvertedRow>> run_converter(const QString& export_file, const ConverterPlace& place,
                                                 const Paths& paths, const QString& base)
 {
-    // A folder that the user has named must hold the program; otherwise the one beside our own binary will do.
-    const QString folder = paths.resolve(place.companions, base);
-    const bool named = !place.companions.isEmpty() && place.companions != GeneralSettings().std_ask_pth;
-    const auto program = named ? find_program(program_name, folder) : find_companion(program_name, folder);
+    const auto program =
+        place.beside.find(program_name, {place.companions, GeneralSettings().std_ask_pth, paths, base},
+                          nic_z_tego(QString("Niezdefiniowane położenie programu QV_QAL_CONVERT (folder %1)...")
+                                         .arg(QDir::toNativeSeparators(place.beside.folder()))));
     if (!program)
-        return nic_z_tego(
-            QString("Niezdefiniowane położenie programu QV_QAL_CONVERT (folder %1)...").arg(place.companions));
+        return program.refusal();
 
     const QString answers = paths.resolve(place.answers, base);
     remove_file(path_in(answers, answer_name));

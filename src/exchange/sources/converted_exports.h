@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/sources/invoice_postings.h"
+#include "platform/system/companions.h"
 
 // Sales invoices that another program exports in a form that we do not read ourselves: our companion qv_qal_convert
 // turns the file into a fixed-width answer, "plik.txt" in the answers' folder, one invoice a line, which the user
@@ -32,12 +33,14 @@ inline constexpr auto converter_variant = "REJESTR";
 
 /// Where the converter is and where it answers, as the settings give them.
 struct ConverterPlace {
-    QString companions; ///< `std_ask_pth`, as typed
-    QString answers;    ///< the answers' folder, as typed: "c:\temp_qv"
+    QString companions;       ///< `std_ask_pth`, as typed
+    QString answers;          ///< the answers' folder, as typed: "c:\temp_qv"
+    const Companions& beside; ///< where the converter must lie
 };
 
 /// Starts the converter on the export file and waits for it, its earlier answer erased first. The rows of its
-/// answer; "Nie uzyskano odpowiedzi..." when it leaves none, with what it said about why.
+/// answer; "Nie uzyskano odpowiedzi..." when it leaves none, with what it said about why. Refused, with nothing run,
+/// when the converter is missing or `std_ask_pth` names another folder for it than ours.
 Result<std::vector<ConvertedRow>> run_converter(const QString& export_file, const ConverterPlace& place,
                                                 const Paths& paths, const QString& base);
 

@@ -62,26 +62,17 @@ Result<> export_categories(const Book& book, const QString& folder, const QStrin
 
 Result<> import_chart_part(Book& book, const QString& folder, const QString& mask)
 {
-    const QString accounts_file = path_in(folder, "DEF_KNT.DBF");
-    const QString cards_file = path_in(folder, "DEF_ADR.DBF");
-    if (!file_exists(accounts_file))
-        return Refusal{"W podanej lokalizacji nie znalazłem uzupełnienia planu kont", "Nic z tego"};
-    const auto accounts = read_dbf(accounts_file).as<ChartFileAccount>();
-    const auto cards =
-        file_exists(cards_file) ? read_dbf(cards_file).as<ChartFileCard>() : std::vector<ChartFileCard>();
+    const Result<ChartFile> file = read_chart_file(folder);
+    if (!file)
+        return file.refusal();
 
     Transaction transaction = book.write();
-    for (const ChartFileAccount& account : accounts) {
+    for (const ChartFileAccount& account : file->accounts) {
         if (account.konto.is_empty() || !test_zgod(account.konto, mask))
             continue;
         std::optional<Konto> found = book.rows(konta).key(account.konto).first();
         if (!found) {
-            Konto added;
-            added.konto = account.konto;
-            added.opis = account.opis;
-            added.rodzaj = account.rodzaj;
-            added.rodzaj_2 = account.rodzaj_2;
-            book.insert(KONTA, added);
+            book.insert(KONTA, added_account(account));
         } else if (found->opis.trimmed() == placeholder) {
             found->opis = account.opis;
             found->rodzaj = account.rodzaj;
@@ -89,7 +80,7 @@ Result<> import_chart_part(Book& book, const QString& folder, const QString& mas
             book.update(KONTA, *found, &Konto::opis, &Konto::rodzaj, &Konto::rodzaj_2);
         }
     }
-    for (const ChartFileCard& card : cards) {
+    for (const ChartFileCard& card : file->cards) {
         if (card.konto.is_empty() || !test_zgod(card.konto, mask) || book.rows(adr_knt1).key(card.konto).exists())
             continue;
         AdrKnt added = copy_by_name<AdrKnt>(card);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ledger/chart_file.h"
 #include "platform/values/result.h"
 #include "shell/book.h"
-#include "shell/tables/fields.h"
 
 // The chart with its contractor cards, and the list of posting categories, carried from one book to another through
 // the exchange files DEF_KNT.DBF with DEF_ADR.DBF, and KAT_LIST.DBF; each run is limited by an account mask.
@@ -11,25 +11,6 @@
 //         refuse(written.refusal());
 
 namespace qal {
-
-#define DEF_KNT_FIELDS(FIELD)    \
-    FIELD(konto, C<15, Account>) \
-    FIELD(rodzaj, C<1>)          \
-    FIELD(rodzaj_2, C<1>)        \
-    FIELD(opis, C<50>)           \
-    FIELD(konto_bis, C<15>)
-/// An account of the chart file.
-QAL_ROW(ChartFileAccount, DEF_KNT_FIELDS);
-
-#define DEF_ADR_FIELDS(FIELD)    \
-    FIELD(konto, C<15, Account>) \
-    FIELD(nazwa_1, C<50>)        \
-    FIELD(nazwa_2, C<50>)        \
-    FIELD(nazwa_3, C<50>)        \
-    FIELD(nazwa_4, C<50>)        \
-    FIELD(nip, C<15>)
-/// A contractor card of the chart file.
-QAL_ROW(ChartFileCard, DEF_ADR_FIELDS);
 
 /// Writes the accounts that fit the mask, parents included, to DEF_KNT.DBF of a real folder, which is made when
 /// missing, and their contractor cards to DEF_ADR.DBF.

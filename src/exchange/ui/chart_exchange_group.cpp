@@ -6,7 +6,9 @@
 #include "platform/ui/waiting.h"
 #include "platform/values/error.h"
 #include "shell/account_mask.h"
+#include "shell/book_folder.h"
 #include "shell/context.h"
+#include "shell/settings/root_settings.h"
 
 namespace qal {
 namespace {
@@ -15,7 +17,9 @@ constexpr auto account_mask = "!!!-!!!!-!!!!!!";
 
 class ChartExchangeGroup : public OptionsGroup {
 public:
-    explicit ChartExchangeGroup(Context& context) : OptionsGroup("grp_plan"), context_(context)
+    /// The tools' folder is kept in the contractor export's settings, in the book's folder.
+    ChartExchangeGroup(const BookFolder& book_folder, ContractorExport& contractor_export)
+        : OptionsGroup("grp_plan"), book_folder_(book_folder), contractor_export_(contractor_export)
     {
         for (ui::MaskedField* mask : masks_)
             mask->set_value(no_mask);
@@ -38,7 +42,7 @@ public:
 
     void load() override
     {
-        const ContractorExport& family = context_.restore(context_.root_settings.contractor_export);
+        const ContractorExport& family = book_folder_.restore(contractor_export_);
         for (ui::TextField* folder : folders_)
             folder->set_value(family.knt_pth);
     }
@@ -46,14 +50,14 @@ public:
 private:
     QString folder(int tool) const { return folders_[size_t(tool)]->value().trimmed(); }
     QString mask(int tool) const { return masks_[size_t(tool)]->value().trimmed(); }
-    QString real(int tool) const { return context_.resolve(folder(tool)); }
+    QString real(int tool) const { return book_folder_.resolve(folder(tool)); }
 
     /// Keeps the folder that a tool used, for all of them.
     void store_folder(int tool)
     {
-        ContractorExport& family = context_.restore(context_.root_settings.contractor_export);
+        ContractorExport& family = book_folder_.restore(contractor_export_);
         family.knt_pth = folder(tool);
-        context_.save(family);
+        book_folder_.save(family);
     }
 
     /// Runs a tool; a file that cannot be written or read is reported with its path.
@@ -75,7 +79,8 @@ private:
 
     void export_chart_files()
     {
-        if (!run("Generowanie planu kont, czekaj...", [&] { return export_chart(context_.book(), real(0), mask(0)); }))
+        if (!run("Generowanie planu kont, czekaj...",
+                 [&] { return export_chart(book_folder_.book, real(0), mask(0)); }))
             return;
         store_folder(0);
         ui::message("Pliki zostały wygenerowane...", "Gotowe...", 4);
@@ -84,7 +89,7 @@ private:
     void export_category_file()
     {
         if (!run("Generowanie listy kategorii, czekaj...",
-                 [&] { return export_categories(context_.book(), real(1), mask(1)); }))
+                 [&] { return export_categories(book_folder_.book, real(1), mask(1)); }))
             return;
         store_folder(1);
         ui::message("Plik został wygenerowany...", "Gotowe...", 4);
@@ -93,7 +98,7 @@ private:
     void import_chart_files()
     {
         if (!run("Wczytywanie planu kont, czekaj...",
-                 [&] { return import_chart_part(context_.book(), real(2), mask(2)); }))
+                 [&] { return import_chart_part(book_folder_.book, real(2), mask(2)); }))
             return;
         store_folder(2);
         ui::message("Konta zostały wczytane...", "GOTOWE");
@@ -102,7 +107,7 @@ private:
     void import_category_file()
     {
         if (!run("Wczytywanie listy kategorii, czekaj...", [&] {
-                import_categories(context_.book(), real(3), mask(3));
+                import_categories(book_folder_.book, real(3), mask(3));
                 return Result<>();
             }))
             return;
@@ -110,7 +115,8 @@ private:
         ui::message("Definicja została wczytana...", "Gotowe...", 4);
     }
 
-    Context& context_;
+    const BookFolder book_folder_;
+    ContractorExport& contractor_export_;
     std::array<ui::TextField*, 4> folders_{
         ui::text_field("pole_pth2", 200)->stretchy(), ui::text_field("pole_pth3", 200)->stretchy(),
         ui::text_field("pole_pth4", 200)->stretchy(), ui::text_field("pole_pth5", 200)->stretchy()};
@@ -123,7 +129,8 @@ private:
 
 OptionsGroup* chart_exchange_group(MainWindow& window)
 {
-    return new ChartExchangeGroup(window.context());
+    Context& context = window.context();
+    return new ChartExchangeGroup({context.book(), context.paths}, context.root_settings.contractor_export);
 }
 
 } // namespace qal

@@ -82,6 +82,7 @@ void deks_rob(Context& context, const QString& folder)
                     .user = context.user,
                     .clock = context.clock,
                     .paths = context.paths,
+                    .companions = context.companions,
                     .general = context.settings.general,
                     .year_folder = context.folder(),
                     .markings = context.settings.markings,

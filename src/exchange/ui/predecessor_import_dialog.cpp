@@ -33,7 +33,9 @@ bool has_users(const Book& book)
 
 class ImpQal : public ui::Dialog {
 public:
-    explicit ImpQal(Context& context) : Dialog("imp_qal", "IMPORT DANYCH Z QAL W WERSJI DOS"), context_(context)
+    /// The years of `root` are the targets; the clock and the paths serve the login to a target's book.
+    ImpQal(const WorkingRoot& root, const Paths& paths, const Clock& clock)
+        : Dialog("imp_qal", "IMPORT DANYCH Z QAL W WERSJI DOS"), root_(root), paths_(paths), clock_(clock)
     {
         remove_close_box();
         show_fields({{PredecessorImportPart::source, source_}, {PredecessorImportPart::year, year_}});
@@ -54,15 +56,15 @@ public:
             ui::row({ui::stretch(), import_, end_}),
         }));
         source_->chars_wide(60);
-        year_->set_value(context.root.tb_lata.empty() ? 0 : context.root.tb_lata.front());
+        year_->set_value(root.tb_lata.empty() ? 0 : root.tb_lata.front());
         p_new();
         p_old();
     }
 
 private:
     int year() const { return year_->value(); }
-    QString target_folder() const { return context_.root.year_folder(year()); }
-    QString source_folder() const { return context_.paths.resolve(source_->value().trimmed(), context_.root.p_main); }
+    QString target_folder() const { return root_.year_folder(year()); }
+    QString source_folder() const { return paths_.resolve(source_->value().trimmed(), root_.p_main); }
 
     /// The target refresh: the year's folder, and whether it holds a book.
     void p_new()
@@ -87,7 +89,7 @@ private:
 
     void p_year_changed()
     {
-        const auto& years = context_.root.tb_lata;
+        const auto& years = root_.tb_lata;
         year_->text_colour(std::ranges::count(years, year()) ? Qt::black : Qt::red);
         p_new();
         p_old();
@@ -117,7 +119,7 @@ private:
             return false;
         if (!has_users(book))
             return true;
-        const User user = log_in_to(book, context_.clock, context_.paths);
+        const User user = log_in_to(book, clock_, paths_);
         if (!user.logged_in())
             return false;
         if (!user.is_administrator()) {
@@ -228,7 +230,9 @@ private:
         repaint();
     }
 
-    Context& context_;
+    const WorkingRoot& root_;
+    const Paths& paths_;
+    const Clock& clock_;
     QString source_typed_;
     ui::Label* source_caption_ = ui::label("lab_stary", source_caption);
     ui::TextField* source_ = ui::text_field("pole_stary", 250);
@@ -248,7 +252,7 @@ private:
 
 void imp_qal(Context& context)
 {
-    ImpQal(context).run();
+    ImpQal(context.root, context.paths, context.clock).run();
 }
 
 } // namespace qal

@@ -19,7 +19,14 @@ bool is_major(const QString& code)
 
 } // namespace
 
-TabNbp::TabNbp(Context& context) : Dialog("tab_nbp", "Tabela kursów NBP"), context_(context)
+RateTableWork::RateTableWork(Context& context)
+    : BookFolder{context.book(), context.paths}, clock(context.clock), companions(context.companions),
+      currencies(context.root_settings.currencies), general(context.settings.general),
+      launch_folder(context.root.cur_dir), user(context.user)
+{
+}
+
+TabNbp::TabNbp(const RateTableWork& work) : Dialog("tab_nbp", "Tabela kursów NBP"), work_(work)
 {
     remove_close_box();
     std::vector<ui::Items> button_rows;
@@ -56,9 +63,9 @@ TabNbp::TabNbp(Context& context) : Dialog("tab_nbp", "Tabela kursów NBP"), cont
     }));
 
     // Opening, steps that need no answer of the user.
-    BankCurrencies& names = context_.root_settings.currencies;
-    restore_settings(context_.book().folder(), names);
-    const Date today = context_.clock.today();
+    BankCurrencies& names = work_.currencies;
+    restore_settings(work_.book.folder(), names);
+    const Date today = work_.clock.today();
     to_->set_value(today);
     from_->set_value(earliest_rate_date(today));
     export_->tip("Eksport do pliku: " + export_path());
@@ -68,15 +75,15 @@ TabNbp::TabNbp(Context& context) : Dialog("tab_nbp", "Tabela kursów NBP"), cont
 
 void TabNbp::opened()
 {
-    Book& book = context_.book();
-    const Date today = context_.clock.today();
+    Book& book = work_.book;
+    const Date today = work_.clock.today();
     if (const std::optional<TabKur> newest = book.rows(tab_kur2).last(); newest && newest->data < today) {
         if (ui::ask("Czy mam spróbować pobrać aktualną tabelę kursów?", "Ostatnia data to: " + newest->data.text())) {
             const bool this_year = !newest->data.is_empty() && newest->data.year() == today.year();
             get_from_nbp(this_year ? newest->data : Date(today.year(), 1, 1), today);
         }
     }
-    restore_settings(book.folder(), context_.root_settings.currencies);
+    restore_settings(book.folder(), work_.currencies);
     build_buttons();
     if (!book.rows(TAB_KUR).exists())
         seed_rate_table(book);
@@ -85,26 +92,26 @@ void TabNbp::opened()
 
 void TabNbp::get_from_nbp(Date from, Date to)
 {
-    BankCurrencies& names = context_.root_settings.currencies;
-    const RateFetch fetch{context_.settings.general.std_ask_pth, context_.paths, context_.book().folder(),
-                          context_.root.cur_dir};
-    if (auto fetched = fetch_rates(context_.book(), names, fetch, from, to); !fetched) {
+    BankCurrencies& names = work_.currencies;
+    const RateFetch fetch{work_.general.std_ask_pth, work_.companions, work_.paths, work_.book.folder(),
+                          work_.launch_folder};
+    if (auto fetched = fetch_rates(work_.book, names, fetch, from, to); !fetched) {
         ui::message(fetched.refusal());
         return;
     }
     // The names just fetched are kept at once: an opening of the window reads the file over them.
-    context_.save(names);
+    work_.save(names);
 }
 
 void TabNbp::refresh_table()
 {
-    BankCurrencies& names = context_.root_settings.currencies;
-    restore_settings(context_.book().folder(), names);
+    BankCurrencies& names = work_.currencies;
+    restore_settings(work_.book.folder(), names);
     if (from_->value() < earliest_rate_date(to_->value()))
         ui::message("Co najwyżej trzy miesiące...", {});
     else
         get_from_nbp(from_->value(), to_->value());
-    context_.save(names);
+    work_.save(names);
     build_buttons();
     pole_flt();
 }
@@ -113,7 +120,7 @@ void TabNbp::export_table()
 {
     const QString path = export_path();
     try {
-        write_xls(path, context_.book().rows(tab_kur2).where(&TabKur::waluta, kod_wal_).backwards().all());
+        write_xls(path, work_.book.rows(tab_kur2).where(&TabKur::waluta, kod_wal_).backwards().all());
     } catch (const Error& error) {
         ui::message(error.text(), "Nic z tego...", 0, ui::Icon::warning);
         return;
@@ -123,7 +130,7 @@ void TabNbp::export_table()
 
 void TabNbp::build_buttons()
 {
-    const Book& book = context_.book();
+    const Book& book = work_.book;
     std::vector<TabKur> newest;
     if (const std::optional<TabKur> first = book.rows(tab_kur2).last())
         newest = book.rows(tab_kur2).key(first->data).backwards().limit(button_count).all();
@@ -131,8 +138,7 @@ void TabNbp::build_buttons()
         ui::Button* button = currencies_[place];
         const bool used = place < newest.size();
         const QString code = used ? newest[place].waluta.toUpper() : QString();
-        button->setText(used ? "  " + code + "  -  " + currency_name(context_.root_settings.currencies, code)
-                             : QString());
+        button->setText(used ? "  " + code + "  -  " + currency_name(work_.currencies, code) : QString());
         button->setEnabled(used);
         QFont font = button->font();
         font.setBold(used && is_major(code));
@@ -146,7 +152,7 @@ void TabNbp::pole_flt()
         button->back_colour(button->text().trimmed().startsWith(kod_wal_) && !kod_wal_.isEmpty() ? ui::colour::green
                                                                                                  : QColor());
     export_->tip("Eksport do pliku: " + export_path());
-    grid_->set_query(context_.book().rows(tab_kur2).where(&TabKur::waluta, kod_wal_).backwards());
+    grid_->set_query(work_.book.rows(tab_kur2).where(&TabKur::waluta, kod_wal_).backwards());
     pole_ref();
 }
 
@@ -159,12 +165,12 @@ void TabNbp::pole_ref()
     number_->set_value(row ? row->tabela : QString());
     date_->set_value(row ? row->data : Date());
     average_->set_value(row ? row->kurs_sr : Decimal<6>());
-    name_->set_value(currency_name(context_.root_settings.currencies, code));
+    name_->set_value(currency_name(work_.currencies, code));
 }
 
 QString TabNbp::export_path() const
 {
-    return path_in(context_.resolve(context_.user.has_folder), "tab_kur_" + kod_wal_ + ".xls");
+    return path_in(work_.resolve(work_.user.has_folder), "tab_kur_" + kod_wal_ + ".xls");
 }
 
 } // namespace qal

@@ -1,20 +1,40 @@
 #pragma once
 
+#include "platform/system/companions.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
+#include "shell/book_folder.h"
 #include "shell/tables/documents.h"
 
 #include <array>
 
 namespace qal {
 
+class Clock;
+struct BankCurrencies;
 struct Context;
+struct GeneralSettings;
+struct User;
+
+/// What the rate table works with: the book with the paths, the clock, the names of the currencies that it keeps in
+/// the book's folder, the general settings that name the companions' folder, the launch folder in which the companion
+/// runs, and the user whose folder takes the copies. A context converts to it.
+struct RateTableWork : BookFolder {
+    RateTableWork(Context& context);
+
+    const Clock& clock;
+    const Companions& companions;
+    BankCurrencies& currencies;
+    const GeneralSettings& general;
+    const QString& launch_folder;
+    const User& user;
+};
 
 /// "Tabela kursów NBP": the year's exchange rates of one currency at a time, their download through the companion
 /// and their copy to a spreadsheet.
 class TabNbp : public ui::Dialog {
 public:
-    explicit TabNbp(Context& context);
+    explicit TabNbp(const RateTableWork& work);
 
 private:
     static constexpr int button_count = 48;
@@ -32,7 +52,7 @@ private:
     void pole_ref();
     QString export_path() const;
 
-    Context& context_;
+    const RateTableWork work_;
     QString kod_wal_ = "EUR";
     std::array<ui::Button*, button_count> currencies_{};
     ui::Grid<TabKur>* grid_;

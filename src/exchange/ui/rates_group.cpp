@@ -8,18 +8,18 @@ namespace {
 
 class RatesGroup : public OptionsGroup {
 public:
-    explicit RatesGroup(Context& context) : OptionsGroup("grp_kursy"), context_(context)
+    explicit RatesGroup(const RateTableWork& work) : OptionsGroup("grp_kursy"), work_(work)
     {
         set_group("Kursy walut", ui::row({ui::button("bt_kursy", "Tabela kursów",
                                                      [this] {
-                                                         TabNbp window(context_);
+                                                         TabNbp window(work_);
                                                          window.run();
                                                      }),
                                           ui::stretch()}));
     }
 
 private:
-    Context& context_;
+    const RateTableWork work_;
 };
 
 } // namespace

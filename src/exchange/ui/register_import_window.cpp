@@ -48,8 +48,8 @@ public:
         void (*import)(Book&, const std::vector<Row>&, const std::vector<RegisterAddress>&, DateTime);
     };
 
-    RegisterTab(Context& context, Kind kind, const std::vector<RegisterAddress>& addresses)
-        : context_(context), kind_(std::move(kind)), addresses_(addresses)
+    RegisterTab(Book& book, const Clock& clock, Kind kind, const std::vector<RegisterAddress>& addresses)
+        : book_(book), clock_(clock), kind_(std::move(kind)), addresses_(addresses)
     {
         const auto counterparty = [this](const Row& row) { return text_of(row).replace(u'\n', u' '); };
         grid_ = ui::grid<Row>("grid_" + kind_.suffix, {{"Rej.", 40, &Row::rejestr},
@@ -124,7 +124,7 @@ private:
     {
         if (!ui::ask(kind_.question, "Na pewno?"))
             return;
-        kind_.import(context_.book(), rows_, addresses_, context_.clock.now());
+        kind_.import(book_, rows_, addresses_, clock_.now());
         // The delivered file goes only once its entries are safely in the book.
         try {
             if (file_exists(path_))
@@ -135,7 +135,8 @@ private:
         import_->setEnabled(false);
     }
 
-    Context& context_;
+    Book& book_;
+    const Clock& clock_;
     Kind kind_;
     const std::vector<RegisterAddress>& addresses_;
     std::vector<Row> rows_;
@@ -154,8 +155,8 @@ private:
 
 class RejImp::Sales : public RegisterTab<Sprzedaz> {
 public:
-    Sales(Context& context, const std::vector<RegisterAddress>& addresses)
-        : RegisterTab(context,
+    Sales(Book& book, const Clock& clock, const std::vector<RegisterAddress>& addresses)
+        : RegisterTab(book, clock,
                       {.suffix = "spr",
                        .own_date_header = "Data sp.",
                        .own_date_caption = "data sprz.",
@@ -171,8 +172,8 @@ public:
 
 class RejImp::Purchases : public RegisterTab<Zakup> {
 public:
-    Purchases(Context& context, const std::vector<RegisterAddress>& addresses)
-        : RegisterTab(context,
+    Purchases(Book& book, const Clock& clock, const std::vector<RegisterAddress>& addresses)
+        : RegisterTab(book, clock,
                       {.suffix = "zak",
                        .own_date_header = "Data wp.",
                        .own_date_caption = "data wpływ.",
@@ -186,12 +187,17 @@ public:
     }
 };
 
-RejImp::RejImp(Context& context) : Dialog("rej_imp", "Pobieranie rejestrów VAT"), context_(context)
+RegisterImportWork::RegisterImportWork(Context& context)
+    : BookFolder{context.book(), context.paths}, clock(context.clock)
 {
-    sales_ = std::make_unique<Sales>(context, addresses_);
-    purchases_ = std::make_unique<Purchases>(context, addresses_);
+}
 
-    PostingFolders folders = load_settings<PostingFolders>(context.book().folder());
+RejImp::RejImp(const RegisterImportWork& work) : Dialog("rej_imp", "Pobieranie rejestrów VAT"), work_(work)
+{
+    sales_ = std::make_unique<Sales>(work.book, work.clock, addresses_);
+    purchases_ = std::make_unique<Purchases>(work.book, work.clock, addresses_);
+
+    PostingFolders folders = load_settings<PostingFolders>(work.book.folder());
     ui::Items buttons;
     for (int slot = 0; slot < std::clamp(folders.dks_ile, 1, PostingFolders::capacity); ++slot) {
         folders_.push_back(ui::button("bt_folder" + QString::number(slot + 1), folders.dks_n[size_t(slot)],
@@ -217,7 +223,7 @@ RejImp::~RejImp() = default;
 
 void RejImp::p_rej_pok(int slot)
 {
-    const PostingFolders folders = load_settings<PostingFolders>(context_.book().folder());
+    const PostingFolders folders = load_settings<PostingFolders>(work_.book.folder());
     const QString folder = folders.dks_k[size_t(slot)];
     folder_name_->set_value(folders.dks_n[size_t(slot)]);
     folder_path_->set_value(folder);
@@ -227,7 +233,7 @@ void RejImp::p_rej_pok(int slot)
     addresses_.clear();
     sales_->load({}, {});
     purchases_->load({}, {});
-    auto files = read_register_files(context_.resolve(folder));
+    auto files = read_register_files(work_.resolve(folder));
     if (!files) {
         show_totals();
         ui::message(files.refusal().refusal());

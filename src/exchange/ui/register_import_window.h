@@ -2,18 +2,28 @@
 
 #include "exchange/registers/register_import.h"
 #include "platform/ui/kit.h"
+#include "shell/book_folder.h"
 
 #include <memory>
 
 namespace qal {
 
+class Clock;
 struct Context;
+
+/// What the register import works with: the book with the paths of its posting folders, and the clock that stamps the
+/// entries added. A context converts to it.
+struct RegisterImportWork : BookFolder {
+    RegisterImportWork(Context& context);
+
+    const Clock& clock;
+};
 
 /// "Pobieranie rejestrów VAT": the register entries that another program has left in a posting folder, shown and
 /// added to the year's sales and purchase registers.
 class RejImp : public ui::Dialog {
 public:
-    explicit RejImp(Context& context);
+    explicit RejImp(const RegisterImportWork& work);
     ~RejImp() override;
 
 private:
@@ -25,7 +35,7 @@ private:
     /// Shows the sales less the purchases.
     void show_totals();
 
-    Context& context_;
+    const RegisterImportWork work_;
     std::vector<ui::Button*> folders_;
     ui::TextField* folder_name_ = ui::text_field("pole_nazwa", 60)->read_only();
     ui::TextField* folder_path_ = ui::text_field("pole_folder", 250)->read_only()->chars_wide(50);

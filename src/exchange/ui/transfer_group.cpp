@@ -7,6 +7,7 @@
 #include "platform/ui/waiting.h"
 #include "posting/posting_lock.h"
 #include "shell/book.h"
+#include "shell/book_folder.h"
 #include "shell/context.h"
 #include "shell/settings/family_settings.h"
 
@@ -21,28 +22,53 @@ constexpr auto blank_group = "   -    ";
 /// The option of debt collection, which is offered only to a book that already has it.
 constexpr int collection_option = 2;
 
+/// What the transfer's group and its settings dialog work with: the book with the paths, the working root that holds
+/// the copy of the settings which the dialog edits, the secrets that protect the password, who works and when, the
+/// open fiscal year, and the settings in memory.
+struct TransferWork : BookFolder {
+    const QString& root; ///< the working root
+    const Companions& companions;
+    const UserSecrets& secrets;
+    const User& user;
+    const Clock& clock;
+    const FiscalYear& fiscal_year;
+    TransferSettings& settings;
+
+    static TransferWork of(Context& context)
+    {
+        return {{context.book(), context.paths},
+                context.root.p_main,
+                context.companions,
+                context.secrets,
+                context.user,
+                context.clock,
+                context.fiscal_year,
+                context.settings.transfer};
+    }
+};
+
 /// The working root's copy of the settings, which is the one that the dialog edits.
-QString root_file(const Context& context)
+QString root_file(const TransferWork& work)
 {
-    return path_in(context.root.p_main, "trns.mem");
+    return path_in(work.root, "trns.mem");
 }
 
-bool root_file_exists(const Context& context)
+bool root_file_exists(const TransferWork& work)
 {
-    return QFileInfo(root_file(context)).isFile();
+    return QFileInfo(root_file(work)).isFile();
 }
 
-Refusal missing_root_file(const Context& context)
+Refusal missing_root_file(const TransferWork& work)
 {
-    return {"Brak pliku: " + QDir::toNativeSeparators(context.root.p_main + '/') + "trns", nothing_doing, {}, 4};
+    return {"Brak pliku: " + QDir::toNativeSeparators(work.root + '/') + "trns", nothing_doing, {}, 4};
 }
 
 /// Reads the working root's copy over the family in memory; a password kept in clear is protected at once.
-void restore_root_file(Context& context)
+void restore_root_file(const TransferWork& work)
 {
-    TransferSettings& family = context.settings.transfer;
-    restore_settings_file(root_file(context), family);
-    family.trans_haslo = crypt_wis(context.secrets, family.trans_haslo);
+    TransferSettings& family = work.settings;
+    restore_settings_file(root_file(work), family);
+    family.trans_haslo = crypt_wis(work.secrets, family.trans_haslo);
 }
 
 int option_of(const QString& trans_typ)
@@ -72,8 +98,8 @@ QString type_of(int option)
 /// `tran_opc`: the transfer's settings in the working root.
 class TransferOptions : public ui::Dialog {
 public:
-    TransferOptions(Context& context, bool creating)
-        : Dialog("tran_opc", "Parametry transferu danych"), context_(context), creating_(creating)
+    TransferOptions(const TransferWork& work, bool creating)
+        : Dialog("tran_opc", "Parametry transferu danych"), work_(work), creating_(creating)
     {
         for (size_t place = 0; place < 5; ++place) {
             customers_[place] = ui::masked_field("p_knt" + QString::number(place + 1), "999-!!!!");
@@ -108,12 +134,12 @@ private:
     void load()
     {
         if (!creating_)
-            restore_root_file(context_);
-        const TransferSettings& family = creating_ ? defaults_ : context_.settings.transfer;
+            restore_root_file(work_);
+        const TransferSettings& family = creating_ ? defaults_ : work_.settings;
         server_->set_value(family.trans_serwer);
         database_->set_value(family.trans_baza);
         user_->set_value(family.trans_user);
-        password_->set_value(decrypt_wis(context_.secrets, family.trans_haslo).value_or(QString()));
+        password_->set_value(decrypt_wis(work_.secrets, family.trans_haslo).value_or(QString()));
         folder_->set_value(family.trans_pth);
         const int option = option_of(family.trans_typ);
         type_->set_value(option);
@@ -125,7 +151,7 @@ private:
             suppliers_[place]->set_value(family.trans_dst[place]);
         }
         // The period always follows the open book, whatever an older file holds.
-        const FiscalYear& year = context_.fiscal_year;
+        const FiscalYear& year = work_.fiscal_year;
         fiscal_year_->set_value(QString::number(year.first.year).rightJustified(4, u'0'));
         first_day_->set_value(year.first.first_day());
         last_day_->set_value(year.last.last_day());
@@ -150,13 +176,13 @@ private:
 
     void save()
     {
-        if (!creating_ && !root_file_exists(context_))
-            return refuse(missing_root_file(context_));
-        TransferSettings family = context_.settings.transfer;
+        if (!creating_ && !root_file_exists(work_))
+            return refuse(missing_root_file(work_));
+        TransferSettings family = work_.settings;
         family.trans_serwer = server_->value().trimmed();
         family.trans_baza = database_->value().trimmed();
         family.trans_user = user_->value().trimmed();
-        family.trans_haslo = crypt_wis(context_.secrets, password_->value().trimmed());
+        family.trans_haslo = crypt_wis(work_.secrets, password_->value().trimmed());
         family.trans_pth = folder_->value().trimmed();
         family.trans_typ = type_of(type_->value());
         family.trans_nr = number_->value().trimmed().toInt();
@@ -168,12 +194,12 @@ private:
         family.trans_rok = fiscal_year_->value().remove(u' ');
         family.trans_od = first_day_->value().compact();
         family.trans_do = last_day_->value().compact();
-        save_settings_file(root_file(context_), family);
-        context_.settings.transfer = family;
+        save_settings_file(root_file(work_), family);
+        work_.settings = family;
         accept();
     }
 
-    Context& context_;
+    const TransferWork work_;
     const bool creating_;
     TransferSettings defaults_;
     bool offers_collection_ = false;
@@ -198,7 +224,8 @@ private:
 
 class TransferGroup : public OptionsGroup {
 public:
-    explicit TransferGroup(MainWindow& window) : OptionsGroup("grp_trans"), window_(window), context_(window.context())
+    explicit TransferGroup(MainWindow& window)
+        : OptionsGroup("grp_trans"), window_(window), work_(TransferWork::of(window.context()))
     {
         counter_->shown(false);
         set_group("Transfer danych",
@@ -210,10 +237,10 @@ public:
 
     void load() override
     {
-        const bool ready = transfer_ready(context_.settings.transfer);
+        const bool ready = transfer_ready(work_.settings);
         transfer_->enabled(ready);
         scope_->shown(ready);
-        const int holder = posting_lock_holder(context_.book());
+        const int holder = posting_lock_holder(work_.book);
         release_->setText("odblokuj stanowisko nr: " + QString::number(holder));
         release_->enabled(holder != 0);
     }
@@ -221,36 +248,38 @@ public:
 private:
     void edit_options()
     {
-        if (!context_.user.is_administrator())
+        if (!work_.user.is_administrator())
             return refuse({"Brak uprawnień...", nothing_doing, {}, 4});
         bool creating = false;
-        if (!root_file_exists(context_)) {
-            refuse(missing_root_file(context_));
+        if (!root_file_exists(work_)) {
+            refuse(missing_root_file(work_));
             // Nothing else makes the file, so the administrator may start it from the defaults.
             if (!ui::ask("Utworzyć plik z parametrami transferu z wartości domyślnych?", "Parametry transferu danych"))
                 return;
             creating = true;
         }
-        TransferOptions(context_, creating).run();
+        TransferOptions(work_, creating).run();
         load();
     }
 
-    void show_statistics() { info_->set_value(journal_statistics(context_.book())); }
+    void show_statistics() { info_->set_value(journal_statistics(work_.book)); }
 
     void release_lock()
     {
-        release_posting_lock(context_.book(), context_.clock.now());
+        release_posting_lock(work_.book, work_.clock.now());
         release_->enabled(false);
     }
 
     void transfer()
     {
-        const TransferSettings& settings = context_.settings.transfer;
+        const TransferSettings& settings = work_.settings;
         const auto kind = transfer_kind(settings.trans_typ);
-        const auto program = find_program(transfer_program_name, context_.resolve(settings.trans_pth));
+        const auto program = work_.companions.find(
+            transfer_program_name, {settings.trans_pth, TransferSettings().trans_pth, work_.paths, work_.book.folder()},
+            {"Brak programu komunikacyjnego...", nothing_doing, {}, 4});
         if (!program)
-            return refuse({"Brak programu komunikacyjnego...", nothing_doing, {}, 4});
-        Book& book = context_.book();
+            return refuse(program.refusal());
+        Book& book = work_.book;
         if (kind == TransferKind::analysis) {
             const auto alone = book.take_alone();
             if (!alone)
@@ -275,10 +304,10 @@ private:
                 return refuse({"Błędne dane - sprawdź spójność księgi...", nothing_doing, {}, 4});
         }
 
-        const QString password = decrypt_wis(context_.secrets, settings.trans_haslo).value_or(QString());
+        const QString password = decrypt_wis(work_.secrets, settings.trans_haslo).value_or(QString());
         const ProgramRun run = ui::waiting("Transfer danych, czekaj...",
                                            [&] { return run_transfer(*program, *arguments, password, book.folder()); });
-        info_->set_value(transfer_report(run));
+        info_->set_value(transfer_report(run, info_->value()));
         if (run.end == ProgramRun::End::not_started)
             return refuse({"Program komunikacyjny nie dał się uruchomić...", nothing_doing});
         if (kind == TransferKind::import && run.succeeded())
@@ -292,7 +321,7 @@ private:
         counter_->shown(true);
         const auto hide = qScopeGuard([this] { counter_->shown(false); });
         const JournalCheck check =
-            check_journal_for_transfer(context_.book(), Progress([this](const QString&, qint64 left, qint64) {
+            check_journal_for_transfer(work_.book, Progress([this](const QString&, qint64 left, qint64) {
                                            counter_->setText(QString::number(left));
                                            counter_->repaint();
                                        }));
@@ -301,7 +330,7 @@ private:
     }
 
     MainWindow& window_;
-    Context& context_;
+    const TransferWork work_;
     ui::Button* transfer_ = ui::button("bt_tr", "Transfer danych", [this] { transfer(); });
     ui::OptionGroup* scope_ = ui::option_group("opc_trans", {"przyrostowy", "pełny"}, Qt::Horizontal);
     ui::Button* options_ = ui::button("bt_op", "Opcje", [this] { edit_options(); });

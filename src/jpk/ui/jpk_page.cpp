@@ -16,8 +16,9 @@ constexpr int person_option = 1;
 
 } // namespace
 
-JpkPage::JpkPage(Book& book, const Clock& clock, const Paths& paths, const EditedCompany& company)
-    : Page("pg_jpk"), book_(book), clock_(clock), paths_(paths), company_(company)
+JpkPage::JpkPage(Book& book, const Clock& clock, const Companions& companions, const Paths& paths,
+                 const EditedCompany& company)
+    : Page("pg_jpk"), book_(book), clock_(clock), companions_(companions), paths_(paths), company_(company)
 {
     kind_->set_value(-1);
     kind_->on_change([this] { kind_changed(); });
@@ -140,7 +141,7 @@ void JpkPage::status_changed()
 
 void JpkPage::show_companion_state()
 {
-    const bool found = find_qv_jpk(companion_folder_->value().trimmed(), paths_, book_.folder()).has_value();
+    const bool found = bool(find_qv_jpk(companions_, companion_folder_->value(), paths_, book_.folder()));
     companion_state_->text_colour(found ? ui::colour::black : ui::colour::red)->setText(found ? "ok" : "err.");
 }
 
@@ -184,7 +185,7 @@ Result<> JpkPage::generate()
     if (!job->wants_return())
         return {};
 
-    const auto handed = exchange_return(book_, *job, file->path, paths_);
+    const auto handed = exchange_return(book_, *job, file->path, companions_, paths_);
     if (!handed)
         return handed.refusal();
     show_written(file->written + *handed);

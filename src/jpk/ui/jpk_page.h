@@ -9,12 +9,14 @@ namespace qal {
 
 class Book;
 class Clock;
+class Companions;
 class Paths;
 
 /// The page "JPK": the served company's tax data, and the making of the audit files.
 class JpkPage : public ui::Page {
 public:
-    JpkPage(Book& book, const Clock& clock, const Paths& paths, const EditedCompany& company);
+    JpkPage(Book& book, const Clock& clock, const Companions& companions, const Paths& paths,
+            const EditedCompany& company);
 
 protected:
     void activated() override;
@@ -44,6 +46,7 @@ private:
 
     Book& book_;
     const Clock& clock_;
+    const Companions& companions_;
     const Paths& paths_;
     const EditedCompany company_;
     std::vector<Setting> settings_;

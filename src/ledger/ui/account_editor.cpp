@@ -256,7 +256,8 @@ private:
     {
         const TaxpayerQuery query{contractor_.nip->value(), bank_account(), work_.clock.now().date()};
         const auto answer = ui::waiting("Sprawdzanie numeru NIP, czekaj...", [&] {
-            return query_taxpayer(query, settings().std_ask_pth, work_.paths, work_.book.folder(), work_.launch_folder);
+            return query_taxpayer(query, {work_.companions, settings().std_ask_pth, work_.paths, work_.book.folder(),
+                                          work_.launch_folder});
         });
         if (!answer)
             return refuse(answer.refusal());

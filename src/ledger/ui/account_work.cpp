@@ -6,7 +6,8 @@ namespace qal {
 
 AccountWork::AccountWork(Context& context)
     : BookFolder{context.book(), context.paths}, clock(context.clock), general(context.settings.general),
-      contractor_export(context.root_settings.contractor_export), launch_folder(context.root.cur_dir)
+      contractor_export(context.root_settings.contractor_export), launch_folder(context.root.cur_dir),
+      companions(context.companions)
 {
 }
 

@@ -86,10 +86,10 @@ private:
 
 ui::Page* options_page(MainWindow& window)
 {
-    ui::Items groups{
-        ui::row({new FiscalYearGroup(window), ui::grow(new PrintDateGroup(window.context()))}),
-        new GeneralGroup(window.context().book(), window.context().settings),
-        sibling_register_group(window.context().book(), window.context().settings.general, window.context().paths)};
+    ui::Items groups{ui::row({new FiscalYearGroup(window), ui::grow(new PrintDateGroup(window.context()))}),
+                     new GeneralGroup(window.context().book(), window.context().settings),
+                     sibling_register_group(window.context().book(), window.context().settings.general,
+                                            window.context().paths, window.context().companions)};
     ui::Items central{ui::grow(central_ledger_group(window))};
     for (const auto& make_group : window.plugs().options_beside_central)
         central.emplace_back(ui::grow(make_group(window)));

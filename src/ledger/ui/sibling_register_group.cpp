@@ -3,7 +3,7 @@
 #include "ledger/sibling_register.h"
 #include "platform/files/paths.h"
 #include "platform/files/settings.h"
-#include "platform/system/program.h"
+#include "platform/system/companions.h"
 #include "platform/ui/kit.h"
 #include "shell/book.h"
 #include "shell/settings/general_settings.h"
@@ -23,8 +23,8 @@ ui::MaskedField* group_field(const QString& name)
 
 class SiblingRegisterGroup : public OptionsGroup {
 public:
-    SiblingRegisterGroup(const Book& book, GeneralSettings& general, const Paths& paths)
-        : OptionsGroup("grp_cent"), book_(book), general_(general), paths_(paths)
+    SiblingRegisterGroup(const Book& book, GeneralSettings& general, const Paths& paths, const Companions& companions)
+        : OptionsGroup("grp_cent"), book_(book), general_(general), paths_(paths), companions_(companions)
     {
         for (ui::TextField* folder : {contractors_folder_, employees_folder_, companions_folder_})
             folder->on_typed([this] { show_status(); });
@@ -70,11 +70,12 @@ private:
         return !typed.isEmpty() && has_sibling_register(paths_.resolve(typed, book_.folder()), table) ? "ok" : "brak";
     }
 
-    /// Whether the folder holds the companion that looks taxpayers up and fetches the rate tables.
+    /// Whether the companion that looks taxpayers up and fetches the rate tables would run from the typed folder.
     QString companion_status() const
     {
-        const QString typed = companions_folder_->value().trimmed();
-        return !typed.isEmpty() && find_program("de_rar_eru", paths_.resolve(typed, book_.folder())) ? "ok" : "brak";
+        const CompanionSetting typed{companions_folder_->value(), GeneralSettings().std_ask_pth, paths_,
+                                     book_.folder()};
+        return companions_.find("de_rar_eru", typed, {}) ? "ok" : "brak";
     }
 
     void show_status()
@@ -110,6 +111,7 @@ private:
     const Book& book_;
     GeneralSettings& general_;
     const Paths& paths_;
+    const Companions& companions_;
     bool editing_ = false;
     ui::TextField* contractors_folder_ = folder_field("pole_pth_cent");
     ui::TextField* employees_folder_ = folder_field("pole_pth_cent2");
@@ -126,9 +128,10 @@ private:
 
 } // namespace
 
-OptionsGroup* sibling_register_group(const Book& book, GeneralSettings& general, const Paths& paths)
+OptionsGroup* sibling_register_group(const Book& book, GeneralSettings& general, const Paths& paths,
+                                     const Companions& companions)
 {
-    return new SiblingRegisterGroup(book, general, paths);
+    return new SiblingRegisterGroup(book, general, paths, companions);
 }
 
 } // namespace qal

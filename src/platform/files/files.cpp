@@ -1,12 +1,16 @@
 #include "platform/files/files.h"
 
+#include "platform/files/file_failures.h"
+#include "platform/system/no_follow.h"
 #include "platform/values/error.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <filesystem>
 
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
@@ -22,27 +26,17 @@ DateTime local_time(const QDateTime& moment)
     return DateTime(Date(date.year(), date.month(), date.day()), time.hour(), time.minute(), time.second());
 }
 
-Error read_failure(const QString& path)
+/// A name beside `path` that nobody else picks, for the new content until it takes the old one's place.
+QString temporary_beside(const QString& path)
 {
-    const QFileInfo file(path);
-    if (!file.exists())
-        return {ErrorKind::missing, "Brak pliku.", path};
-    if (file.isDir())
-        return {ErrorKind::bad_path, "To jest folder, a nie plik.", path};
-    return {file.isReadable() ? ErrorKind::io : ErrorKind::denied, "Nie mogę odczytać pliku.", path};
+    return path + ".~" + QString::number(QRandomGenerator::system()->generate64(), 36);
 }
 
-Error write_failure(const QString& message, const QString& path)
+/// The path, once the sets of files half replaced in its folder are finished, so that none overwrites it later.
+const QString& in_finished_folder(const QString& path)
 {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.path());
-    if (!folder.isDir())
-        return {ErrorKind::bad_path, message + ": brak foldera.", path};
-    if (file.isDir())
-        return {ErrorKind::bad_path, message + ": to jest folder.", path};
-    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
-        return {ErrorKind::read_only, message + ": brak prawa zapisu.", path};
-    return {ErrorKind::io, message + ".", path};
+    finish_replacements(QFileInfo(path).path());
+    return path;
 }
 
 } // namespace
@@ -75,18 +69,6 @@ void replace_file(const QString& path, const QByteArray& content)
     file.commit();
 }
 
-void replace_files(const std::vector<std::pair<QString, QByteArray>>& files)
-{
-    std::vector<std::unique_ptr<FileReplacement>> written;
-    for (const auto& [path, content] : files) {
-        written.push_back(std::make_unique<FileReplacement>(path));
-        written.back()->write(content);
-        written.back()->flush();
-    }
-    for (const auto& file : written)
-        file->commit();
-}
-
 FileReader::FileReader(const QString& path) : path_(path), file_(std::make_unique<QFile>(path))
 {
     if (!file_->open(QIODevice::ReadOnly))
@@ -110,13 +92,25 @@ QByteArray FileReader::read_at(qint64 offset, qint64 length)
     return bytes;
 }
 
-FileReplacement::FileReplacement(const QString& path) : file_(std::make_unique<QSaveFile>(path))
+FileReplacement::FileReplacement(const QString& path)
+    : FileReplacement(in_finished_folder(path), temporary_beside(path))
 {
-    if (!file_->open(QIODevice::WriteOnly))
+}
+
+FileReplacement::FileReplacement(const QString& path, const QString& temporary)
+    : path_(path), temporary_(temporary), file_(create_new_file(temporary, path))
+{
+    if (!file_)
         fail();
 }
 
-FileReplacement::~FileReplacement() = default;
+FileReplacement::~FileReplacement()
+{
+    if (placed_)
+        return;
+    file_->close();
+    QFile::remove(temporary_);
+}
 
 void FileReplacement::write(QByteArrayView bytes)
 {
@@ -132,7 +126,7 @@ void FileReplacement::write_at(qint64 offset, QByteArrayView bytes)
 {
     const qint64 end = file_->pos();
     if (offset < 0 || offset + bytes.size() > end)
-        throw Error(ErrorKind::internal, "Zapis poza tym, co już zapisano.", file_->fileName());
+        throw Error(ErrorKind::internal, "Zapis poza tym, co już zapisano.", path_);
     if (!file_->seek(offset) || file_->write(bytes.data(), bytes.size()) != bytes.size() || !file_->seek(end))
         fail();
 }
@@ -155,24 +149,48 @@ void FileReplacement::flush()
         fail();
 }
 
+QIODevice& FileReplacement::device()
+{
+    return *file_;
+}
+
+void FileReplacement::finish()
+{
+    if (!sync_to_disk(*file_))
+        fail();
+    file_->close();
+}
+
+void FileReplacement::put_in_place()
+{
+    // The name itself is replaced, whatever it was: a link there is gone, and the file that it led to untouched.
+    std::error_code failure;
+    std::filesystem::rename(QFile::encodeName(temporary_).toStdString(), QFile::encodeName(path_).toStdString(),
+                            failure);
+    if (failure)
+        fail();
+    placed_ = true;
+}
+
 void FileReplacement::commit()
 {
-    if (!file_->flush() || !file_->commit())
-        fail();
+    finish();
+    put_in_place();
 }
 
 void FileReplacement::fail() const
 {
-    throw write_failure("Nie mogę zapisać pliku", file_->fileName());
+    throw write_failure("Nie mogę zapisać pliku", path_);
 }
 
 void append_to_file(const QString& path, const QByteArray& content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(content) != content.size() || !file.flush())
+    const std::unique_ptr<QFile> file = open_to_append(path);
+    if (!file && is_link(path))
+        throw link_refusal("Nie mogę dopisać do pliku", path);
+    if (!file || file->write(content) != content.size() || !file->flush())
         throw write_failure("Nie mogę dopisać do pliku", path);
 }
-
 void copy_file(const QString& from, const QString& to)
 {
     replace_file(to, read_file(from));
@@ -190,6 +208,14 @@ void remove_file(const QString& path)
 {
     if (!QFile::remove(path) && QFileInfo::exists(path))
         throw write_failure("Nie mogę usunąć pliku", path);
+}
+
+void remove_files(const QString& folder, const QString& wildcard)
+{
+    if (is_link(folder))
+        throw link_refusal("Nie mogę usunąć plików z foldera", folder);
+    for (const FileEntry& file : list_files(folder, wildcard))
+        QFile::remove(file.path);
 }
 
 bool try_make_folder(const QString& path)

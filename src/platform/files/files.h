@@ -10,9 +10,13 @@
 #include <vector>
 
 class QFile;
-class QSaveFile;
+class QIODevice;
 
 // Whole files and folders by their real paths (see paths.h). Every failure throws an Error that names the path.
+//
+// Other users write the same folders, so a write never follows a symbolic link at the name it writes: a replacement
+// puts its file in the link's place, and an addition refuses the link. Each replacement in a folder first finishes
+// the sets of files that a crash left half replaced there (see `replace_files`).
 
 namespace qal {
 
@@ -36,9 +40,14 @@ QByteArray read_file(const QString& path);
 /// Creates or replaces a file in an existing folder; after a failure or a crash the old content is still whole.
 void replace_file(const QString& path, const QByteArray& content);
 
-/// The same for files that belong together: none is replaced before all are written, so that a full disk leaves
-/// each old one whole beside its old partners.
+/// The same for files of one folder that belong together: after a failure or a crash all are old or all are new. A
+/// full disk leaves each old one whole beside its old partners; a crash during the renames leaves a record of them
+/// in the folder, which `finish_replacements` carries out.
 void replace_files(const std::vector<std::pair<QString, QByteArray>>& files);
+
+/// Finishes the sets of files that a crash left half replaced in `folder`, and discards those that it left before
+/// they were whole. Each replacement in the folder does so first; opening a folder's data should too.
+void finish_replacements(const QString& folder);
 
 /// Adds to the end of a file, which is made when missing: for a log, whose earlier lines must survive any crash.
 void append_to_file(const QString& path, const QByteArray& content);
@@ -62,14 +71,30 @@ public:
     void write_at(qint64 offset, QByteArrayView bytes);
     /// Writes out what is still held back, so that a full disk shows before `commit`.
     void flush();
+    /// The new file, for a writer of Qt's that writes to a device; `commit` reports any failure of its writes.
+    QIODevice& device();
     void commit();
 
 private:
+    friend void replace_files(const std::vector<std::pair<QString, QByteArray>>& files);
+
+    /// Written beside `path` under the name `temporary`, which must be free; writes in the folder are not finished.
+    FileReplacement(const QString& path, const QString& temporary);
+
     /// Sets the disk to work on what has gathered, so that the sync of `commit` waits for little of a long file.
     void send_ahead();
+    /// Has the new content on the disk, ready to take the old one's place.
+    void finish();
+    /// Puts the new content in the old one's place; after it the file is no longer dropped.
+    void put_in_place();
+    /// Leaves the new content where it is for another to put in place, when the file is dropped.
+    void hand_over() { placed_ = true; }
     [[noreturn]] void fail() const;
 
-    std::unique_ptr<QSaveFile> file_;
+    QString path_;
+    QString temporary_;
+    std::unique_ptr<QFile> file_;
+    bool placed_ = false;
     qint64 sent_ = 0;   ///< bytes handed to the disk already
     qint64 unsent_ = 0; ///< bytes written since
 };
@@ -97,8 +122,12 @@ void copy_file(const QString& from, const QString& to);
 /// Renames a file within its drive in one step, replacing any at `to`.
 void move_file(const QString& from, const QString& to);
 
-/// Removes a file; one that is already gone is no failure.
+/// Removes a file, or the link in its place; one that is already gone is no failure.
 void remove_file(const QString& path);
+
+/// Removes the files of `folder` whose names match `wildcard` in any letter case, passing over any that cannot go
+/// yet. Throws when the folder is a symbolic link: the files there belong to whoever made it.
+void remove_files(const QString& folder, const QString& wildcard);
 
 /// Creates a folder with its missing parents.
 void make_folder(const QString& path);

@@ -1,5 +1,6 @@
 #include "platform/print/report.h"
 
+#include "platform/files/files.h"
 #include "platform/print/composer.h"
 #include "platform/ui/wait_line.h"
 #include "platform/ui/window.h"
@@ -9,7 +10,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace qal::print {
 namespace {
@@ -56,23 +56,23 @@ bool paint(const Report& report, QPagedPaintDevice& device, const Progress& prog
     return painter.end() && sound;
 }
 
-/// Qt's printer would write the file in place and say nothing of a full disk.
+/// Qt's printer would write the file in place, through a link put there, and say nothing of a full disk.
 void write_pdf(const Report& report, const QString& path, const QPageLayout& page, const QPageRanges& ranges,
                const Progress& progress)
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QPdfWriter writer(&file);
+    FileReplacement file(path);
+    bool written = false;
+    {
+        QPdfWriter writer(&file.device());
         writer.setTitle(report.title);
         writer.setCreator(report.letterhead.program);
         writer.setPageLayout(page);
         writer.setPageRanges(ranges);
         written = paint(report, writer, progress);
     }
-    // A failed flush at the commit would go unnoticed, and the file stand truncated.
-    if (!written || !file.flush() || !file.commit())
+    if (!written)
         throw Error(ErrorKind::io, "Nie można zapisać wydruku", path);
+    file.commit();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/system/ftp.h"
 
+#include "platform/system/no_follow.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -31,15 +33,31 @@ struct CommandList {
     ~CommandList() { curl_slist_free_all(commands); }
 };
 
-size_t to_buffer(char* data, size_t size, size_t count, void* buffer)
+// A listing is held whole, so a server that sends one without end is cut off: 8 MB is some 25,000 entries of the
+// longest names.
+constexpr qsizetype listing_limit = 8 * 1024 * 1024;
+
+/// A listing as it arrives, given up once it grows past the limit.
+struct Listing {
+    QByteArray lines;
+    bool too_long = false;
+};
+
+size_t to_listing(char* data, size_t size, size_t count, void* target)
 {
-    static_cast<QByteArray*>(buffer)->append(data, qsizetype(size * count));
+    Listing& listing = *static_cast<Listing*>(target);
+    if (listing.lines.size() + qsizetype(size * count) > listing_limit) {
+        listing.too_long = true;
+        listing.lines.clear();
+        return 0; // ends the transfer
+    }
+    listing.lines.append(data, qsizetype(size * count));
     return size * count;
 }
 
 size_t to_file(char* data, size_t size, size_t count, void* file)
 {
-    return size_t(static_cast<QSaveFile*>(file)->write(data, qint64(size * count)));
+    return size_t(static_cast<QFile*>(file)->write(data, qint64(size * count)));
 }
 
 size_t from_file(char* data, size_t size, size_t count, void* file)
@@ -159,21 +177,24 @@ FtpEnd FtpConnection::get(const QString& remote, const QString& local, FtpTransf
 {
     if (!fits_ftp_command(remote) || remote.isEmpty())
         return FtpEnd::refused;
-    QSaveFile file(local);
-    if (!file.open(QIODevice::WriteOnly))
+    // The file comes under a name of its own and then takes the local name's place: a link put there by another
+    // user of the folder is replaced, never written through.
+    const QString temporary = local + ".~" + QString::number(QRandomGenerator::system()->generate64(), 36);
+    const std::unique_ptr<QFile> file = create_new_file(temporary, local);
+    if (!file)
         return FtpEnd::local_file;
     const bool arrived = session_->perform(session_->address(session_->absolute(remote)), [&] {
         curl_easy_setopt(session_->curl, CURLOPT_WRITEFUNCTION, to_file);
-        curl_easy_setopt(session_->curl, CURLOPT_WRITEDATA, &file);
+        curl_easy_setopt(session_->curl, CURLOPT_WRITEDATA, file.get());
         curl_easy_setopt(session_->curl, CURLOPT_TRANSFERTEXT, long(transfer == FtpTransfer::ascii));
     });
-    if (!arrived) {
-        const bool written = file.error() == QFileDevice::NoError;
-        file.cancelWriting();
-        return written ? FtpEnd::refused : FtpEnd::local_file;
+    const bool written = file->error() == QFileDevice::NoError && file->flush() && sync_to_disk(*file);
+    file->close();
+    if (!arrived || !written || !put_in_place(temporary, local)) {
+        QFile::remove(temporary);
+        return arrived || !written ? FtpEnd::local_file : FtpEnd::refused;
     }
-    // What is still buffered goes out first: a failure at the commit's own flush would go unnoticed.
-    return file.flush() && file.commit() ? FtpEnd::done : FtpEnd::local_file;
+    return FtpEnd::done;
 }
 
 FtpEnd FtpConnection::put(const QString& local, const QString& remote, FtpTransfer transfer)
@@ -236,18 +257,23 @@ const QString& FtpConnection::current_folder() const
     return session_->current;
 }
 
-std::optional<QByteArray> FtpConnection::list(const QString& remote_folder)
+Result<QByteArray> FtpConnection::list(const QString& remote_folder)
 {
     if (!fits_ftp_command(remote_folder))
-        return std::nullopt;
-    QByteArray listing;
+        return nic_z_tego("Nieprawidłowa nazwa folderu na serwerze: " + remote_folder);
+    Listing listing;
     const QString folder = remote_folder.isEmpty() ? session_->current : as_folder(session_->absolute(remote_folder));
-    if (!session_->perform(session_->address(folder), [&] {
-            curl_easy_setopt(session_->curl, CURLOPT_WRITEFUNCTION, to_buffer);
-            curl_easy_setopt(session_->curl, CURLOPT_WRITEDATA, &listing);
-        }))
-        return std::nullopt;
-    return listing;
+    const bool listed = session_->perform(session_->address(folder), [&] {
+        curl_easy_setopt(session_->curl, CURLOPT_WRITEFUNCTION, to_listing);
+        curl_easy_setopt(session_->curl, CURLOPT_WRITEDATA, &listing);
+    });
+    if (listing.too_long)
+        return nic_z_tego(QString("Lista plików folderu %1 na serwerze jest dłuższa niż %2 MB - odbiór przerwano")
+                              .arg(folder)
+                              .arg(listing_limit / (1024 * 1024)));
+    if (!listed)
+        return nic_z_tego("Serwer nie podał listy plików folderu " + folder);
+    return std::move(listing.lines);
 }
 
 } // namespace qal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/values/result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -53,8 +55,9 @@ public:
     [[nodiscard]] bool change_folder(const QString& remote);
     /// The remote current folder, always absolute.
     const QString& current_folder() const;
-    /// The server's listing of a remote folder, one entry a line, as it words it; nothing when it refused.
-    std::optional<QByteArray> list(const QString& remote_folder);
+    /// The server's listing of a remote folder, one entry a line, as it words it. Refused when the server refused, and
+    /// given up, since it is held whole, once it passes 8 MB.
+    Result<QByteArray> list(const QString& remote_folder);
 
 private:
     struct Session;

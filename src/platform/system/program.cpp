@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace qal {
 namespace {
@@ -77,11 +78,10 @@ std::optional<QString> find_program(const QString& name, const QString& folder)
     return std::nullopt;
 }
 
-std::optional<QString> find_companion(const QString& name, const QString& folder)
+QString folder_on_path(const QString& name)
 {
-    if (auto found = find_program(name, folder))
-        return found;
-    return find_program(name, own_program_folder());
+    const QString found = QStandardPaths::findExecutable(name);
+    return found.isEmpty() ? QString() : QFileInfo(found).absolutePath();
 }
 
 QString own_program_folder()

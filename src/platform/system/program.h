@@ -45,8 +45,8 @@ inline constexpr std::chrono::milliseconds no_time_limit{-1};
 /// The executable `name` in a real folder, in any letter case, with or without ".exe".
 std::optional<QString> find_program(const QString& name, const QString& folder);
 
-/// One of our companion programs: the one in `folder` if there is one, else the one beside our own binary.
-std::optional<QString> find_companion(const QString& name, const QString& folder);
+/// The folder of the program `name` that the system finds on its search path; empty when it finds none.
+QString folder_on_path(const QString& name);
 
 /// The folder that holds the running binary.
 QString own_program_folder();

@@ -1,7 +1,6 @@
 #include "platform/system/serial_port.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,11 +14,6 @@ std::optional<int> try_port(const QString& device)
         return errno;
     ::close(handle);
     return std::nullopt;
-}
-
-QString system_error_text(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code)).simplified();
 }
 
 } // namespace qal

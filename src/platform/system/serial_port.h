@@ -9,7 +9,4 @@ namespace qal {
 /// Opens a port's device for reading and closes it at once: nothing when that worked, else the system's error code.
 std::optional<int> try_port(const QString& device);
 
-/// The system's text for an error code, on one line.
-QString system_error_text(int code);
-
 } // namespace qal

@@ -47,8 +47,9 @@ UpperHalf load_mazovia()
 
 const UpperHalf& upper_half(CodePage page)
 {
-    static const std::array halves{load_upper_half("CP1250"), load_upper_half("CP852"), load_mazovia(),
-                                   load_upper_half("ISO-8859-2")};
+    static const std::array halves{
+        load_upper_half("CP1250"),     load_upper_half("CP852"),  load_mazovia(),
+        load_upper_half("ISO-8859-2"), load_upper_half("CP1252"), load_upper_half("MACINTOSH")};
     return halves[size_t(page)];
 }
 

@@ -6,7 +6,7 @@
 namespace qal {
 
 /// The single-byte character sets of outside files.
-enum class CodePage { windows_1250, latin_852, mazovia, iso_8859_2 };
+enum class CodePage { windows_1250, latin_852, mazovia, iso_8859_2, windows_1252, mac_roman };
 
 /// Every byte gives one character. A byte that the code page leaves undefined becomes the control character of the
 /// same number and `encode` gives it back, so a text loaded under the wrong page can still be recoded.

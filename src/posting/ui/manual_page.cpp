@@ -6,8 +6,12 @@
 #include "posting/reposting.h"
 #include "posting/ui/balance_transfer_dialog.h"
 #include "posting/ui/clipboard_editor.h"
-#include "shell/context.h"
+#include "shell/fiscal_year.h"
+#include "shell/program_state.h"
+#include "shell/settings/general_settings.h"
+#include "shell/settings/root_settings.h"
 #include "shell/ui/letterhead.h"
+#include "shell/user.h"
 #include "vat/registers.h"
 
 namespace qal {
@@ -22,11 +26,11 @@ Refusal no_lines(const QString& promise)
 
 } // namespace
 
-ManualPage::ManualPage(Context& context, Station& station, const StationSlots& plugs, ui::Label& clipboard_sign)
-    : Page("page1"), context_(context), station_(station), plugs_(plugs), clipboard_sign_(clipboard_sign),
-      header_(context.book(), context.clock, context, station.number()),
-      line_(context.book(), context.root_settings.descriptions, context, *header_.document_date),
-      list_(line_list(context.book(), context.settings.general))
+ManualPage::ManualPage(const StationWork& work, Station& station, const StationSlots& plugs, ui::Label& clipboard_sign)
+    : Page("page1"), work_(work), station_(station), plugs_(plugs), clipboard_sign_(clipboard_sign),
+      header_(work.book, work.clock, work.defaults, station.number()),
+      line_(work.book, work.descriptions, work.defaults, *header_.document_date),
+      list_(line_list(work.book, work.general))
 {
     connect_header();
     connect_settlement_key();
@@ -126,8 +130,8 @@ void ManualPage::show_document()
     post_->setEnabled(missing.kwota.is_zero());
     print_->setEnabled(!lines().empty());
     copy_->setEnabled(!lines().empty());
-    paste_->setEnabled(!context_.buf.empty());
-    clipboard_sign_.shown(!context_.buf.empty());
+    paste_->setEnabled(!work_.clipboard.buf.empty());
+    clipboard_sign_.shown(!work_.clipboard.buf.empty());
     show_register_link();
 }
 
@@ -157,9 +161,9 @@ void ManualPage::mark_chosen(int rekord)
 
 std::optional<Dokum> ManualPage::checked_line()
 {
-    Dokum line = as_stored(context_.book(), line_.value());
+    Dokum line = as_stored(work_.book, line_.value());
     line.data_plat = header_.payment_term->value();
-    const std::vector<Refusal> faults = line_faults(context_.book(), line);
+    const std::vector<Refusal> faults = line_faults(work_.book, line);
     for (const Refusal& fault : faults)
         ui::message(fault);
     return faults.empty() ? std::optional(line) : std::nullopt;
@@ -168,13 +172,12 @@ std::optional<Dokum> ManualPage::checked_line()
 void ManualPage::add_line()
 {
     if (line_.second_description->value().isEmpty() &&
-        describes_settlements(context_.settings.general.std_op2_kody, context_.user.has_user, header_.symbol->value()))
+        describes_settlements(work_.general.std_op2_kody, work_.user.has_user, header_.symbol->value()))
         line_.second_description->set_value(settlement_description(line_.value()));
 
     if (const std::optional<Dokum> line = checked_line()) {
         std::vector<Dokum> added{*line};
-        if (const std::optional<KsAut> rule = choose_reposting_rule(context_.book(), line->konto);
-            rule && adds_lines(*rule))
+        if (const std::optional<KsAut> rule = choose_reposting_rule(work_.book, line->konto); rule && adds_lines(*rule))
             std::ranges::copy(reposted_lines(*line, *rule), std::back_inserter(added));
         append(added);
     }
@@ -232,34 +235,34 @@ void ManualPage::copy_to_clipboard()
 {
     if (lines().empty())
         return refuse(no_lines("zapiszę je w buforze"));
-    context_.buf = c_dok(lines());
-    ui::play_sound(sound_file(context_.folder(), clipboard_sound));
+    work_.clipboard.buf = c_dok(lines());
+    ui::play_sound(sound_file(work_.book.folder(), clipboard_sound));
     recalculate();
 }
 
 void ManualPage::paste_from_clipboard()
 {
-    if (context_.buf.empty() ||
-        !ui::ask("Czy rzeczywiście chcesz pobrać dekrety?\n\n" + first_lines_text(context_.buf), "Na pewno?"))
+    if (work_.clipboard.buf.empty() ||
+        !ui::ask("Czy rzeczywiście chcesz pobrać dekrety?\n\n" + first_lines_text(work_.clipboard.buf), "Na pewno?"))
         return;
-    append(context_.buf);
-    ui::play_sound(sound_file(context_.folder(), clipboard_sound));
+    append(work_.clipboard.buf);
+    ui::play_sound(sound_file(work_.book.folder(), clipboard_sound));
     recalculate();
 }
 
 void ManualPage::edit_clipboard()
 {
-    if (context_.buf.empty())
+    if (work_.clipboard.buf.empty())
         return refuse(nic_z_tego(empty_clipboard_text));
-    buf_edit(context_.buf);
+    buf_edit(work_.clipboard.buf);
     recalculate();
 }
 
 void ManualPage::transfer_balances()
 {
-    if (const std::vector<Dokum> added = pks_aut(context_.book(), context_.settings.general); !added.empty()) {
+    if (const std::vector<Dokum> added = pks_aut(work_.book, work_.general); !added.empty()) {
         append(added);
-        ui::play_sound(sound_file(context_.folder(), clipboard_sound));
+        ui::play_sound(sound_file(work_.book.folder(), clipboard_sound));
     }
     recalculate();
 }
@@ -269,7 +272,7 @@ void ManualPage::print()
     if (lines().empty())
         return refuse(no_lines("wydrukuję"));
     const std::vector<Dokum> stamped = as_if_posted(lines(), header_.value(), header_.propose_key());
-    print_voucher(PrintedBy::of(context_), make_voucher(stamped, context_.user.full_name()));
+    print_voucher(work_.printer, make_voucher(stamped, work_.user.full_name()));
 }
 
 void ManualPage::post()
@@ -280,10 +283,9 @@ void ManualPage::post()
         header.typ_rej = kind_letter(entry_->kind);
         header.entry = RegisterKey::of(*entry_);
     }
-    const Posting posted =
-        post_document(context_.book(), context_.fiscal_year, context_.user, context_.clock, station_, header);
+    const Posting posted = post_document(work_.book, work_.fiscal_year, work_.user, work_.clock, station_, header);
     if (!posted.accepted_date.is_empty())
-        context_.glob_data = posted.accepted_date;
+        work_.defaults.glob_data = posted.accepted_date;
     if (!posted)
         return refuse(posted.key.refusal());
     entry_.reset();

@@ -3,11 +3,11 @@
 #include "posting/ui/header_fields.h"
 #include "posting/ui/line_fields.h"
 #include "posting/ui/line_list.h"
+#include "posting/ui/station_work.h"
 #include "vat/entry.h"
 
 namespace qal {
 
-struct Context;
 struct EntryRequest;
 struct SavedEntry;
 struct StationSlots;
@@ -16,7 +16,7 @@ struct StationSlots;
 class ManualPage : public ui::Page {
 public:
     /// `clipboard_sign` is shown while the posting clipboard holds lines.
-    ManualPage(Context& context, Station& station, const StationSlots& plugs, ui::Label& clipboard_sign);
+    ManualPage(const StationWork& work, Station& station, const StationSlots& plugs, ui::Label& clipboard_sign);
 
     /// Reads the lines again, proposes the one that would balance them and moves the focus to what is to be typed next.
     void recalculate();
@@ -67,7 +67,7 @@ private:
     void print();
     void post();
 
-    Context& context_;
+    const StationWork work_;
     Station& station_;
     const StationSlots& plugs_;
     ui::Label& clipboard_sign_;

@@ -4,7 +4,7 @@
 #include "ledger/ui/pickers.h"
 #include "posting/ui/manual_page.h"
 #include "posting/ui/station_slots.h"
-#include "shell/context.h"
+#include "shell/program_state.h"
 #include "vat/ui/new_entry.h"
 #include "vat/ui/register_work.h"
 
@@ -30,11 +30,11 @@ Dokum station_line(const ProposedLine& proposed)
 
 void ManualPage::pick_symbol()
 {
-    context_.glob_sym = header_.symbol->value();
-    if (const std::optional<QString> chosen = get_sym(context_.book(), context_.glob_sym))
-        context_.glob_sym = *chosen;
-    header_.symbol->set_value(context_.glob_sym);
-    line_.key_symbol->set_value(context_.glob_sym);
+    work_.defaults.glob_sym = header_.symbol->value();
+    if (const std::optional<QString> chosen = get_sym(work_.book, work_.defaults.glob_sym))
+        work_.defaults.glob_sym = *chosen;
+    header_.symbol->set_value(work_.defaults.glob_sym);
+    line_.key_symbol->set_value(work_.defaults.glob_sym);
 
     compact_lines();
     if (lines().empty())
@@ -43,7 +43,7 @@ void ManualPage::pick_symbol()
 
 void ManualPage::begin_with_register_entry()
 {
-    const Symbol symbol = symbol_row(context_.book(), header_.symbol->value());
+    const Symbol symbol = symbol_row(work_.book, header_.symbol->value());
     const std::optional<RegisterKind> kind = parse_register_kind(symbol.typ_rej);
     if (!kind)
         return;
@@ -63,10 +63,10 @@ void ManualPage::begin_with_register_entry()
 void ManualPage::add_register_entry(Amount gross)
 {
     const DocumentHeader header = header_.value();
-    const std::optional<RegisterKind> kind = parse_register_kind(symbol_row(context_.book(), header.symbol).typ_rej);
+    const std::optional<RegisterKind> kind = parse_register_kind(symbol_row(work_.book, header.symbol).typ_rej);
     make_register_entry({.kind = kind,
                          .only_this_kind = kind.has_value(),
-                         .rejestr = lowest_register(context_.book(), kind),
+                         .rejestr = lowest_register(work_.book, kind),
                          .konto = line_.account(),
                          .dokument = header.dokument,
                          .data = header.z_dnia,
@@ -81,14 +81,14 @@ std::optional<SavedEntry> ManualPage::make_register_entry(EntryRequest request)
     request.time_rej = header.time_rej;
     request.link = header_.propose_key();
     request.tev_help = plugs_.tev_help;
-    std::optional<SavedEntry> saved = new_rej(RegisterWork::of(context_), request);
+    std::optional<SavedEntry> saved = new_rej(work_.registers, request);
     entry_ = saved ? std::optional(saved->key) : std::nullopt;
     return saved;
 }
 
 void ManualPage::show_register_link()
 {
-    const bool linked = !fun_isrej(context_.book(), header_.propose_key()).isEmpty();
+    const bool linked = !fun_isrej(work_.book, header_.propose_key()).isEmpty();
     register_->back_colour(linked ? ui::colour::red : ui::colour::light_grey);
 }
 

@@ -2,7 +2,6 @@
 
 #include "posting/ui/entry_picker.h"
 #include "posting/ui/manual_page.h"
-#include "shell/context.h"
 
 namespace qal {
 
@@ -13,7 +12,7 @@ void ManualPage::connect_settlement_key()
     line_.key_document->on_key(Qt::Key_F2, pick_entries)->on_double_click(pick_key);
     line_.key_date->on_key(Qt::Key_F2, pick_entries)->on_double_click(pick_key);
     line_.key_symbol->on_key(Qt::Key_F2, pick_entries)->on_double_click([this] {
-        if (entries_of(context_.book(), line_.account()).exists())
+        if (entries_of(work_.book, line_.account()).exists())
             pick_settlement_key();
         else
             refuse({"Brak zapisów na podanym koncie...", "Konto - (" + line_.account().text() + ")"});
@@ -23,13 +22,13 @@ void ManualPage::connect_settlement_key()
 void ManualPage::pick_settled_entries()
 {
     const Account account = line_.account();
-    if (!entries_of(context_.book(), account).exists())
+    if (!entries_of(work_.book, account).exists())
         return refuse({"Brak zapisów na wskazanym koncie...", "Konto: " + account.text(), {}, 4});
     const std::optional<Side> side = Side(line_.side->value()).known();
     if (!side)
         return refuse(nic_z_tego("Wskaż najpierw konto i stronę zapisu..."), line_.first_account_field());
 
-    const std::optional<EntryPick> pick = get_zapisy(context_.book(), account, side, header_.posting_date);
+    const std::optional<EntryPick> pick = get_zapisy(work_.book, account, side, header_.posting_date);
     if (pick && pick->marked.size() > 1)
         return add_settlements(pick->marked);
 
@@ -59,7 +58,7 @@ void ManualPage::add_settlements(const std::vector<Settled>& entries)
 
 void ManualPage::pick_settlement_key()
 {
-    if (const std::optional<EntryPick> pick = get_zapisy(context_.book(), line_.account()))
+    if (const std::optional<EntryPick> pick = get_zapisy(work_.book, line_.account()))
         line_.set_key(pick->chosen.key);
     add_->focus();
 }

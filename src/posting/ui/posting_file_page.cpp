@@ -10,9 +10,10 @@
 #include "posting/ui/line_split_dialog.h"
 #include "posting/ui/posting_folders_dialog.h"
 #include "shell/book.h"
-#include "shell/context.h"
+#include "shell/program_state.h"
 #include "shell/texts.h"
 #include "shell/ui/letterhead.h"
+#include "shell/user.h"
 #include "vat/ui/new_entry.h"
 #include "vat/ui/register_work.h"
 
@@ -32,8 +33,8 @@ QString turnover_text(Amount amount)
 
 } // namespace
 
-PostingFilePage::PostingFilePage(Context& context, const StationSlots& plugs)
-    : Page("pliki"), context_(context), plugs_(plugs), editor_(new FileLineEditor(context))
+PostingFilePage::PostingFilePage(const StationWork& work, const StationSlots& plugs)
+    : Page("pliki"), work_(work), plugs_(plugs), editor_(new FileLineEditor(work.accounts))
 {
     handle_grids();
     handle_editor();
@@ -80,7 +81,7 @@ void PostingFilePage::handle_grids()
         p_czyt_dk_deks(document.key);
         pole_grid(documents_);
     });
-    lines_->set_columns(file_line_columns(context_.book(), FileView::as_read));
+    lines_->set_columns(file_line_columns(work_.book, FileView::as_read));
     lines_->row_style(
         [](const Dekret& line) { return line.wskaznik.isEmpty() ? ui::colour::light_grey : bad_line_colour; });
     lines_->on_select([this](const Dekret& line) {
@@ -144,10 +145,9 @@ ui::Item PostingFilePage::line_bar()
     };
     add_->on_click(changing([this](const Dekret& line) { file_->insert_after(line.recno, {line}); }));
     remove_->on_click(changing([this](const Dekret& line) { file_->remove(line.recno); }));
-    split_->on_click(changing([this](const Dekret& line) { deks_kst(context_.book(), context_, *file_, line.recno); }));
-    print_->on_click([this] {
-        print_voucher(PrintedBy::of(context_), make_voucher(file_->lines_of(document_), context_.user.has_user));
-    });
+    split_->on_click(changing([this](const Dekret& line) { deks_kst(work_.book, work_.flags, *file_, line.recno); }));
+    print_->on_click(
+        [this] { print_voucher(work_.printer, make_voucher(file_->lines_of(document_), work_.user.has_user)); });
     return ui::row({add_, remove_, split_, save_, ui::space(), print_,
                     ui::button("bt_rej", "rejestr VAT", [this] { make_register_entry(); })->no_tab_stop(),
                     ui::stretch(), "Dokument - WN", debit_, ui::space(), ui::space(), "MA", credit_});
@@ -157,7 +157,7 @@ void PostingFilePage::show_folder_buttons()
 {
     constexpr int widest = 140;
     constexpr int room = 1040;
-    const auto folders = load_settings<PostingFolders>(context_.folder());
+    const auto folders = load_settings<PostingFolders>(work_.book.folder());
     const int count = std::clamp(folders.dks_ile, 1, PostingFolders::capacity);
     for (int index = 0; index < PostingFolders::capacity; ++index) {
         ui::Button* button = folder_buttons_[index]->shown(index < count)->tip(folders.dks_n[index]);
@@ -170,7 +170,7 @@ void PostingFilePage::show_folder_buttons()
 
 void PostingFilePage::edit_folders()
 {
-    deks_def(context_.book());
+    deks_def(work_.book);
     show_folder_buttons();
 }
 
@@ -185,14 +185,14 @@ void PostingFilePage::p_deks_rob(int number)
     storno_->set_value(false);
     pole_grid(files_);
 
-    const auto folders = load_settings<PostingFolders>(context_.folder());
+    const auto folders = load_settings<PostingFolders>(work_.book.folder());
     folder_name_->set_value(number == 0 ? QString() : folders.dks_n[number - 1]);
     folder_->set_value(number == 0 ? QString() : folders.dks_k[number - 1]);
     if (import_)
         import_->setEnabled(!folder_->value().isEmpty());
     if (number == 0)
         return;
-    files_->set_rows(list_posting_files(context_.resolve(folder_->value()), format()));
+    files_->set_rows(list_posting_files(work_.resolve(folder_->value()), format()));
     if (const auto first = files_->current())
         p_czyt_dk_plik(first->path);
 }
@@ -237,7 +237,7 @@ void PostingFilePage::p_czyt_dk_plik(const QString& path)
     Result<PostingFile> read = PostingFile::read(path, format());
     if (!read)
         return refuse(read.refusal());
-    read->check(context_.book(), context_.clock.now());
+    read->check(work_.book, work_.clock.now());
     file_ = std::move(*read);
 
     file_name_->set_value(file_->name());
@@ -257,7 +257,7 @@ void PostingFilePage::show_documents(FileView view)
     file_credit_->set_value(turnover_text(turnover.ma));
     documents_->set_columns(file_document_columns(view));
     documents_->set_rows(view == FileView::as_read ? file_->documents() : documents_of(file_->lines()));
-    lines_->set_columns(file_line_columns(context_.book(), view));
+    lines_->set_columns(file_line_columns(work_.book, view));
 }
 
 void PostingFilePage::go_to_document(const DocumentKey& wanted)
@@ -272,8 +272,8 @@ void PostingFilePage::p_czyt_dk_deks(const DocumentKey& document)
     if (file_->glob_pop())
         p_zap_dplik();
     go_to_document(document);
-    file_->check(context_.book(), document_, context_.clock.now());
-    lines_->set_columns(file_line_columns(context_.book(), FileView::as_read));
+    file_->check(work_.book, document_, work_.clock.now());
+    lines_->set_columns(file_line_columns(work_.book, FileView::as_read));
     show_lines(p_rekord);
 
     std::vector<FileDocument> listed = documents_->rows();
@@ -345,7 +345,7 @@ void PostingFilePage::p_zap_dplik()
 void PostingFilePage::p_ref_dk23()
 {
     const RecordNo p_rekord = current_line_number();
-    file_->check(context_.book(), context_.clock.now());
+    file_->check(work_.book, work_.clock.now());
     show_documents(FileView::rewritten);
     go_to_document(document_);
     show_lines(p_rekord);
@@ -378,14 +378,14 @@ std::optional<FilePosting> PostingFilePage::pole_test()
     // A crash after the posting and before the file was removed leaves it in place, to be posted again unawares.
     // The storno of a posted file is what undoes it; only the same storno posted before is asked about.
     const bool storno = storno_->value();
-    const auto earlier = earlier_posting(context_.book(), FileMark::of(file_->path(), storno));
+    const auto earlier = earlier_posting(work_.book, FileMark::of(file_->path(), storno));
     const QString posted = storno ? "Plik o tej samej zawartości został już zaksięgowany z minusem "
                                   : "Plik o tej samej zawartości został już zaksięgowany ";
     if (earlier && !ui::ask(posted + earlier->date().text() + " o godz. " + earlier->time_text() +
                                 ".\nCzy mimo to zaksięgować go ponownie?",
                             "Plik był już księgowany!", {.icon = ui::Icon::warning, .default_no = true}))
         return std::nullopt;
-    return FilePosting{date_->value(), context_.akt_stan, storno, earlier};
+    return FilePosting{date_->value(), work_.defaults.akt_stan, storno, earlier};
 }
 
 void PostingFilePage::post()
@@ -399,7 +399,7 @@ void PostingFilePage::post()
 
     const auto refusal = [&] {
         const ui::WaitLine wait("Trwa księgowanie automatyczne - czekaj...");
-        return post_file(context_.book(), context_.fiscal_year, context_.user, context_.clock, *file_, *how);
+        return post_file(work_.book, work_.fiscal_year, work_.user, work_.clock, *file_, *how);
     }();
     if (!refusal) {
         if (ui::ask("Czy usunąć plik źródłowy?", "Dane zostały zaksięgowane", {.default_no = true}))
@@ -416,18 +416,18 @@ void PostingFilePage::post()
 void PostingFilePage::make_register_entry()
 {
     const Dekret line = lines_->current().value_or(Dekret());
-    const auto symbol = find_symbol(context_.book(), line.symbol);
+    const auto symbol = find_symbol(work_.book, line.symbol);
     const auto kind = symbol ? parse_register_kind(symbol->typ_rej) : std::nullopt;
-    new_rej(RegisterWork::of(context_), {.kind = kind,
-                                         .only_this_kind = kind.has_value(),
-                                         .rejestr = lowest_register(context_.book(), kind),
-                                         .konto = line.konto,
-                                         .dokument = line.dokument,
-                                         .data = line.z_dnia,
-                                         .register_date = date_->value(),
-                                         .gross = line.kwota,
-                                         .time_rej = context_.clock.now(),
-                                         .tev_help = plugs_.tev_help});
+    new_rej(work_.registers, {.kind = kind,
+                              .only_this_kind = kind.has_value(),
+                              .rejestr = lowest_register(work_.book, kind),
+                              .konto = line.konto,
+                              .dokument = line.dokument,
+                              .data = line.z_dnia,
+                              .register_date = date_->value(),
+                              .gross = line.kwota,
+                              .time_rej = work_.clock.now(),
+                              .tev_help = plugs_.tev_help});
 }
 
 PostingFormat PostingFilePage::format() const

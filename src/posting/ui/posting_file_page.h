@@ -6,16 +6,16 @@
 #include "posting/posting_folders.h"
 #include "posting/ui/posting_file_columns.h"
 #include "posting/ui/station_slots.h"
+#include "posting/ui/station_work.h"
 
 namespace qal {
 
-struct Context;
 class FileLineEditor;
 
 /// "Pliki z dekretami": the page of a station window on which posting files are reviewed, corrected and posted.
 class PostingFilePage : public ui::Page {
 public:
-    PostingFilePage(Context& context, const StationSlots& plugs);
+    PostingFilePage(const StationWork& work, const StationSlots& plugs);
 
     /// Whether the lines have changes that the file lacks.
     bool has_pending_changes() const { return file_ && file_->glob_pop(); }
@@ -72,7 +72,7 @@ private:
     PostingFormat format() const;
     RecordNo current_line_number() const;
 
-    Context& context_;
+    const StationWork work_;
     StationSlots plugs_;
     int pole_num_ = 0;
     std::optional<PostingFile> file_;

@@ -59,7 +59,8 @@ private:
 NewDok::NewDok(Context& context, std::unique_ptr<Station> station, const StationSlots& plugs)
     : Window("new_dok", "Wprowadzanie nowego dokumentu - stanowisko nr " + QString::number(station->number())),
       context_(context), station_(std::move(station)),
-      manual_(new ManualPage(context, *station_, plugs, *clipboard_sign_)), files_(new PostingFilePage(context, plugs))
+      manual_(new ManualPage(StationWork::of(context), *station_, plugs, *clipboard_sign_)),
+      files_(new PostingFilePage(StationWork::of(context), plugs))
 {
     clipboard_sign_->on_hover(
         [this] { clipboard_sign_->tip(context_.buf.empty() ? empty_clipboard_text : first_lines_text(context_.buf)); });

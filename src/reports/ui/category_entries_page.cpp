@@ -7,9 +7,9 @@
 #include "reports/report_groups.h"
 #include "reports/ui/category_layouts.h"
 #include "reports/ui/report_group_windows.h"
-#include "shell/context.h"
 #include "shell/texts.h"
 #include "shell/ui/letterhead.h"
+#include "shell/user.h"
 
 namespace qal {
 
@@ -84,15 +84,15 @@ void highlight(QWidget* control, bool on)
 
 } // namespace
 
-CategoryEntriesPage::CategoryEntriesPage(Context& context)
-    : Page("kategorie"), context_(context), lists_{DefinitionList{.type = "1",
-                                                                  .grid = definitions_grid("Grid1"),
-                                                                  .seek = ui::text_field("pole_seek1", 7)->upper_case(),
-                                                                  .in_use = ui::button("Command2", "Pokaż aktywne")},
-                                                   DefinitionList{.type = "2",
-                                                                  .grid = definitions_grid("Grid2"),
-                                                                  .seek = ui::text_field("pole_seek2", 7)->upper_case(),
-                                                                  .in_use = ui::button("Command3", "Pokaż aktywne")}},
+CategoryEntriesPage::CategoryEntriesPage(const ReportWork& work)
+    : Page("kategorie"), work_(work), lists_{DefinitionList{.type = "1",
+                                                            .grid = definitions_grid("Grid1"),
+                                                            .seek = ui::text_field("pole_seek1", 7)->upper_case(),
+                                                            .in_use = ui::button("Command2", "Pokaż aktywne")},
+                                             DefinitionList{.type = "2",
+                                                            .grid = definitions_grid("Grid2"),
+                                                            .seek = ui::text_field("pole_seek2", 7)->upper_case(),
+                                                            .in_use = ui::button("Command3", "Pokaż aktywne")}},
       entries_(ui::grid<Zapis>("Grid3")), totals_(totals_grid())
 {
     for (int n = 1; n <= 2; ++n) {
@@ -181,12 +181,12 @@ void CategoryEntriesPage::activated()
     if (!not_ref_)
         ref_grids();
     not_ref_ = false;
-    show_copy_name(fun_pth(context_.user.has_folder) + "raporty\\lista_zap_");
+    show_copy_name(fun_pth(work_.printer.user.has_folder) + "raporty\\lista_zap_");
 }
 
 void CategoryEntriesPage::ref_grids()
 {
-    auto lists = category_lists(context_.book());
+    auto lists = category_lists(work_.book);
     for (int n = 1; n <= 2; ++n) {
         DefinitionList& list = list_of(n);
         list.rows = std::move(lists[size_t(n - 1)]);
@@ -258,7 +258,7 @@ void CategoryEntriesPage::switch_in_use(int n)
 {
     DefinitionList& list = list_of(n);
     if (!list.only_in_use)
-        mark_in_use(context_.book(), list.rows);
+        mark_in_use(work_.book, list.rows);
     list.only_in_use = !list.only_in_use;
     list.in_use->setText(list.only_in_use ? "Pokaż całość" : "Pokaż aktywne");
     show_list(list);
@@ -270,7 +270,7 @@ void CategoryEntriesPage::gather(bool all_years)
     if ((pole_typ_ != u"1" && pole_typ_ != u"2") || pole_kat_.trimmed().isEmpty())
         return;
     GatheredEntries gathered = ui::waiting("Analiza zapisów, czekaj...", [&] {
-        return gather_entries(context_.root, context_.book(), pole_typ_, pole_kat_, all_years);
+        return gather_entries(work_.root, work_.book, pole_typ_, pole_kat_, all_years);
     });
     k_zp_ = std::move(gathered.lines);
     sort_entries(*k_zp_, EntrySort::month, pole_typ_);
@@ -279,7 +279,7 @@ void CategoryEntriesPage::gather(bool all_years)
     bt_all_->setEnabled(true);
     bt_filtr_->setEnabled(true);
     ref_g3();
-    show_copy_name(fun_pth(context_.user.has_folder) + entries_copy_name(pole_kat_));
+    show_copy_name(fun_pth(work_.printer.user.has_folder) + entries_copy_name(pole_kat_));
     for (const Refusal& refusal : gathered.left_out)
         ui::message(refusal);
 }
@@ -336,7 +336,7 @@ void CategoryEntriesPage::set_filter()
 {
     if (!k_zp_)
         return;
-    filter_entries(*k_zp_, pole_filtr_->value(), load_group(context_.book(), pole_grupa_->value()));
+    filter_entries(*k_zp_, pole_filtr_->value(), load_group(work_.book, pole_grupa_->value()));
     ref_g3();
 }
 
@@ -350,7 +350,7 @@ void CategoryEntriesPage::pick_group()
 {
     // The picker's return must not rebuild the lists, so that the work list and its view survive it.
     not_ref_ = true;
-    pole_grupa_->set_value(get_grupa(context_.book()));
+    pole_grupa_->set_value(get_grupa(work_.book));
     not_ref_ = false;
 }
 
@@ -368,15 +368,14 @@ void CategoryEntriesPage::print()
     QString name = pole_plk_;
     std::optional<print::Report> report;
     if (!pole_typ_a_) {
-        report = kat_lis(letterhead(PrintedBy::of(context_)), opis_kat, pole_sort_.value_or(EntrySort::month),
-                         pole_typ_, *k_zp_);
+        report = kat_lis(letterhead(work_.printer), opis_kat, pole_sort_.value_or(EntrySort::month), pole_typ_, *k_zp_);
     } else {
         name += '_' + criterion_code(*pole_typ_a_);
         opis_kat += ",  kryterium: " + criterion_text(*pole_typ_a_);
-        report = kat_agr(letterhead(PrintedBy::of(context_)), opis_kat, a_zp_);
+        report = kat_agr(letterhead(work_.printer), opis_kat, a_zp_);
     }
     if (ch_plk_->value()) {
-        const CopyFile file{context_.paths.resolve(name, context_.book().folder()) + ".xls", CopyFormat::xls};
+        const CopyFile file{work_.resolve(name) + ".xls", CopyFormat::xls};
         const DataTable totals = totals_table(a_zp_);
         const Result<> written = ui::waiting(generating_file, [&] {
             return pole_typ_a_ ? write_report_copy(file, totals) : write_report_copy(file, *k_zp_);
@@ -395,7 +394,7 @@ void CategoryEntriesPage::show_uncategorised()
 {
     if (def_akt_.isEmpty())
         return ui::message("Najpierw wskaż jakąś definicję...", "Nic z tego...", 4);
-    bez_obj_.open(context_.book(), context_.user, def_akt_, pole_typ_.toInt());
+    bez_obj_.open(work_.book, work_.printer.user, def_akt_, pole_typ_.toInt());
 }
 
 } // namespace qal

@@ -3,18 +3,17 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
 #include "reports/category_entries.h"
+#include "reports/ui/report_work.h"
 #include "reports/ui/uncategorised_window.h"
 
 namespace qal {
-
-struct Context;
 
 /// "Kategorie": the posting-category definitions of either type, and for a chosen category the journal lines that
 /// carry it, from this year or from every year's book, sorted, narrowed by an account mask and a report group,
 /// totalled by a criterion and printed.
 class CategoryEntriesPage : public ui::Page {
 public:
-    explicit CategoryEntriesPage(Context& context);
+    explicit CategoryEntriesPage(const ReportWork& work);
     ~CategoryEntriesPage() override;
 
 protected:
@@ -55,7 +54,7 @@ private:
     void highlight_sort();
     void highlight_criterion();
 
-    Context& context_;
+    const ReportWork work_;
     std::array<DefinitionList, 2> lists_;
     QString pole_kat_;
     QString def_akt_;

@@ -4,6 +4,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/values/clock.h"
 #include "shell/installation.h"
+#include "shell/settings/mail_program.h"
 #include "shell/settings/year_settings.h"
 #include "shell/user.h"
 
@@ -20,7 +21,7 @@ MailPanel::MailPanel(const ReportWork& work, ui::Handler on_send) : Page("poczta
     show_fields({{&Mail::to, recipient_}});
     recipient_->set_value(settings.std_mail);
     program_->set_value(settings.std_mail_mtyp == "T" ? thunderbird : outlook);
-    folder_->with(settings.std_mail_mpth)->read_only(!uses_thunderbird());
+    folder_->with(thunderbird_folder(settings))->read_only(!uses_thunderbird());
 
     program_->on_change([this] { folder_->read_only(!uses_thunderbird()); });
     send_->on_click(std::move(on_send));

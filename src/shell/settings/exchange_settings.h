@@ -70,7 +70,8 @@ struct MarkingsMap {
     MEMBER(trans_dst, Texts<5>, filled<5>({"202-0000"}, "000-0000"))             /* payables */                   \
     MEMBER(trans_rok, QString)                                                   /* the year, in four digits */   \
     MEMBER(trans_od, QString)                                                    /* the first day, as yyyymmdd */ \
-    MEMBER(trans_do, QString)                                                    /* the last day */
+    MEMBER(trans_do, QString)                                                    /* the last day */               \
+    MEMBER(trans_czas, int, 60) /* seconds that the server may stay silent before the transfer gives up */
 
 /// The transfer of a book to or from a server database.
 struct TransferSettings {

@@ -16,9 +16,9 @@ namespace qal {
     MEMBER(std_cent_prc, QString, "234-0000")         /* prefix of its employees */                                  \
     MEMBER(std_adrd, QString)                         /* a further address line of letters */                        \
     MEMBER(std_mail, QString, "odbiorca@example.com") /* the recipient that e-mail proposes */                       \
-    MEMBER(std_mail_mtyp, QString, "O")               /* the mail program: "O" for Outlook, otherwise Thunderbird */ \
-    MEMBER(std_mail_mpth, QString, "C:\\Program Files (x86)\\Mozilla Thunderbird\\")                                 \
-    MEMBER(std_deks, QString, "QAL")                       /* the kind of posting file written: "QAL" or "CQAL" */   \
+    MEMBER(std_mail_mtyp, QString, "T")               /* the mail program: "O" for Outlook, otherwise Thunderbird */ \
+    MEMBER(std_mail_mpth, QString)   /* Thunderbird's folder; empty for the one on the system's search path */       \
+    MEMBER(std_deks, QString, "QAL") /* the kind of posting file written: "QAL" or "CQAL" */                         \
     MEMBER(std_ask_pth, QString, "C:\\ORVANE\\QV_ASK_IMP") /* looks up taxpayers and rates */                        \
     MEMBER(std_op2_kody, QString) /* logins: bank and cash lines get the settled document as second description */   \
     MEMBER(std_kons_id, QString, "QXWZ")        /* the login that may open the console */                            \

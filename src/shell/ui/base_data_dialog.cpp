@@ -1,5 +1,6 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/kit.h"
+#include "shell/book_folder.h"
 #include "shell/context.h"
 #include "shell/new_year.h"
 #include "shell/ui/maintenance.h"
@@ -9,10 +10,12 @@ namespace {
 
 class ImpWqal : public ui::Dialog {
 public:
-    explicit ImpWqal(Context& context) : Dialog("imp_wqal", "Import danych bazowych"), context_(context)
+    /// The data go into the empty book of `target`, from another year's book of `root` or a folder typed.
+    ImpWqal(const BookFolder& target, const WorkingRoot& root)
+        : Dialog("imp_wqal", "Import danych bazowych"), target_(target), root_(root)
     {
         remove_close_box();
-        const int year = leading_int(context.book().folder().right(4));
+        const int year = leading_int(target.book.folder().right(4));
         set_content(ui::column({
             "Wskazana księga jest zupełnie pusta. Czy może chciałbyś zaimportować do niej jakieś dane?",
             "(jeśli nie, to musisz przynajmniej założyć jakieś hasła...)",
@@ -30,7 +33,7 @@ public:
         source_year_->setNum(year - 1);
         years_->setFixedWidth(170);
         years_->on_select([this](const int& chosen) { source_year_->setNum(chosen); });
-        years_->set_rows(context.root.tb_lata);
+        years_->set_rows(root.tb_lata);
         years_->go_to_first([&](const int& listed) { return listed == year - 1; });
         show_source();
     }
@@ -44,16 +47,16 @@ private:
 
     void browse()
     {
-        if (const auto chosen = ui::pick_folder(windowTitle(), context_.root.p_main))
+        if (const auto chosen = ui::pick_folder(windowTitle(), root_.p_main))
             folder_->set_value(*chosen);
     }
 
     Result<QStringList> copy_data()
     {
         const ui::WaitLine wait("Import danych, czekaj...");
-        const QString source = by_hand_->value() ? context_.resolve(folder_->value())
-                                                 : context_.root.year_folder(source_year_->text().toInt());
-        return import_base_data(context_.book(), source,
+        const QString source =
+            by_hand_->value() ? target_.resolve(folder_->value()) : root_.year_folder(source_year_->text().toInt());
+        return import_base_data(target_.book, source,
                                 {users_->value(), symbols_->value(), rates_->value(), categories_->value(),
                                  chart_->value(), folders_->value(), sounds_->value()});
     }
@@ -69,7 +72,8 @@ private:
         accept();
     }
 
-    Context& context_;
+    const BookFolder target_;
+    const WorkingRoot& root_;
     ui::CheckBox* users_ = ui::check_box("ch_hasla", "loginy i hasła użytkowników", true);
     ui::CheckBox* symbols_ = ui::check_box("ch_symbole", "symbole dokumentów", true);
     ui::CheckBox* rates_ = ui::check_box("ch_tabela", "tabelę kursów", true);
@@ -88,7 +92,7 @@ private:
 
 void imp_wqal(Context& context)
 {
-    ImpWqal(context).run();
+    ImpWqal({context.book(), context.paths}, context.root).run();
 }
 
 } // namespace qal

@@ -74,6 +74,7 @@ TEST_F(ConverterCompanion, TurnAnExportThroughTheConverterIntoAFileADayAfterTheU
 
 TEST_F(ConverterCompanion, AConverterThatLeavesNoAnswerGivesNoneAlsoWhenAnOldOneLay)
 {
+    companions = Companions(drive_c("ask"));
     make_folder(drive_c("ask"));
     replace_file(drive_c("ask/qv_qal_convert"), "#!/bin/sh\necho \"$@\" > \"$QAL_TEMP_QV/../ask/arguments\"\n");
     QFile(drive_c("ask/qv_qal_convert")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -87,9 +88,22 @@ TEST_F(ConverterCompanion, AConverterThatLeavesNoAnswerGivesNoneAlsoWhenAnOldOne
     expect_window("Przygotowanie dekretów dla QAL");
 
     click("Rezygnacja");
-    choose_export(R"(c:\nigdzie)");
+    companions = Companions(drive_c("nigdzie"));
+    choose_export({});
     click("bt_gen8");
-    expect_message("Niezdefiniowane położenie programu QV_QAL_CONVERT");
+    expect_message("Niezdefiniowane położenie programu QV_QAL_CONVERT (folder " + drive_c("nigdzie") + ")...");
+}
+
+TEST_F(ConverterCompanion, NeverRunsAConverterThatTheSettingsPlaceInAnotherFolder)
+{
+    make_folder(drive_c("ask"));
+    replace_file(drive_c("ask/qv_qal_convert"), "#!/bin/sh\necho ran > \"$QAL_TEMP_QV/../ask/arguments\"\n");
+    QFile(drive_c("ask/qv_qal_convert")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    choose_export(R"(c:\ask)");
+    click("bt_gen8");
+    expect_message("Program QV_QAL_CONVERT jest uruchamiany tylko z folderu programu:\n" + built_program({}) +
+                   "\n\nUstawienie wskazuje inny folder:\n" + drive_c("ask") + "\n");
+    EXPECT_FALSE(file_exists(drive_c("ask/arguments")));
 }
 
 } // namespace

@@ -140,11 +140,13 @@ TEST_F(RateTableWindow, NoCompanionOrNoAnswerChangesNothing)
 {
     use_companion("http://127.0.0.1:1");
     open_main_window();
-    context().settings.general.std_ask_pth = "c:\\brak";
     click("Opcje dodatkowe");
+    context().settings.general.std_ask_pth = "c:\\brak";
     click("Tabela kursów");
     answer_yes("Czy mam spróbować pobrać aktualną tabelę kursów?");
-    EXPECT_EQ(expect_message_titled("Nic z tego...").text, "Niezdefiniowane położenie programu DE_RAR_ERU...");
+    EXPECT_THAT(expect_message_titled("Nic z tego...").text,
+                HasText("z folderu programu:\n" + built_program({}) + "\n\nUstawienie wskazuje inny folder:\n" +
+                        drive_c("brak") + "\n"));
     click("Rezygnacja");
 
     context().settings.general.std_ask_pth = built_program({});

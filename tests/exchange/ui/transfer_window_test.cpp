@@ -315,8 +315,9 @@ TEST_F(TransferWindow, TheSettingsLiveInTheRootFileWhichTheAdministratorMayStart
 TEST_F(TransferWindow, OnlyTheAdministratorOpensTheSettingsAndAMissingProgramIsNamed)
 {
     set_transfer("EKSPORT");
+    companions = Companions(launch_path("nie_ma"));
     TransferSettings moved = load_settings<TransferSettings>(year_path());
-    moved.trans_pth = "c:\\nie_ma";
+    moved.trans_pth = TransferSettings().trans_pth;
     save_settings(year_path(), moved);
     set_rights("D");
     open_main_window();
@@ -325,6 +326,24 @@ TEST_F(TransferWindow, OnlyTheAdministratorOpensTheSettingsAndAMissingProgramIsN
     expect_message("Brak uprawnień...");
     click("Transfer danych");
     expect_message("Brak programu komunikacyjnego...");
+}
+
+TEST_F(TransferWindow, AProgramThatTheSettingsPlaceInAnotherFolderNeverRunsNorHearsThePassword)
+{
+    set_transfer("EKSPORT");
+    const QString planted = drive_c("obcy/qal_transfer");
+    make_folder(drive_c("obcy"));
+    replace_file(planted, ("#!/bin/sh\ncat > '" + drive_c("obcy/heard") + "'\n").toUtf8());
+    QFile::setPermissions(planted, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    TransferSettings moved = load_settings<TransferSettings>(year_path());
+    moved.trans_pth = "c:\\obcy";
+    save_settings(year_path(), moved);
+
+    open_main_window();
+    transfer_everything();
+    expect_message("Program QAL_TRANSFER jest uruchamiany tylko z folderu programu:\n" + built_program({}) +
+                   "\n\nUstawienie wskazuje inny folder:\n" + drive_c("obcy") + "\n");
+    EXPECT_FALSE(file_exists(drive_c("obcy/heard")));
 }
 
 } // namespace

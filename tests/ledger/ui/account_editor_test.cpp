@@ -197,6 +197,7 @@ TEST_F(AccountEditorTest, EmployeesHaveFieldsOfTheirOwn)
 
 TEST_F(AccountEditorTest, AsksTheCompanionAboutATaxNumber)
 {
+    context().companions = Companions(drive_c("ask"));
     context().settings.general.std_ask_pth = "c:\\ask";
     edit("202-0002");
     EXPECT_FALSE(is_enabled("Sprawdź NIP"));
@@ -219,6 +220,19 @@ TEST_F(AccountEditorTest, AsksTheCompanionAboutATaxNumber)
     click("Sprawdź NIP");
     expect_message("Status: czynny");
     EXPECT_EQ(text("pole_opis_an1") + text("pole_nazwa_1") + text("pole_nazwa_4"), "Żuraw SAŻuraw SAKrótka 3");
+}
+
+TEST_F(AccountEditorTest, NeverRunsACompanionThatTheSettingsPlaceInAnotherFolder)
+{
+    install_companion("a\\r\\nb\\r\\nc\\r\\nd\\r\\n");
+    context().settings.general.std_ask_pth = "c:\\ask";
+    edit("202-0002");
+    type_number("202", "0009");
+    fill("pole_nip", "526-025");
+    click("Sprawdź NIP");
+    expect_message("Program DE_RAR_ERU jest uruchamiany tylko z folderu programu:\n" + built_program({}) +
+                   "\n\nUstawienie wskazuje inny folder:\n" + drive_c("ask") + "\n");
+    EXPECT_FALSE(file_exists(drive_c("ask/arguments")));
 }
 
 TEST_F(AccountEditorTest, FillsTheCardFromTheTaxpayerRegisterThroughTheRealCompanion)

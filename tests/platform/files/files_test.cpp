@@ -1,6 +1,7 @@
 #include "folder_test.h"
 
 #include "platform/files/settings.h"
+#include "platform/system/held_file.h"
 #include "support/unwritable.h"
 
 namespace qal {
@@ -96,6 +97,88 @@ TEST_F(Files, ALongFileWrittenInPiecesReplacesTheOldOneWhole)
     EXPECT_EQ(read_file(at("long")), "old");
     file.commit();
     EXPECT_EQ(read_file(at("long")), content);
+}
+
+/// Where another user has put a link in place of one of our files, to one of theirs.
+class LinkedFiles : public FolderTest {
+protected:
+    void SetUp() override
+    {
+        make_folder(at("theirs"));
+        replace_file(theirs, "their content");
+    }
+
+    void link(const QString& path) const { ASSERT_TRUE(QFile::link(theirs, path)); }
+
+    const QString theirs = at("theirs/PLIK.TXT");
+};
+
+TEST_F(LinkedFiles, AReplacementPutsItsFileInTheLinksPlaceAndLeavesTheTargetAlone)
+{
+    replace_file(at("source"), "our content");
+    const std::pair<const char*, std::function<void(const QString&)>> replacements[] = {
+        {"replace_file", [](const QString& path) { replace_file(path, "our content"); }},
+        {"replace_files",
+         [](const QString& path) {
+             replace_files({{path, "our content"}});
+         }},
+        {"copy_file", [&](const QString& path) { copy_file(at("source"), path); }},
+        {"FileReplacement",
+         [](const QString& path) {
+             FileReplacement file(path);
+             file.write("our content");
+             file.commit();
+         }},
+    };
+    for (const auto& [name, replace] : replacements) {
+        SCOPED_TRACE(name);
+        const QString ours = at("MIESIAC.MEM");
+        link(ours);
+        replace(ours);
+        EXPECT_FALSE(QFileInfo(ours).isSymLink());
+        EXPECT_EQ(read_file(ours), "our content");
+        EXPECT_EQ(read_file(theirs), "their content");
+        remove_file(ours);
+    }
+}
+
+TEST_F(LinkedFiles, AnAdditionOrAClearingRefusesTheLinkAndARemovalTakesOnlyTheLink)
+{
+    const QString log = at("BLEDY.LOG");
+    link(log);
+    EXPECT_THAT([&] { append_to_file(log, "a line"); }, FailsWith(ErrorKind::denied, log));
+    remove_file(log);
+    EXPECT_FALSE(QFileInfo::exists(log));
+
+    replace_file(at("theirs/a.xls"), "");
+    ASSERT_TRUE(QFile::link(at("theirs"), at("doks")));
+    EXPECT_THAT([&] { remove_files(at("doks"), "*.xls"); }, FailsWith(ErrorKind::denied, at("doks")));
+    EXPECT_EQ(read_file(theirs), "their content");
+    EXPECT_TRUE(file_exists(at("theirs/a.xls")));
+}
+
+TEST_F(Files, FinishingASetLeavesOneBeingWrittenAndNeverRenamesOutsideTheFolder)
+{
+    make_folder(at("year"));
+    replace_file(at("outside"), "old");
+    replace_file(at("outside.~x"), "planted");
+    replace_file(at("year/A.~x"), "new");
+    replace_file(at("year/B.~y"), "new");
+    // A record that names a path outside, left by nobody: only its own file is renamed.
+    {
+        auto planted = HeldFile::create(at("year/.ZAMIANA.x"));
+        ASSERT_TRUE(planted && planted->write_through("../outside\nA\n*\n"));
+    }
+    // One still held by the copy that writes it.
+    auto held = HeldFile::create(at("year/.ZAMIANA.y"));
+    ASSERT_TRUE(held && held->write_through("B\n*\n"));
+
+    finish_replacements(at("year"));
+    EXPECT_EQ(read_file(at("outside")), "old");
+    EXPECT_EQ(read_file(at("year/A")), "new");
+    EXPECT_FALSE(file_exists(at("year/B")));
+    EXPECT_TRUE(file_exists(at("year/.ZAMIANA.y")));
+    EXPECT_FALSE(file_exists(at("year/.ZAMIANA.x")));
 }
 
 struct Ods {

@@ -150,6 +150,50 @@ TEST_F(Workbooks, GiveTheirDaysBackAsTheLibraryShowsThem)
             << row;
 }
 
+/// Workbooks that spreadsheet programs saved, in Excel 97 and Excel 95, the latter also naming no code page: each
+/// formula gives the result stored with it, a number, a text, a boolean or a date, as a plain cell of its kind would.
+TEST_F(Workbooks, GiveTheStoredResultsOfTheirFormulas)
+{
+    for (const QString name : {"formuly_excel97", "formuly_excel95", "formuly_excel95_bez_strony"}) {
+        const auto rows = read_first_sheet(test_sample("platform/files/samples/" + name + ".xls"));
+        ASSERT_TRUE(rows) << name.toStdString() << ": " << rows.refusal().message.toStdString();
+        ASSERT_EQ(rows->size(), 4u) << name.toStdString();
+        EXPECT_THAT((*rows)[0][6], Cell("Czy duża"));
+        EXPECT_THAT((*rows)[1],
+                    ElementsAre(Cell("1", 1.0), Cell("2025-03-07"), Cell("Zażółć gęślą jaźń"), Cell("123.45", 123.45),
+                                Cell("246.9", 246.9), Cell("Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ"), Cell("1", 1.0),
+                                Cell("2025-03-21"), Cell(""), Cell("1", 1.0)))
+            << name.toStdString();
+        EXPECT_THAT((*rows)[2], ElementsAre(Cell("2", 2.0), Cell("2025-03-31"), Cell("Opłata ąćęłńóśźż"),
+                                            Cell("-1234.56", -1234.56), Cell("-2469.12", -2469.12),
+                                            Cell("OPŁATA ĄĆĘŁŃÓŚŹŻ"), Cell("0", 0.0), Cell("2025-12-31")))
+            << name.toStdString();
+        EXPECT_THAT((*rows)[3], ElementsAre(Cell("3", 3.0), Cell(""), Cell("Suma"), Cell("-1111.11", -1111.11)))
+            << name.toStdString();
+    }
+}
+
+/// An Excel 95 workbook in the Mac's code page, which the library refuses whole: its texts read in that page.
+TEST_F(Workbooks, OfExcel95ReadTheirTextsInTheCodePageThatTheyName)
+{
+    const auto rows = read_first_sheet(test_sample("platform/files/samples/formuly_excel95_mac.xls"));
+    ASSERT_TRUE(rows) << rows.refusal().message.toStdString();
+    ASSERT_EQ(rows->size(), 4u);
+    // The sheet's bytes are those of code page 1250, which the Mac's page shows so.
+    EXPECT_THAT((*rows)[0][4], Cell("PodwÛjna"));
+    EXPECT_THAT((*rows)[1][4], Cell("246.9", 246.9));
+}
+
+/// A formula whose result is an error refuses the sheet, naming the sheet, the row and the column.
+TEST_F(Workbooks, WithAFormulaGivingAnErrorAreRefusedAtItsCell)
+{
+    for (const QString name : {"formuly_blad_excel97", "formuly_blad_excel95"}) {
+        const auto rows = read_first_sheet(test_sample("platform/files/samples/" + name + ".xls"));
+        ASSERT_FALSE(rows) << name.toStdString();
+        EXPECT_EQ(rows.refusal().message, "Błąd w wierszu 5: komórka D5 arkusza „Dekrety” zawiera błąd (#DZIEL/0!).");
+    }
+}
+
 TEST_F(Workbooks, ThatCannotBeReadAreRefusedWithTheirName)
 {
     replace_file(at("tekst.xls"), "to nie jest arkusz");

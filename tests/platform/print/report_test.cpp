@@ -140,6 +140,18 @@ TEST(Report, ALetterRunsOverPagesWithoutLosingAWord)
     EXPECT_THAT(all.amounts("Do zapłaty:"), ElementsAre(Amount::whole(1500)));
 }
 
+TEST(Report, APrintoutPutInPlaceOfALinkLeavesTheFileThatItLedToAlone)
+{
+    const QTemporaryDir folder;
+    const QString theirs = folder.filePath("theirs.txt");
+    const QString path = folder.filePath("wydruk.pdf");
+    replace_file(theirs, "theirs");
+    ASSERT_TRUE(QFile::link(theirs, path));
+    to_pdf({.layout = "drk_wez", .title = "Wezwanie do zapłaty", .blocks = {Paragraph{"Wzywamy."}}}, path);
+    EXPECT_EQ(read_file(theirs), "theirs");
+    EXPECT_TRUE(read_file(path).startsWith("%PDF"));
+}
+
 TEST(Report, AFileThatCannotBeWrittenIsAnErrorThatNamesItAndLeavesTheOldOne)
 {
     EXPECT_THROW(to_pdf({}, "/no/such/folder/report.pdf"), Error);

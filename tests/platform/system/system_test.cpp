@@ -43,7 +43,6 @@ TEST(Program, IsFoundInAnyCaseWithOrWithoutExe)
     EXPECT_EQ(find_program("QV_JPK.EXE", folder.path()), folder.filePath("qv_jpk"));
     EXPECT_EQ(find_program("other", folder.path()), folder.filePath("OTHER.EXE"));
     EXPECT_EQ(find_program("data.exe", folder.path()), std::nullopt);
-    EXPECT_TRUE(find_companion("PLATFORM_SYSTEM_TEST.EXE", folder.path()));
 }
 
 TEST(PasswordDigest, IsSaltedAndMatchesOnlyItsPassword)
@@ -98,6 +97,45 @@ HttpReply get_from_server(const QByteArray& answer, std::chrono::milliseconds ti
         });
     });
     return http_get(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort())), time_limit);
+}
+
+/// Asks a server on loopback that answers with `head` and then `length` bytes as fast as they go, and hangs up.
+HttpReply get_flood(const QByteArray& head, qint64 length)
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    const QByteArray block(64 * 1024, 'x');
+    qint64 left = length;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        const auto send = [socket, &block, &left] {
+            if (left <= 0)
+                return socket->disconnectFromHost();
+            left -= socket->write(block.first(std::min<qint64>(block.size(), left)));
+        };
+        QObject::connect(socket, &QTcpSocket::readyRead, [socket, head, send] {
+            socket->readAll();
+            socket->write(head);
+            send();
+        });
+        QObject::connect(socket, &QTcpSocket::bytesWritten, send);
+    });
+    return http_get(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort())), 20s);
+}
+
+TEST(Http, GivesUpAnAnswerLongerThanEightMegabytes)
+{
+    const auto refused = [](const HttpReply& reply) {
+        EXPECT_EQ(reply.failure, "Odpowiedź serwera 127.0.0.1 jest dłuższa niż 8 MB - odbiór przerwano");
+        EXPECT_TRUE(reply.body.isEmpty());
+    };
+    refused(get_flood("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", 64 << 20));
+    refused(get_flood("HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\n\r\n", 1 << 20));
+    refused(get_flood("HTTP/1.1 500 Error\r\nConnection: close\r\n\r\n", 64 << 20));
+
+    const HttpReply whole = get_flood("HTTP/1.1 200 OK\r\nContent-Length: 8388608\r\n\r\n", 8 << 20);
+    EXPECT_TRUE(whole.ok()) << whole.failure.toStdString();
+    EXPECT_EQ(whole.body.size(), 8 << 20);
 }
 
 TEST(Http, SucceedsOnlyWithAWholeAnswer)

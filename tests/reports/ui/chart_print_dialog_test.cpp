@@ -2,6 +2,7 @@
 #include "reports/ui/report_work.h"
 
 #include "platform/files/files.h"
+#include "platform/files/settings.h"
 #include "reports/ui/report_windows.h"
 
 namespace qal {
@@ -137,6 +138,7 @@ TEST_F(ChartPrintDialog, MailGoesToTheChosenProgramWithTheCopy)
     EXPECT_EQ(focused(), "pole_adr");
 
     fill("pole_adr", "biegły@example.com");
+    click("Microsoft Outlook");
     click("bt_mail");
     expect_message("Brak dostępu do programu Outlook...");
 
@@ -155,6 +157,29 @@ TEST_F(ChartPrintDialog, MailGoesToTheChosenProgramWithTheCopy)
     const QString arguments = read_file(program + ".txt");
     EXPECT_THAT(arguments, HasText("-compose\nto='biegły@example.com',subject='WIN_QAL - Zestawienie sald i obrotów'"));
     EXPECT_THAT(arguments, HasText("attachment='" + drive_c("raporty/OBR_03_2025.XLS'")));
+}
+
+TEST_F(ChartPrintDialog, MailStartsOnTheThunderbirdThatTheSystemHasUnlessTheSettingsNameAnother)
+{
+    const QString program = launch_path("bin/thunderbird");
+    make_folder(launch_path("bin"));
+    replace_file(program, "#!/bin/sh\n");
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    qputenv("PATH", (launch_path("bin") + ':' + qEnvironmentVariable("PATH")).toLocal8Bit());
+    const auto reopen = [&] {
+        close_window();
+        run([this] { drk_plkont(ReportWork::of(context())); });
+    };
+    reopen();
+    EXPECT_TRUE(is_checked("Mozilla Thunderbird (podaj ścieżkę programu)"));
+    EXPECT_EQ(text("pole_ptm"), launch_path("bin"));
+
+    context().settings.general.std_mail_mtyp = "O";
+    context().settings.general.std_mail_mpth = "c:\\poczta";
+    save_settings(year_path(), context().settings.general);
+    reopen();
+    EXPECT_TRUE(is_checked("Microsoft Outlook"));
+    EXPECT_EQ(text("pole_ptm"), "c:\\poczta");
 }
 
 } // namespace

@@ -57,6 +57,7 @@ void ProgramTest::start()
         program_.emplace(Surroundings{.launch_folder = launch_path(),
                                       .paths = Paths(launch_path("drives")),
                                       .clock = Clock([this] { return now; }),
+                                      .companions = companions,
                                       .quit = [this] { ended_ = true; }});
         program_->start();
     });

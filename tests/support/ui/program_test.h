@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/program.h"
+#include "support/outside.h"
 #include "support/ui/window_test.h"
 #include "support/values.h"
 
@@ -61,6 +62,8 @@ protected:
 
     /// What the program's clock shows.
     DateTime now = "2025.03.14 10:00:00"_time;
+    /// Where the program finds its companions from its next start: those that were built beside it.
+    Companions companions{built_program({})};
 
 private:
     void time_passed(std::chrono::milliseconds time) override;
