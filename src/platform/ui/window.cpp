@@ -108,7 +108,6 @@ void Surface::refuse(const Refusal& refusal)
         ui::focus(control);
     else
         qCCritical(refusals) << objectName() << "shows no control for the refused field" << refusal.field.name();
-    Q_ASSERT(control);
 }
 
 void Surface::refuse(const Refusal& refusal, QWidget* control)

@@ -37,8 +37,9 @@ TEST(RefusedField, IsOneMemberOfOneOwnerOrOneValueOfOneEnum)
 TEST(RefusedField, NoRuleNamesAControlOfAWindow)
 {
     // A rule names what to mend by its member; a control's name written there would be lost when the control is
-    // renamed. The prefixes are those that the windows give their fields, options, grids and buttons.
-    const QRegularExpression control_name(R"re("(?:pole|p|opc|sp|bt|ch|grid)_\w*")re");
+    // renamed. The names are those that the windows give their fields, options, grids, labels and buttons.
+    const QRegularExpression control_name(R"re("(?:(?:pole|p|opc|sp|bt|ch|lab|lb|pg|cmd|grid)_\w*|)re"
+                                          R"re((?:Command|Text|Combo|Grid|grid|Check|Label|Spinner)\d+)")re");
     const QString sources = test_sample("../src");
     QStringList named;
     QDirIterator files(sources, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
