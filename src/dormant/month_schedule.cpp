@@ -68,9 +68,9 @@ Result<std::optional<WorkTime>> copy_previous_day(FamilyStore& store, int employ
 Result<WorkTime> store_day(FamilyStore& store, int employee, Date date, const QString& start, Decimal<1> hours)
 {
     if (!is_time_of_day(start))
-        return nic_z_tego("Podaj godzinę rozpoczęcia jako gg:mm...", "pole_godzina");
+        return nic_z_tego("Podaj godzinę rozpoczęcia jako gg:mm...", DayPart::start);
     if (hours.is_negative() || hours > Decimal<1>::whole(24))
-        return nic_z_tego("Czas pracy to od 0 do 24 godzin...", "pole_czas");
+        return nic_z_tego("Czas pracy to od 0 do 24 godzin...", DayPart::hours);
     WorkTime stored;
     auto written = write_family(store, GRAF, [&] {
         stored = day_schedule(store, employee, date).value_or(WorkTime{.pracownik = employee, .data = date});

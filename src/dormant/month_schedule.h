@@ -35,6 +35,9 @@ Decimal<1> hours_of(int minutes);
 /// the day before has none; the new row once it is stored.
 Result<std::optional<WorkTime>> copy_previous_day(FamilyStore& store, int employee, Date date);
 
+/// What a refusal of `store_day` names.
+enum class DayPart { start, hours };
+
 /// Stores a day's start and hours in the employee's first row of the day, or in a new one. Refuses a start that is
 /// no time of day and hours outside 0 to 24.
 Result<WorkTime> store_day(FamilyStore& store, int employee, Date date, const QString& start, Decimal<1> hours);

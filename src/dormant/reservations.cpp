@@ -134,11 +134,11 @@ Result<> add_reservation(FamilyStore& store, const NewReservation& reservation, 
     if (reservation.employees.empty())
         return nic_z_tego("Wybierz pracownika, który przyjmie klienta...");
     if (!is_time_of_day(reservation.godzina))
-        return nic_z_tego("Podaj godzinę rozpoczęcia jako gg:mm...", "pole_godzina");
+        return nic_z_tego("Podaj godzinę rozpoczęcia jako gg:mm...", &NewReservation::godzina);
     if (reservation.czas <= 0)
-        return nic_z_tego("Podaj czas trwania w minutach...", "pole_czas");
+        return nic_z_tego("Podaj czas trwania w minutach...", &NewReservation::czas);
     if (reservation.data.is_empty())
-        return nic_z_tego("Podaj datę rezerwacji...", "pole_data");
+        return nic_z_tego("Podaj datę rezerwacji...", &NewReservation::data);
     return write_family(store, SCH, [&] {
         for (const int employee : reservation.employees)
             store.insert(SCH, {.data = reservation.data,

@@ -72,7 +72,7 @@ Result<ContractCategory> save_category(FamilyStore& store, const CategoryEdit& e
 {
     const QString code = without_trailing_blanks(edit.kontr_kat);
     if (code.isEmpty() || code.contains(u' '))
-        return nic_z_tego("Kod kategorii nie może być pusty ani zawierać spacji...", "pole_kat");
+        return nic_z_tego("Kod kategorii nie może być pusty ani zawierać spacji...", &CategoryEdit::kontr_kat);
 
     ContractCategory stored;
     bool taken = false;
@@ -108,7 +108,7 @@ Result<ContractCategory> save_category(FamilyStore& store, const CategoryEdit& e
     if (!written)
         return written.refusal();
     if (taken)
-        return nic_z_tego("Kod kategorii powinien być unikatowy, podaj lepszy...", "pole_kat");
+        return nic_z_tego("Kod kategorii powinien być unikatowy, podaj lepszy...", &CategoryEdit::kontr_kat);
     if (gone)
         return nic_z_tego("Tej kategorii już nie ma...");
     return stored;

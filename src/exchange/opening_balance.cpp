@@ -163,7 +163,7 @@ Result<OpeningBalanceFile> make_opening_balance(Book& book, const SettlementRule
                                                 const QString& stem, Date today, const Progress& progress)
 {
     if (stem.trimmed().isEmpty())
-        return nic_z_tego("Podaj nazwę pliku...", "pole_plk");
+        return nic_z_tego("Podaj nazwę pliku...", OpeningBalancePart::file_name);
     if (!try_make_folder(folder))
         return nic_z_tego("Nie jestem w stanie utworzyć foldera: " + folder);
     // A year of a large firm has some hundred thousand open items: they go to the file in batches as they come.

@@ -70,6 +70,9 @@ OpeningBalance opening_balance(Book& book, const SettlementRules& rules, const O
 /// The path of the file: the folder, the stem without its blanks and ".QAL".
 QString opening_balance_path(const QString& folder, const QString& stem);
 
+/// What a refusal of `make_opening_balance` names: the file's name.
+enum class OpeningBalancePart { file_name };
+
 /// Makes the real folder when it is missing, then writes the file there as the lines come, replacing one of that name
 /// only once it is whole. A file without a name and a folder that cannot be made are refused; a file that cannot be
 /// written throws, naming it, and leaves the old one.

@@ -141,7 +141,7 @@ QString jpk_archive(const Book& book)
 
 Refusal write_failure(const Error& error)
 {
-    return {error.text(), "Nie da się zapisać pliku", "p_pth"};
+    return {error.text(), "Nie da się zapisać pliku", &ServedCompany::foa_folder};
 }
 
 } // namespace qal

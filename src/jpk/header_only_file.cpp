@@ -47,9 +47,9 @@ void write_taxpayer(XmlText& xml, const ServedCompany& company)
 Result<AuditFile> write_header_only_file(const ServedCompany& company, Month month, DateTime now, const QString& folder)
 {
     if (month.month < 1 || month.month > 12)
-        return nic_z_tego("Nie podoba mi się podany numer miesiąca, popraw...", "pole_miesiac");
+        return nic_z_tego("Nie podoba mi się podany numer miesiąca, popraw...", &Month::month);
     if (!month.is_valid())
-        return nic_z_tego("Nie podoba mi się podany rok, popraw...", "pole_rok");
+        return nic_z_tego("Nie podoba mi się podany rok, popraw...", &Month::year);
 
     XmlText xml;
     xml.declaration();

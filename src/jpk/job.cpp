@@ -11,7 +11,7 @@ namespace {
 struct Mandatory {
     QString value;
     QString caption;
-    QString control;
+    RefusedField field;
     QString where = {}; ///< where it is typed, when not on the page
 };
 
@@ -20,8 +20,8 @@ std::vector<Mandatory> mandatory_values(const JpkJob& job)
     const ServedCompany& company = job.company;
     std::vector<Mandatory> values;
     if (is_v7(job.kind) && company.foa_podmiot == u"F") {
-        values.push_back({company.foa_imie, "Imię i nazwisko", "p_imie"});
-        values.push_back({company.foa_nazwisko, "Imię i nazwisko", "p_nazwisko"});
+        values.push_back({company.foa_imie, "Imię i nazwisko", &ServedCompany::foa_imie});
+        values.push_back({company.foa_nazwisko, "Imię i nazwisko", &ServedCompany::foa_nazwisko});
     } else
         values.push_back(
             {company.foa_adr[0],
@@ -30,15 +30,15 @@ std::vector<Mandatory> mandatory_values(const JpkJob& job)
              "\nNazwę podaje się w pliku INSTALL.MEM (line_adr1), a w biurze rachunkowym w opcji 'Adres firmy obsługiwanej'."});
 
     if (job.kind != JpkKind::vat)
-        values.push_back({company.foa_urzad, "Kod urz.skarbow.", "p_urzad"});
+        values.push_back({company.foa_urzad, "Kod urz.skarbow.", &ServedCompany::foa_urzad});
     if (job.kind == JpkKind::kr) {
-        values.insert(values.end(), {{company.foa_wojew, "Województwo", "p_wojew"},
-                                     {company.foa_powiat, "Powiat", "p_powiat"},
-                                     {company.foa_gmina, "Gmina", "p_gmina"},
-                                     {company.foa_dom, "Numer domu", "p_dom"},
-                                     {company.foa_miasto, "Miejscowość", "p_miasto"},
-                                     {company.foa_kod_pocz, "Kod pocztowy", "p_kod_pocz"},
-                                     {company.foa_poczta, "Poczta", "p_poczta"}});
+        values.insert(values.end(), {{company.foa_wojew, "Województwo", &ServedCompany::foa_wojew},
+                                     {company.foa_powiat, "Powiat", &ServedCompany::foa_powiat},
+                                     {company.foa_gmina, "Gmina", &ServedCompany::foa_gmina},
+                                     {company.foa_dom, "Numer domu", &ServedCompany::foa_dom},
+                                     {company.foa_miasto, "Miejscowość", &ServedCompany::foa_miasto},
+                                     {company.foa_kod_pocz, "Kod pocztowy", &ServedCompany::foa_kod_pocz},
+                                     {company.foa_poczta, "Poczta", &ServedCompany::foa_poczta}});
     }
     return values;
 }
@@ -88,23 +88,25 @@ Result<JpkJob> plan_jpk(const JpkRequest& request, const ServedCompany& company,
 {
     const JpkJob job{request, company, now};
     if (job.first_day() < Date(1410, 7, 15) || job.last_day() > now.date())
-        return Refusal{"Ustaw rozsądny zakres dat...", job.first_day().iso() + " - " + job.last_day().iso(), "p_mod"};
+        return Refusal{"Ustaw rozsądny zakres dat...", job.first_day().iso() + " - " + job.last_day().iso(),
+                       &JpkRequest::month};
 
     const QString nip = cnv_nip(company.foa_nip);
     if (nip.size() != 10 || only_dig(nip) != nip)
-        return nic_z_tego("Masz błędny NIP (" + nip + ") - popraw...", "p_nip");
+        return nic_z_tego("Masz błędny NIP (" + nip + ") - popraw...", &ServedCompany::foa_nip);
 
     if (is_v7(job.kind) && job.purpose != 1 && job.purpose != 2)
-        return nic_z_tego("Cel złożenia pliku JPK_V7 to 1 (złożenie) albo 2 (korekta) - popraw...", "p_cel");
+        return nic_z_tego("Cel złożenia pliku JPK_V7 to 1 (złożenie) albo 2 (korekta) - popraw...",
+                          &JpkRequest::purpose);
     if (job.kind == JpkKind::kr && job.purpose != 1)
-        return nic_z_tego("Cel złożenia pliku JPK_KR to zawsze 1 - popraw...", "p_cel");
+        return nic_z_tego("Cel złożenia pliku JPK_KR to zawsze 1 - popraw...", &JpkRequest::purpose);
     if (job.purpose < 0)
-        return nic_z_tego("Cel złożenia nie może być ujemny - popraw...", "p_cel");
+        return nic_z_tego("Cel złożenia nie może być ujemny - popraw...", &JpkRequest::purpose);
 
-    for (const Mandatory& field : mandatory_values(job)) {
-        if (is_blank(field.value))
-            return nic_z_tego("Pole \"" + field.caption + "\" nie może być puste - uzupełnij..." + field.where,
-                              field.control);
+    for (const Mandatory& mandatory : mandatory_values(job)) {
+        if (is_blank(mandatory.value))
+            return nic_z_tego("Pole \"" + mandatory.caption + "\" nie może być puste - uzupełnij..." + mandatory.where,
+                              mandatory.field);
     }
     return job;
 }

@@ -1,6 +1,7 @@
 #include "jpk/ledger_sections.h"
 
 #include "jpk/code_lists.h"
+#include "jpk/job.h"
 #include "ledger/periods.h"
 #include "platform/values/error.h"
 #include "shell/numbers.h"
@@ -449,7 +450,7 @@ Result<> write_ledger_sections(const Book& book, Month month, JpkDocument& docum
                                  &Zapis::data, &Zapis::z_dnia, &Zapis::symbol, &Zapis::dokument, &Zapis::uzytkownik);
     const auto lines_with_amounts = lines.where(&Zapis::kwota, Is::other_than, Amount());
     if (!lines_with_amounts.exists())
-        return nic_z_tego("W dzienniku nie ma zapisów z tego miesiąca...", "p_mod");
+        return nic_z_tego("W dzienniku nie ma zapisów z tego miesiąca...", &JpkRequest::month);
     if (!book.rows(konta).exists())
         return nic_z_tego("Plan kont jest pusty...");
 

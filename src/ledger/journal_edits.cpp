@@ -89,7 +89,7 @@ Result<> correct_line(Book& book, const Zapis& opened, const Zapis& corrected, b
     const bool same_month = Month::of(corrected.data) == Month{opened.rok, opened.miesiac};
     if (!same_month || !corrected.strona.known())
         return Refusal{"Data zapisu może być modyfikowana tylko w obrębie tego samego miesiąca", "Nie da rady",
-                       same_month ? "pole_strona" : "pole_data"};
+                       same_month ? RefusedField(&Zapis::strona) : &Zapis::data};
 
     Transaction transaction = book.write();
     const auto stored = still_there(book, opened);

@@ -30,7 +30,7 @@ Result<Symbol> save_symbol(Book& book, const Symbol& typed, const std::optional<
     const auto stored = find_symbol(book, typed.symbol);
     const bool taken = stored && (!edited || edited->symbol != typed.symbol);
     if (typed.symbol == "BO" || typed.symbol.size() < 2 || typed.symbol.contains(' ') || taken)
-        return nic_z_tego("Jakiś marny ten symbol dokumentu, wymyśl lepszy...", "pole_symbol");
+        return nic_z_tego("Jakiś marny ten symbol dokumentu, wymyśl lepszy...", &Symbol::symbol);
 
     Symbol row = stored.value_or(Symbol{.symbol = typed.symbol});
     row.nazwa = typed.nazwa;

@@ -37,16 +37,16 @@ QString proposed_mask(const Account& account)
 Result<> check_category(const Kategor& category)
 {
     if (pad_right(category.konto, Account::length).contains(u' '))
-        return nic_z_tego("Symbol konta nie może zawierać spacji...", "pole_konto");
+        return nic_z_tego("Symbol konta nie może zawierać spacji...", &Kategor::konto);
     if (!is_open_to_the_end(category.konto))
         return nic_z_tego("Symbol konta po pierwszym znaku '?' nie może zawierać znaków innych niż '?'...",
-                          "pole_konto");
+                          &Kategor::konto);
     if (is_blank(category.kategoria))
-        return nic_z_tego("Niezdefiniowany kod kategorii...", "pole_kod");
+        return nic_z_tego("Niezdefiniowany kod kategorii...", &Kategor::kategoria);
     if (is_blank(category.opis))
-        return nic_z_tego("Niezdefiniowany opis kategorii...", "pole_opis");
+        return nic_z_tego("Niezdefiniowany opis kategorii...", &Kategor::opis);
     if (category.typ != u"1" && category.typ != u"2")
-        return nic_z_tego("Określ typ kategorii (1 lub 2)...", "pole_typ");
+        return nic_z_tego("Określ typ kategorii (1 lub 2)...", &Kategor::typ);
     return {};
 }
 

@@ -24,31 +24,33 @@ Result<> check_date(const Book& book, const FiscalYear& year, Date data)
         return {};
     return Refusal{
         QString("Wprowadź poprawną datę. Aktywny miesiąc to: %1   %2 roku").arg(mies(active.month)).arg(active.year),
-        "BŁĄD DANYCH", "pole_data", message_seconds};
+        "BŁĄD DANYCH", &DocumentHeader::data, message_seconds};
 }
 
 Result<> check_lines(Book& book, const std::vector<Dokum>& lines)
 {
     if (lines.empty())
-        return Refusal{"Wprowadź chociaż parę dekretów to zaksięguję...", "Nie żartuj sobie", "pole_syn",
+        return Refusal{"Wprowadź chociaż parę dekretów to zaksięguję...", "Nie żartuj sobie", &Dokum::konto,
                        message_seconds};
     for (const Dokum& line : lines) {
         if (refuses_lines(book, line.konto))
-            return nic_z_tego("Błędne konto: (" + line.konto.text() + ")  popraw...", "pole_syn");
+            return nic_z_tego("Błędne konto: (" + line.konto.text() + ")  popraw...", &Dokum::konto);
         if (!line.strona.known())
             return wrong_side();
     }
     if (!totals(lines).difference().is_zero())
-        return nic_z_tego("Dokument niezbilansowany, nie można go zaksięgować...", "pole_syn");
+        return nic_z_tego("Dokument niezbilansowany, nie można go zaksięgować...", &Dokum::kwota);
     return {};
 }
 
 Result<> check_header(const Book& book, const DocumentHeader& header)
 {
     if (!find_symbol(book, header.symbol))
-        return Refusal{"Niewłaściwy symbol dokumentu - popraw...", "Błędne dane", "pole_symbol", message_seconds};
+        return Refusal{"Niewłaściwy symbol dokumentu - popraw...", "Błędne dane", &DocumentHeader::symbol,
+                       message_seconds};
     if (is_blank(header.dokument))
-        return Refusal{"Niezdefiniowany dokument źródłowy...", "Błędne dane", "pole_dokument", message_seconds};
+        return Refusal{"Niezdefiniowany dokument źródłowy...", "Błędne dane", &DocumentHeader::dokument,
+                       message_seconds};
     return {};
 }
 
@@ -141,7 +143,7 @@ JournalKey write_document(Book& book, const FiscalYear& year, const User& user, 
 
 Refusal wrong_side()
 {
-    return {"Strona zapisu musi być albo WN, albo MA...", "Popraw stronę zapisu", "pole_syn"};
+    return {"Strona zapisu musi być albo WN, albo MA...", "Popraw stronę zapisu", &Dokum::strona};
 }
 
 Posting post_document(Book& book, const FiscalYear& year, const User& user, const Clock& clock, Station& station,

@@ -156,11 +156,11 @@ Result<AlgRow> checked_row(const AlgRow& row, const EditedRow& edited, int place
 {
     if (!test_form(edited.algorytm, place))
         return Refusal{"Algorytm zawiera błędy formalne, zapisywanie go nie ma sensu...", "Przykro mi...",
-                       "pole_tresc"};
+                       &EditedRow::algorytm};
     const QString code = edited.rodzaj.trimmed().isEmpty() ? QString() : edited.rodzaj;
     if (!is_result_code(code))
         return Refusal{"Kod rodzaju wyniku musi mieć format 'Wxx', gdzie xx liczba od 01 do 99 lub być pusty",
-                       "Błędny kod rodzaju wyniku...", "pole_rodz", 4};
+                       "Błędny kod rodzaju wyniku...", &EditedRow::rodzaj, 4};
     AlgRow stored = row;
     stored.nazwa = edited.nazwa.left(50);
     stored.status = edited.status == "N" ? "N" : "A";

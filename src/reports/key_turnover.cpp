@@ -286,9 +286,9 @@ Result<KeyTurnover> key_turnover(const Book& book, const KeyChoice& choice, bool
     if (with_sums && months_from(choice.first, choice.last) + 1 > most_summed_months)
         return nic_z_tego(
             QString("Podsumowania kont obejmą najwyżej %1 miesiące, skróć okres...").arg(most_summed_months),
-            "pole_m1");
+            &KeyChoice::first);
     if (choice.last < choice.first)
-        return nic_z_tego("Koniec okresu poprzedza jego początek, popraw...", "pole_m2");
+        return nic_z_tego("Koniec okresu poprzedza jego początek, popraw...", &KeyChoice::last);
 
     auto selector = std::make_shared<const Selector>(book, choice);
     KeyTurnover turnover{.typ_kn = choice.accounts_caption(),

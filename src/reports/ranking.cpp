@@ -34,7 +34,7 @@ QString RankingChoice::condition() const
 Result<std::vector<RankedAccount>> ranking(const Book& book, const RankingChoice& choice)
 {
     if (!choice.side.known())
-        return Refusal{"Zdefiniuj stronę konta do analizy...", " Za mało danych", "pole_strona_ra"};
+        return Refusal{"Zdefiniuj stronę konta do analizy...", " Za mało danych", &RankingChoice::side};
 
     std::vector<RankedAccount> accounts;
     {

@@ -63,13 +63,13 @@ Result<GrpRap> save_group(Book& book, GrpRap group)
 {
     group.kod = group_code(group.kod);
     if (group.kod.isEmpty() || group.nazwa.trimmed().isEmpty())
-        return Refusal{"Zdefiniuj kod listy i jej nazwę...", "Za mało danych...", "pole_kod", 4};
+        return Refusal{"Zdefiniuj kod listy i jej nazwę...", "Za mało danych...", &GrpRap::kod, 4};
     Transaction transaction = book.write();
     bool taken = false;
     book.rows(grp_rap2).key(group.kod).for_each(
         [&](const GrpRap& other) { taken = taken || other.recno != group.recno; });
     if (taken)
-        return nic_z_tego("Uzyłeś kodu grupy, który jest już wykorzystany, popraw...", "pole_kod");
+        return nic_z_tego("Uzyłeś kodu grupy, który jest już wykorzystany, popraw...", &GrpRap::kod);
     if (group.recno == 0) {
         // Deleted groups count too, so that a report made with an old number never meets a new group under it.
         const auto last = book.rows(grp_rap1).with_deleted().last();

@@ -48,7 +48,7 @@ QString body(const MailFacts& facts)
 
 Refusal no_recipient()
 {
-    return nic_z_tego("Zdefiniuj adres odbiorcy...", "pole_adr");
+    return nic_z_tego("Zdefiniuj adres odbiorcy...", &Mail::to);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ Query<Zapis> entries_of(const Book& book, const Zapis& line)
 Result<> add_compensating_pair(Book& book, SettlementKind kind, const Zapis& payment, const CompensatingPair& pair)
 {
     if (pair.amount.is_zero() || payment.symbol.isEmpty() || payment.dokument.isEmpty())
-        return nic_z_tego("Nie mogę zarejestrować takiego zapisu...", "kw");
+        return nic_z_tego("Nie mogę zarejestrować takiego zapisu...", &CompensatingPair::amount);
 
     Zapis entry;
     entry.rok = payment.rok;

@@ -104,7 +104,7 @@ public:
 /// must be shown and mended; what it means is read by name, never by comparing letters.
 ///
 ///     if (!line.strona.is_known())
-///         return Refusal{"Błędna strona zapisu...", "pole_strona"};
+///         return Refusal{"Błędna strona zapisu...", "Popraw stronę zapisu", &Dokum::strona};
 ///     sums += Sides::on(line.strona, line.kwota);
 class Side : public Code<Side, 2> {
 public:

@@ -51,16 +51,16 @@ FiscalYear brought_into_range(FiscalYear year)
 
 Result<> check_year_start(const YearStart& start)
 {
-    const auto refusal = [](const char* text, const char* field) { return Refusal{text, "Nic z tego...", field, 5}; };
+    const auto refusal = [](const char* text, YearStartPart part) { return Refusal{text, "Nic z tego...", part, 5}; };
     if (start.active.year < 1900 || start.active.year > 2100)
-        return refusal("Podaj lepszy rok, ten mi się nie podoba...", "pole_mm_rok");
-    for (const auto& [month, field] : {std::pair{start.year.first, "pole_rb_m1"},
-                                       {start.year.last, "pole_rb_m2"},
-                                       {start.active, "pole_mm_miesiac"}})
+        return refusal("Podaj lepszy rok, ten mi się nie podoba...", YearStartPart::active_year);
+    for (const auto& [month, part] : {std::pair{start.year.first, YearStartPart::first_month},
+                                      {start.year.last, YearStartPart::last_month},
+                                      {start.active, YearStartPart::active_month}})
         if (!is_month_number(month.month))
-            return refusal("Miesiąc musi być liczbą od 1 do 12...", field);
+            return refusal("Miesiąc musi być liczbą od 1 do 12...", part);
     if (start.year.last < start.year.first)
-        return refusal("Rok bilansowy nie może się kończyć przed swoim początkiem...", "pole_rb_m2");
+        return refusal("Rok bilansowy nie może się kończyć przed swoim początkiem...", YearStartPart::last_month);
     return {};
 }
 

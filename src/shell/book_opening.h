@@ -18,6 +18,9 @@ struct YearStart {
     bool operator==(const YearStart&) const = default;
 };
 
+/// The parts of a `YearStart` that a refusal of it names.
+enum class YearStartPart { active_year, active_month, first_month, last_month };
+
 /// Makes `folder` the current year folder, with fresh settings and a temporary folder. Refuses without the latter.
 Result<> enter_year_folder(Context& context, const QString& folder);
 

@@ -80,7 +80,7 @@ void copy_if_present(const QString& source_folder, const Book& book, const QStri
 
 Result<QString> create_year_folder(const WorkingRoot& root, int year)
 {
-    const auto refusal = [](const QString& text) { return Refusal{text, "Nic z tego...", "pole_rok", 5}; };
+    const auto refusal = [](const QString& text) { return Refusal{text, "Nic z tego...", {}, 5}; };
     const QString folder = root.year_folder(year);
     if (year < 1990)
         return refusal("Dziwny rok... były już wtedy komputery?!");
@@ -112,7 +112,9 @@ Result<QStringList> import_base_data(Book& book, const QString& source_folder, c
 {
     if (!Book::exists(source_folder))
         return Refusal{"W podanej lokalizacji nie znalazłem żadnego WIN_QAL, z którego mógłbym coś zaimportować...",
-                       source_folder, "grid1", 4};
+                       source_folder,
+                       {},
+                       4};
 
     Source source(source_folder);
     const auto users = source.rows(KODY, wanted.users);

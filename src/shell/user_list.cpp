@@ -39,7 +39,7 @@ Result<Kod> add_user(Book& book, const Kod& details)
 {
     Kod user{.kod = upper(details.kod.trimmed())};
     if (user.kod.isEmpty())
-        return nic_z_tego("Musisz podać identyfikator...", "pole_ident");
+        return nic_z_tego("Musisz podać identyfikator...", &Kod::kod);
     take_details(user, details);
 
     Transaction transaction = book.write();

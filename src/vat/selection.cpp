@@ -24,7 +24,8 @@ Query<Row> selected_rows(const Book& book, const EntryTable<Row>& table, int rej
 Result<> check_selection(const EntrySelection& selection)
 {
     if (selection.month && (selection.month->month < 1 || selection.month->month > 12))
-        return Refusal{"Nie podoba mi się podany numer miesiąca, popraw...", "Nie będzie wydruku", "pole_miesiac"};
+        return Refusal{"Nie podoba mi się podany numer miesiąca, popraw...", "Nie będzie wydruku",
+                       &EntrySelection::month};
     return {};
 }
 

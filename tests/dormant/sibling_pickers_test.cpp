@@ -70,7 +70,7 @@ TEST_F(SiblingPickers, ACodeIsRefusedWhenBlankHoldingABlankOrAnothersAndTrailing
         const auto saved = save_category(store, {.recno = first, .kontr_kat = code}, today);
         ASSERT_FALSE(saved) << code;
         EXPECT_THAT(saved.refusal().text.toStdString(), testing::HasSubstr(refusal));
-        EXPECT_EQ(saved.refusal().focus, "pole_kat");
+        EXPECT_EQ(saved.refusal().field, RefusedField(&CategoryEdit::kontr_kat));
     }
     // A short code read back padded, and one of seven characters, are kept under the category's own number.
     for (const char* code : {"K1     ", "ABCDEFG"}) {

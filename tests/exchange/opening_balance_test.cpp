@@ -189,7 +189,7 @@ TEST_F(OpeningBalanceTest, ANamelessFileOrAFolderThatCannotBeMadeIsRefusedAndAFi
 {
     const auto nameless = make_opening_balance(book, SettlementRules(settings), {}, root.path(), "  ", today);
     ASSERT_FALSE(nameless);
-    EXPECT_EQ(nameless.refusal().focus, "pole_plk");
+    EXPECT_EQ(nameless.refusal().field, RefusedField(OpeningBalancePart::file_name));
     EXPECT_TRUE(list_files(root.path(), "*.QAL").empty());
 
     const QString blocked = root.filePath("plik");

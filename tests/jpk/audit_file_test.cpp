@@ -97,7 +97,7 @@ TEST_F(AuditFiles, RefusesWhatCouldGiveNoValidFile)
     EXPECT_THAT(refusal_text(attempt({JpkKind::vat7m, march})), HasText("Nazwa firmy"));
     company.foa_podmiot = "F";
     company.foa_nazwisko.clear();
-    EXPECT_EQ(attempt({JpkKind::vat7m, march}).refusal().focus, "p_nazwisko");
+    EXPECT_EQ(attempt({JpkKind::vat7m, march}).refusal().field, RefusedField(&ServedCompany::foa_nazwisko));
 
     company = complete_company();
     add_line(1, "100-0000-000000", "WN", 0_zl);

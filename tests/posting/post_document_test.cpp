@@ -108,26 +108,27 @@ TEST_F(PostDocument, EachRefusalLeavesTheLinesAndTheJournalAlone)
 {
     const struct {
         const char* message;
-        const char* focus;
+        RefusedField field;
         std::vector<TestLine> lines;
         std::function<void()> spoil = [] {};
     } cases[] = {
-        {"Aktywny miesiąc to: MARZEC   2025 roku", "pole_data", balanced, [&] { header.data = "2025.05.01"_date; }},
-        {"poprawną datę", "pole_data", balanced, [&] { header.data = "2024.03.14"_date; }},
-        {"poprawną datę", "pole_data", balanced, [&] { header.data = {}; }},
-        {"poprawną datę", "pole_data", balanced,
+        {"Aktywny miesiąc to: MARZEC   2025 roku", &DocumentHeader::data, balanced,
+         [&] { header.data = "2025.05.01"_date; }},
+        {"poprawną datę", &DocumentHeader::data, balanced, [&] { header.data = "2024.03.14"_date; }},
+        {"poprawną datę", &DocumentHeader::data, balanced, [&] { header.data = {}; }},
+        {"poprawną datę", &DocumentHeader::data, balanced,
          [&] {
              year.last = {2025, 3};
              header.data = "2025.04.01"_date;
          }},
-        {"chociaż parę dekretów", "pole_syn", {}},
-        {"Błędne konto: (201-0000-000000)  popraw...", "pole_syn", {{"401", "WN", 1_zl}, {"201", "MA", 1_zl}}},
-        {"Błędne konto: (999-0000-000000)", "pole_syn", {{"999", "WN", 1_zl}}},
-        {"albo WN, albo MA", "pole_syn", {{"401", "WN", 1_zl}, {"130", "XX", 1_zl}}},
-        {"niezbilansowany", "pole_syn", {{"401", "WN", 1_zl}, {"130", "MA", 0.99_zl}}},
-        {"Niewłaściwy symbol", "pole_symbol", balanced, [&] { header.symbol = "P"; }},
-        {"Niezdefiniowany dokument", "pole_dokument", balanced, [&] { header.dokument = " "; }},
-        {"Chwilowy brak dostępu", "", balanced, [&] { book.set(book.rows(BLOK), &Blok::stanowisko, 9); }},
+        {"chociaż parę dekretów", &Dokum::konto, {}},
+        {"Błędne konto: (201-0000-000000)  popraw...", &Dokum::konto, {{"401", "WN", 1_zl}, {"201", "MA", 1_zl}}},
+        {"Błędne konto: (999-0000-000000)", &Dokum::konto, {{"999", "WN", 1_zl}}},
+        {"albo WN, albo MA", &Dokum::strona, {{"401", "WN", 1_zl}, {"130", "XX", 1_zl}}},
+        {"niezbilansowany", &Dokum::kwota, {{"401", "WN", 1_zl}, {"130", "MA", 0.99_zl}}},
+        {"Niewłaściwy symbol", &DocumentHeader::symbol, balanced, [&] { header.symbol = "P"; }},
+        {"Niezdefiniowany dokument", &DocumentHeader::dokument, balanced, [&] { header.dokument = " "; }},
+        {"Chwilowy brak dostępu", {}, balanced, [&] { book.set(book.rows(BLOK), &Blok::stanowisko, 9); }},
     };
     const DocumentHeader sound = header;
     for (const auto& expected : cases) {
@@ -140,7 +141,7 @@ TEST_F(PostDocument, EachRefusalLeavesTheLinesAndTheJournalAlone)
         const auto posted = post();
 
         ASSERT_THAT(refusal_text(posted), HasText(expected.message));
-        EXPECT_EQ(posted.refusal().focus, expected.focus);
+        EXPECT_EQ(posted.refusal().field, expected.field);
         EXPECT_THAT(journal(), IsEmpty());
         EXPECT_THAT(station->lines(), SizeIs(expected.lines.size()));
     }

@@ -101,7 +101,7 @@ TEST(AlgorithmRows, SavingChecksTheFormulaAndTheResultCode)
     for (const char* code : {"W00", "W1 ", "X01", "W100"}) {
         const auto refused = checked_row(third, {.algorytm = "1", .rodzaj = code}, 3);
         ASSERT_FALSE(refused) << code;
-        EXPECT_EQ(refused.refusal().focus, "pole_rodz");
+        EXPECT_EQ(refused.refusal().field, RefusedField(&EditedRow::rodzaj));
     }
     const auto stored = checked_row(
         third, {.nazwa = QString(60, u'x'), .status = "x", .algorytm = "@002@", .rodzaj = "  ", .metoda = "XX"}, 3);

@@ -168,9 +168,9 @@ private:
         const DateTime from = from_->value();
         const DateTime to = to_->value();
         // An empty bound would take the lines that bear no time at all.
-        for (const ui::DateTimeField* bound : {from_, to_})
+        for (ui::DateTimeField* bound : {from_, to_})
             if (bound->value().is_empty())
-                return refuse(nic_z_tego("Podaj datę i godzinę...", bound->objectName()));
+                return refuse(nic_z_tego("Podaj datę i godzinę..."), bound);
         const qint64 count = count_lines_entered(book, from, to);
         if (!ui::ask("Czy jesteś pewien, że chcesz zrobić coś tak dziwnego?!",
                      "Dekretów do usunięcia: " + QString::number(count), {.default_no = true}))

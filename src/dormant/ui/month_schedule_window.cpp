@@ -28,6 +28,7 @@ public:
         hour_->read_only();
         hours_->read_only();
         date_->read_only();
+        show_fields({{DayPart::start, hour_}, {DayPart::hours, hours_}});
         set_content(ui::column({
             ui::row({who_, ui::stretch(), year_, month_}),
             ui::table(rows),

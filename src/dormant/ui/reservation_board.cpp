@@ -110,6 +110,8 @@ public:
     NewVisitWindow(BoardWork& work, Date date) : Dialog("new_wizyt", "Nowa rezerwacja"), work_(work)
     {
         date_->set_value(date);
+        show_fields(
+            {{&NewReservation::data, date_}, {&NewReservation::godzina, hour_}, {&NewReservation::czas, minutes_}});
         const auto columns = board_columns_of(work.employees);
         labels_ = employee_labels(columns, false);
         for (size_t index = 0; index < labels_.size(); ++index)
@@ -290,7 +292,7 @@ public:
     void ref_rezerw(Date date)
     {
         if (date.is_empty())
-            return refuse(nic_z_tego("Podaj datę...", "pole_data"));
+            return refuse(nic_z_tego("Podaj datę..."), date_);
         date_shown_ = date;
         date_->set_value(date);
         day_->setText(date.text() + " - " + dzien(date).trimmed());

@@ -63,6 +63,7 @@ public:
           customers_(customers), request_(request)
     {
         remove_close_box();
+        show_fields({{&CategoryEdit::kontr_kat, code_}});
         list_->row_style([](const ContractCategory& row) {
             return row.kontrahent == 0 ? ui::colour::yellow : ui::colour::light_grey;
         });

@@ -30,7 +30,7 @@ Result<QString> bank_postings_folder(const Paths& paths, const QString& year_fol
 {
     if (settings.bnk_deks.trimmed().isEmpty())
         return Refusal{"Określ położenie foldera, do którego wysłane zostaną dekrety", "Nie mogę wygenerować",
-                       "pole_folder2"};
+                       &BankSettings::bnk_deks};
     const QString folder = paths.resolve(settings.bnk_deks.trimmed(), year_folder);
     if (!try_make_folder(folder))
         return Refusal{"Nie mogę utworzyć foldera z dekretami\n" + folder, "Błąd..."};

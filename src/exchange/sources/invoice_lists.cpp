@@ -152,8 +152,7 @@ std::optional<Refusal> sales_list_prefix_refused(const QString& prefix)
         return std::nullopt;
     return nic_z_tego(QString("Konta odbiorców powstają jako prefiks-numer klienta; prefiks %1 musi mieć postać "
                               "SSS-AAAA z analityką inną niż 0000, np. 202-0001.")
-                          .arg(trimmed),
-                      "pole_odb7");
+                          .arg(trimmed));
 }
 
 InvoiceRules sales_list_rules(const Account& revenue, const Account& vat)

@@ -94,12 +94,13 @@ Result<> check_predecessor_import(const QString& typed, const QString& source, c
 {
     if (typed.trimmed().isEmpty())
         return Refusal{"Wpisz właściwą ścieżkę do katalogu z poprzednią wersją QAL i powtórz wczytywanie", wrong_folder,
-                       "pole_stary"};
+                       PredecessorImportPart::source};
     if (!file_exists(dbf_of(source, ZAPISY)))
-        return Refusal{"Nie mogę odnaleźć pliku: " + typed + ZAPISY.name + ".DBF", wrong_folder, "pole_stary"};
+        return Refusal{"Nie mogę odnaleźć pliku: " + typed + ZAPISY.name + ".DBF", wrong_folder,
+                       PredecessorImportPart::source};
     if (!Book::exists(target))
         return Refusal{"Nie mogę odnaleźć pliku: " + Book::file_in(target), "CHYBA PODAŁEŚ BŁĘDNĄ ŚCIEŻKĘ DO WIN_QAL!",
-                       "sp_rok"};
+                       PredecessorImportPart::year};
     return {};
 }
 

@@ -38,6 +38,9 @@ struct PredecessorFolder {
 /// What `import_predecessor` tells its progress once the tables and their letters are in, before it builds the tags.
 inline constexpr auto recoding_notice = "A teraz dokonam konwersji polskich znaków...";
 
+/// What a refusal of the import names: the typed source folder or the year whose book is the target.
+enum class PredecessorImportPart { source, year };
+
 /// Refuses a source without its journal or a target without a book, naming the field to mend. `typed` is the source
 /// as the user named it, with one trailing backslash, which the message repeats; `source` is the real folder.
 Result<> check_predecessor_import(const QString& typed, const QString& source, const QString& target);

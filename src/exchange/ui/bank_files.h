@@ -34,6 +34,8 @@ public:
     /// The loaded file has been deleted: it stays listed, empty, and the cursor stays on it.
     void show_loaded_removed();
     void focus() { grid_->focus(); }
+    /// Where the folder of the posting files is shown.
+    ui::TextField* postings_folder() const { return postings_folder_; }
 
 private:
     void change_kind();

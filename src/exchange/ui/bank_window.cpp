@@ -22,6 +22,7 @@ BankWindow::BankWindow(const AccountWork& work)
       codes_(ui::button("Command5", "typy operacji", [this] { open_dialog<BankCodesDialog>(codes_); })),
       descriptions_(ui::button("Command7", "opisy", [this] { open_dialog<BankDescriptionsDialog>(descriptions_); }))
 {
+    show_fields({{&BankSettings::bnk_deks, files_.postings_folder()}});
     const QColor grid_colour(work_.general.std_bcol);
     files_.back_colour(grid_colour);
     content_.back_colour(grid_colour);

@@ -17,7 +17,7 @@ AfterConversion convert_sales_list(SourcePanel& panel, SourceWork& work, const P
 {
     const QString prefix = accounts.contractors->value();
     if (const auto refused = sales_list_prefix_refused(prefix)) {
-        panel.refuse(*refused);
+        panel.refuse(*refused, accounts.contractors);
         return AfterConversion::stays_open;
     }
     return post_invoices(panel, work, sales_list_invoices(InputFile::read(path), prefix),

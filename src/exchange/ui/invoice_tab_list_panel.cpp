@@ -42,7 +42,7 @@ public:
     AfterConversion generate() override
     {
         if (files_.chosen().isEmpty()) {
-            refuse(nic_z_tego("Wybierz z listy plik z fakturami.", "pole_lista4"));
+            refuse(nic_z_tego("Wybierz z listy plik z fakturami."), files_.list());
             return AfterConversion::stays_open;
         }
         const QString path = path_in(work_.real_folder(folder_->value()), files_.chosen());

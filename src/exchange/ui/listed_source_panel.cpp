@@ -14,7 +14,7 @@ ListedSourcePanel::ListedSourcePanel(SourceWork& work, int number, QString wildc
     : SourcePanel(QString("pg_typ%1").arg(number), QString("bt_gen%1").arg(number)), work_(work),
       folder_(path_field(QString("pole_pth%1").arg(number))),
       files_(QString("pole_lista%1").arg(number), QString("lab_files%1").arg(number)), number_(number),
-      wildcard_(std::move(wildcard)), list_name_(QString("pole_lista%1").arg(number))
+      wildcard_(std::move(wildcard))
 {
     folder_->on_typed([this] { refresh(); });
 }
@@ -46,7 +46,7 @@ void ListedSourcePanel::take_folder(SourceSettings& settings) const
 AfterConversion ListedSourcePanel::generate()
 {
     if (files_.chosen().isEmpty()) {
-        refuse(nic_z_tego("Wybierz z listy plik z danymi.", list_name_));
+        refuse(nic_z_tego("Wybierz z listy plik z danymi."), files_.list());
         return AfterConversion::stays_open;
     }
     return convert(path_in(work_.real_folder(folder_->value()), files_.chosen()));

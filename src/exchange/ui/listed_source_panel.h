@@ -34,7 +34,6 @@ private:
 
     int number_;
     QString wildcard_;
-    QString list_name_;
 };
 
 } // namespace qal

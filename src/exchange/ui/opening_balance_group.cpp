@@ -55,6 +55,7 @@ public:
         for (ui::MaskedField* mask : masks_)
             mask->set_value(no_mask);
         stem_->set_value("BIL_OTW");
+        show_fields({{OpeningBalancePart::file_name, stem_}});
         show_results(false);
         set_group("Generowanie wyników",
                   ui::column({

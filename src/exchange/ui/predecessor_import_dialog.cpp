@@ -38,6 +38,7 @@ public:
         : Dialog("imp_qal", "IMPORT DANYCH Z QAL W WERSJI DOS"), root_(root), paths_(paths), clock_(clock)
     {
         remove_close_box();
+        show_fields({{PredecessorImportPart::source, source_}, {PredecessorImportPart::year, year_}});
         source_->on_typed([this] { p_source_changed(); });
         year_->on_change([this] { p_year_changed(); });
         set_content(ui::column({
@@ -144,8 +145,8 @@ private:
         } catch (const Error& error) {
             if (error.kind() != ErrorKind::busy)
                 throw;
-            return refuse_import(
-                {"Błąd... Nie mogę dostać się do danych w katalogu docelowym...", "Błąd...", "sp_rok"});
+            return refuse_import({"Błąd... Nie mogę dostać się do danych w katalogu docelowym...", "Błąd...",
+                                  PredecessorImportPart::year});
         }
         // Refused before the questions, so that nobody confirms a wipe that cannot happen.
         if (auto fits = check_predecessor_target(*book); !fits)

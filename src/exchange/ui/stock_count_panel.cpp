@@ -86,7 +86,7 @@ public:
     AfterConversion generate() override
     {
         if (files_.chosen().isEmpty()) {
-            refuse(nic_z_tego("Wybierz z listy arkusz spisu.", "pole_lista"));
+            refuse(nic_z_tego("Wybierz z listy arkusz spisu."), files_.list());
             return AfterConversion::stays_open;
         }
         const auto file = read_stock_count(work_.real_folder(folder_->value()), files_.chosen(), work_.markings);

@@ -18,6 +18,7 @@ RejJpk::RejJpk(const Book& book, const Clock& clock, const Paths& paths, const S
     year_->with(book_.active_month().year)->on_typed([this] { month_changed(); });
     restricted_->on_change([this] { restriction_changed(); });
     folder_->set_value(company_.foa_folder);
+    show_fields({{&Month::month, month_}, {&Month::year, year_}, {&ServedCompany::foa_folder, folder_}});
     result_->setMinimumWidth(ui::text_width(result_, 100));
 
     const auto total = [](const QString& name) { return ui::amount_field(name)->with(Amount())->read_only(); };

@@ -27,6 +27,7 @@ JpkPage::JpkPage(Book& book, const Clock& clock, const Companions& companions, c
     result_->setTabStopDistance(ui::text_width(result_, 2));
     status_->on_change([this] { status_changed(); });
     companion_folder_->on_typed([this] { show_companion_state(); });
+    show_fields({{&JpkRequest::kind, kind_}, {&JpkRequest::month, month_}, {&JpkRequest::purpose, purpose_}});
 
     set_content(ui::column({
         ui::row({ui::grow(company_group()), ui::grow(request_group())}),
@@ -52,6 +53,7 @@ void JpkPage::activated()
 ui::TextField* JpkPage::setting(const QString& name, int width, QString ServedCompany::*value)
 {
     settings_.push_back({ui::text_field(name, width)->stretchy(), value});
+    show_fields({{value, settings_.back().field}});
     return settings_.back().field;
 }
 
@@ -160,7 +162,7 @@ Result<> JpkPage::generate()
     pole_save();
     document_.show({});
     if (!kind())
-        return nic_z_tego("Musisz wskazać rodzaj pliku JPK, który chcesz wygenerować...", "opc_rodzaj");
+        return nic_z_tego("Musisz wskazać rodzaj pliku JPK, który chcesz wygenerować...", &JpkRequest::kind);
 
     const JpkRequest request{
         *kind(), month(), purpose_->value(), sales_->value(), purchases_->value(), with_return_->value()};

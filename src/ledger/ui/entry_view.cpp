@@ -26,6 +26,7 @@ ui::Label* side_head(const QString& side)
 PokDek::PokDek(Book& book, const User& user, Zapis line, Surroundings surroundings)
     : Window("pok_dek", "Dekret"), book_(book), line_(std::move(line)), surroundings_(std::move(surroundings))
 {
+    show_fields({{&Zapis::data, posted_}, {&Zapis::strona, side_}});
     auto* end = ui::button("bt_end", "Koniec", [this] { close(); });
     auto* correct = ui::button("bt_popraw", "Popraw", [this] {
         set_correcting(true);
@@ -170,9 +171,9 @@ void PokDek::set_correcting(bool on)
 void PokDek::save()
 {
     // A mistyped date reads as the empty one and would wipe the stored date.
-    for (const ui::DateField* date : {issued_, key_date_, due_})
+    for (ui::DateField* date : {issued_, key_date_, due_})
         if (!date->blank() && date->value().is_empty())
-            return refuse(nic_z_tego("Nie ma takiej daty...", date->objectName()));
+            return refuse(nic_z_tego("Nie ma takiej daty..."), date);
     if (const auto saved = correct_line(book_, line_, typed_line(), sees_deleted()); !saved)
         return refuse(saved.refusal());
     ui::guarded(surroundings_.changed);

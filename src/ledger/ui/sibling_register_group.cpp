@@ -92,9 +92,9 @@ private:
             contractors_folder_->focus();
             return;
         }
-        for (const ui::MaskedField* group : {customers_, customers_2_, suppliers_, employees_})
+        for (ui::MaskedField* group : {customers_, customers_2_, suppliers_, employees_})
             if (group->value().remove(u' ').size() != 8)
-                return refuse(nic_z_tego("Podaj całą grupę kont, a dla nieużywanej 000-0000...", group->objectName()));
+                return refuse(nic_z_tego("Podaj całą grupę kont, a dla nieużywanej 000-0000..."), group);
         GeneralSettings typed = restore();
         for_each_field(typed, [](const auto* field, QString& setting) { setting = field->value(); });
         save_settings(book_.folder(), typed);

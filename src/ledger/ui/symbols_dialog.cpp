@@ -11,6 +11,7 @@ class GetSym : public ui::Dialog {
 public:
     GetSym(Book& book, const QString& current) : Dialog("get_sym", "SYMBOLE DOKUMENTÓW"), book_(book)
     {
+        show_fields({{&Symbol::symbol, symbol_}});
         set_content(ui::column({
             ui::grow(list_),
             ui::row({ui::form({{"Symbol", symbol_},

@@ -158,7 +158,9 @@ public:
     /// Shows a work list; `Place::keep` stays at the same index.
     void set_rows(std::vector<Row> rows, Place place = Place::first)
     {
-        const auto anchor = place == Place::keep && list_ ? this->current_item() : std::nullopt;
+        std::optional<GridItem> anchor;
+        if (place == Place::keep && list_)
+            anchor = this->current_item();
         list_ = std::make_shared<std::vector<Row>>(std::move(rows));
         this->set_source(
             std::make_shared<ListSource>(std::shared_ptr<const void>(list_, list_->data()), list_->size(), sizeof(Row)),

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
@@ -14,6 +15,8 @@
 
 namespace qal::ui {
 namespace {
+
+Q_LOGGING_CATEGORY(refusals, "qal.refusal")
 
 constexpr int content_margin = 8;
 
@@ -89,8 +92,42 @@ void Surface::set_content(const Item& content)
 void Surface::refuse(const Refusal& refusal)
 {
     message(refusal);
-    if (!refusal.focus.isEmpty())
-        focus(refusal.focus);
+    if (refusal.field.is_empty())
+        return;
+    QWidget* control = control_for(refusal.field);
+    if (!control) {
+        QWidgetList widgets = window()->findChildren<QWidget*>();
+        widgets.prepend(window());
+        for (const QWidget* widget : widgets) {
+            const auto* surface = dynamic_cast<const Surface*>(widget);
+            if (surface && (control = surface->control_for(refusal.field)))
+                break;
+        }
+    }
+    if (control)
+        ui::focus(control);
+    else
+        qCCritical(refusals) << objectName() << "shows no control for the refused field" << refusal.field.name();
+}
+
+void Surface::refuse(const Refusal& refusal, QWidget* control)
+{
+    message(refusal);
+    ui::focus(control);
+}
+
+void Surface::show_fields(std::initializer_list<std::pair<RefusedField, QWidget*>> controls)
+{
+    for (const auto& [field, control] : controls)
+        fields_.emplace_back(field, control);
+}
+
+QWidget* Surface::control_for(const RefusedField& field) const
+{
+    for (const auto& [shown, control] : fields_)
+        if (shown == field && control)
+            return control;
+    return nullptr;
 }
 
 void Surface::focus(const QString& control_name)

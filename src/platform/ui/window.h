@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/control.h"
@@ -16,8 +18,14 @@ namespace qal::ui {
 /// What windows, dialogs and pages share: a name, a layout, keys and refusals.
 class Surface : public QWidget {
 public:
-    /// Shows the refusal's message, then moves the focus to the control that it names.
+    /// Shows the refusal's message, then moves the focus to the control that shows its field, looking among this
+    /// surface's controls first and then in the whole window. A field that no control shows is a programmer's slip,
+    /// reported on the log category `qal.refusal`, which fails a window test.
     void refuse(const Refusal& refusal);
+    /// Shows a refusal of the window's own and moves the focus to `control`.
+    void refuse(const Refusal& refusal, QWidget* control);
+    /// Says which control shows each field that a rule may refuse; said once, where the controls are made.
+    void show_fields(std::initializer_list<std::pair<RefusedField, QWidget*>> controls);
     /// Moves the focus to the control of that name, looking here first and then in the whole window.
     void focus(const QString& control_name);
     /// Handles a key that the focused control did not use.
@@ -27,6 +35,11 @@ protected:
     explicit Surface(const QString& name);
     /// Lays the controls out and takes ownership of them; called once, after page frames have got their pages.
     void set_content(const Item& content);
+
+private:
+    QWidget* control_for(const RefusedField& field) const;
+
+    std::vector<std::pair<RefusedField, QPointer<QWidget>>> fields_;
 };
 
 /// A page of a PageFrame, or any self-contained part of a window.

@@ -4,22 +4,24 @@
 #include <optional>
 #include <variant>
 
+#include "platform/values/refused_field.h"
+
 namespace qal {
 
-/// Why a rule declined to act: the message for the user and the control that needs attention.
+/// Why a rule declined to act: the message for the user and the field that needs attention.
 struct Refusal {
     QString text;
     QString title;
-    QString focus;   ///< object name of the control that takes the focus; empty leaves it where it is
-    int seconds = 0; ///< the message closes by itself after this long; 0 waits for the user
+    RefusedField field; ///< the window moves the focus to the control that shows it; empty leaves the focus where it is
+    int seconds = 0;    ///< the message closes by itself after this long; 0 waits for the user
 
     bool operator==(const Refusal&) const = default;
 };
 
 /// The commonest refusal: titled "Nic z tego...", gone after four seconds.
-inline Refusal nic_z_tego(QString text, QString focus = {})
+inline Refusal nic_z_tego(QString text, RefusedField field = {})
 {
-    return {std::move(text), "Nic z tego...", std::move(focus), 4};
+    return {std::move(text), "Nic z tego...", field, 4};
 }
 
 /// A value, or the refusal that stands in its place. A refusal of another kind, such as a file's, may take its place

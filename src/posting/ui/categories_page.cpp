@@ -70,6 +70,10 @@ public:
             codes.list->on_select([this, &codes](const Kategor& category) { choose(codes, category); });
             codes.remove->on_click([this, &codes] { remove(codes.chosen()); });
         }
+        show_fields({{&Kategor::konto, mask_},
+                     {&Kategor::typ, type_},
+                     {&Kategor::kategoria, code_},
+                     {&Kategor::opis, description_}});
         set_content(ui::column({
             ui::grow(ui::row({ui::grow(ui::column({class_row(), ui::grow(accounts_)})),
                               ui::grow(ui::column({code_lists_[0].layout(), code_lists_[1].layout()}))})),

@@ -32,8 +32,10 @@ public:
     Account account() const { return account_.value(); }
     /// Looks the account up again as it stands in the fields.
     void look_account_up();
+    /// Where a line begins: the account's first segment.
+    ui::MaskedField* first_account_field() const { return account_.field(1); }
     /// Moves the focus to where a line begins.
-    void focus_account() { account_.field(1)->focus(); }
+    void focus_account() { first_account_field()->focus(); }
 
     ui::TextField* const side = side_field()->with("WN");
     ui::AmountField* const amount = ui::amount_field("pole_kwota", "999999999999.99");

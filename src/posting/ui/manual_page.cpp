@@ -34,6 +34,13 @@ ManualPage::ManualPage(const StationWork& work, Station& station, const StationS
 {
     connect_header();
     connect_settlement_key();
+    // The document's lines are mended from where a line begins.
+    show_fields({{&DocumentHeader::data, header_.posting_date},
+                 {&DocumentHeader::symbol, header_.symbol},
+                 {&DocumentHeader::dokument, header_.number},
+                 {&Dokum::konto, line_.first_account_field()},
+                 {&Dokum::strona, line_.first_account_field()},
+                 {&Dokum::kwota, line_.first_account_field()}});
     list_->on_select([this](const Dokum& line) { choose(line); });
 
     auto* symbols = ui::button("bt_sym", "?", [this] {

@@ -26,7 +26,7 @@ void ManualPage::pick_settled_entries()
         return refuse({"Brak zapisów na wskazanym koncie...", "Konto: " + account.text(), {}, 4});
     const std::optional<Side> side = Side(line_.side->value()).known();
     if (!side)
-        return refuse(nic_z_tego("Wskaż najpierw konto i stronę zapisu...", "pole_syn"));
+        return refuse(nic_z_tego("Wskaż najpierw konto i stronę zapisu..."), line_.first_account_field());
 
     const std::optional<EntryPick> pick = get_zapisy(work_.book, account, side, header_.posting_date);
     if (pick && pick->marked.size() > 1)

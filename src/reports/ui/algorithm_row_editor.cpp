@@ -18,6 +18,7 @@ ui::CellStyle row_look(const AlgRow& row)
 AlgorithmRowEditor::AlgorithmRowEditor(OpenAlgorithm& algorithm, const AlgorithmRight& right, ui::Surface& host)
     : algorithm_(algorithm), right_(right), host_(host)
 {
+    host.show_fields({{&EditedRow::algorytm, formula_}, {&EditedRow::rodzaj, code_}});
     capitals_->compact();
     grid_->row_style(row_look)->on_select([this](const AlgRow& row) { select_row(row); });
     capitals_->tip("prawy klawisz - małe litery")

@@ -41,6 +41,7 @@ KeyBlock::KeyBlock(const ReportWork& work) : ReportBlock(work, "blok_klucz", "k"
     dated_until_->set_value(usual.dated_until);
     output_->set_value(sums_option);
     code_page_->set_value(page_1250);
+    show_fields({{&KeyChoice::first, first_.month}, {&KeyChoice::last, last_.month}});
     set_copy_folder(default_copy_folder);
     output_->on_change([this] {
         const bool lines = output_->value() == lines_option;

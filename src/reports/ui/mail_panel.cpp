@@ -18,6 +18,7 @@ enum ProgramOption { outlook, thunderbird };
 MailPanel::MailPanel(const ReportWork& work, ui::Handler on_send) : Page("poczta"), work_(work)
 {
     const GeneralSettings& settings = work.settings.general;
+    show_fields({{&Mail::to, recipient_}});
     recipient_->set_value(settings.std_mail);
     program_->set_value(settings.std_mail_mtyp == "T" ? thunderbird : outlook);
     folder_->with(thunderbird_folder(settings))->read_only(!uses_thunderbird());

@@ -21,6 +21,7 @@ RankingBlock::RankingBlock(const ReportWork& work)
     first_.set_value(work.fiscal_year.first);
     last_.set_value(work.fiscal_year.last);
     cut_->set_value(int(RankingChoice::Cut::first));
+    show_fields({{&RankingChoice::side, side_}});
     ui::fill(
         this,
         ui::group("Analiza rankingowa",

@@ -52,6 +52,7 @@ QString get_grupa(const Book& book)
 
 DefGrupy::DefGrupy(Book& book) : Window("def_grupy", "Definiowanie grup raportowych"), book_(book)
 {
+    show_fields({{&GrpRap::kod, code_}});
     lines_ = ui::grid<GrpLst>(
         "grid_linie",
         {{"Rodz.", 80, [](const GrpLst& line) { return QString(is_account(line) ? "konto" : "kategoria"); }},

@@ -12,6 +12,7 @@ AdditionalEntryDialog::AdditionalEntryDialog(Book& book, SettlementKind kind, co
     document_->set_value(payment.dokument);
     date_->set_value(payment.z_dnia);
     amount_->on_enter([this] { confirm(); });
+    show_fields({{&CompensatingPair::amount, amount_}});
     set_content(ui::column({
         ui::form({{"Symbol", symbol_}, {"Transak.", document_}, {"z_dnia", date_}, {"KWOTA", amount_}}),
         ui::row({ui::stretch(), ui::button("bt_ok", "Potwierdź", [this] { confirm(); }),

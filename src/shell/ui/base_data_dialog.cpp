@@ -65,7 +65,7 @@ private:
     {
         const auto missing = copy_data();
         if (!missing)
-            return refuse(missing.refusal());
+            return refuse(missing.refusal(), years_);
         if (!missing->isEmpty())
             ui::message("W księdze źródłowej brak tabel: " + missing->join(", ") + ". Pozostałe dane zaimportowano.",
                         "Są problemy...", 0, ui::Icon::warning);

@@ -12,17 +12,16 @@ namespace {
 class MonthFields {
 public:
     MonthFields(const QString& month_name, const QString& year_name, Month shown)
-        : month_(ui::integer_field(month_name, 2)->with(shown.month)),
-          year_(ui::integer_field(year_name, 4)->with(shown.year))
+        : month(ui::integer_field(month_name, 2)->with(shown.month)),
+          year(ui::integer_field(year_name, 4)->with(shown.year))
     {
     }
 
-    Month value() const { return {year_->value(), month_->value()}; }
-    ui::Items row(const QString& caption) const { return {caption, "miesiąc:", month_, "rok:", year_}; }
+    Month value() const { return {year->value(), month->value()}; }
+    ui::Items row(const QString& caption) const { return {caption, "miesiąc:", month, "rok:", year}; }
 
-private:
-    ui::IntegerField* month_;
-    ui::IntegerField* year_;
+    ui::IntegerField* const month;
+    ui::IntegerField* const year;
 };
 
 class DefRbl : public ui::Dialog {
@@ -33,6 +32,10 @@ public:
           active_("pole_mm_miesiac", "pole_mm_rok", shown.active)
     {
         remove_close_box();
+        show_fields({{YearStartPart::first_month, first_.month},
+                     {YearStartPart::last_month, last_.month},
+                     {YearStartPart::active_month, active_.month},
+                     {YearStartPart::active_year, active_.year}});
         set_content(ui::column({
             ui::form({first_.row("Rok bilansowy księgi zaczyna się:"), last_.row("a kończy:"),
                       active_.row("Księgowanie rozpoczyna się od:")}),

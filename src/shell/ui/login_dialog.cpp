@@ -58,8 +58,8 @@ private:
     void confirm()
     {
         if (is_blank(login_->value()) || is_blank(password_->value()))
-            return refuse({"Musisz podać identyfikator i hasło... (jeśli nie znasz, wciśnij ESC)", "Nic z tego",
-                           login_->objectName()});
+            return refuse({"Musisz podać identyfikator i hasło... (jeśli nie znasz, wciśnij ESC)", "Nic z tego"},
+                          login_);
 
         const Login login = log_in(book_, clock_, {login_->value(), password_->value(), repeat_->value()});
         switch (login.outcome) {

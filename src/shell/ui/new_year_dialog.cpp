@@ -21,7 +21,7 @@ private:
     {
         const auto folder = create_year_folder(context_.root, year_->value());
         if (!folder)
-            return refuse(folder.refusal());
+            return refuse(folder.refusal(), year_);
 
         setWindowTitle("c z e k a j...");
         prompt_->setText("Otwieram księgę roku:");

@@ -28,6 +28,7 @@ QWidget* rights_legend()
 UserForm::UserForm(ui::Handler login_typed) : Page("pg_uzytkownik")
 {
     login_->on_typed(std::move(login_typed));
+    show_fields({{&Kod::kod, login_}});
     for (ui::TextField* name : {first_name_, surname_})
         name->on_typed([name] { capitalise(name); });
 

@@ -146,7 +146,7 @@ private:
             else
                 refuse(added.refusal());
             // Only the login is missing, so what was typed stays.
-            if (!added && !added.refusal().focus.isEmpty())
+            if (!added && !added.refusal().field.is_empty())
                 return;
         } else if (shown_) {
             edit_user(book_, *shown_, form_->value());

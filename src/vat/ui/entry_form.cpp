@@ -128,9 +128,8 @@ void EntryForm::flip_rate(Rate rate)
 
 void EntryForm::submit()
 {
-    if (const auto checked = check_typed_dates({payment_date_}); !checked)
-        return refuse(checked.refusal());
-    save();
+    if (!refuse_mistyped_date(*this, {payment_date_}))
+        save();
 }
 
 void EntryForm::show_period(Month period)

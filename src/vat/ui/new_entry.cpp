@@ -75,7 +75,7 @@ private:
     void pick_contractor() override
     {
         if (register_->value() == 0)
-            return refuse({"Najpierw określ numer rejestru...", "Powolutku...", "pole_rejestr", 4});
+            return refuse({"Najpierw określ numer rejestru...", "Powolutku...", {}, 4}, register_);
         EntryForm::pick_contractor();
     }
 

@@ -78,8 +78,8 @@ private:
             selection.month.reset();
             std::erase_if(selection.months, [this](int month) { return !months_[month - 1]->value(); });
         }
-        if (const auto checked = check(selection); !checked)
-            return refuse(checked.refusal());
+        if (!accepts(selection))
+            return;
 
         drk_rejestr(book_, printer_, *register_, selection,
                     form_->value() == summary ? RegisterPrintout::summary : RegisterPrintout::detail);

@@ -10,6 +10,7 @@ SelectionDialog::SelectionDialog(const Book& book, const Clock& clock, const QSt
                                  std::optional<VatRegister> active)
     : Dialog(name, active ? title + " - " + kind_title(active->kind) : title), book_(book), register_(std::move(active))
 {
+    show_fields({{&EntrySelection::month, month_}});
     if (!register_) {
         ui::message("Musisz najpierw wskazać jakiś rejestr...", "Błąd...");
         return;
@@ -48,11 +49,13 @@ EntrySelection SelectionDialog::typed_selection() const
             .register_dates = {register_from_->value(), register_to_->value()}};
 }
 
-Result<> SelectionDialog::check(const EntrySelection& selection) const
+bool SelectionDialog::accepts(const EntrySelection& selection)
 {
-    if (const auto checked = check_selection(selection); !checked)
-        return checked;
-    return check_typed_dates({document_from_, document_to_, register_from_, register_to_});
+    if (const auto checked = check_selection(selection); !checked) {
+        refuse(checked.refusal());
+        return false;
+    }
+    return !refuse_mistyped_date(*this, {document_from_, document_to_, register_from_, register_to_});
 }
 
 } // namespace qal

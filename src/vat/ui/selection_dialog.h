@@ -22,8 +22,8 @@ protected:
     ui::Item buttons(const ui::Item& leftmost, const QString& action, ui::Handler on_action);
     /// The typed month and date ranges.
     EntrySelection typed_selection() const;
-    /// Refuses a wrong month in a selection made from them, and a mistyped date.
-    Result<> check(const EntrySelection& selection) const;
+    /// Refuses a wrong month in a selection made from them, and a mistyped date; true when neither is there.
+    bool accepts(const EntrySelection& selection);
 
     const Book& book_;
     const std::optional<VatRegister> register_;

@@ -66,8 +66,8 @@ private:
         if (!register_)
             return refuse(nic_z_tego("Nieznany typ rejestru... (0-)"));
         const EntrySelection selection = typed_selection();
-        if (const auto checked = check(selection); !checked)
-            return refuse(checked.refusal());
+        if (!accepts(selection))
+            return;
         show_sums(sum_entries(book_, *register_, selection));
     }
 

@@ -2,12 +2,14 @@
 
 namespace qal {
 
-Result<> check_typed_dates(std::initializer_list<const ui::DateField*> fields)
+bool refuse_mistyped_date(ui::Surface& surface, std::initializer_list<ui::DateField*> fields)
 {
-    for (const ui::DateField* field : fields)
-        if (!field->blank() && field->value().is_empty())
-            return Refusal{"Daty muszą mieć sens...", "Przykro mi...", field->objectName()};
-    return {};
+    for (ui::DateField* field : fields)
+        if (!field->blank() && field->value().is_empty()) {
+            surface.refuse({"Daty muszą mieć sens...", "Przykro mi..."}, field);
+            return true;
+        }
+    return false;
 }
 
 } // namespace qal

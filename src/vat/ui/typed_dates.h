@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/ui/fields.h"
-#include "platform/values/result.h"
+#include "platform/ui/window.h"
 
 namespace qal {
 
-/// Refuses the first field that holds something other than a date: it would pass for one left empty on purpose.
-Result<> check_typed_dates(std::initializer_list<const ui::DateField*> fields);
+/// Refuses on `surface` the first field that holds something other than a date: it would pass for one left empty on
+/// purpose. True when it refused.
+bool refuse_mistyped_date(ui::Surface& surface, std::initializer_list<ui::DateField*> fields);
 
 } // namespace qal

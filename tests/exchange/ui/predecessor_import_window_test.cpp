@@ -315,7 +315,7 @@ TEST_F(PredecessorImportWindow, IsRefusedBeforeAnythingChanges)
     // The button waits for the source's journal, so these come from the checks alone.
     EXPECT_EQ(check_predecessor_import("", {}, year_path()).refusal(),
               (Refusal{"Wpisz właściwą ścieżkę do katalogu z poprzednią wersją QAL i powtórz wczytywanie",
-                       "CHYBA WPISAŁEŚ ZŁY KATALOG !", "pole_stary"}));
+                       "CHYBA WPISAŁEŚ ZŁY KATALOG !", PredecessorImportPart::source}));
     EXPECT_EQ(check_predecessor_import("c:\\dos\\", drive_c("dos"), year_path()).refusal().text,
               "Nie mogę odnaleźć pliku: c:\\dos\\ZAPISY.DBF");
 

@@ -19,11 +19,19 @@ private:
     QStringList& log_;
 };
 
+/// A rule's input, whose one member the sample shows deep in its pages.
+struct Typed {
+    QString far;
+};
+
 class Sample : public ui::Window {
 public:
     Sample() : Window("sample", "Próba")
     {
-        auto* inner = ui::page_frame("inner")->add("Głębiej", new LoggedPage("deep", log, ui::text_field("far", 5)));
+        auto* far = ui::text_field("far", 5);
+        auto* deep = new LoggedPage("deep", log, far);
+        deep->show_fields({{&Typed::far, far}});
+        auto* inner = ui::page_frame("inner")->add("Głębiej", deep);
         set_content(ui::column({
             ui::form({{"Symbol:", symbol, ui::button("pick", "?")->no_tab_stop()},
                       {"Konto:", account, ui::text_field("absent", 4)->shown(false)},
@@ -196,9 +204,9 @@ TEST_F(Kit, QtsOwnDialogsSpeakPolish)
     EXPECT_FALSE(is_open("file_picker"));
 }
 
-TEST_F(Kit, RefusalTurnsToThePageOfTheControlThatItNames)
+TEST_F(Kit, RefusalTurnsToThePageOfTheControlThatShowsItsField)
 {
-    sample->action = [this] { sample->refuse(nic_z_tego("Popraw...", "far")); };
+    sample->action = [this] { sample->refuse(nic_z_tego("Popraw...", &Typed::far)); };
     click("act");
     sample->log.clear();
     expect_message("Popraw...");

@@ -1,5 +1,9 @@
 #include "support/ui/off_screen.h"
 
+#include <gtest/gtest.h>
+
+#include <string_view>
+
 namespace qal::test {
 
 OffScreen::OffScreen()
@@ -17,6 +21,9 @@ OffScreen::OffScreen()
     qputenv("QT_NO_GLIB", "1");
     static const QtMessageHandler usual =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            // A refusal whose field no control shows would leave the focus where it was.
+            if (context.category && std::string_view(context.category) == "qal.refusal")
+                ADD_FAILURE() << text.toStdString();
             if (!text.startsWith("This plugin does not support"))
                 usual(type, context, text);
         });
