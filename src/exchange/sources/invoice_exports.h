@@ -27,5 +27,6 @@ Read<std::vector<Invoice>> read_exported_sheets(const QString& folder, const Inv
 /// The invoices of the XML file, read as real XML in its declared encoding. Refused when malformed, when it names
 /// an entity that it does not define, or when it holds no invoice at all.
 Read<std::vector<Invoice>> read_exported_xml(const InputFile& source, const InvoicePeriod& period);
+static_assert(is_file_reader(read_exported_xml));
 
 } // namespace qal

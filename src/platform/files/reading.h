@@ -66,6 +66,29 @@ struct Unreadable {
 template <class Rows>
 using Read = Result<Rows, Unreadable>;
 
+/// Whether a function has the readers' shape: the file, or its path where a library opens files by name, then whatever
+/// else the format needs (settings, a period, the other file of a pair); out, all of the rows or why there are none.
+template <class Function>
+inline constexpr bool has_reader_shape = false;
+template <class Rows, class... Needs>
+inline constexpr bool has_reader_shape<Read<Rows>(const InputFile&, Needs...)> = true;
+template <class Rows, class... Needs>
+inline constexpr bool has_reader_shape<Read<Rows>(const QString&, Needs...)> = true;
+
+/// A reader of another program's file, as the type of a function.
+template <class Function>
+concept FileReading = has_reader_shape<Function>;
+
+/// Holds a reader to the shape where it is declared, `static_assert(is_file_reader(read_payments));`: a function of
+/// another shape does not compile. Of an overloaded name, such as a reader with a throwing form that takes the path,
+/// it takes the one overload that gives a `Read`.
+template <class Rows, class Source, class... Needs>
+    requires FileReading<Read<Rows>(Source, Needs...)>
+consteval bool is_file_reader(Read<Rows> (*)(Source, Needs...))
+{
+    return true;
+}
+
 /// A line of a text file, without its line break.
 struct InputLine {
     qint64 number; ///< from 1
