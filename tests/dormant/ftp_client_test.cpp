@@ -3,7 +3,9 @@
 #include "support/ftp_server.h"
 #include "support/unwritable.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -113,6 +115,19 @@ TEST_F(FtpClient, ADownloadOntoAFullDiskNamesTheFileAndKeepsTheOldOne)
     EXPECT_THAT(told.messages, ElementsAre("Nie można zapisać pliku: " + local("plik.txt")));
     EXPECT_THAT(told.notes, testing::Not(testing::Contains("Gotowe...")));
     EXPECT_EQ(read_file(local("plik.txt")), "stara");
+}
+
+TEST_F(FtpClient, ADownloadPutInPlaceOfALinkLeavesTheFileThatItLedToAlone)
+{
+    ASSERT_TRUE(ftp.running());
+    ftp.place("plik.txt", "nowa treść");
+    replace_file(local("cudzy.txt"), "cudzy plik");
+    ASSERT_TRUE(QFile::link(local("cudzy.txt"), local("plik.txt")));
+    EXPECT_TRUE(FtpGet(server(), "plik.txt", local("plik.txt"), FtpTransfer::binary, told.notices));
+    EXPECT_EQ(read_file(local("cudzy.txt")), "cudzy plik");
+    EXPECT_FALSE(QFileInfo(local("plik.txt")).isSymLink());
+    EXPECT_EQ(read_file(local("plik.txt")), "nowa treść");
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("cudzy.txt", "plik.txt"));
 }
 
 TEST_F(FtpClient, NamesCannotLeaveTheFolderNorCarryAnotherCommand)

@@ -7,8 +7,12 @@
 // says why on its standard error, and neither the book nor the server has changed. A server silent for SILENCE seconds
 // (60 when not given) ends the transfer so.
 
+#include "companions/qal_transfer/mirror.h"
+#include "companions/qal_transfer/order.h"
+#include "companions/qal_transfer/outcome.h"
+#include "companions/qal_transfer/receive.h"
+#include "companions/qal_transfer/send.h"
 #include "companions/qal_transfer/server.h"
-#include "companions/qal_transfer/transfer.h"
 #include "platform/values/error.h"
 #include "shell/book.h"
 

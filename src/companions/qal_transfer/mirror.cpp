@@ -1,9 +1,15 @@
 #include "companions/qal_transfer/mirror.h"
 
+#include "companions/qal_transfer/sql_parts.h"
 #include "platform/values/error.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
 #include "shell/tables/registers.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
 
 namespace qal::transfer {
 namespace {
@@ -32,6 +38,24 @@ std::string column_type(const FieldSpec& field)
     return "VARCHAR(" + std::to_string(std::max(field.width, 1)) + ") NOT NULL";
 }
 
+/// Refuses a table of the server that lacks a column of the book's. An incremental sending that finds nothing changed
+/// would never name the columns, and would record a transfer that the table cannot hold.
+void check_columns(Server& server, const AnyTable& table)
+{
+    QStringList held;
+    Server::Rows columns(server,
+                         "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=DATABASE() AND "
+                         "TABLE_NAME=?",
+                         {QString::fromLatin1(table.name).toLower().toStdString()});
+    while (columns.next())
+        held << QString::fromUtf8(columns.at(0).value_or(std::string_view())).toLower();
+    for (const RowField& field : table.row_type().fields) {
+        if (!held.contains(field.name.toLower()))
+            throw Error(ErrorKind::damaged, "Tabela " + QString::fromLatin1(table.name).toLower() +
+                                                " na serwerze bazy danych nie ma kolumny " + field.name + '.');
+    }
+}
+
 } // namespace
 
 std::span<const AnyTable> mirrored_tables()
@@ -42,6 +66,14 @@ std::span<const AnyTable> mirrored_tables()
 std::string server_name(const AnyTable& table)
 {
     return Server::quoted(QString::fromLatin1(table.name).toLower());
+}
+
+std::vector<std::string> field_names(const AnyTable& table)
+{
+    std::vector<std::string> names;
+    for (const RowField& field : table.row_type().fields)
+        names.push_back(Server::quoted(field.name));
+    return names;
 }
 
 std::vector<std::string> layout_statements()
@@ -61,17 +93,34 @@ std::vector<std::string> layout_statements()
         "qal_klient INT NOT NULL, qal_rok INT NOT NULL, qal_nr INT NOT NULL, odebrano DATETIME NOT NULL, "
         "PRIMARY KEY (qal_klient, qal_rok)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin"};
     for (const AnyTable& table : tables) {
-        std::string sql =
-            "CREATE TABLE IF NOT EXISTS " + server_name(table) +
-            " (qal_klient INT NOT NULL, qal_rok INT NOT NULL, qal_recno BIGINT NOT NULL, qal_nr INT NOT NULL, "
-            "qal_skrot BIGINT NOT NULL, qal_usuniety TINYINT NOT NULL";
+        std::vector<std::string> columns;
+        std::vector<std::string> key;
+        for (const LeadColumn& column : lead_columns) {
+            columns.push_back(column.name + std::string(" ") + column.type + " NOT NULL");
+            if (column.key)
+                key.emplace_back(column.name);
+        }
         for (const RowField& field : table.row_type().fields)
-            sql += ", " + Server::quoted(field.name) + ' ' + column_type(field);
-        sql += ", PRIMARY KEY (qal_klient, qal_rok, qal_recno), KEY po_transferze (qal_klient, qal_rok, qal_nr)) "
-               "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin";
+            columns.push_back(Server::quoted(field.name) + ' ' + column_type(field));
+        std::string sql = "CREATE TABLE IF NOT EXISTS " + server_name(table) + " (" + joined(columns, ", ") +
+                          ", PRIMARY KEY (" + joined(key, ", ") +
+                          "), KEY po_transferze (qal_klient, qal_rok, qal_nr)) "
+                          "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin";
         statements.push_back(std::move(sql));
     }
     return statements;
+}
+
+void use_database(Server& server, const QString& database, bool create)
+{
+    const std::string name = Server::quoted(database);
+    if (create)
+        server.execute("CREATE DATABASE IF NOT EXISTS " + name + " CHARACTER SET utf8mb4 COLLATE utf8mb4_bin");
+    server.execute("USE " + name);
+    for (const std::string& statement : layout_statements())
+        server.execute(statement);
+    for (const AnyTable& table : tables)
+        check_columns(server, table);
 }
 
 Cell server_cell(const FieldSpec& field, std::string_view stored, qint64 number)

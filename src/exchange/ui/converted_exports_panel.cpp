@@ -1,7 +1,6 @@
 #include "exchange/ui/converted_exports_panel.h"
 
 #include "exchange/sources/converted_exports.h"
-#include "exchange/ui/listed_source_panel.h"
 #include "platform/ui/grid.h"
 #include "platform/values/text.h"
 #include "shell/settings/general_settings.h"
@@ -55,55 +54,25 @@ private:
     ui::Grid<ConvertedRow>* rows_ = ui::grid<ConvertedRow>("grid1");
 };
 
-class ConvertedExportsPanel : public ListedSourcePanel {
-public:
-    explicit ConvertedExportsPanel(SourceWork& work) : ListedSourcePanel(work, 8, "*.txt")
-    {
-        std::vector<ui::Items> rows;
-        accounts_.add_to(rows);
-        lay_out(rows);
-    }
-
-    void show(const SourceSettings& settings) override
-    {
-        show_folder(settings.folders[4]);
-        accounts_.show(settings.type8);
-    }
-
-    void take(SourceSettings& settings) const override
-    {
-        settings.folders[4] = folder_->value();
-        accounts_.take(settings.type8);
-    }
-
-    AfterConversion convert(const QString& path) override
-    {
-        const auto answer =
-            run_converter(path, {work_.general.std_ask_pth, work_.general.std_temp_qv, work_.companions}, work_.paths,
-                          work_.year_folder);
-        if (!answer) {
-            refuse(answer.refusal());
-            return AfterConversion::stays_open;
-        }
-        ConvertedRowsWindow review(*answer);
-        review.run();
-        const auto made =
-            convert_invoices(work_.book, converted_invoices(review.rows()),
-                             converted_rules(accounts_.prefix(), accounts_.net_account(), accounts_.vat_account()),
-                             work_.folder, as_marked_1250_sales_list);
-        // The title counts the files written.
-        return announce(*this, made, QString("Gotowe...%1").arg(made ? made->files.size() : 0, 5));
-    }
-
-private:
-    PanelAccounts accounts_ = panel_accounts("8");
-};
-
 } // namespace
 
-SourcePanel* converted_exports_panel(SourceWork& work)
+AfterConversion convert_exports(SourcePanel& panel, SourceWork& work, const PanelAccounts& accounts,
+                                const QString& path)
 {
-    return new ConvertedExportsPanel(work);
+    const auto answer = run_converter(path, {work.general.std_ask_pth, work.general.std_temp_qv, work.companions},
+                                      work.paths, work.year_folder);
+    if (!answer) {
+        panel.refuse(answer.refusal());
+        return AfterConversion::stays_open;
+    }
+    ConvertedRowsWindow review(*answer);
+    review.run();
+    const auto made =
+        convert_invoices(work.book, converted_invoices(review.rows()),
+                         converted_rules(accounts.prefix(), accounts.net_account(), accounts.vat_account()),
+                         work.folder, as_marked_1250_sales_list);
+    // The title counts the files written.
+    return announce(panel, made, QString("Gotowe...%1").arg(made ? made->files.size() : 0, 5));
 }
 
 } // namespace qal

@@ -4,7 +4,9 @@
 
 namespace qal {
 
-/// "Typ - 8": another program's export of sales invoices, converted by our companion and looked over in a grid.
-SourcePanel* converted_exports_panel(SourceWork& work);
+/// "Typ - 8": another program's export of sales invoices, converted by our companion, looked over and corrected in a
+/// grid, then posted.
+AfterConversion convert_exports(SourcePanel& panel, SourceWork& work, const PanelAccounts& accounts,
+                                const QString& path);
 
 } // namespace qal

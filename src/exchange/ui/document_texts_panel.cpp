@@ -16,7 +16,7 @@ public:
     {
         std::vector<ui::Items> rows{{"Dane pobierz z foldera:", folder_, "(e_dokum.txt i e_kontr.txt)"}};
         sales_.add_to(rows);
-        purchases_.add_to(rows, "Dostawcy", "Konto kosztu (netto)");
+        purchases_.add_to(rows, Contractors::suppliers);
         lay_out(rows);
     }
 

@@ -1,90 +1,27 @@
 #include "exchange/ui/invoice_lists_panel.h"
 
 #include "exchange/sources/invoice_lists.h"
-#include "exchange/ui/listed_source_panel.h"
+#include "platform/files/reading.h"
 
 namespace qal {
-namespace {
 
-class PurchaseListPanel : public ListedSourcePanel {
-public:
-    explicit PurchaseListPanel(SourceWork& work) : ListedSourcePanel(work, 6, "rep*.csv")
-    {
-        std::vector<ui::Items> rows;
-        accounts_.add_to(rows, "Dostawcy", "Konto kosztu (netto)");
-        lay_out(rows);
-    }
-
-    void show(const SourceSettings& settings) override
-    {
-        show_folder(settings.folders[2]);
-        accounts_.show(settings.type6);
-    }
-
-    void take(SourceSettings& settings) const override
-    {
-        settings.folders[2] = folder_->value();
-        accounts_.take(settings.type6);
-    }
-
-    AfterConversion convert(const QString& path) override
-    {
-        const InvoiceRules rules =
-            purchase_list_rules(accounts_.prefix(), accounts_.net_account(), accounts_.vat_account());
-        return post_invoices(*this, work_, purchase_list_invoices(InputFile::read(path)), rules, as_852_purchase_list);
-    }
-
-private:
-    PanelAccounts accounts_ = panel_accounts("6");
-};
-
-class SalesListPanel : public ListedSourcePanel {
-public:
-    explicit SalesListPanel(SourceWork& work) : ListedSourcePanel(work, 7, "rej*.csv")
-    {
-        std::vector<ui::Items> rows;
-        accounts_.add_to(rows);
-        lay_out(rows);
-    }
-
-    void show(const SourceSettings& settings) override
-    {
-        show_folder(settings.folders[3]);
-        accounts_.show(settings.type7);
-    }
-
-    void take(SourceSettings& settings) const override
-    {
-        settings.folders[3] = folder_->value();
-        accounts_.take(settings.type7);
-    }
-
-    AfterConversion convert(const QString& path) override
-    {
-        const QString prefix = accounts_.contractors->value();
-        if (const auto refused = sales_list_prefix_refused(prefix)) {
-            refuse(*refused);
-            return AfterConversion::stays_open;
-        }
-        return post_invoices(*this, work_, sales_list_invoices(InputFile::read(path), prefix),
-                             sales_list_rules(accounts_.net_account(), accounts_.vat_account()),
-                             as_marked_1250_sales_list);
-    }
-
-private:
-    PanelAccounts accounts_ = panel_accounts("7");
-};
-
-} // namespace
-
-SourcePanel* purchase_list_panel(SourceWork& work)
+AfterConversion convert_purchase_list(SourcePanel& panel, SourceWork& work, const PanelAccounts& accounts,
+                                      const QString& path)
 {
-    return new PurchaseListPanel(work);
+    const InvoiceRules rules = purchase_list_rules(accounts.prefix(), accounts.net_account(), accounts.vat_account());
+    return post_invoices(panel, work, purchase_list_invoices(InputFile::read(path)), rules, as_852_purchase_list);
 }
 
-SourcePanel* sales_list_panel(SourceWork& work)
+AfterConversion convert_sales_list(SourcePanel& panel, SourceWork& work, const PanelAccounts& accounts,
+                                   const QString& path)
 {
-    return new SalesListPanel(work);
+    const QString prefix = accounts.contractors->value();
+    if (const auto refused = sales_list_prefix_refused(prefix)) {
+        panel.refuse(*refused);
+        return AfterConversion::stays_open;
+    }
+    return post_invoices(panel, work, sales_list_invoices(InputFile::read(path), prefix),
+                         sales_list_rules(accounts.net_account(), accounts.vat_account()), as_marked_1250_sales_list);
 }
 
 } // namespace qal

@@ -12,7 +12,7 @@ public:
     {
         std::vector<ui::Items> rows;
         sales_.add_to(rows);
-        purchases_.add_to(rows, "Dostawcy", "Konto kosztu (netto)");
+        purchases_.add_to(rows, Contractors::suppliers);
         lay_out(rows, {purchase_});
         // The sales go to the invoice sheet's accounts: one setting, shown on both pages.
         sales_.share(work.shared, "sales");
@@ -20,14 +20,14 @@ public:
 
     void show(const SourceSettings& settings) override
     {
-        show_folder(settings.folders[6]);
+        show_folder(settings);
         sales_.show(settings.sales);
         purchases_.show(settings.purchases);
     }
 
     void take(SourceSettings& settings) const override
     {
-        settings.folders[6] = folder_->value();
+        take_folder(settings);
         sales_.take(settings.sales);
         purchases_.take(settings.purchases);
     }

@@ -3,12 +3,18 @@
 #include "platform/files/paths.h"
 
 namespace qal {
+namespace {
+
+/// `IMP.MEM` keeps the folders of types 4 to 10 in `folders`, from "imp_pth4" on.
+constexpr int first_numbered_folder = 4;
+
+} // namespace
 
 ListedSourcePanel::ListedSourcePanel(SourceWork& work, int number, QString wildcard)
     : SourcePanel(QString("pg_typ%1").arg(number), QString("bt_gen%1").arg(number)), work_(work),
       folder_(path_field(QString("pole_pth%1").arg(number))),
-      files_(QString("pole_lista%1").arg(number), QString("lab_files%1").arg(number)), wildcard_(std::move(wildcard)),
-      list_name_(QString("pole_lista%1").arg(number))
+      files_(QString("pole_lista%1").arg(number), QString("lab_files%1").arg(number)), number_(number),
+      wildcard_(std::move(wildcard)), list_name_(QString("pole_lista%1").arg(number))
 {
     folder_->on_typed([this] { refresh(); });
 }
@@ -26,10 +32,15 @@ void ListedSourcePanel::lay_out(std::vector<ui::Items> rows, ui::Items extra)
     }));
 }
 
-void ListedSourcePanel::show_folder(const QString& folder)
+void ListedSourcePanel::show_folder(const SourceSettings& settings)
 {
-    folder_->set_value(folder);
+    folder_->set_value(settings.folders.at(size_t(number_ - first_numbered_folder)));
     refresh();
+}
+
+void ListedSourcePanel::take_folder(SourceSettings& settings) const
+{
+    settings.folders.at(size_t(number_ - first_numbered_folder)) = folder_->value();
 }
 
 AfterConversion ListedSourcePanel::generate()

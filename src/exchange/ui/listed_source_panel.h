@@ -20,8 +20,10 @@ protected:
     virtual AfterConversion convert(const QString& path) = 0;
     /// The folder's own fields, the given rows, the list and "Generuj".
     void lay_out(std::vector<ui::Items> rows, ui::Items extra = {});
-    /// Shows the folder and lists its files.
-    void show_folder(const QString& folder);
+    /// Shows the type's folder, stored under its number, and lists its files.
+    void show_folder(const SourceSettings& settings);
+    /// Puts the folder back into its member.
+    void take_folder(SourceSettings& settings) const;
 
     SourceWork& work_;
     ui::TextField* folder_;
@@ -30,6 +32,7 @@ protected:
 private:
     void refresh() { files_.refresh(work_.real_folder(folder_->value()), wildcard_); }
 
+    int number_;
     QString wildcard_;
     QString list_name_;
 };

@@ -141,11 +141,11 @@ InvoiceRules PanelAccounts::rules() const
     return {.contractors = prefix(), .net = net_account(), .vat = vat_account()};
 }
 
-void PanelAccounts::add_to(std::vector<ui::Items>& rows, const QString& contractors_caption,
-                           const QString& net_caption) const
+void PanelAccounts::add_to(std::vector<ui::Items>& rows, Contractors whose) const
 {
-    rows.push_back({contractors_caption, contractors});
-    rows.push_back({net_caption, net});
+    const bool suppliers = whose == Contractors::suppliers;
+    rows.push_back({suppliers ? "Dostawcy" : "Odbiorcy", contractors});
+    rows.push_back({suppliers ? "Konto kosztu (netto)" : "Konto przychodu (netto)", net});
     rows.push_back({"Konto VAT", vat});
 }
 

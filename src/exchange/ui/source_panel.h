@@ -10,7 +10,8 @@
 
 // A source type is one panel of the converter window: a page of its own, captioned "Typ - N", with its fields, its
 // "Generuj" and, for most, a test that the window's timer runs to enable that button. Adding a type is a panel class
-// and one line in `source_types()`:
+// and one line in `source_types()`; a type that converts a file chosen from a list with one set of accounts is only
+// that line, `listed_invoices(...)` of "exchange/ui/listed_invoice_panel.h". A panel of its own:
 //
 //     class TabListPanel : public SourcePanel {
 //     public:
@@ -136,6 +137,12 @@ ui::MaskedField* account_field(const QString& name);
 /// A typed folder or file name.
 ui::TextField* path_field(const QString& name);
 
+/// Whose invoices a panel's accounts post, which names the contractor and net fields.
+enum class Contractors {
+    customers, ///< "Odbiorcy" and "Konto przychodu (netto)"
+    suppliers, ///< "Dostawcy" and "Konto kosztu (netto)"
+};
+
 /// The three accounts of a panel from their fields: the contractor prefix and the revenue and VAT accounts.
 struct PanelAccounts {
     ui::MaskedField* contractors;
@@ -153,8 +160,7 @@ struct PanelAccounts {
     /// The accounts as posting rules: the contractor prefix, the net and the VAT account.
     InvoiceRules rules() const;
     /// The fields, captioned, as rows of a form after `rows`.
-    void add_to(std::vector<ui::Items>& rows, const QString& contractors_caption = "Odbiorcy",
-                const QString& net_caption = "Konto przychodu (netto)") const;
+    void add_to(std::vector<ui::Items>& rows, Contractors contractors = Contractors::customers) const;
 };
 PanelAccounts panel_accounts(const QString& suffix);
 

@@ -7,6 +7,7 @@
 #include "exchange/ui/invoice_sheet_panel.h"
 #include "exchange/ui/invoice_tab_list_panel.h"
 #include "exchange/ui/invoice_xml_panel.h"
+#include "exchange/ui/listed_invoice_panel.h"
 #include "exchange/ui/stock_count_panel.h"
 #include "exchange/ui/table_copy_panel.h"
 
@@ -15,9 +16,15 @@ namespace qal {
 std::vector<SourceType> source_types()
 {
     return {
-        {1, invoice_sheet_panel, {2}},       {2, invoice_exports_panel, {1}},   {3, stock_count_panel, {}},
-        {4, invoice_tab_list_panel, {1, 2}}, {5, document_texts_panel, {1, 2}}, {6, purchase_list_panel, {}},
-        {7, sales_list_panel, {}},           {8, converted_exports_panel, {}},  {9, table_copy_panel, {}},
+        {1, invoice_sheet_panel, {2}},
+        {2, invoice_exports_panel, {1}},
+        {3, stock_count_panel, {}},
+        {4, invoice_tab_list_panel, {1, 2}},
+        {5, document_texts_panel, {1, 2}},
+        listed_invoices({6, "rep*.csv", &SourceSettings::type6, Contractors::suppliers, convert_purchase_list}),
+        listed_invoices({7, "rej*.csv", &SourceSettings::type7, Contractors::customers, convert_sales_list}),
+        listed_invoices({8, "*.txt", &SourceSettings::type8, Contractors::customers, convert_exports}),
+        {9, table_copy_panel, {}},
         {10, invoice_xml_panel, {}},
     };
 }

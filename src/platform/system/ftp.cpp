@@ -1,7 +1,9 @@
 #include "platform/system/ftp.h"
 
+#include "platform/system/no_follow.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -55,7 +57,7 @@ size_t to_listing(char* data, size_t size, size_t count, void* target)
 
 size_t to_file(char* data, size_t size, size_t count, void* file)
 {
-    return size_t(static_cast<QSaveFile*>(file)->write(data, qint64(size * count)));
+    return size_t(static_cast<QFile*>(file)->write(data, qint64(size * count)));
 }
 
 size_t from_file(char* data, size_t size, size_t count, void* file)
@@ -175,21 +177,24 @@ FtpEnd FtpConnection::get(const QString& remote, const QString& local, FtpTransf
 {
     if (!fits_ftp_command(remote) || remote.isEmpty())
         return FtpEnd::refused;
-    QSaveFile file(local);
-    if (!file.open(QIODevice::WriteOnly))
+    // The file comes under a name of its own and then takes the local name's place: a link put there by another
+    // user of the folder is replaced, never written through.
+    const QString temporary = local + ".~" + QString::number(QRandomGenerator::system()->generate64(), 36);
+    const std::unique_ptr<QFile> file = create_new_file(temporary, local);
+    if (!file)
         return FtpEnd::local_file;
     const bool arrived = session_->perform(session_->address(session_->absolute(remote)), [&] {
         curl_easy_setopt(session_->curl, CURLOPT_WRITEFUNCTION, to_file);
-        curl_easy_setopt(session_->curl, CURLOPT_WRITEDATA, &file);
+        curl_easy_setopt(session_->curl, CURLOPT_WRITEDATA, file.get());
         curl_easy_setopt(session_->curl, CURLOPT_TRANSFERTEXT, long(transfer == FtpTransfer::ascii));
     });
-    if (!arrived) {
-        const bool written = file.error() == QFileDevice::NoError;
-        file.cancelWriting();
-        return written ? FtpEnd::refused : FtpEnd::local_file;
+    const bool written = file->error() == QFileDevice::NoError && file->flush() && sync_to_disk(*file);
+    file->close();
+    if (!arrived || !written || !put_in_place(temporary, local)) {
+        QFile::remove(temporary);
+        return arrived || !written ? FtpEnd::local_file : FtpEnd::refused;
     }
-    // What is still buffered goes out first: a failure at the commit's own flush would go unnoticed.
-    return file.flush() && file.commit() ? FtpEnd::done : FtpEnd::local_file;
+    return FtpEnd::done;
 }
 
 FtpEnd FtpConnection::put(const QString& local, const QString& remote, FtpTransfer transfer)

@@ -1,6 +1,7 @@
 #include "platform/system/no_follow.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +48,11 @@ std::unique_ptr<QFile> open_to_append(const QString& path)
 {
     return opened(::open(native(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666),
                   QIODevice::WriteOnly | QIODevice::Append);
+}
+
+bool put_in_place(const QString& from, const QString& to)
+{
+    return ::rename(native(from).constData(), native(to).constData()) == 0;
 }
 
 bool is_link(const QString& path)

@@ -20,6 +20,10 @@ std::unique_ptr<QFile> open_to_append(const QString& path);
 /// Whether `path` is itself a symbolic link, wherever it leads.
 bool is_link(const QString& path);
 
+/// Gives `from` the name `to`, in one step: whatever stood at `to`, a link too, is replaced, and a file that a link
+/// there led to is left alone.
+bool put_in_place(const QString& from, const QString& to);
+
 /// Writes what the open file holds through to the disk.
 bool sync_to_disk(QFile& file);
 

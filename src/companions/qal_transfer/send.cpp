@@ -1,0 +1,217 @@
+#include "companions/qal_transfer/send.h"
+
+#include "companions/qal_transfer/digests.h"
+#include "companions/qal_transfer/mirror.h"
+#include "companions/qal_transfer/row_encoding.h"
+#include "companions/qal_transfer/sql_parts.h"
+#include "companions/qal_transfer/upload.h"
+#include "platform/store/transaction.h"
+#include "shell/book.h"
+#include "shell/tables/journal.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace qal::transfer {
+namespace {
+
+/// What a sending needs to know of one table.
+struct SentTable {
+    const Order& order;
+    Cell transfer;              ///< the transfer's number
+    std::string name;           ///< on the server
+    std::string select;         ///< the book's rows in the columns of `column_list`, for the alias "t"
+    std::vector<Cell> of_table; ///< the client, the year and the table's name, which key the server's summary
+    LeftBehind left_behind;
+};
+
+SentTable sent_table(const Order& order, const AnyTable& table, int number)
+{
+    SentTable sent{.order = order,
+                   .transfer = number_cell(number),
+                   .name = server_name(table),
+                   .select = "SELECT " + column_list(table.row_type(), "t") + " FROM " + table.name + " t",
+                   .of_table = client_year(order),
+                   .left_behind = {.text = order.left_out.toStdString()}};
+    sent.of_table.push_back(QString::fromLatin1(table.name).toLower().toStdString());
+    // Debt collection leaves one kind of document behind, which then counts as gone from the book.
+    if (std::string_view(table.name) == ZAPISY.name && order.kind == Order::Kind::collection && order.left_out != u"XX")
+        sent.left_behind.column = RowColumns::of(&Zapis::symbol);
+    return sent;
+}
+
+/// Hands the book's rows to the upload with the columns that lead them on the server, and counts them.
+class RowSender {
+public:
+    RowSender(Server& server, const SentTable& sent, const AnyTable& table, qint64 carried, const RowCount& count)
+        : upload_(server, table, sent.order.everything), type_(table.row_type()), carried_(carried), count_(count)
+    {
+        lead_.client = number_cell(sent.order.client);
+        lead_.year = number_cell(sent.order.year);
+        lead_.transfer = sent.transfer;
+    }
+
+    void send(const Statement& local, qint64 digest)
+    {
+        lead_.recno = number_cell(local.whole(RowColumns::recno));
+        lead_.digest = number_cell(digest);
+        lead_.mark = number_cell(local.whole(RowColumns::deleted) != 0 ? 1 : 0);
+        upload_.add(lead_, local);
+        if (++sent_ % rows_per_count == 0 && count_)
+            count_(carried_ + sent_);
+    }
+
+    /// Waits until the server holds every row sent, and tells how many they are.
+    qint64 finish()
+    {
+        upload_.flush();
+        upload_.wait();
+        return sent_;
+    }
+
+    const RowType& type() const { return type_; }
+
+private:
+    Upload upload_;
+    const RowType& type_;
+    Lead lead_;
+    const qint64 carried_;
+    const RowCount& count_;
+    qint64 sent_ = 0;
+};
+
+/// Sends all of the table's rows, the server's having been deleted.
+qint64 send_all(const Book& book, Server& server, const SentTable& table, RowSender& sender)
+{
+    Blocks blocks;
+    Statement local = book.sql(table.select + " ORDER BY t.recno");
+    while (local.next()) {
+        if (table.left_behind(local))
+            continue;
+        const qint64 digest = book_digest(local, sender.type());
+        blocks[local.whole(RowColumns::recno) / block_size].add(digest);
+        sender.send(local, digest);
+    }
+    const qint64 sent = sender.finish();
+    save_blocks(server, table.of_table, blocks, {});
+    return sent;
+}
+
+/// Sends the block's rows whose digests differ from the server's, and gathers those that the book no longer has.
+void send_block(const Book& book, Server& server, const SentTable& table, const Scan& book_rows, qint64 block,
+                RowSender& sender, std::vector<qint64>& gone)
+{
+    const qint64 first = block * block_size;
+    const qint64 last = first + block_size - 1;
+    std::unordered_map<qint64, qint64> known;
+    std::vector<Cell> range = client_year(table.order);
+    range.push_back(number_cell(first));
+    range.push_back(number_cell(last));
+    {
+        Server::Rows rows(server,
+                          "SELECT qal_recno, qal_skrot FROM " + table.name +
+                              " WHERE qal_klient=? AND qal_rok=? AND qal_recno BETWEEN ? AND ? AND qal_usuniety<" +
+                              std::to_string(gone_from_book),
+                          range);
+        while (rows.next())
+            known[std::stoll(std::string(*rows.at(0)))] = std::stoll(std::string(*rows.at(1)));
+    }
+    Statement local =
+        book.sql(table.select + " WHERE t.recno BETWEEN ? AND ? ORDER BY t.recno", whole(first), whole(last));
+    while (local.next()) {
+        const qint64 recno = local.whole(RowColumns::recno);
+        const auto digest = book_rows.digest_of(recno);
+        if (!digest)
+            continue;
+        const auto found = known.find(recno);
+        const bool same = found != known.end() && found->second == *digest;
+        if (found != known.end())
+            known.erase(found);
+        if (!same)
+            sender.send(local, *digest);
+    }
+    for (const auto& [recno, digest] : known)
+        gone.push_back(recno);
+}
+
+/// Sends the rows of the blocks that changed, keeps their summaries, and marks the rows that the book no longer has.
+qint64 send_changes(const Book& book, Server& server, const SentTable& table, const Scan& book_rows,
+                    const std::vector<qint64>& changed, RowSender& sender)
+{
+    std::vector<qint64> gone;
+    for (const qint64 block : changed)
+        send_block(book, server, table, book_rows, block, sender, gone);
+    qint64 sent = sender.finish();
+    Blocks now_held;
+    std::vector<qint64> emptied;
+    for (const qint64 block : changed) {
+        if (const auto found = book_rows.blocks.find(block); found != book_rows.blocks.end())
+            now_held[block] = found->second;
+        else
+            emptied.push_back(block);
+    }
+    save_blocks(server, table.of_table, now_held, emptied);
+
+    // What the book no longer holds stays on the server marked as gone, so that a receiver drops it too.
+    for (const qint64 recno : gone) {
+        std::vector<Cell> cells{table.transfer};
+        for (Cell& cell : client_year(table.order))
+            cells.push_back(std::move(cell));
+        cells.push_back(number_cell(recno));
+        server.execute("UPDATE " + table.name + " SET qal_usuniety=" + std::to_string(gone_from_book) +
+                           ", qal_skrot=0, qal_nr=? WHERE qal_klient=? AND qal_rok=? AND qal_recno=?",
+                       cells);
+        ++sent;
+    }
+    return sent;
+}
+
+qint64 send_table(const Book& book, Server& server, const Order& order, const AnyTable& table, int number,
+                  qint64 carried, const RowCount& count)
+{
+    const SentTable sent = sent_table(order, table, number);
+    if (order.everything) {
+        server.execute("DELETE FROM " + sent.name + " WHERE qal_klient=? AND qal_rok=?", client_year(order));
+        server.execute("DELETE FROM qal_bloki WHERE qal_klient=? AND qal_rok=? AND tabela=?", sent.of_table);
+        RowSender sender(server, sent, table, carried, count);
+        return send_all(book, server, sent, sender);
+    }
+    // First the digests of the book's rows, and the blocks where they differ from what the server has.
+    const Scan book_rows = scan_book(book, table, sent.select, sent.left_behind);
+    const std::vector<qint64> changed = changed_blocks(book_rows.blocks, held_blocks(server, sent.of_table));
+    RowSender sender(server, sent, table, carried, count);
+    return send_changes(book, server, sent, book_rows, changed, sender);
+}
+
+} // namespace
+
+Outcome send(const Book& book, Server& server, const Order& order, const RowCount& count)
+{
+    // A full transfer replaces the client's rows, so that no key can repeat, and the server may load them in bulk.
+    if (order.everything)
+        server.execute("SET SESSION unique_checks=0, foreign_key_checks=0");
+    server.execute("START TRANSACTION");
+    const int number = as_number(
+        server.single("SELECT COALESCE(MAX(qal_nr),0)+1 FROM qal_transfery WHERE qal_klient=? AND qal_rok=? FOR UPDATE",
+                      client_year(order)));
+    Outcome outcome{.number = number};
+    {
+        const Transaction reading = book.read();
+        for (const AnyTable& table : mirrored_tables())
+            outcome.rows += send_table(book, server, order, table, number, outcome.rows, count);
+    }
+    std::vector<Cell> batch = client_year(order);
+    for (Cell cell :
+         {number_cell(number), Cell(std::string(1, char(order.kind))), text_cell(order.everything ? "ALL" : "INC"),
+          text_cell(order.customers), text_cell(order.suppliers), text_cell(order.fiscal_year),
+          text_cell(order.first_day), text_cell(order.last_day), number_cell(outcome.rows)})
+        batch.push_back(std::move(cell));
+    server.execute("INSERT INTO qal_transfery (qal_klient, qal_rok, qal_nr, typ, zakres, odbiorcy, dostawcy, "
+                   "rok_bilansowy, okres_od, okres_do, wierszy, wyslano) VALUES (?,?,?,?,?,?,?,?,?,?,?,NOW())",
+                   batch);
+    server.execute("COMMIT");
+    return outcome;
+}
+
+} // namespace qal::transfer

@@ -1,0 +1,119 @@
+#include "companions/qal_transfer/upload.h"
+
+#include "companions/qal_transfer/row_encoding.h"
+#include "companions/qal_transfer/sql_parts.h"
+#include "platform/values/error.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace qal::transfer {
+namespace {
+
+/// Rows to a load: the server takes them as one file, which it reads while the next is gathered.
+constexpr size_t rows_per_load = 10'000;
+
+} // namespace
+
+Upload::Upload(Server& server, const AnyTable& table, bool overlapped)
+    : server_(server), type_(table.row_type()), overlapped_(overlapped)
+{
+    std::vector<std::string> columns;
+    std::vector<std::string> updates;
+    for (const LeadColumn& column : lead_columns) {
+        columns.emplace_back(column.name);
+        if (!column.key)
+            updates.push_back(column.name + std::string("=VALUES(") + column.name + ')');
+    }
+    for (std::string& name : field_names(table)) {
+        updates.push_back(name + "=VALUES(" + name + ')');
+        columns.push_back(std::move(name));
+    }
+    width_ = columns.size();
+    head_ = "INSERT INTO " + server_name(table) + " (" + joined(columns, ",") + ") VALUES ";
+    tail_ = " ON DUPLICATE KEY UPDATE " + joined(updates, ",");
+    load_ = "LOAD DATA LOCAL INFILE 'qal' REPLACE INTO TABLE " + server_name(table) +
+            " CHARACTER SET utf8mb4 FIELDS TERMINATED BY '\\t' ESCAPED BY '\\\\' LINES TERMINATED BY '\\n' (" +
+            joined(columns, ",") + ')';
+    local_ = server.takes_local_data(server_name(table));
+}
+
+Upload::~Upload()
+{
+    if (loading_.joinable())
+        loading_.join();
+}
+
+void Upload::add(const Lead& lead, const Statement& local)
+{
+    if (!local_) {
+        for (const LeadColumn& column : lead_columns)
+            cells_.push_back(lead.*column.member);
+        for (Cell& cell : server_row(local, type_))
+            cells_.push_back(std::move(cell));
+    } else {
+        for (const LeadColumn& column : lead_columns) {
+            append_load_cell(data_, lead.*column.member);
+            data_ += '\t';
+        }
+        append_load_fields(data_, local, type_);
+    }
+    if (++rows_ == (local_ ? rows_per_load : rows_per_upload))
+        flush();
+}
+
+void Upload::flush()
+{
+    if (rows_ == 0)
+        return;
+    if (local_) {
+        wait();
+        loaded_.swap(data_);
+        data_.clear();
+        if (overlapped_) {
+            loading_ = std::thread([this] {
+                try {
+                    load();
+                } catch (...) {
+                    failure_ = std::current_exception();
+                }
+            });
+        } else {
+            load();
+        }
+    } else {
+        insert();
+    }
+    cells_.clear();
+    rows_ = 0;
+}
+
+void Upload::wait()
+{
+    if (loading_.joinable())
+        loading_.join();
+    if (failure_)
+        std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
+void Upload::load()
+{
+    if (!server_.load(load_, loaded_))
+        throw Error(ErrorKind::io, "Serwer bazy danych przestał przyjmować dane.");
+}
+
+void Upload::insert()
+{
+    const std::string marks = placeholders(width_);
+    for (size_t first = 0; first < rows_; first += rows_per_upload) {
+        const size_t count = std::min(rows_per_upload, rows_ - first);
+        std::string sql = head_;
+        for (size_t row = 0; row < count; ++row)
+            sql += (row == 0 ? "" : ",") + marks;
+        const auto begin = cells_.begin() + std::ptrdiff_t(first * width_);
+        server_.execute(sql + tail_, std::vector<Cell>(begin, begin + std::ptrdiff_t(count * width_)));
+    }
+}
+
+} // namespace qal::transfer

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "companions/qal_transfer/mirror.h"
+#include "platform/store/statement.h"
+
+#include <exception>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qal::transfer {
+
+/// Writes rows of one table to the server: as local data where the server takes it, which is many times faster,
+/// else a statement for each few hundred. With `overlapped` the server loads one part on a thread of its own while
+/// the next is read.
+class Upload {
+public:
+    Upload(Server& server, const AnyTable& table, bool overlapped);
+    Upload(const Upload&) = delete;
+    Upload& operator=(const Upload&) = delete;
+    ~Upload();
+
+    /// The row on which `local` stands, with the columns that lead it on the server.
+    void add(const Lead& lead, const Statement& local);
+
+    /// Sends what is gathered; with `overlapped` the server may still be loading it on return.
+    void flush();
+
+    /// Waits until the server has all that was sent; rethrows its failure.
+    void wait();
+
+private:
+    void load();
+    void insert();
+
+    Server& server_;
+    const RowType& type_;
+    const bool overlapped_;
+    size_t width_ = 0;
+    std::string head_;
+    std::string tail_;
+    std::string load_;
+    bool local_ = true;
+    std::vector<Cell> cells_;
+    std::string data_;
+    std::string loaded_;
+    std::thread loading_;
+    std::exception_ptr failure_;
+    size_t rows_ = 0;
+};
+
+} // namespace qal::transfer
