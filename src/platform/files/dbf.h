@@ -63,8 +63,8 @@ private:
 
     std::unique_ptr<State> state_;
 };
-static_assert(is_file_reader<DbfRecords, const InputFile&>(DbfRecords::open));
-static_assert(is_file_reader<DbfRecords, const QString&>(DbfRecords::open));
+static_assert(is_file_reader<const InputFile&>(DbfRecords::open));
+static_assert(is_file_reader<const QString&>(DbfRecords::open));
 /// The same for a table that must be whole: `read_dbf(path).as<Row>()`.
 DbfTable read_dbf(const QString& path);
 
