@@ -227,7 +227,7 @@ TEST(FtpListing, RefusesALineOfNoKnownFormNamingTheFolderAndTheLine)
         {"-rw-r--r--   1 ftp  ftp       512 wyciąg.txt", "-rw-r--r--   1 ftp  ftp       512 wyciąg.txt"},
         {"-rw-r--r--   1 ftp  ftp      dużo Jan 02 12:00 a.txt",
          "-rw-r--r--   1 ftp  ftp      dużo Jan 02 12:00 a.txt"},
-        {"ls: cannot open directory .", "ls: cannot open directory ."},
+        {"550 Permission denied", "550 Permission denied"},
     };
     for (const auto& [line, refusal] : cases) {
         const auto listed = parse_ftp_listing({"/wyciagi/", file + line + "\r\n" + file});
