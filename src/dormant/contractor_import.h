@@ -17,9 +17,11 @@ struct ImportedCustomer {
 
 /// The first record of a tab-separated ".KOV" file, whose texts may stand in double quotes.
 Read<ImportedCustomer> czyt_kov(const InputFile& file);
+static_assert(is_file_reader(czyt_kov));
 /// A tagged ".XML" file, one tag a line. It names a customer to store when its number is not 0 and its type is "16"
 /// or "24", or it has no type line.
 Read<ImportedCustomer> czyt_kox(const InputFile& file);
+static_assert(is_file_reader(czyt_kox));
 
 /// A contractor file that an import left where it was.
 struct SkippedFile {

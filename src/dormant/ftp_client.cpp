@@ -64,6 +64,15 @@ std::optional<FtpListed> dos_entry(const QString& line)
                      folder ? 0 : match.captured(1).toULongLong()};
 }
 
+/// A line that names no file: the total of blocks that "ls -l" opens with, an empty line, or a device, which no
+/// transfer can fetch.
+bool is_listing_aside(const QString& line)
+{
+    static const QRegularExpression form(
+        R"(^\s*$|^total\s+\d+\s*$|^[bc][-rwxsStTl+.@]{9,10}\s+\d+\s+(?:\S+\s+){1,2}\d+,\s*\d+\s+\S+\s+\d+\s+[\d:]+\s)");
+    return form.match(line).hasMatch();
+}
+
 } // namespace
 
 bool FtpGet(FtpServer server, QString remote, QString local, FtpTransfer transfer, const FtpNotices& notices)
@@ -143,15 +152,18 @@ bool FtpCreateDir(const FtpServer& server, const QString& folder, const FtpNotic
     return connection->make_folder(folder);
 }
 
-std::vector<FtpListed> parse_ftp_listing(const QByteArray& listing)
+Read<std::vector<FtpListed>> parse_ftp_listing(const InputFile& listing)
 {
     std::vector<FtpListed> entries;
-    for (const QByteArray& bytes : listing.split('\n')) {
-        const QString line = QString::fromUtf8(bytes).remove(u'\r');
+    for (const InputLine& input : lines_of(listing)) {
+        const QString line = QString::fromUtf8(input.bytes);
         if (auto entry = unix_entry(line))
             entries.push_back(*entry);
         else if (auto other = dos_entry(line))
             entries.push_back(*other);
+        else if (!is_listing_aside(line))
+            return Unreadable::at(listing, FilePart::line, input.number,
+                                  "nie rozpoznano wiersza listy plików: " + line.trimmed());
     }
     return entries;
 }
@@ -191,7 +203,13 @@ void TftpDir::EnumFiles()
     const auto listing = connection_.list(folder);
     if (!listing)
         failure_ = listing.refusal();
-    for (const FtpListed& listed : listing ? parse_ftp_listing(*listing) : std::vector<FtpListed>{}) {
+    // The listing is named by its folder as the server knows it.
+    const auto entries =
+        listing ? parse_ftp_listing({folder.startsWith(u'/') ? folder : GetCurrentDir() + folder, *listing})
+                : Read<std::vector<FtpListed>>(std::vector<FtpListed>{});
+    if (!entries)
+        failure_ = entries.refusal().refusal();
+    for (const FtpListed& listed : entries ? *entries : std::vector<FtpListed>{}) {
         if (!matches_ftp_pattern(listed.name, plk_typ_.trimmed()))
             continue;
         const bool is_folder = (listed.attributes & folder_attribute) != 0;

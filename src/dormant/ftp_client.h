@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/reading.h"
 #include "platform/system/ftp.h"
 #include "platform/values/result.h"
 
@@ -41,8 +42,10 @@ struct FtpListed {
 inline constexpr quint32 folder_attribute = 16;
 inline constexpr quint32 normal_attribute = 128;
 
-/// The entries of a listing in the Unix or the DOS form that servers give; lines of neither form are left out.
-std::vector<FtpListed> parse_ftp_listing(const QByteArray& listing);
+/// The entries of a listing in the Unix or the DOS form that servers give. The "total" line, empty lines and devices
+/// are passed over; a line of any other form refuses the listing, as a file missing from it could be one to fetch.
+Read<std::vector<FtpListed>> parse_ftp_listing(const InputFile& listing);
+static_assert(is_file_reader(parse_ftp_listing));
 
 /// Whether a name matches a pattern of "*" and "?", in any letter case; "*.*" matches every name.
 bool matches_ftp_pattern(const QString& name, const QString& pattern);

@@ -108,9 +108,13 @@ Result<> compose(const Mail& mail, const MailProgram& program)
     return {};
 }
 
-std::vector<OdbCard> read_customers(const QString& folder)
+Read<std::vector<OdbCard>> read_customers(const QString& folder)
 {
-    return read_dbf(customer_path(folder)).as<OdbCard>();
+    const InputFile register_file = InputFile::read(customer_path(folder));
+    const auto table = read_dbf(register_file);
+    if (!table)
+        return table.refusal();
+    return table->as<OdbCard>(register_file, FilePart::record);
 }
 
 Result<> store_customer_address(const QString& folder, int customer, const QString& address)

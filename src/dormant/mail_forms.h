@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/reading.h"
 #include "platform/system/mail.h"
 #include "platform/values/date.h"
 #include "platform/values/decimal.h"
@@ -63,8 +64,10 @@ Result<> compose(const Mail& mail, const MailProgram& program);
 /// A customer of the invoicing system's `ODB`, by the fields that the notice uses.
 QAL_ROW(OdbCard, ODB_CARD_FIELDS);
 
-/// The invoicing system's customers, a DBF table of its folder (a real path).
-std::vector<OdbCard> read_customers(const QString& folder);
+/// The invoicing system's customers, a DBF table of its folder (a real path); refused at a record that does not fit
+/// the card. A folder without the table throws, as `InputFile::read` does.
+Read<std::vector<OdbCard>> read_customers(const QString& folder);
+static_assert(is_file_reader(read_customers));
 /// Stores a customer's address as typed in its card, leaving the rest of the register as it was.
 Result<> store_customer_address(const QString& folder, int customer, const QString& address);
 

@@ -23,29 +23,40 @@ QString unquoted(QString field)
     return field;
 }
 
-std::vector<ListLine> list_lines(const QString& path)
+/// The lines of the list at `path`, none when there is no file. A line that does not give a code and a slot number
+/// refuses the list: which printer it meant is not known.
+Read<std::vector<ListLine>> list_lines(const QString& path)
 {
     std::vector<ListLine> lines;
     if (!file_exists(path))
         return lines;
-    for (const QString& line : outside_text(read_file(path)).split(u'\n')) {
-        const QStringList fields = QString(line).remove(u'\r').split(u'\t');
-        if (fields.size() < 2)
+    const InputFile list = InputFile::read(path);
+    // The family's programs write the list in code page 1250, a hand edit may leave it in UTF-8: the file decides.
+    const QStringList texts = outside_text(list.bytes).split(u'\n');
+    for (qsizetype index = 0; index < texts.size(); ++index) {
+        const QString line = QString(texts[index]).remove(u'\r');
+        if (line.trimmed().isEmpty())
             continue;
+        const QStringList fields = line.split(u'\t');
         bool number = false;
-        const int slot = unquoted(fields[1]).toInt(&number);
-        if (number)
-            lines.push_back({unquoted(fields[0]), slot, fields.size() > 2 ? unquoted(fields[2]) : QString()});
+        const int slot = fields.size() < 2 ? 0 : unquoted(fields[1]).toInt(&number);
+        if (!number)
+            return Unreadable::at(list, FilePart::line, index + 1,
+                                  "oczekiwano kodu systemu i numeru wydruku rozdzielonych tabulatorem");
+        lines.push_back({unquoted(fields[0]), slot, fields.size() > 2 ? unquoted(fields[2]) : QString()});
     }
     return lines;
 }
 
 } // namespace
 
-PrinterChoices read_printer_list(const QString& path)
+Read<PrinterChoices> read_printer_list(const QString& path)
 {
+    const auto lines = list_lines(path);
+    if (!lines)
+        return lines.refusal();
     PrinterChoices choices;
-    for (const ListLine& line : list_lines(path)) {
+    for (const ListLine& line : *lines) {
         for (size_t index = 0; index < printer_slots.size(); ++index)
             if (line.system == QLatin1String(printer_slots[index].system) && line.slot == printer_slots[index].number)
                 choices[index] = line.printer;
@@ -68,7 +79,8 @@ void write_printer_list(const QString& path, const PrinterChoices& choices)
     replace_file(path, encode(text, CodePage::windows_1250));
 }
 
-QString ask_druk(const QString& user_folder, const QString& computer_folder, const QString& system, int slot, bool bare)
+Read<QString> ask_druk(const QString& user_folder, const QString& computer_folder, const QString& system, int slot,
+                       bool bare)
 {
     QString list;
     for (const QString& folder : {user_folder, computer_folder}) {
@@ -78,15 +90,18 @@ QString ask_druk(const QString& user_folder, const QString& computer_folder, con
         }
     }
     if (list.isEmpty())
-        return {};
-    for (const ListLine& line : list_lines(list)) {
+        return QString();
+    const auto lines = list_lines(list);
+    if (!lines)
+        return lines.refusal();
+    for (const ListLine& line : *lines) {
         if (line.system != system || line.slot != slot)
             continue;
         if (line.printer.trimmed().isEmpty())
-            return {};
+            return QString();
         return bare ? line.printer.trimmed() : " NAME \"" + line.printer + '"';
     }
-    return {};
+    return QString();
 }
 
 } // namespace qal

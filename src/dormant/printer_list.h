@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/reading.h"
+
 #include <QString>
 
 #include <array>
@@ -54,16 +56,18 @@ inline constexpr auto printer_list_file = "lista_drukarek.csv";
 inline constexpr auto printer_list_folder = "c:\\orvane";
 
 /// The slots that a list sets: a later line for a slot overrides an earlier one, lines of other codes or slots do
-/// not count, and a missing file sets none.
-PrinterChoices read_printer_list(const QString& path);
+/// not count, and a missing file sets none. A line without a code and a slot number is refused at its line.
+Read<PrinterChoices> read_printer_list(const QString& path);
+static_assert(is_file_reader(read_printer_list));
 
 /// Replaces the file with the 25 slots in their order. Throws, naming the file, when it cannot be written.
 void write_printer_list(const QString& path, const PrinterChoices& choices);
 
 /// What a printout of a sibling prints on, from the first line for its slot in the user's print folder's list, or else
 /// in the computer's: the trimmed name with `bare`, else the clause ` NAME "name"`; empty for a choice before printing
-/// or when no list names the slot. Folders are real paths; an empty one has no list.
-QString ask_druk(const QString& user_folder, const QString& computer_folder, const QString& system, int slot,
-                 bool bare = false);
+/// or when no list names the slot. Folders are real paths; an empty one has no list. A list that cannot be read is
+/// refused, as `read_printer_list` refuses it.
+Read<QString> ask_druk(const QString& user_folder, const QString& computer_folder, const QString& system, int slot,
+                       bool bare = false);
 
 } // namespace qal

@@ -19,6 +19,7 @@ void gen_cQAL(const std::vector<Dekret>& lines, const QString& path);
 
 /// The lines of all documents of a package. Refuses a file that is no package, or a number too wide for its field.
 Read<std::vector<Dekret>> read_package(const InputFile& source);
+static_assert(is_file_reader(read_package));
 /// The same for a package that must be whole; its refusal is thrown.
 std::vector<Dekret> read_package(const QString& path);
 

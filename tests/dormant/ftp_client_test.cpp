@@ -204,13 +204,41 @@ TEST(FtpListing, GivesFoldersTheirAttributeAndEachFileItsSize)
                                "total 12\r\n"
                                "01-02-26  12:00PM       <DIR>          Raporty\r\n"
                                "01-02-26  01:30AM                  512 wyciąg.txt\r\n";
-    EXPECT_THAT(parse_ftp_listing(listing),
+    EXPECT_THAT(*parse_ftp_listing({"/", listing}),
                 ElementsAre(testing::AllOf(Field(&FtpListed::name, "archiwum"), Field(&FtpListed::attributes, 16u)),
                             testing::AllOf(Field(&FtpListed::name, "duży plik.bin"),
                                            Field(&FtpListed::size, 4294967300u), Field(&FtpListed::attributes, 128u)),
                             Field(&FtpListed::name, "skrót"),
                             testing::AllOf(Field(&FtpListed::name, "Raporty"), Field(&FtpListed::attributes, 16u)),
                             testing::AllOf(Field(&FtpListed::name, "wyciąg.txt"), Field(&FtpListed::size, 512u))));
+}
+
+TEST(FtpListing, RefusesALineOfNoKnownFormNamingTheFolderAndTheLine)
+{
+    const QByteArray file = "-rw-r--r--   1 ftp  ftp       512 Jan 02 12:00 wyciąg.txt\r\n";
+    // Lines that name no file to fetch pass, the rest refuse the listing: a file missing from it may be one to fetch.
+    const struct {
+        QByteArray line;
+        QString refusal;
+    } cases[] = {
+        {"total 8", {}},
+        {"   ", {}},
+        {"crw-rw-rw-   1 root root   1,   3 Jan 02 12:00 null", {}},
+        {"-rw-r--r--   1 ftp  ftp       512 wyciąg.txt", "-rw-r--r--   1 ftp  ftp       512 wyciąg.txt"},
+        {"-rw-r--r--   1 ftp  ftp      dużo Jan 02 12:00 a.txt",
+         "-rw-r--r--   1 ftp  ftp      dużo Jan 02 12:00 a.txt"},
+        {"550 Permission denied", "550 Permission denied"},
+    };
+    for (const auto& [line, refusal] : cases) {
+        const auto listed = parse_ftp_listing({"/wyciagi/", file + line + "\r\n" + file});
+        if (refusal.isEmpty()) {
+            EXPECT_THAT(*listed, testing::SizeIs(2)) << line.constData();
+            continue;
+        }
+        ASSERT_FALSE(listed) << line.constData();
+        EXPECT_EQ(listed.refusal().text(),
+                  "Błąd w wierszu 2: nie rozpoznano wiersza listy plików: " + refusal + ".\n/wyciagi/");
+    }
 }
 
 TEST(FtpListing, PatternsMatchInAnyLetterCase)

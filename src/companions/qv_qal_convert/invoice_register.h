@@ -21,6 +21,7 @@ inline constexpr auto answer_name = "plik.txt";
 
 /// The answer's lines, one for each invoice row of the register, in its order.
 Read<QStringList> answer_lines(const InputFile& source);
+static_assert(is_file_reader(answer_lines));
 
 /// Reads the export file of the variant and writes the answer, whole, into the folder; or says why not.
 Result<QString> convert(const QString& file, const QString& variant, const QString& answer_folder);

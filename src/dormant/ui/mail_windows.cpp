@@ -195,7 +195,10 @@ bool attaches_sheet(const Context& context)
 void pole_mail(Context& context, const InvoiceFacts& facts)
 {
     const QString folder = context.resolve(register_folder(context.settings.general, SiblingTable::customers));
-    std::vector<OdbCard> customers = read_customers(folder);
+    auto read = read_customers(folder);
+    if (!read)
+        return ui::message(read.refusal().refusal());
+    std::vector<OdbCard>& customers = *read;
     const int number = notice_customer(facts);
     const auto card = std::ranges::find(customers, number, &OdbCard::kod);
     if (card == customers.end())

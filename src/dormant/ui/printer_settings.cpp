@@ -24,7 +24,8 @@ struct SlotControls {
 
 class PrinterSettings : public ui::Dialog {
 public:
-    explicit PrinterSettings(QString list) : Dialog("ustaw_druk", "Ustawienia drukarek"), list_(std::move(list))
+    PrinterSettings(QString list, const PrinterChoices& choices)
+        : Dialog("ustaw_druk", "Ustawienia drukarek"), list_(std::move(list))
     {
         std::vector<ui::Items> left;
         std::vector<ui::Items> right;
@@ -48,7 +49,7 @@ public:
             });
             rows.push_back({QString(slot.caption), controls.ask, ui::row({controls.printer, controls.choose})});
         }
-        show(read_printer_list(list_));
+        show(choices);
         set_content(ui::column({
             ui::row({ui::table(left), ui::space(24), ui::table(right)}),
             ui::row({ui::button("bt_zap1", "Zapisz", [this] { pole_save(); }), ui::stretch(),
@@ -95,7 +96,12 @@ void ustaw_druk(const Context& context)
         return ui::message(
             "Opcja wymaga utworzenia foldera c:\\orvane, w którym zostaną zapisane ustawienia drukarek...",
             "Nie mogę utworzyć foldera c:\\orvane...", 4);
-    PrinterSettings(path_in(folder, printer_list_file)).run();
+    const QString list = path_in(folder, printer_list_file);
+    // A list that cannot be read is left as it is: saving over it would lose the printers that it names.
+    const auto choices = read_printer_list(list);
+    if (!choices)
+        return ui::message(choices.refusal().refusal());
+    PrinterSettings(list, *choices).run();
 }
 
 void add_printer_procedures(ConsoleProcedures& procedures, const Context& context)
@@ -108,7 +114,8 @@ void add_printer_procedures(ConsoleProcedures& procedures, const Context& contex
         const QString user_folder = context.user.has_fol_prt.trimmed();
         const QString printer =
             ask_druk(user_folder.isEmpty() ? QString() : context.resolve(user_folder), computer_folder(context),
-                     words[0], words[1].toInt(), words.value(2).compare(".T.", Qt::CaseInsensitive) == 0);
+                     words[0], words[1].toInt(), words.value(2).compare(".T.", Qt::CaseInsensitive) == 0)
+                .or_throw();
         return printer.isEmpty() ? QString("(wybór drukarki przed wydrukiem)") : printer;
     });
 }

@@ -27,6 +27,7 @@ QStringList mt940_lines(const InputFile& file);
 /// unreadable at that line: a statement half read is money missing from the books. A file without a statement's
 /// start is unreadable as a whole.
 Read<std::vector<StatementLine>> read_mt940(const InputFile& file, const BankSettings& settings);
+static_assert(is_file_reader(read_mt940));
 
 /// How a ":61:" text books its amount.
 struct TransactionAmount {

@@ -23,8 +23,10 @@ Account list_account(QStringView text);
 /// sheet, number, debit account, credit account, amount, "Num." and comment; columns 10 and 11 and 17 to 19 (the
 /// settled document) are kept as read.
 Read<std::vector<StatementLine>> read_tab_list(const InputFile& file, const BankSettings& settings);
+static_assert(is_file_reader(read_tab_list));
 
 /// The same list as the first sheet of an Excel 5 or Excel 97 workbook, its seventh cell the amount.
 Read<std::vector<StatementLine>> read_sheet_list(const QString& path, const BankSettings& settings);
+static_assert(is_file_reader(read_sheet_list));
 
 } // namespace qal

@@ -40,6 +40,7 @@ struct RegisterFiles {
 
 /// Reads the three files of a real folder; refused at the first file that is not a readable table.
 Read<RegisterFiles> read_register_files(const QString& folder);
+static_assert(is_file_reader(read_register_files));
 
 /// The counterparty of an entry: same register and position, registered on the same day.
 const RegisterAddress* address_of(const std::vector<RegisterAddress>& addresses, int rejestr, int pozycja,

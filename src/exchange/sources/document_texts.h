@@ -36,6 +36,7 @@ struct DocumentTexts {
 /// are capitals, as the exporting program writes them: one of ours in small letters is refused, and a row of any
 /// other kind is passed over.
 Read<DocumentTexts> read_document_texts(const InputFile& documents, const InputFile& contractors);
+static_assert(is_file_reader(read_document_texts));
 
 /// Which of the two files.
 enum class DocumentTextFile { documents, contractors };

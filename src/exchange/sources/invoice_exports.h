@@ -23,9 +23,11 @@ std::vector<Invoice> exported_sheet_invoices(const std::vector<SheetRow>& invoic
 
 /// The invoices of "faktury.xls" and "sprzedaz.xls" in the real folder; the second missing is refused.
 Read<std::vector<Invoice>> read_exported_sheets(const QString& folder, const InvoicePeriod& period);
+static_assert(is_file_reader(read_exported_sheets));
 
 /// The invoices of the XML file, read as real XML in its declared encoding. Refused when malformed, when it names
 /// an entity that it does not define, or when it holds no invoice at all.
 Read<std::vector<Invoice>> read_exported_xml(const InputFile& source, const InvoicePeriod& period);
+static_assert(is_file_reader(read_exported_xml));
 
 } // namespace qal

@@ -14,6 +14,7 @@ namespace qal {
 /// The purchase invoices of the rows, in file order. A row whose net is 0 is no invoice; one whose date is not
 /// month/day/year has none.
 Read<std::vector<Invoice>> purchase_list_invoices(const InputFile& source);
+static_assert(is_file_reader(purchase_list_invoices));
 
 /// The rules of a purchase list: "FZ" files, the suppliers on "MA" under `contractors`.
 InvoiceRules purchase_list_rules(const QString& contractors, const Account& cost, const Account& vat);
@@ -21,6 +22,7 @@ InvoiceRules purchase_list_rules(const QString& contractors, const Account& cost
 /// The sales invoices of the lines, in file order, each customer's account `prefix` + "-" + its id in six digits. A
 /// line whose net is 0 (the header among them) is no invoice; an id that is no number of 0 to 999999 is refused.
 Read<std::vector<Invoice>> sales_list_invoices(const InputFile& source, const QString& prefix);
+static_assert(is_file_reader(sales_list_invoices));
 
 /// Why the customers' prefix cannot be used, if it cannot: one that ends in "0000" would make accounts that posting
 /// takes for their own synthetic account.

@@ -11,8 +11,10 @@ namespace qal {
 
 /// The invoices of the sheet's rows; a header row without a row of amounts below it is refused at its line.
 Read<std::vector<Invoice>> invoice_sheet_invoices(const QString& path, const std::vector<SheetRow>& rows);
+static_assert(is_file_reader(invoice_sheet_invoices));
 
 /// The invoices of the workbook at `path`.
 Read<std::vector<Invoice>> read_invoice_sheet(const QString& path);
+static_assert(is_file_reader(read_invoice_sheet));
 
 } // namespace qal

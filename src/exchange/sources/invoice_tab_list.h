@@ -12,6 +12,7 @@ namespace qal {
 /// The invoices of the lines. A line without a date or a gross is a title, a total or an empty line; one with a
 /// number and a gross but no valid date is an invoice without a date.
 Read<std::vector<Invoice>> tab_list_invoices(const InputFile& source);
+static_assert(is_file_reader(tab_list_invoices));
 
 /// What the register rows of a run need.
 struct RegisterEntries {

@@ -12,6 +12,7 @@ namespace qal {
 /// without their namespace prefix. Refused when malformed, when it names an entity that it does not define, or when
 /// it holds no invoice at all.
 Read<std::vector<Invoice>> xml_invoices(const InputFile& source);
+static_assert(is_file_reader(xml_invoices));
 
 /// The rules of a run: sales to `contractors` "FU", or purchases "FZ"; the lines carry the contractor, an invoice
 /// without a tax number goes to the account of number 9999, and a VAT line of 0 is left out.

@@ -10,6 +10,7 @@ namespace qal {
 
 /// The rows of the first sheet of a source's workbook; one that cannot be read is refused, naming the file.
 Read<std::vector<SheetRow>> read_source_workbook(const QString& path);
+static_assert(is_file_reader(read_source_workbook));
 
 /// The column of a letter name such as "AQ".
 constexpr int column(const char* letters)

@@ -29,5 +29,6 @@ SourcePostingFile stock_count_posting(const StockCountName& name, const std::vec
 
 /// Reads the sheet of that name in the real folder and makes its file; a name without a date is refused.
 Read<SourcePostingFile> read_stock_count(const QString& folder, const QString& file_name, const MarkingsMap& map);
+static_assert(is_file_reader(read_stock_count));
 
 } // namespace qal

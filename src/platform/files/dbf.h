@@ -32,6 +32,7 @@ inline constexpr DbfEncoding unmarked_dbf{CodePage::windows_1250, false};
 /// `texts` its texts are read in that code page, whatever the header names: programs that never wrote the mark leave a
 /// wrong one there.
 Read<DbfTable> read_dbf(const InputFile& source, std::optional<CodePage> texts = std::nullopt);
+static_assert(is_file_reader(read_dbf));
 
 /// The same table taken a batch of records at a time, so that a large one is never held whole as values. The rows of
 /// a batch stand when a later record is refused: a caller that needs all of them or none works inside a transaction.
@@ -62,6 +63,8 @@ private:
 
     std::unique_ptr<State> state_;
 };
+static_assert(is_file_reader<const InputFile&>(DbfRecords::open));
+static_assert(is_file_reader<const QString&>(DbfRecords::open));
 /// The same for a table that must be whole: `read_dbf(path).as<Row>()`.
 DbfTable read_dbf(const QString& path);
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <concepts>
 #include <vector>
 
 // Every reader of a file that another program wrote has one shape: an `InputFile` in, and out either all of its rows
@@ -65,6 +66,20 @@ struct Unreadable {
 /// All rows of a file, or why there are none.
 template <class Rows>
 using Read = Result<Rows, Unreadable>;
+
+/// What a reader reads: the file, or its path where a library opens files by name or the format is a folder of them.
+template <class Source>
+concept ReaderSource = std::same_as<Source, const InputFile&> || std::same_as<Source, const QString&>;
+
+/// Holds a reader to the shape where it is declared, `static_assert(is_file_reader(read_payments));`: the source first,
+/// then whatever else the format needs (settings, a period, the other file of a pair); out, all of the rows or why
+/// there are none. A function of another shape does not compile. Of a name with a throwing form beside it only the
+/// form that gives a `Read` is taken; a name with two such forms names the source, `is_file_reader<const QString&>`.
+template <ReaderSource Source, class Rows, class... Needs>
+consteval bool is_file_reader(Read<Rows> (*)(Source, Needs...))
+{
+    return true;
+}
 
 /// A line of a text file, without its line break.
 struct InputLine {

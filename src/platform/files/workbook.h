@@ -21,6 +21,7 @@ using SheetRow = std::vector<SheetCell>;
 /// reads it in a process of its own and hands the rows over. A workbook that it refuses, a crash, a reader that does
 /// not end within `workbook_time_limit` or cannot be found: the file is unreadable as a whole, never an empty sheet.
 Read<std::vector<SheetRow>> read_first_sheet(const QString& path);
+static_assert(is_file_reader(read_first_sheet));
 
 /// The reader program: beside the running binary, or one folder above it, where a test or tool finds the program's.
 std::optional<QString> workbook_reader_program();
@@ -29,6 +30,7 @@ struct ProgramRun;
 /// What a run of the reader gave for the file: its rows, the reason that it gave, or for any other ending (a crash,
 /// another status, a stream cut short) the file named as unreadable.
 Read<std::vector<SheetRow>> rows_of_reader_run(const InputFile& source, const ProgramRun& run);
+static_assert(is_file_reader(rows_of_reader_run));
 
 /// The exit status of the reader for a workbook that it refuses, with the reason on its error stream.
 inline constexpr int unreadable_workbook_status = 2;

@@ -35,5 +35,6 @@ struct XmlRecord {
 /// is an item of it. Refused when the file is malformed, or when it names an entity that it does not define or that
 /// it keeps in another file. A file without such elements gives none.
 Read<std::vector<XmlRecord>> xml_records(const InputFile& source, QStringView record, QStringView item = {});
+static_assert(is_file_reader(xml_records));
 
 } // namespace qal

@@ -13,6 +13,7 @@ void write_xml_table(const QString& path, const QString& row_name, const TableVi
 /// Reads the named fields, as texts, of the rows under any root. Refuses a file that is malformed, holds other rows or
 /// has a document type, through which it could pull in other files.
 Read<DataTable> read_xml_table(const InputFile& source, const QString& row_name, const QStringList& field_names);
+static_assert(is_file_reader(read_xml_table));
 /// The same for a list that must be whole; its refusal is thrown.
 DataTable read_xml_table(const QString& path, const QString& row_name, const QStringList& field_names);
 

@@ -138,6 +138,23 @@ TEST_F(MailForms, ANoticeThatCannotGoIsToldAndLeavesNoMail)
     EXPECT_FALSE(file_exists(program() + ".txt"));
 }
 
+#define WIDE_CODE_FIELDS(FIELD) FIELD(kod, N<9>)
+QAL_ROW(WideCode, WIDE_CODE_FIELDS);
+
+TEST_F(MailForms, ACustomerRegisterThatDoesNotFitTheCardIsRefusedAtItsRecord)
+{
+    write_dbf(drive_c("jox/ODBIORCY.DBF"), std::vector<WideCode>{{7}, {1234567}});
+    const auto customers = read_customers(drive_c("jox"));
+    ASSERT_FALSE(customers);
+    EXPECT_EQ(customers.refusal().text(),
+              "Błąd w rekordzie 2: liczba 1234567 nie mieści się w polu KOD.\n" + drive_c("jox/ODBIORCY.DBF"));
+
+    open_console();
+    execute(QString(invoice) + "0");
+    expect_message("Błąd w rekordzie 2");
+    EXPECT_FALSE(is_open("get_mail"));
+}
+
 TEST_F(MailForms, TheChartCopyFormsPrepareTheMessageAndTheFreeFormWritesToTheMaker)
 {
     open_console();

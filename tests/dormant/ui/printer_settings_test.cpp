@@ -85,6 +85,44 @@ TEST_F(PrinterSettingsWindow, PrintoutsAskTheUsersListFirst)
     EXPECT_EQ(run("ask_druk HOB 6 .T."), "(wybór drukarki przed wydrukiem)");
 }
 
+TEST_F(PrinterSettingsWindow, ALineWithoutACodeAndASlotNumberRefusesTheListAtItsLine)
+{
+    make_folder(drive_c("orvane"));
+    const QByteArray first = "\"HOB\"\t1\t\"Biuro\"\r\n";
+    // Empty lines and those of other systems pass; one that names no slot could be any printer's.
+    const struct {
+        QByteArray line;
+        bool refused;
+    } cases[] = {
+        {"", false},
+        {"  \t ", false},
+        {"\"ABC\"\t9\t\"Inna\"", false},
+        {"\"HOB\"\t2", false},
+        {"\"HOB\" 2 \"Biuro\"", true},
+        {"\"HOB\"\tdwa\t\"Biuro\"", true},
+        {"\"HOB\"\t\t\"Biuro\"", true},
+    };
+    for (const auto& [line, refused] : cases) {
+        replace_file(list(), first + line + "\r\n" + first);
+        const auto choices = read_printer_list(list());
+        ASSERT_EQ(!choices, refused) << line.constData();
+        if (refused)
+            EXPECT_EQ(choices.refusal().text(),
+                      "Błąd w wierszu 2: oczekiwano kodu systemu i numeru wydruku rozdzielonych tabulatorem.\n" +
+                          list());
+        else
+            EXPECT_EQ((*choices)[0], "Biuro") << line.constData();
+    }
+
+    // Neither the settings nor a printout take a list that they cannot read, and the list stays as it was.
+    open_console();
+    execute("ustaw_druk");
+    expect_message("Błąd w wierszu 2");
+    EXPECT_FALSE(is_open("ustaw_druk"));
+    EXPECT_THAT(run("ask_druk HOB 1 .T."), HasText("Błąd w wierszu 2"));
+    EXPECT_EQ(read_file(list()), first + cases[6].line + "\r\n" + first);
+}
+
 TEST_F(PrinterSettingsWindow, AListThatCannotBeWrittenIsNamedAndAFolderThatCannotBeMadeStopsTheDialog)
 {
     make_folder(list());
