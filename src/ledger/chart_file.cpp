@@ -8,6 +8,8 @@ namespace qal {
 
 Result<ChartFile> read_chart_file(const QString& folder)
 {
+    // The cards were written with the accounts, as one set, which a crash may have left half done.
+    finish_replacements(folder);
     const QString accounts_file = path_in(folder, "DEF_KNT.DBF");
     const QString cards_file = path_in(folder, "DEF_ADR.DBF");
     if (!file_exists(accounts_file))

@@ -20,7 +20,7 @@ FileMark FileMark::of(const QString& path, bool storno)
 {
     const QByteArray content = read_file(path);
     // A table drawn again on another day differs from the first in the date of its header alone.
-    const QByteArrayView posted = dbf_records(content).value_or(content);
+    const QByteArray posted = dbf_records(content).value_or(content);
     return {QFileInfo(path).fileName(), content.size(), digest(posted), digest(content), storno};
 }
 

@@ -40,6 +40,8 @@ Refusal unavailable(const QString& reason = {})
 
 std::vector<FileEntry> list_posting_files(const QString& folder, PostingFormat format)
 {
+    // The files of a statement or of an outside source were written as a set, which a crash may have left half done.
+    finish_replacements(folder);
     return list_files(folder, format == PostingFormat::package ? "*.cQAL" : "*.QAL");
 }
 
@@ -86,6 +88,7 @@ Result<PostingFile> PostingFile::read(const QString& path, PostingFormat format)
         return unavailable();
     PostingFile file(path, format);
     try {
+        finish_replacements(QFileInfo(path).path());
         if (format == PostingFormat::table || file_exists(path)) {
             auto lines = read_lines(path, format);
             if (!lines)

@@ -71,6 +71,8 @@ std::vector<ListedAlgorithm> list_algorithms(const QString& folder, bool seed)
 {
     if (!folder_exists(folder))
         return {};
+    // A new algorithm's three files were written as a set, which a crash may have left half done.
+    finish_replacements(folder);
     std::vector<QString> stems = stems_in(folder);
     if (stems.empty() && seed) {
         write_algorithm_rows(folder, "TEST", sample_rows());
@@ -92,6 +94,7 @@ std::vector<ListedAlgorithm> list_algorithms(const QString& folder, bool seed)
 
 LoadedAlgorithm load_algorithm(const QString& folder, const QString& stem)
 {
+    finish_replacements(folder);
     LoadedAlgorithm loaded{.title = read_family<AlgorithmTitle>(algorithm_file(folder, stem, ".ALM")),
                            .parameters = read_family<AlgorithmParameters>(algorithm_file(folder, stem, ".ALP"))};
     const QString rows = algorithm_file(folder, stem, ".ALG");

@@ -1,4 +1,6 @@
+#include "platform/files/workbook.h"
 #include "platform/ui/application.h"
+#include "support/outside.h"
 #include "support/real_display.h"
 
 #include <QCursor>
@@ -27,6 +29,7 @@ int main(int argc, char** argv)
     // Qt's own event loop says when it is about to wait, which the driver listens for; GLib's says so at every turn.
     qputenv("QT_NO_GLIB", "1");
     const qal::ui::Application application(argc, argv);
+    qal::seek_workbook_reader_in(qal::built_program({}));
     // The real pointer stays in a corner, out of the way of the menus that the driver opens with its own events.
     QCursor::setPos(1365, 767);
     return RUN_ALL_TESTS();

@@ -363,6 +363,19 @@ TEST_F(PostingFiles, ATableDrawnAgainOnAnotherDayIsKnownByItsRecords)
     EXPECT_EQ(earlier_posting(book, FileMark::of(path)), "2025.03.21 10:00:00"_time);
 }
 
+TEST_F(PostingFiles, ATableThatKeepsADeletedRecordIsKnownByTheRecordsItPosts)
+{
+    ASSERT_EQ(post(table_of(sale)), "");
+    write_posting_table(path, {sale[0], file_line("2", "131", "WN", 7_zl), sale[1]});
+    QByteArray kept = read_file(path);
+    const int header_size = qFromLittleEndian<quint16>(kept.constData() + 8);
+    const int record_size = qFromLittleEndian<quint16>(kept.constData() + 10);
+    kept[header_size + record_size] = '*';
+    replace_file(path, kept);
+    ASSERT_EQ(PostingFile::read(path, PostingFormat::table)->lines().size(), 2);
+    EXPECT_EQ(earlier_posting(book, FileMark::of(path)), "2025.03.21 10:00:00"_time);
+}
+
 TEST_F(PostingFiles, TheStornoOfAPostedFileIsAPostingOfItsOwn)
 {
     const PostingFile file = table_of(sale);

@@ -76,6 +76,7 @@ Result<std::vector<BankPostingFile>> bank_posting_files(std::span<const Statemen
 
 QStringList files_with_other_rows(const QString& folder, const std::vector<BankPostingFile>& files)
 {
+    finish_replacements(folder);
     QStringList differing;
     for (const BankPostingFile& file : files) {
         const QString path = path_in(folder, file.name);

@@ -496,12 +496,19 @@ void DbfWriter::commit()
     state.file.commit();
 }
 
-std::optional<QByteArrayView> dbf_records(const QByteArray& file)
+std::optional<QByteArray> dbf_records(const QByteArray& file)
 {
     const auto layout = read_layout(InputFile{{}, file});
     if (!layout)
         return std::nullopt;
-    return QByteArrayView(file).sliced(layout->header_size, layout->count * layout->record_size);
+    QByteArray live;
+    live.reserve(layout->count * layout->record_size);
+    for (qint64 record = 0; record < layout->count; ++record) {
+        const QByteArrayView bytes = QByteArrayView(file).sliced(layout->offset_of(record), layout->record_size);
+        if (bytes[0] != '*')
+            live += bytes;
+    }
+    return live;
 }
 
 bool dbf_names_index(const QString& path)

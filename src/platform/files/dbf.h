@@ -96,9 +96,10 @@ private:
 /// The bytes that `write_dbf` would write there, for files that must be replaced together (see `replace_files`).
 QByteArray dbf_file(const QString& path, const TableView& table, DbfEncoding encoding = {});
 
-/// The records of a table's bytes as they lie, each its deletion mark and its fields, in order: what the table holds,
-/// without the header, which carries the day that it was written. Nothing when the bytes are no table that we read.
-std::optional<QByteArrayView> dbf_records(const QByteArray& file);
+/// The live records of a table's bytes as they lie, each its deletion mark and its fields, in order: what the table
+/// holds, without the header, which carries the day that it was written, and without the records marked deleted.
+/// Nothing when the bytes are no table that we read.
+std::optional<QByteArray> dbf_records(const QByteArray& file);
 
 /// Whether the table's header names an index file, which would go stale if we added rows.
 bool dbf_names_index(const QString& path);

@@ -3,8 +3,6 @@
 #include "platform/files/sheet_stream.h"
 #include "platform/system/program.h"
 
-#include <QDir>
-
 namespace qal {
 namespace {
 
@@ -13,13 +11,23 @@ constexpr auto reader_name = "qal-workbook";
 // damaged file.
 constexpr std::chrono::minutes workbook_time_limit{2};
 
+/// Where the reader is sought; empty for the running program's own folder.
+QString& reader_folder()
+{
+    static QString folder;
+    return folder;
+}
+
 } // namespace
 
 std::optional<QString> workbook_reader_program()
 {
-    if (auto beside = find_program(reader_name, own_program_folder()))
-        return beside;
-    return find_program(reader_name, QDir::cleanPath(own_program_folder() + "/.."));
+    return find_program(reader_name, reader_folder().isEmpty() ? own_program_folder() : reader_folder());
+}
+
+void seek_workbook_reader_in(const QString& folder)
+{
+    reader_folder() = folder;
 }
 
 Read<std::vector<SheetRow>> read_first_sheet(const QString& path)

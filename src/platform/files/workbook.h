@@ -23,8 +23,12 @@ using SheetRow = std::vector<SheetCell>;
 Read<std::vector<SheetRow>> read_first_sheet(const QString& path);
 static_assert(is_file_reader(read_first_sheet));
 
-/// The reader program: beside the running binary, or one folder above it, where a test or tool finds the program's.
+/// The reader program, beside the running binary.
 std::optional<QString> workbook_reader_program();
+
+/// From now on the reader program is sought in `folder` rather than beside the running binary: a test runs from a
+/// folder of its own, and uses the reader that the build put beside the program.
+void seek_workbook_reader_in(const QString& folder);
 
 struct ProgramRun;
 /// What a run of the reader gave for the file: its rows, the reason that it gave, or for any other ending (a crash,

@@ -1,5 +1,6 @@
 #include "platform/store/connection.h"
 
+#include "platform/files/file_failures.h"
 #include "platform/values/error.h"
 
 #include <QFileInfo>
@@ -70,10 +71,19 @@ thread_local QHash<QString, int> openings;
 
 Connection::Connection(QString path, bool create) : path_(std::move(path))
 {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    const QString absolute = QFileInfo(path_).absoluteFilePath();
-    if (const int code = sqlite3_open_v2(absolute.toUtf8(), &handle_, flags, nullptr)) {
+    // Other users write the book's folder: a link put in the file's place would have this user open, or make, a file
+    // of the link maker's choosing. SQLite refuses a link anywhere in the path, so the folders are given resolved.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | (create ? SQLITE_OPEN_CREATE : 0);
+    const QFileInfo file(path_);
+    const QString absolute = file.absoluteFilePath();
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    const QString opened = folder.isEmpty() ? absolute : folder + '/' + file.fileName();
+    if (sqlite3_open_v2(opened.toUtf8(), &handle_, flags, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(handle_);
         sqlite3_close(handle_);
+        if (code == SQLITE_CANTOPEN_SYMLINK)
+            throw link_refusal("Nie mogę otworzyć bazy danych", path_);
         throw error_for(code, sqlite3_errstr(code), path_);
     }
     ++openings[absolute];

@@ -110,7 +110,7 @@ TEST_F(FamilyWindows, AFolderThatTheDiskDoesNotTakeIsReportedWithTheStoresName)
     EXPECT_THAT(answer(), testing::Not(HasText("p_main")));
 }
 
-TEST_F(FamilyWindows, ACorrectionOrRemovalThatTheDiskDoesNotTakeIsRefusedWithTheStoresName)
+TEST_F(FamilyWindows, AnAdditionCorrectionOrRemovalThatTheDiskDoesNotTakeIsRefusedWithTheStoresName)
 {
     open_console();
     execute("new_fold");
@@ -118,10 +118,13 @@ TEST_F(FamilyWindows, ACorrectionOrRemovalThatTheDiskDoesNotTakeIsRefusedWithThe
     fill("pole_folder", launch_path("biuro/Firma1"));
     fill("pole_nazwa", "Kowalski");
     click("Gotowe");
-    double_click_row("Grid1", 0);
-    fill("pole_nazwa", "Kowalska");
     {
         const auto full = disk_of(0);
+        fill("pole_folder", launch_path("biuro/Firma2/oddzial"));
+        click("Gotowe");
+        EXPECT_THAT(expect_message("Nie można zapisać zmiany").text, HasText("RODZINA.DBC"));
+        double_click_row("Grid1", 0);
+        fill("pole_nazwa", "Kowalska");
         click("Zapisz zmiany");
         EXPECT_THAT(expect_message("Nie można zapisać zmiany").text, HasText("RODZINA.DBC"));
         click("Usuń z listy");
@@ -130,6 +133,7 @@ TEST_F(FamilyWindows, ACorrectionOrRemovalThatTheDiskDoesNotTakeIsRefusedWithThe
     }
     expect_window("new_fold");
     EXPECT_THAT(listed(), ElementsAre("Kowalski | " + launch_path("biuro/Firma1") + " | "));
+    EXPECT_FALSE(folder_exists(launch_path("biuro/Firma2")));
     click("Zapisz zmiany");
     EXPECT_THAT(listed(), ElementsAre("Kowalska | " + launch_path("biuro/Firma1") + " | "));
     click("Koniec");

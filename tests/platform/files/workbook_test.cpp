@@ -73,9 +73,13 @@ TEST(WorkbookReaderRun, TakesEveryOtherEndingForAnUnreadableFile)
 
 class Workbooks : public FolderTest {};
 
-TEST_F(Workbooks, AreReadByTheReaderProgram)
+TEST_F(Workbooks, AreReadByTheReaderProgramBesideTheRunningOneOnly)
 {
-    ASSERT_TRUE(workbook_reader_program());
+    // This test runs from a folder below the build's programs, which its own main names.
+    seek_workbook_reader_in({});
+    EXPECT_EQ(workbook_reader_program(), std::nullopt);
+    seek_workbook_reader_in(built_program({}));
+    ASSERT_EQ(workbook_reader_program(), built_program("qal-workbook"));
     const auto rows = read_first_sheet(test_sample("exchange/samples/lista.xls"));
     ASSERT_TRUE(rows);
     ASSERT_GE(rows->size(), 2u);

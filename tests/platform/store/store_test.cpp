@@ -1,3 +1,4 @@
+#include "platform/files/files.h"
 #include "platform/store/internals.h"
 #include "platform/store/schema.h"
 #include "platform/system/file_lock.h"
@@ -264,6 +265,32 @@ TEST_F(Store, CountsTheOpeningsOfEachFileHoweverItsPathIsSpelt)
     EXPECT_EQ(kind_thrown([&] { Database(folder.filePath("missing.db"), Database::Mode::read_only); }),
               ErrorKind::missing);
     EXPECT_EQ(Database::times_opened(folder.filePath("missing.db")), 0);
+}
+
+TEST_F(Store, ABookWhoseNameIsALinkIsRefusedAndWhatItLeadsToLeftAlone)
+{
+    const QByteArray theirs = read_file(path);
+    const QString linked = folder.filePath("linked.db");
+    const QString nowhere = folder.filePath("linked_nowhere.db");
+    ASSERT_TRUE(QFile::link(path, linked));
+    ASSERT_TRUE(QFile::link(folder.filePath("made.db"), nowhere));
+    for (const QString& book : {linked, nowhere})
+        for (const Database::Mode mode :
+             {Database::Mode::create, Database::Mode::read_write, Database::Mode::read_only})
+            try {
+                const Database refused(book, mode);
+                ADD_FAILURE() << "opened through a link: " << book.toStdString();
+            } catch (const Error& error) {
+                EXPECT_EQ(error.kind(), ErrorKind::denied);
+                EXPECT_EQ(error.path(), book);
+                EXPECT_THAT(error.message().toStdString(), testing::HasSubstr("dowiązanie symboliczne"));
+            }
+    EXPECT_EQ(read_file(path), theirs);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("made.db")));
+
+    // A link among the folders above the book is the user's own way to his files.
+    ASSERT_TRUE(QFile::link(folder.path(), folder.filePath("by_link")));
+    EXPECT_EQ(Database(folder.filePath("by_link/test.db"), Database::Mode::read_only).rows(ITEMS).count(), 5);
 }
 
 /// Whether raw SQL binds these values as they stand, and reads a column as a `T`.
