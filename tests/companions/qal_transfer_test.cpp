@@ -289,7 +289,11 @@ TEST_F(QalTransfer, RefusalsChangeNothingAndNeverShowThePassword)
     EXPECT_FALSE(nothing_yet.succeeded());
     const ProgramRun wrong_password = transfer(office->folder(), "E", "ALL", "Złe hasło 2");
     EXPECT_FALSE(wrong_password.succeeded());
-    EXPECT_THAT(QString::fromUtf8(wrong_password.errors), HasText("Nie można połączyć się z serwerem"));
+    // Our words first, naming the server; the server's own follow, marked as its words.
+    const QStringList said = QString::fromUtf8(wrong_password.errors).trimmed().split('\n');
+    ASSERT_EQ(said.size(), 2) << wrong_password.errors.toStdString();
+    EXPECT_EQ(said[0], "Nie można połączyć się z serwerem bazy danych " + server->address() + '.');
+    EXPECT_THAT(said[1], HasText("Serwer odpowiedział: Access denied"));
     EXPECT_FALSE(wrong_password.errors.contains("Złe hasło"));
 
     const auto refused = [&](QStringList changed) {
