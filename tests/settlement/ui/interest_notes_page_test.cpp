@@ -186,6 +186,21 @@ TEST_F(InterestNotesWindow, AnAddedLineIsTheOneTypedAndItsInterestReachesTheDupl
     EXPECT_THAT(Printout(artifact_path("drk_not_duplikat.pdf")).amounts("Razem odsetki"), ElementsAre(26.03_zl));
 }
 
+TEST_F(InterestNotesWindow, OnAFreshBuilderTheAddedLineIsTheOneTypedNotAnEmptyOne)
+{
+    connect_the_payments();
+    open_archive();
+    click("Przygotowanie noty");
+    fill("pole_sym", "FV");
+    fill("pole_dok", "FV 9/25");
+    fill("pole_kwt", "200.00");
+    fill("pole_ods", "10.00");
+    click("dodaj zapis");
+    EXPECT_THAT(grid_column("grid_not", "Dokument"), ElementsAre("FV/FV 9/25"));
+    EXPECT_THAT(grid_column("grid_not", "Odsetki"), ElementsAre("10.00"));
+    EXPECT_THAT(text("lab_war").toStdString(), HasSubstr("10.00 zł"));
+}
+
 TEST_F(InterestNotesWindow, LettersFromTheNoteBuilderStateTheOpenInvoicesNotThePaidOnesItLists)
 {
     post("WN", 500_zl, "FV", "FV 2/25", "2025.02.10"_date, "FV 2/25");
