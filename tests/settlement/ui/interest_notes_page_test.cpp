@@ -176,14 +176,16 @@ TEST_F(InterestNotesWindow, AnAddedLineIsTheOneTypedAndItsInterestReachesTheDupl
     EXPECT_THAT(text("lab_war").toStdString(), HasSubstr("26.03 zł"));
 
     click("Wydrukuj notę");
-    print_to_pdf("drk_not");
-    print_to_pdf("drk_not_kopia");
+    // Named apart from the other tests' printouts, which run at the same time.
+    print_to_pdf("added_line_drk_not");
+    print_to_pdf("added_line_drk_not_kopia");
     click("Zarejestruj notę");
     click("Rezygnacja");
     click("Duplikat");
-    print_to_pdf("drk_not_duplikat");
-    print_to_pdf("drk_not_duplikat_kopia");
-    EXPECT_THAT(Printout(artifact_path("drk_not_duplikat.pdf")).amounts("Razem odsetki"), ElementsAre(26.03_zl));
+    print_to_pdf("added_line_drk_not_duplikat");
+    print_to_pdf("added_line_drk_not_duplikat_kopia");
+    EXPECT_THAT(Printout(artifact_path("added_line_drk_not_duplikat.pdf")).amounts("Razem odsetki"),
+                ElementsAre(26.03_zl));
 }
 
 TEST_F(InterestNotesWindow, OnAFreshBuilderTheAddedLineIsTheOneTypedNotAnEmptyOne)
