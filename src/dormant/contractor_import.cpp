@@ -5,6 +5,7 @@
 #include "platform/values/code_page.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
+#include "shell/texts.h"
 
 #include <QFileInfo>
 
@@ -114,7 +115,7 @@ Read<ImportedCustomer> czyt_kov(const InputFile& file)
         .nazwa = kov.nazwa,
         .nazwa_1 = kov.nazwa.left(50),
         .nazwa_2 = kov.nazwa.mid(50, 30),
-        .nazwa_3 = kov.kod_poczt.trimmed() + u' ' + kov.miasto,
+        .nazwa_3 = postal_line(kov.kod_poczt, kov.miasto),
         .nazwa_4 = kov.adres,
         .nip = is_blank(kov.nip) ? kov.nip_ue : kov.nip,
         .regon = kov.regon,
@@ -161,7 +162,7 @@ Read<ImportedCustomer> czyt_kox(const InputFile& file)
         .nazwa = first,
         .nazwa_1 = first,
         .nazwa_2 = unescaped(values["NAZWA2"]),
-        .nazwa_3 = values["KODP"] + u' ' + unescaped(values["MIASTO"]),
+        .nazwa_3 = postal_line(values["KODP"], unescaped(values["MIASTO"])),
         .nazwa_4 = unescaped(values["ULICA"]),
         .nip = values["NIPE"],
         .regon = values["REGON"],

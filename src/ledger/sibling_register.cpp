@@ -28,7 +28,7 @@ SiblingCard card_of(const Employee& employee)
     auto card = copy_by_name<SiblingCard>(employee);
     card.nazwa_1 = employee.nazwisko;
     card.nazwa_2 = employee.imie;
-    card.nazwa_3 = employee.kod_poczt.trimmed() + u' ' + employee.miasto.trimmed();
+    card.nazwa_3 = postal_line(employee.kod_poczt, employee.miasto);
     card.nazwa_4 = employee.adres;
     return card;
 }
@@ -38,8 +38,9 @@ Employee employee_of(const SiblingCard& card)
     auto employee = copy_by_name<Employee>(card);
     employee.nazwisko = card.nazwa_1;
     employee.imie = card.nazwa_2;
-    employee.kod_poczt = card.nazwa_3.left(6);
-    employee.miasto = card.nazwa_3.mid(7);
+    const PostalTown postal = split_postal_line(card.nazwa_3);
+    employee.kod_poczt = postal.postal_code;
+    employee.miasto = postal.town;
     employee.adres = card.nazwa_4;
     return employee;
 }

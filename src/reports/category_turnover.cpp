@@ -16,14 +16,11 @@ constexpr int category_width = 7;
 
 void add_to_synthetic(std::vector<SyntheticTotal>& totals, const Account& account, Side side, Amount amount)
 {
-    const auto known = side.known();
-    if (!known)
-        return;
     const QString synthetic = account.text().left(3);
     auto place = std::ranges::lower_bound(totals, synthetic, {}, &SyntheticTotal::konto);
     if (place == totals.end() || place->konto != synthetic)
         place = totals.insert(place, {synthetic, {}});
-    place->kwota += Sides::on(*known, amount);
+    place->kwota += Sides::on(side, amount);
 }
 
 QString category_caption(const QString& mask_1, const QString& mask_2)
@@ -55,11 +52,8 @@ CategoryTurnover category_turnover(const Book& book, const CategoryChoice& choic
         const QString& leading = choice.leading == 2 ? kat_2 : kat_1;
         if (choice.skip_empty && leading.trimmed().isEmpty())
             continue;
-        const auto side = strona.known();
         add_to_synthetic(turnover.synthetic, konto, strona, kwota);
-        Sides& sum = sums[{rok, miesiac, leading, konto}];
-        if (side)
-            sum += Sides::on(*side, kwota);
+        sums[{rok, miesiac, leading, konto}] += Sides::on(strona, kwota);
     }
     std::map<Account, QString> names;
     for (const auto& [key, sum] : sums) {

@@ -209,10 +209,7 @@ public:
         auto [place, made] = sums_.try_emplace({type, konto});
         if (made)
             place->second.by_month.resize(months_);
-        const auto side = strona.known();
-        if (!side)
-            return;
-        const Sides amount = Sides::on(*side, kwota);
+        const Sides amount = Sides::on(strona, kwota);
         place->second.kwota += amount;
         place->second.by_month[months_from(choice_.first, month)] += amount;
     }
@@ -241,7 +238,7 @@ private:
 bool MaskedSide::fits(const Account& account, Side line_side) const
 {
     // A damaged side is taken where it counts in a total: any but debit is credit.
-    return test_zgod(account, mask) && (side == any_side || line_side.counted() == Side(side));
+    return test_zgod(account, mask) && (!side || line_side.counted() == *side);
 }
 
 KeyChoice KeyChoice::usual(Month first, Month last, Date today)

@@ -17,10 +17,18 @@ inline constexpr const char* no_types = "???????????????";
 
 /// An account mask with its side, either of which may be left unset.
 struct MaskedSide {
+    /// The side that a typed text chooses; none for `any_side`.
+    static std::optional<Side> typed_side(const QString& text)
+    {
+        return text == any_side ? std::nullopt : std::optional<Side>(text);
+    }
+
     QString mask = no_mask;
-    QString side = any_side;
+    std::optional<Side> side; ///< any when none
 
     bool is_set() const { return mask != no_mask; }
+    /// The side as typed, `any_side` when none.
+    QString side_text() const { return side ? side->text() : QString(any_side); }
     /// The line's account fits the mask, and its side the side unless that is `any_side`.
     bool fits(const Account& account, Side line_side) const;
 };

@@ -3,15 +3,11 @@
 #include "ledger/sibling_register.h"
 #include "platform/values/error.h"
 #include "shell/contractor_cards.h"
+#include "shell/texts.h"
 
 #include <algorithm>
 
 namespace qal {
-namespace {
-
-constexpr int postal_code_length = 6;
-
-} // namespace
 
 QStringList Addressee::postal_lines() const
 {
@@ -20,8 +16,7 @@ QStringList Addressee::postal_lines() const
 
 QString Addressee::postal_line() const
 {
-    // Without a postal code the line is the city alone: a leading blank would read back as part of a code.
-    return (postal_code.trimmed() + ' ' + city.trimmed()).trimmed();
+    return qal::postal_line(postal_code, city);
 }
 
 QString Addressee::name() const
@@ -34,14 +29,11 @@ Addressee addressee_of(const Book& book, const Account& account)
     const auto card = book.rows(adr_knt1).key(account).first();
     if (!card)
         return {};
-    // A postal code stands apart from its city by a blank. Without one, as in a foreign address or a code typed
-    // shorter, the whole line is the city: cutting at a fixed place would lose a letter of it.
-    const QString& line = card->nazwa_3;
-    const bool split = line.size() > postal_code_length && line[postal_code_length] == u' ';
+    const PostalTown postal = split_postal_line(card->nazwa_3);
     return {.name_1 = card->nazwa_1,
             .name_2 = card->nazwa_2,
-            .postal_code = split ? line.left(postal_code_length).trimmed() : QString(),
-            .city = split ? line.mid(postal_code_length + 1).trimmed() : line.trimmed(),
+            .postal_code = postal.postal_code,
+            .city = postal.town,
             .street = card->nazwa_4,
             .nip = card->nip,
             .e_mail = card->e_mail};

@@ -66,6 +66,20 @@ QString cnv_nip(const QString& text)
     return keep(text, is_letter_or_digit).left(14);
 }
 
+QString postal_line(const QString& postal_code, const QString& town)
+{
+    return (postal_code.trimmed() + u' ' + town.trimmed()).trimmed();
+}
+
+PostalTown split_postal_line(const QString& line)
+{
+    // Cutting at a fixed place would lose a letter of a town written without a code.
+    constexpr int postal_code_length = 6;
+    if (line.size() > postal_code_length && line[postal_code_length] == u' ')
+        return {line.left(postal_code_length).trimmed(), line.mid(postal_code_length + 1).trimmed()};
+    return {{}, line.trimmed()};
+}
+
 QString only_dig(const QString& text)
 {
     return keep(text, is_digit);

@@ -24,6 +24,18 @@ QString s_xml(QString text);
 /// A tax number as it is sought and compared: its first 14 letters and digits. Unpadded, as tables keep it.
 QString cnv_nip(const QString& text);
 
+/// A postal code and its town as an address's one line; without a code, the town alone, since a leading blank would
+/// read back as part of a code.
+QString postal_line(const QString& postal_code, const QString& town);
+/// The postal code and the town that such a line holds.
+struct PostalTown {
+    QString postal_code;
+    QString town;
+};
+/// Reads a line that `postal_line` wrote, or one typed: a postal code stands apart from its town by a blank after its
+/// six characters. Without one, as in a foreign address or a code typed shorter, the whole line is the town.
+PostalTown split_postal_line(const QString& line);
+
 /// The digits of a text.
 QString only_dig(const QString& text);
 /// The last nine digits of a text, in reverse order.

@@ -4,6 +4,7 @@
 #include "platform/system/program.h"
 #include "platform/values/code_page.h"
 #include "shell/installation.h"
+#include "shell/start_up.h"
 #include "support/loopback_server.h"
 #include "support/outside.h"
 #include "support/values.h"
@@ -65,7 +66,13 @@ TEST_F(DeRarEru, AFailureIsOneLineWhichFillsNoCard)
     LoopbackServer server(200, known_firm);
     EXPECT_THAT(ask(server.address(), "../../12345"), testing::ElementsAre(HasText("Nieprawidłowy NIP")));
     EXPECT_EQ(server.asked(), "");
-    EXPECT_THAT(ask(server.address(), "1234563218"), testing::ElementsAre(HasText("Brak połączenia")));
+    // With the server gone: Polish words for the user, the network library's own in the working root's error log.
+    save_settings(folder.path(), RootPointer{"dane"});
+    make_folder(folder.filePath("dane"));
+    EXPECT_THAT(ask(server.address(), "1234563218"),
+                testing::ElementsAre(QString("Brak połączenia z serwerem 127.0.0.1: serwer odmówił połączenia")));
+    EXPECT_THAT(QString::fromUtf8(read_file(folder.filePath("dane/BLEDY.LOG"))),
+                HasText("serwer odmówił połączenia | " + server.address()));
 }
 
 TEST(TaxpayerAnswer, FitsALongNameToTheCardAndWarnsOfAStrangeBankAccount)

@@ -289,7 +289,11 @@ TEST_F(QalTransfer, RefusalsChangeNothingAndNeverShowThePassword)
     EXPECT_FALSE(nothing_yet.succeeded());
     const ProgramRun wrong_password = transfer(office->folder(), "E", "ALL", "Złe hasło 2");
     EXPECT_FALSE(wrong_password.succeeded());
-    EXPECT_THAT(QString::fromUtf8(wrong_password.errors), HasText("Nie można połączyć się z serwerem"));
+    // Our words first, naming the server; the server's own follow, marked as its words.
+    const QStringList said = QString::fromUtf8(wrong_password.errors).trimmed().split('\n');
+    ASSERT_EQ(said.size(), 2) << wrong_password.errors.toStdString();
+    EXPECT_EQ(said[0], "Nie można połączyć się z serwerem bazy danych " + server->address() + '.');
+    EXPECT_THAT(said[1], HasText("Serwer odpowiedział: Access denied"));
     EXPECT_FALSE(wrong_password.errors.contains("Złe hasło"));
 
     const auto refused = [&](QStringList changed) {
@@ -320,6 +324,12 @@ public:
             server_.kill();
     }
     QString address() const { return "127.0.0.1:" + QString::number(port_); }
+    /// What became of each file request, once the client has gone: "refused" or "served".
+    QStringList answers()
+    {
+        server_.waitForFinished(30'000);
+        return QString::fromUtf8(server_.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
 
 private:
     QProcess server_;
@@ -334,17 +344,22 @@ TEST(QalTransferAgainstAHostileServer, ItHandsOverNoFileThatTheServerAsksFor)
     for (const char* type : {"I", "E"}) {
         const QString received = folder.filePath(QString("received_") + type);
         ProgramRun run;
+        QStringList answers;
         {
-            const FileAskingServer server(key, received);
+            FileAskingServer server(key, received);
             run = run_program({built_program("qal_transfer"),
                                {server.address(), "firma", "biuro", "-", "7", "2025", folder.path(), type, "ALL", "X",
                                 "X", "2025", "20250101", "20251231"},
                                {},
                                "hasło\n"},
                               60s);
+            answers = server.answers();
         }
         EXPECT_FALSE(run.succeeded()) << type;
         EXPECT_FALSE(read_file(received).contains("TAJNY")) << type;
+        // The server did ask, and was answered with no file.
+        EXPECT_THAT(answers, testing::Contains("refused")) << type << " " << run.errors.toStdString();
+        EXPECT_THAT(answers, testing::Not(testing::Contains("served"))) << type;
     }
 }
 

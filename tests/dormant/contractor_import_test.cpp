@@ -106,6 +106,17 @@ TEST_F(ContractorImport, StoresTheFirstRecordOfEachFileAndSetsTheFileAside)
                          "||||0|");
 }
 
+TEST_F(ContractorImport, AnAddressWithoutAPostalCodeIsTheTownAlone)
+{
+    leave("AB002.KOV", "9\tBerliner GmbH\tDE\t\tBerlin\tHauptstr. 1\n");
+    leave("NOWY2.XML", "<AKRONIM> 00034</AKRONIM>\n<TYP>16</TYP>\n<NAZWA1>Wiener AG</NAZWA1>\n<MIASTO>Wien</MIASTO>\n");
+    imp_kov(exchange(), register_folder(), {});
+    const QStringList stored = cards().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(stored.size(), 3) << cards().toStdString();
+    EXPECT_EQ(stored[1].split('|')[4], "Berlin");
+    EXPECT_EQ(stored[2].split('|')[4], "Wien");
+}
+
 MATCHER_P2(Skipped, name, reason, "")
 {
     return arg.name == name && arg.reason.contains(reason);

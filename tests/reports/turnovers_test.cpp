@@ -179,19 +179,19 @@ TEST_F(Turnovers, CategoryTurnoverSumsEachMonthCategoryAndAccount)
 TEST_F(Turnovers, KeySelectsByMasksSidesAndCounterAccounts)
 {
     KeyChoice choice = whole_year();
-    choice.account = {"201-???\?-??????", "WN"};
-    choice.or_account = {"202-???\?-??????", "??"};
+    choice.account = {"201-???\?-??????", Side::wn};
+    choice.or_account = {"202-???\?-??????"};
     EXPECT_THAT(lines_of(choice), ElementsAre("201 WN 1230.00", "201 WN 500.00", "202 MA 100.00", "202 WN 100.00"));
 
     // The second mask alone chooses when the first is left unset.
     choice.account = {};
-    choice.or_account = {"202-???\?-??????", "MA"};
+    choice.or_account = {"202-???\?-??????", Side::ma};
     EXPECT_THAT(lines_of(choice), ElementsAre("202 MA 100.00"));
     EXPECT_EQ(choice.accounts_caption(), "202-???\?-??????");
 
     choice = whole_year();
     choice.counter[1] = "100-???\?-??????";
-    choice.skip = {"100-???\?-??????", "??"};
+    choice.skip = {"100-???\?-??????"};
     const Result<KeyTurnover> turnover = key_turnover(book, choice, false);
     const std::vector<KeyLine> lines = held(*turnover);
     ASSERT_EQ(lines.size(), 5u);
@@ -204,10 +204,31 @@ TEST_F(Turnovers, KeyTakesADamagedSideWhereItCountsInATotal)
 {
     post(book, "2025.03.22"_date, "PK", 2, {{supplier, "WN", 5_zl}, {supplier, "M", 5_zl}});
     KeyChoice choice = whole_year();
-    choice.account = {"202-???\?-??????", "MA"};
+    choice.account = {"202-???\?-??????", Side::ma};
     EXPECT_THAT(lines_of(choice), ElementsAre("202 MA 100.00", "202 M 5.00"));
-    choice.account = {"202-???\?-??????", "WN"};
+    choice.account = {"202-???\?-??????", Side::wn};
     EXPECT_THAT(lines_of(choice), ElementsAre("202 WN 100.00", "202 WN 5.00"));
+
+    // The sums count it where it was taken, line by line and by the store's groups alike.
+    for (const auto& [side, sums] : {std::pair{std::optional<Side>(Side::ma), Sides{{}, 105_zl}},
+                                     std::pair{std::optional<Side>(), Sides{105_zl, 105_zl}}}) {
+        choice.account = {"202-???\?-??????", side};
+        for (const KeyChoice& chosen : {choice, [&] {
+                                            KeyChoice by_line = choice;
+                                            by_line.description = "opłata";
+                                            return by_line;
+                                        }()}) {
+            const Result<KeyTurnover> turnover = key_turnover(book, chosen, true);
+            ASSERT_EQ(turnover->sums.size(), 1u);
+            EXPECT_EQ(turnover->sums[0].kwota, sums);
+            ASSERT_EQ(turnover->synthetic.size(), 1u);
+            EXPECT_EQ(turnover->synthetic[0].kwota, sums);
+        }
+    }
+    const CategoryTurnover by_category = category_turnover(book, {.first = march, .last = march, .skip_empty = false});
+    const auto supplier_total = std::ranges::find(by_category.synthetic, QString("202"), &SyntheticTotal::konto);
+    ASSERT_NE(supplier_total, by_category.synthetic.end());
+    EXPECT_EQ(supplier_total->kwota, (Sides{105_zl, 105_zl}));
 }
 
 TEST_F(Turnovers, KeyNarrowsByDescriptionDatesTypesAndGroup)
@@ -230,7 +251,7 @@ TEST_F(Turnovers, KeyNarrowsByDescriptionDatesTypesAndGroup)
 
     // Lines posted after the last day are not taken.
     choice = KeyChoice::usual(january, december, "2025.03.03"_date);
-    choice.account = {"100-???\?-??????", "??"};
+    choice.account = {"100-???\?-??????"};
     EXPECT_THAT(lines_of(choice), ElementsAre("100 WN 1000.00", "100 WN 230.00"));
 
     const GrpRap group = *save_group(book, {.kod = "KOSZTY", .nazwa = "Koszty"});
@@ -246,7 +267,7 @@ TEST_F(Turnovers, KeyNarrowsByDescriptionDatesTypesAndGroup)
 TEST_F(Turnovers, KeySumsGiveAColumnPairForEachMonthOfThePeriod)
 {
     KeyChoice choice = KeyChoice::usual({2024, 11}, {2025, 2}, "2025.12.31"_date);
-    choice.account = {"201-???\?-??????", "??"};
+    choice.account = {"201-???\?-??????"};
     const Result<KeyTurnover> turnover = key_turnover(book, choice, true);
     ASSERT_EQ(turnover->sums.size(), 1u);
     EXPECT_EQ(turnover->sums[0].kwota, (Sides{1230_zl, 230_zl}));
@@ -275,7 +296,7 @@ TEST_F(Turnovers, KeyLinesKeepAmountsTooWideForNarrowerFields)
                          .konto = Account(costs),
                          .strona = "WN"});
     KeyChoice choice = whole_year();
-    choice.account = {"401-???\?-??????", "WN"};
+    choice.account = {"401-???\?-??????", Side::wn};
     choice.highest = 99999999999.99_zl;
     const Result<KeyTurnover> turnover = key_turnover(book, choice, false);
     const std::vector<KeyLine> lines = held(*turnover);

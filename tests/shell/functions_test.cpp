@@ -53,6 +53,30 @@ TEST(Functions, WriteAndReadDates)
     EXPECT_EQ(dni_mies(2024, 2), 29);
 }
 
+TEST(Functions, APostalCodeAndTownMakeOneLineThatReadsBackAsTheyWere)
+{
+    const struct {
+        const char* postal_code;
+        const char* town;
+        const char* line;
+    } cases[] = {
+        {"00-950", "Warszawa", "00-950 Warszawa"},
+        {" 30-001 ", " Kraków ", "30-001 Kraków"},
+        // Without a code the line is the town alone; a leading blank would read back as part of a code.
+        {"", "Berlin", "Berlin"},
+        {"  ", "10115 Berlin", "10115 Berlin"},
+        {"00-950", "", "00-950"},
+        {"", "", ""},
+    };
+    for (const auto& example : cases) {
+        EXPECT_EQ(postal_line(example.postal_code, example.town), example.line) << example.line;
+        const PostalTown read = split_postal_line(example.line);
+        EXPECT_EQ(postal_line(read.postal_code, read.town), example.line) << example.line;
+    }
+    EXPECT_EQ(split_postal_line("00-950 Warszawa").postal_code, "00-950");
+    EXPECT_EQ(split_postal_line("10115 Berlin").town, "10115 Berlin");
+}
+
 TEST(Functions, FilterTexts)
 {
     expect_all({

@@ -1,6 +1,7 @@
 # A server that speaks just enough of the MySQL protocol to let a client log in, and then answers every query by
 # asking for the client's file WANTED, as LOAD DATA LOCAL would. What the client sends of it goes to the file
-# RECEIVED. It prints its port once it listens, serves one client and ends.
+# RECEIVED. It prints its port once it listens, then "refused" for each request that the client answered with no file
+# at all and "served" for each that it answered with some, serves one client and ends.
 #
 #     python3 file_asking_server.py WANTED RECEIVED
 
@@ -63,6 +64,8 @@ with open(received, 'wb') as out:
         link.sendall(packet(sequence + 1, b'\xfb' + wanted))
         # The client sends the file in packets and ends it with an empty one.
         sequence, data = read_packet(link)
+        if sequence is not None:
+            print('served' if data else 'refused', flush=True)
         while data:
             out.write(data)
             out.flush()

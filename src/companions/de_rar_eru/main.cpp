@@ -12,8 +12,11 @@
 #include "companions/de_rar_eru/rates.h"
 #include "platform/files/files.h"
 #include "platform/files/settings.h"
+#include "platform/values/clock.h"
 #include "platform/values/error.h"
+#include "shell/error_log.h"
 #include "shell/installation.h"
+#include "shell/start_up.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +27,17 @@ namespace qal::de_rar_eru {
 namespace {
 
 constexpr std::chrono::seconds time_limit{20};
+
+/// Keeps a failure's own words in the error log of the working root that the launch folder points to.
+std::function<void(const Error&)> error_log(const Installation& installation)
+{
+    const QString launch_folder = QDir::currentPath();
+    Paths paths;
+    installation.place_drive_c(paths, launch_folder);
+    const QString root = load_settings<RootPointer>(launch_folder).sys_dir.trimmed();
+    const QString log = root.isEmpty() ? QString() : error_log_in(paths.resolve(root, launch_folder));
+    return [log](const Error& error) { log_error(log, error, Clock().now()); };
+}
 
 /// The folder of the answers, made when missing.
 QString answer_folder(const Installation& installation)
@@ -40,7 +54,7 @@ bool answer(const QString& nip, const QString& bank_account, Date day)
 {
     const auto installation = load_settings<Installation>(QDir::currentPath());
     const QString folder = answer_folder(installation);
-    const auto taxpayer = find_taxpayer(installation.line_wykaz_vat, nip, day, time_limit);
+    const auto taxpayer = find_taxpayer(installation.line_wykaz_vat, nip, day, time_limit, error_log(installation));
     const QStringList lines = taxpayer ? answer_lines(*taxpayer, bank_account == u"XX" ? QString() : bank_account, day)
                                        : QStringList{taxpayer.refusal().text};
     replace_file(path_in(folder, "qv_nip.txt"), (lines.join("\r\n") + "\r\n").toUtf8());
@@ -54,7 +68,8 @@ bool answer_rates(Date from, Date to)
     remove_file(path);
     // The bank has no tables of days to come.
     const Date today = Date::parse(QDate::currentDate().toString("yyyy.MM.dd"));
-    const auto lines = fetch_rate_lines(installation.line_kursy_nbp, from, std::min(to, today), time_limit);
+    const auto lines =
+        fetch_rate_lines(installation.line_kursy_nbp, from, std::min(to, today), time_limit, error_log(installation));
     if (!lines) {
         std::cerr << lines.refusal().text.toStdString() << '\n';
         return false;

@@ -35,10 +35,12 @@ Refusal malformed_rate(const QString& code, Date day)
 }
 
 /// The tables of one kind in one range; nothing when the range has none.
-Result<QStringList> tables_of(const QString& root, QChar kind, Date from, Date to, std::chrono::milliseconds limit)
+Result<QStringList> tables_of(const QString& root, QChar kind, Date from, Date to, std::chrono::milliseconds limit,
+                              const std::function<void(const Error&)>& log)
 {
-    const HttpReply reply = http_get(
-        QUrl(root + "api/exchangerates/tables/" + kind + '/' + from.iso() + '/' + to.iso() + "/?format=json"), limit);
+    const HttpReply reply =
+        http_get(QUrl(root + "api/exchangerates/tables/" + kind + '/' + from.iso() + '/' + to.iso() + "/?format=json"),
+                 limit, log);
     if (reply.status == no_table)
         return QStringList();
     if (!reply.ok())
@@ -75,14 +77,15 @@ Result<QStringList> tables_of(const QString& root, QChar kind, Date from, Date t
 
 } // namespace
 
-Result<QByteArray> fetch_rate_lines(const QString& service, Date from, Date to, std::chrono::milliseconds time_limit)
+Result<QByteArray> fetch_rate_lines(const QString& service, Date from, Date to, std::chrono::milliseconds time_limit,
+                                    const std::function<void(const Error&)>& log)
 {
     const QString root = service.endsWith(u'/') ? service : service + u'/';
     QStringList lines;
     for (Date start = from; start <= to; start = start.plus_days(days_per_query)) {
         const Date end = std::min(to, start.plus_days(days_per_query - 1));
         for (const QChar kind : {u'A', u'C'}) {
-            auto tables = tables_of(root, kind, start, end, time_limit);
+            auto tables = tables_of(root, kind, start, end, time_limit, log);
             if (!tables)
                 return tables.refusal();
             lines << *tables;

@@ -34,7 +34,7 @@ Taxpayer taxpayer_from(const QJsonValue& subject)
 } // namespace
 
 Result<Taxpayer> find_taxpayer(const QString& service, const QString& nip, Date day,
-                               std::chrono::milliseconds time_limit)
+                               std::chrono::milliseconds time_limit, const std::function<void(const Error&)>& log)
 {
     static const QRegularExpression polish_number(R"(\A(?:PL)?([0-9]{10})\z)");
     const QString digits = polish_number.match(nip.toUpper()).captured(1);
@@ -42,7 +42,7 @@ Result<Taxpayer> find_taxpayer(const QString& service, const QString& nip, Date 
         return Refusal{"Nieprawidłowy NIP (wymagane 10 cyfr): " + nip.simplified()};
 
     const QString root = service.endsWith(u'/') ? service : service + u'/';
-    const HttpReply reply = http_get(QUrl(root + "api/search/nip/" + digits + "?date=" + day.iso()), time_limit);
+    const HttpReply reply = http_get(QUrl(root + "api/search/nip/" + digits + "?date=" + day.iso()), time_limit, log);
     const QJsonDocument body = QJsonDocument::fromJson(reply.body);
     if (!reply.ok()) {
         const QString explanation = line_of(body["message"]);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/values/date.h"
+#include "platform/values/error.h"
 #include "platform/values/result.h"
 
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 
 namespace qal::de_rar_eru {
 
@@ -22,7 +24,8 @@ struct Taxpayer {
 };
 
 /// Asks the register at the address `service` for a taxpayer as of a day. The refusal is one line.
+/// A failed connection's own words go to `log`.
 Result<Taxpayer> find_taxpayer(const QString& service, const QString& nip, Date day,
-                               std::chrono::milliseconds time_limit);
+                               std::chrono::milliseconds time_limit, const std::function<void(const Error&)>& log);
 
 } // namespace qal::de_rar_eru

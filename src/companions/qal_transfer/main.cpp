@@ -77,9 +77,8 @@ int main(int argc, char** argv)
     try {
         return qal::transfer::run(QCoreApplication::arguments().mid(1));
     } catch (const qal::Error& error) {
+        // A library's own words stay out: the server's, which its keeper needs, are in the text already.
         std::cerr << error.text().toStdString() << '\n';
-        if (!error.detail().isEmpty())
-            std::cerr << error.detail().toStdString() << '\n';
         return 1;
     }
 }

@@ -164,12 +164,14 @@ void Server::fail(const QString& what, MYSQL_STMT* statement) const
 
 void Server::fail(const QString& what, unsigned code, const QString& words) const
 {
+    // Whoever looks after the server needs its own words, so they follow ours, marked as the server's.
+    const QString told = words.trimmed().isEmpty() ? QString() : "\nSerwer odpowiedział: " + words.trimmed();
     if (lost_server(code))
         throw Error(ErrorKind::io,
                     "Serwer bazy danych " + address_ + " nie odpowiada od " + QString::number(silence_) +
-                        " s albo zerwał połączenie. Transfer przerwano, nic nie zostało zmienione.",
+                        " s albo zerwał połączenie. Transfer przerwano, nic nie zostało zmienione." + told,
                     {}, words);
-    throw Error(ErrorKind::io, what, {}, words);
+    throw Error(ErrorKind::io, what + told, {}, words);
 }
 
 void Server::execute(const std::string& sql)

@@ -5,6 +5,7 @@
 #include "platform/system/program.h"
 #include "platform/values/code_page.h"
 #include "platform/values/decimal.h"
+#include "platform/values/error.h"
 #include "shell/settings/general_settings.h"
 
 #include <QSet>
@@ -95,16 +96,23 @@ void store_rates(Book& book, const std::vector<RateLine>& lines, BankCurrencies&
     names = named;
 }
 
-void seed_rate_table(Book& book)
+Result<> seed_rate_table(Book& book)
 {
-    Transaction transaction = book.write();
-    // Asked under the lock, as another copy may be opening the window too.
-    if (book.rows(TAB_KUR).exists())
-        return;
-    const Date seed_day(1410, 7, 15);
-    book.insert(TAB_KUR, {.waluta = "EUR", .data = seed_day, .kurs_sr = Decimal<6>::whole(4)});
-    book.insert(TAB_KUR, {.waluta = "USD", .data = seed_day, .kurs_sr = Decimal<6>::whole(3)});
-    transaction.commit();
+    try {
+        Transaction transaction = book.write();
+        // Asked under the lock, as another copy may be opening the window too.
+        if (book.rows(TAB_KUR).exists())
+            return {};
+        const Date seed_day(1410, 7, 15);
+        book.insert(TAB_KUR, {.waluta = "EUR", .data = seed_day, .kurs_sr = Decimal<6>::whole(4)});
+        book.insert(TAB_KUR, {.waluta = "USD", .data = seed_day, .kurs_sr = Decimal<6>::whole(3)});
+        transaction.commit();
+        return {};
+    } catch (const Error& error) {
+        if (error.kind() == ErrorKind::busy)
+            throw;
+        return nic_z_tego("Nie można zapisać przykładowych kursów walut (" + error.message() + "):\n" + book.path());
+    }
 }
 
 Date earliest_rate_date(Date to)

@@ -42,8 +42,9 @@ Result<std::vector<RateLine>> read_rate_answer(const QByteArray& answer);
 void store_rates(Book& book, const std::vector<RateLine>& lines, BankCurrencies& names);
 
 /// Gives a table that holds no rate (every row deleted, say) a rate of EUR and one of USD of a day long past, so that
-/// the window has currencies to show until the first download. Both or neither.
-void seed_rate_table(Book& book);
+/// the window has currencies to show until the first download. Both or neither; a failed write refuses, naming the
+/// book's file.
+Result<> seed_rate_table(Book& book);
 
 /// The earliest from-date of a download that ends on `to`: the first day of the third month before its month.
 Date earliest_rate_date(Date to);

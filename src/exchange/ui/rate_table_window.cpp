@@ -86,7 +86,8 @@ void TabNbp::opened()
     restore_settings(book.folder(), work_.currencies);
     build_buttons();
     if (!book.rows(TAB_KUR).exists())
-        seed_rate_table(book);
+        if (const auto seeded = seed_rate_table(book); !seeded)
+            ui::message(seeded.refusal());
     pole_flt();
 }
 

@@ -19,6 +19,23 @@ HttpReply no_answer(const QString& reason)
     return {.status = 0, .body = {}, .failure = reason};
 }
 
+/// Why no connection came about, in the words that a user knows.
+QString connection_failure(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return "serwer odmówił połączenia";
+    case QNetworkReply::HostNotFoundError:
+        return "nie znaleziono serwera o tej nazwie";
+    case QNetworkReply::TimeoutError:
+        return "upłynął czas oczekiwania";
+    case QNetworkReply::SslHandshakeFailedError:
+        return "nie udało się nawiązać połączenia szyfrowanego";
+    default:
+        return "błąd połączenia sieciowego";
+    }
+}
+
 QString too_long(const QUrl& address)
 {
     return QString("Odpowiedź serwera %1 jest dłuższa niż %2 MB - odbiór przerwano")
@@ -71,7 +88,8 @@ private:
 
 } // namespace
 
-HttpReply http_get(const QUrl& address, std::chrono::milliseconds time_limit)
+HttpReply http_get(const QUrl& address, std::chrono::milliseconds time_limit,
+                   const std::function<void(const Error&)>& log)
 {
     // Qt would also serve "file:" and "data:" addresses.
     if (address.scheme() != "http" && address.scheme() != "https")
@@ -97,8 +115,13 @@ HttpReply http_get(const QUrl& address, std::chrono::milliseconds time_limit)
         return no_answer(too_long(address));
     if (status >= 300)
         return {status, body, QString("Serwer %1 odpowiedział błędem %2").arg(address.host()).arg(status)};
-    if (reply->error() != QNetworkReply::NoError)
-        return no_answer("Brak połączenia z serwerem " + address.host() + " (" + reply->errorString() + ")");
+    if (reply->error() != QNetworkReply::NoError) {
+        const QString failure =
+            "Brak połączenia z serwerem " + address.host() + ": " + connection_failure(reply->error());
+        if (log)
+            log(Error(ErrorKind::io, failure, address.toDisplayString(), reply->errorString()));
+        return no_answer(failure);
+    }
     // A connection closed in the middle of the body is at times reported as a finished answer, so the length that
     // the server announced decides. A compressed body arrives unpacked and has another length.
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/values/error.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 
 namespace qal {
 
@@ -18,7 +21,9 @@ struct HttpReply {
     bool ok() const { return failure.isEmpty(); }
 };
 
-/// Fetches an http or https address. The time limit covers the whole exchange; user input waits meanwhile.
-[[nodiscard]] HttpReply http_get(const QUrl& address, std::chrono::milliseconds time_limit);
+/// Fetches an http or https address. The time limit covers the whole exchange; user input waits meanwhile. A failed
+/// connection is told in Polish in the reply, and in the network library's own words to `log`, for the error log.
+[[nodiscard]] HttpReply http_get(const QUrl& address, std::chrono::milliseconds time_limit,
+                                 const std::function<void(const Error&)>& log = {});
 
 } // namespace qal

@@ -17,7 +17,7 @@ private:
         ui::MaskedField* mask;
         ui::MaskedField* side;
 
-        MaskedSide value() const { return {mask->value(), side->value()}; }
+        MaskedSide value() const { return {mask->value(), MaskedSide::typed_side(side->value())}; }
     };
 
     void activated() override;

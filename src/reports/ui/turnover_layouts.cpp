@@ -32,8 +32,8 @@ print::Table synthetic_table(const std::vector<SyntheticTotal>& totals)
 QStringList key_conditions(const KeyChoice& choice, const KeyTurnover& turnover)
 {
     QStringList conditions{period_text(choice.first, choice.last), "konta: " + turnover.typ_kn};
-    if (choice.account.side != any_side || choice.or_account.side != any_side)
-        conditions << "strona: " + choice.account.side + " / " + choice.or_account.side;
+    if (choice.account.side || choice.or_account.side)
+        conditions << "strona: " + choice.account.side_text() + " / " + choice.or_account.side_text();
     QStringList counters;
     for (const QString& mask : choice.counter)
         if (mask != no_mask)
@@ -65,7 +65,7 @@ print::Report key_report(const QString& layout, const print::Letterhead& letterh
 
 print::Cell on_side(const KeyLine& line, Side side)
 {
-    return print::only_if(line.strona.known() == side, line.kwota);
+    return print::only_if(line.strona.counted() == side, line.kwota);
 }
 
 } // namespace

@@ -185,7 +185,9 @@ TEST_F(RateTableWindow, AnEmptiedTableGetsBothSampleRatesOrNeither)
     open_main_window();
     click("Opcje dodatkowe");
     click("Tabela kursów");
-    expect_message_titled("Uruchom program ponownie...");
+    const auto refused = expect_message_titled("Nic z tego...");
+    EXPECT_THAT(refused.text, HasText("Nie można zapisać przykładowych kursów walut"));
+    EXPECT_THAT(refused.text, HasText(book().path()));
     EXPECT_EQ(book().rows(TAB_KUR).count(), 0);
 
     book().sql("DROP TRIGGER no_usd").run();

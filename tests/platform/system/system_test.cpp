@@ -123,6 +123,23 @@ HttpReply get_flood(const QByteArray& head, qint64 length)
     return http_get(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort())), 20s);
 }
 
+TEST(Http, AConnectionRefusedIsToldInPolishAndTheLibrarysOwnWordsGoToTheLog)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+
+    std::vector<Error> logged;
+    const QUrl address(QString("http://127.0.0.1:%1/api").arg(port));
+    const HttpReply reply = http_get(address, 5s, [&](const Error& error) { logged.push_back(error); });
+    EXPECT_EQ(reply.failure, "Brak połączenia z serwerem 127.0.0.1: serwer odmówił połączenia");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].message(), reply.failure);
+    EXPECT_EQ(logged[0].path(), address.toDisplayString());
+    EXPECT_TRUE(logged[0].detail().contains("refused", Qt::CaseInsensitive)) << logged[0].detail().toStdString();
+}
+
 TEST(Http, GivesUpAnAnswerLongerThanEightMegabytes)
 {
     const auto refused = [](const HttpReply& reply) {

@@ -121,6 +121,18 @@ TEST_F(TurnoverReports, AReportGroupNarrowsTheTurnoverByKey)
     EXPECT_THAT(printed("drk_obk3").lines_with("typ konta:"), testing::SizeIs(2));
 }
 
+TEST_F(TurnoverReports, AKeyTurnoverPrintsADamagedSideInTheColumnWhereItCounts)
+{
+    post(book(), "2025.03.03"_date, "PK", 2, {{supplier, "WN", 5_zl}, {supplier, "M", 5_zl}});
+    fill("pole_konto", "202-???\?-??????");
+    fill("pole_strona", "MA");
+    click("poszczególne zapisy");
+    click("bt_drk");
+    const Printout lines = printed("drk_obk1");
+    EXPECT_THAT(lines.amounts("Razem 202"), ElementsAre(0_zl, 105_zl));
+    EXPECT_THAT(lines.text(), HasSubstr("strona: MA / ??"));
+}
+
 TEST_F(TurnoverReports, RankingNeedsASideAndPrintsTheLargestShareFirst)
 {
     click("bt_drr");

@@ -176,16 +176,31 @@ TEST_F(InterestNotesWindow, AnAddedLineIsTheOneTypedAndItsInterestReachesTheDupl
     EXPECT_THAT(text("lab_war").toStdString(), HasSubstr("26.03 zł"));
 
     click("Wydrukuj notę");
-    print_to_pdf("drk_not_dopisana");
-    print_to_pdf("drk_not_dopisana_kopia");
+    // Named apart from the other tests' printouts, which run at the same time.
+    print_to_pdf("added_line_drk_not");
+    print_to_pdf("added_line_drk_not_kopia");
     click("Zarejestruj notę");
     click("Rezygnacja");
     click("Duplikat");
-    // Printouts of their own: the other tests print theirs alongside, under the usual names.
-    print_to_pdf("drk_not_dopisana_duplikat");
-    print_to_pdf("drk_not_dopisana_duplikat_kopia");
-    EXPECT_THAT(Printout(artifact_path("drk_not_dopisana_duplikat.pdf")).amounts("Razem odsetki"),
+    print_to_pdf("added_line_drk_not_duplikat");
+    print_to_pdf("added_line_drk_not_duplikat_kopia");
+    EXPECT_THAT(Printout(artifact_path("added_line_drk_not_duplikat.pdf")).amounts("Razem odsetki"),
                 ElementsAre(26.03_zl));
+}
+
+TEST_F(InterestNotesWindow, OnAFreshBuilderTheAddedLineIsTheOneTypedNotAnEmptyOne)
+{
+    connect_the_payments();
+    open_archive();
+    click("Przygotowanie noty");
+    fill("pole_sym", "FV");
+    fill("pole_dok", "FV 9/25");
+    fill("pole_kwt", "200.00");
+    fill("pole_ods", "10.00");
+    click("dodaj zapis");
+    EXPECT_THAT(grid_column("grid_not", "Dokument"), ElementsAre("FV/FV 9/25"));
+    EXPECT_THAT(grid_column("grid_not", "Odsetki"), ElementsAre("10.00"));
+    EXPECT_THAT(text("lab_war").toStdString(), HasSubstr("10.00 zł"));
 }
 
 TEST_F(InterestNotesWindow, LettersFromTheNoteBuilderStateTheOpenInvoicesNotThePaidOnesItLists)
