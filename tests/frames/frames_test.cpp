@@ -1,11 +1,26 @@
 #include "crm/ui/account_records_window.h"
+#include "crm/ui/calendar_window.h"
+#include "crm/ui/crm_picker.h"
+#include "crm/ui/games.h"
+#include "crm/ui/task_entry_dialog.h"
 #include "exchange/ui/bank_window.h"
 #include "exchange/ui/rate_table_window.h"
 #include "exchange/ui/register_import_window.h"
 #include "jpk/ui/header_only_dialog.h"
+#include "ledger/ui/account_editor.h"
 #include "ledger/ui/account_work.h"
+#include "ledger/ui/address_dialog.h"
 #include "ledger/ui/difference_window.h"
 #include "ledger/ui/entry_view.h"
+#include "ledger/ui/month_dialogs.h"
+#include "ledger/ui/pickers.h"
+#include "ledger/ui/posted_line_view.h"
+#include "ledger/ui/repair_dialogs.h"
+#include "posting/ui/balance_transfer_dialog.h"
+#include "posting/ui/clipboard_editor.h"
+#include "posting/ui/dictionary_pickers.h"
+#include "posting/ui/posting_folders_dialog.h"
+#include "reports/ui/chart_print_dialog.h"
 #include "reports/ui/forecast_window.h"
 #include "reports/ui/report_group_windows.h"
 #include "reports/ui/report_work.h"
@@ -22,8 +37,17 @@
 #include "settlement/ui/settlement_share.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
+#include "shell/ui/letterhead.h"
 #include "support/outside.h"
 #include "support/ui/program_test.h"
+#include "vat/ui/new_entry.h"
+#include "vat/ui/period_deletion.h"
+#include "vat/ui/pickers.h"
+#include "vat/ui/print_dialog.h"
+#include "vat/ui/rates_dialog.h"
+#include "vat/ui/register_work.h"
+#include "vat/ui/summary_dialog.h"
+#include "vat/vat_samples.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -85,6 +109,7 @@ protected:
         account.konto = Account("201-0001-000000");
         account.opis = "ODBIORCA SP. Z O.O.";
         book().insert(KONTA, account);
+        add_sample_registers(book());
     }
 
     /// Waits until the window manager has framed the active window and left it where it stays, then checks that
@@ -118,6 +143,8 @@ protected:
     }
 
     AccountSettlement lists() const { return {.konto = Account("201-0001-000000")}; }
+    const VatRegister purchases{1, RegisterKind::purchases, "Zakupy krajowe"};
+    PostingClipboard clipboard{Dokum{}};
     /// Where the entry list opens a line.
     ui::Single<PokDek> entry_views;
 };
@@ -125,10 +152,13 @@ protected:
 TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerGivesIt)
 {
     start();
+    expect_fits("start-up menu");
     // The year from the keyboard: a click that opens a menu can race the window manager's own events.
     activate("sys_menu");
     press(Qt::ALT | Qt::Key_S);
     press(Qt::Key_Return);
+    expect_window("get_user");
+    expect_fits("login");
     log_in();
     expect_window("main_qal");
     expect_fits("main window");
@@ -174,6 +204,46 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
              open<TabNbp>(program);
              answer_no("pobrać aktualną tabelę kursów");
          }},
+        // The ledger's dialogs.
+        {"month", [&] { run([&] { zm_mies(program.book()); }); }},
+        {"posted line",
+         [&] {
+             run([&] {
+                 pok_zapis(Zapis{2025, 3, 1, 12, 3, {}, 0, "FV", "7/03", "2025.03.14"_date, {}, "WB", "12", {}, 1_zl},
+                           {.konto = Account("201-0001-000000"), .opis = "ODBIORCA"});
+             });
+         }},
+        {"symbols", [&] { run([&] { get_sym(program.book()); }); }},
+        {"account address", [&] { run([&] { kor_adr(program.book(), program.book().rows(KONTA).first().value()); }); }},
+        {"new account", [&] { run([&] { nowe_konto(AccountWork(program), Account("202-0001-000000")); }); }},
+        {"account composer", [&] { run([&] { get_kntb(AccountWork(program), Account("201-0001-000000"), {}); }); }},
+        {"moving lines", [&] { run([&] { dek_move(program.book(), program, Account("201-0001-000000"), {}); }); }},
+        {"chart printout", [&] { run([&] { drk_plkont(ReportWork::of(program)); }); }},
+        // The VAT registers.
+        {"VAT rates", [&] { run([&] { vat_stw(RegisterWork::of(program)); }); }},
+        {"VAT register picker", [&] { run([&] { get_rej(program.book(), std::nullopt); }); }},
+        {"VAT summary", [&] { run([&] { rej_pok(RegisterWork::of(program), purchases, {}); }); }},
+        {"VAT printouts", [&] { run([&] { rej_druk(program.book(), PrintedBy::of(program), purchases); }); }},
+        {"VAT entry", [&] { run([&] { new_rej(RegisterWork::of(program), {}); }); }},
+        {"VAT contractors",
+         [&] { run([&] { get_kli(program.book(), program.settings.general, RegisterKind::purchases); }); }},
+        {"VAT period deletion", [&] { run([&] { del_rej(program.book(), purchases); }); }},
+        // The posting station's dictionaries.
+        {"posting clipboard", [&] { run([&] { buf_edit(clipboard); }); }},
+        {"balance transfer", [&] { run([&] { pks_aut(program.book(), program.settings.general); }); }},
+        {"posting folders", [&] { run([&] { deks_def(program.book()); }); }},
+        // The CRM room.
+        {"calendar",
+         [&] {
+             run([&] {
+                 kalend(CalendarWork::of(program), {.date = "2025.03.14"_date, .days = 30, .type = "P", .number = 1});
+             });
+         }},
+        {"CRM customers", [&] { run([&] { get_kcrm(program.book(), program.settings.general, CrmPick::customer); }); }},
+        {"day schedule", [&] { run([&] { graf_dnia(CalendarWork::of(program), "2025.03.14"_date, "P", 1); }); }},
+        {"CRM task", [&] { run([&] { crm_new(CrmWork::of(program), 0, {}); }); }},
+        {"biorhythms", [&] { run([&] { game1(program.clock); }); }},
+        {"affinity", [&] { run([&] { game2(program.clock); }); }},
     };
     for (const auto& [name, opening] : windows) {
         opening();
