@@ -2,8 +2,10 @@
 #include "crm/ui/calendar_window.h"
 #include "crm/ui/crm_picker.h"
 #include "crm/ui/games.h"
+#include "crm/ui/help_window.h"
 #include "crm/ui/task_entry_dialog.h"
 #include "exchange/ui/bank_window.h"
+#include "exchange/ui/predecessor_import_dialog.h"
 #include "exchange/ui/rate_table_window.h"
 #include "exchange/ui/register_import_window.h"
 #include "jpk/ui/header_only_dialog.h"
@@ -33,6 +35,7 @@
 #include "settlement/ui/key_dialog.h"
 #include "settlement/ui/note_builder_dialog.h"
 #include "settlement/ui/payment_demand_dialog.h"
+#include "settlement/ui/settlement_report_dialog.h"
 #include "settlement/ui/settlement_settings_dialog.h"
 #include "settlement/ui/settlement_share.h"
 #include "shell/tables/chart.h"
@@ -109,6 +112,8 @@ protected:
         account.konto = Account("201-0001-000000");
         account.opis = "ODBIORCA SP. Z O.O.";
         book().insert(KONTA, account);
+        // An accounting office, which alone edits the company that it serves.
+        install([](Installation& installation) { installation.line_biuro = true; });
         add_sample_registers(book());
     }
 
@@ -153,6 +158,21 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
 {
     start();
     expect_fits("start-up menu");
+    const std::vector<std::pair<QString, std::function<void()>>> start_up{
+        {"program information",
+         [&] {
+             menu({"Narzędzia pomocnicze", "Informacje o programie"});
+         }},
+        {"served company",
+         [&] {
+             menu({"Narzędzia pomocnicze", "Adres firmy obsługiwanej"});
+         }},
+    };
+    for (const auto& [name, opening] : start_up) {
+        opening();
+        expect_fits(name);
+        close_window();
+    }
     // The year from the keyboard: a click that opens a menu can race the window manager's own events.
     activate("sys_menu");
     press(Qt::ALT | Qt::Key_S);
@@ -204,7 +224,29 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
              open<TabNbp>(program);
              answer_no("pobrać aktualną tabelę kursów");
          }},
-        // The ledger's dialogs.
+        {"transfer settings",
+         [&] {
+             activate("main_qal");
+             click("Opcje dodatkowe");
+             click("Opcje");
+             expect_message_titled("Nic z tego...");
+             answer_yes("Utworzyć plik z parametrami transferu z wartości domyślnych?");
+         }},
+        {"help", [&] { open<TevHelp>("JOX1"); }},
+        // The ledger's windows.
+        {"account card",
+         [&] {
+             activate("main_qal");
+             click("Kartoteka");
+             click("Konta");
+             click("pokaż");
+         }},
+        {"journal search",
+         [&] {
+             activate("main_qal");
+             click("Dziennik zapisów");
+             click("szukaj");
+         }},
         {"month", [&] { run([&] { zm_mies(program.book()); }); }},
         {"posted line",
          [&] {
@@ -219,6 +261,21 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
         {"account composer", [&] { run([&] { get_kntb(AccountWork(program), Account("201-0001-000000"), {}); }); }},
         {"moving lines", [&] { run([&] { dek_move(program.book(), program, Account("201-0001-000000"), {}); }); }},
         {"chart printout", [&] { run([&] { drk_plkont(ReportWork::of(program)); }); }},
+        {"report group picker", [&] { run([&] { get_grupa(program.book()); }); }},
+        {"forecast",
+         [&] {
+             run([&] {
+                 prog_knt({program.book(), program.root, program.user, program.root_settings.restricted, program},
+                          Account("201-0001-000000"));
+             });
+         }},
+        {"settlement reports",
+         [&] {
+             run([&] {
+                 raps_nal(SettlementShare::of(program), SettlementKind::receivables, {}, Account("201-0001-000000"));
+             });
+         }},
+        {"predecessor import", [&] { run([&] { imp_qal(program); }); }},
         // The VAT registers.
         {"VAT rates", [&] { run([&] { vat_stw(RegisterWork::of(program)); }); }},
         {"VAT register picker", [&] { run([&] { get_rej(program.book(), std::nullopt); }); }},
