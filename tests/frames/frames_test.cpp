@@ -5,6 +5,7 @@
 #include "crm/ui/help_window.h"
 #include "crm/ui/task_entry_dialog.h"
 #include "exchange/ui/bank_window.h"
+#include "exchange/ui/converter_window.h"
 #include "exchange/ui/predecessor_import_dialog.h"
 #include "exchange/ui/rate_table_window.h"
 #include "exchange/ui/register_import_window.h"
@@ -17,6 +18,7 @@
 #include "ledger/ui/month_dialogs.h"
 #include "ledger/ui/pickers.h"
 #include "ledger/ui/posted_line_view.h"
+#include "ledger/ui/register_picker.h"
 #include "ledger/ui/repair_dialogs.h"
 #include "posting/ui/balance_transfer_dialog.h"
 #include "posting/ui/clipboard_editor.h"
@@ -41,6 +43,9 @@
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
 #include "shell/ui/letterhead.h"
+#include "shell/ui/pass_phrase.h"
+#include "shell/ui/root_folder_dialog.h"
+#include "shell/ui/spare_dialogs.h"
 #include "support/outside.h"
 #include "support/ui/program_test.h"
 #include "vat/ui/new_entry.h"
@@ -167,6 +172,13 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
          [&] {
              menu({"Narzędzia pomocnicze", "Adres firmy obsługiwanej"});
          }},
+        {"new year",
+         [&] {
+             menu({"Narzędzia pomocnicze", "Otwarcie nowego roku księgi"});
+         }},
+        {"root folder", [&] { run([&] { get_sys_dir(context().paths, context().root, context().root.p_main); }); }},
+        {"pass phrase", [&] { run([&] { tak_nie("Usunięcie danych", "tak"); }); }},
+        {"short information", [&] { run([&] { short_info("Księga roku 2025"); }); }},
     };
     for (const auto& [name, opening] : start_up) {
         opening();
@@ -209,6 +221,24 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
              click("cmd01");
          }},
         {"bank window", [&] { open<BankWindow>(AccountWork(program)); }},
+        // The bank window's tables, over the bank window, which stays open.
+        {"bank accounts",
+         [&] {
+             open<BankWindow>(AccountWork(program));
+             click("lista kont bank.");
+         }},
+        {"bank operation codes",
+         [&] {
+             activate("bank_plik");
+             click("typy operacji");
+         }},
+        {"bank descriptions",
+         [&] {
+             activate("bank_plik");
+             click("opisy");
+         }},
+        {"sibling register", [&] { run([&] { ktr_qal(SiblingTable::customers, {}); }); }},
+        {"converter", [&] { run([&] { deks_rob(program, program.folder()); }); }},
         {"register import", [&] { open<RejImp>(program); }},
         {"differences", [&] { open<RapDif>(program.book(), program.user, program.paths, program.settings.general); }},
         {"report groups", [&] { open<DefGrupy>(program.book()); }},
@@ -231,6 +261,18 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
              click("Opcje");
              expect_message_titled("Nic z tego...");
              answer_yes("Utworzyć plik z parametrami transferu z wartości domyślnych?");
+         }},
+        {"fiscal year",
+         [&] {
+             activate("main_qal");
+             click("Opcje dodatkowe");
+             click("zmień / blokuj");
+         }},
+        {"component ledgers",
+         [&] {
+             activate("main_qal");
+             click("Opcje dodatkowe");
+             click("Parametry importu danych");
          }},
         {"help", [&] { open<TevHelp>("JOX1"); }},
         // The ledger's windows.
