@@ -1,5 +1,6 @@
 #include "crm/ui/account_records_window.h"
 #include "crm/ui/calendar_window.h"
+#include "crm/ui/closing_window.h"
 #include "crm/ui/crm_picker.h"
 #include "crm/ui/games.h"
 #include "crm/ui/help_window.h"
@@ -43,11 +44,13 @@
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
 #include "shell/ui/letterhead.h"
+#include "shell/ui/maintenance.h"
 #include "shell/ui/pass_phrase.h"
 #include "shell/ui/root_folder_dialog.h"
 #include "shell/ui/spare_dialogs.h"
 #include "support/outside.h"
 #include "support/ui/program_test.h"
+#include "vat/ui/correction.h"
 #include "vat/ui/new_entry.h"
 #include "vat/ui/period_deletion.h"
 #include "vat/ui/pickers.h"
@@ -120,6 +123,17 @@ protected:
         // An accounting office, which alone edits the company that it serves.
         install([](Installation& installation) { installation.line_biuro = true; });
         add_sample_registers(book());
+        entry = add_sample(book(), sample_entry(1, "FV 1", 123.00_zl));
+        for (const char* code : {"AUTO", "BIURO"})
+            book().insert(KATEGOR, {R"(4??-????-??????)", "1", code, "Koszty"});
+        task = book().insert(CRM, {.status = "NEW",
+                                   .termin = "2025.03.21"_date,
+                                   .termin_g = "09:00",
+                                   .kontrahent = 1,
+                                   .typ_kontr = "O",
+                                   .ktr_opis = "ODBIORCA",
+                                   .tresc = "Oferta",
+                                   .wizyta = Account("201-0001-000000")});
     }
 
     /// Waits until the window manager has framed the active window and left it where it stays, then checks that
@@ -153,6 +167,8 @@ protected:
     }
 
     AccountSettlement lists() const { return {.konto = Account("201-0001-000000")}; }
+    EntryKey entry;
+    RecordNo task;
     const VatRegister purchases{1, RegisterKind::purchases, "Zakupy krajowe"};
     PostingClipboard clipboard{Dokum{}};
     /// Where the entry list opens a line.
@@ -303,6 +319,10 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
         {"account composer", [&] { run([&] { get_kntb(AccountWork(program), Account("201-0001-000000"), {}); }); }},
         {"moving lines", [&] { run([&] { dek_move(program.book(), program, Account("201-0001-000000"), {}); }); }},
         {"chart printout", [&] { run([&] { drk_plkont(ReportWork::of(program)); }); }},
+        {"account picker", [&] { run([&] { get_konto(program.book(), 1, {}, ""); }); }},
+        {"renumbering", [&] { run([&] {
+                                  renum(program.book(), {2025, 3, 1, 1});
+                              }); }},
         {"report group picker", [&] { run([&] { get_grupa(program.book()); }); }},
         {"forecast",
          [&] {
@@ -326,10 +346,20 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
         {"VAT entry", [&] { run([&] { new_rej(RegisterWork::of(program), {}); }); }},
         {"VAT contractors",
          [&] { run([&] { get_kli(program.book(), program.settings.general, RegisterKind::purchases); }); }},
+        {"VAT correction", [&] { run([&] { pok_rej(RegisterWork::of(program), entry, {}); }); }},
         {"VAT period deletion", [&] { run([&] { del_rej(program.book(), purchases); }); }},
         // The posting station's dictionaries.
         {"posting clipboard", [&] { run([&] { buf_edit(clipboard); }); }},
         {"balance transfer", [&] { run([&] { pks_aut(program.book(), program.settings.general); }); }},
+        {"category picker", [&] { run([&] { pick_category(program.book(), "1", Account("401-0000-000000"), ""); }); }},
+        {"reposting rules",
+         [&] {
+             run([&] {
+                 get_ksa(program.book(), Account("401-0000-000000"),
+                         {{Account("401-0000-000000"), Account("490-0000-000000"), Account("201-0001-000000")}});
+             });
+         }},
+        {"base data import", [&] { run([&] { imp_wqal(program); }); }},
         {"posting folders", [&] { run([&] { deks_def(program.book()); }); }},
         // The CRM room.
         {"calendar",
@@ -341,6 +371,7 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
         {"CRM customers", [&] { run([&] { get_kcrm(program.book(), program.settings.general, CrmPick::customer); }); }},
         {"day schedule", [&] { run([&] { graf_dnia(CalendarWork::of(program), "2025.03.14"_date, "P", 1); }); }},
         {"CRM task", [&] { run([&] { crm_new(CrmWork::of(program), 0, {}); }); }},
+        {"CRM task closing", [&] { open<CrmOld>(CrmWork::of(program), task, [] {}); }},
         {"biorhythms", [&] { run([&] { game1(program.clock); }); }},
         {"affinity", [&] { run([&] { game2(program.clock); }); }},
     };
