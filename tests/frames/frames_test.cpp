@@ -120,6 +120,10 @@ protected:
         account.konto = Account("201-0001-000000");
         account.opis = "ODBIORCA SP. Z O.O.";
         book().insert(KONTA, account);
+        // The developer's console opens for ANNA.
+        GeneralSettings general = load_settings<GeneralSettings>(year_path());
+        general.std_kons_id = login;
+        save_settings(year_path(), general);
         // An accounting office, which alone edits the company that it serves.
         install([](Installation& installation) { installation.line_biuro = true; });
         add_sample_registers(book());
@@ -377,6 +381,37 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
     };
     for (const auto& [name, opening] : windows) {
         opening();
+        expect_fits(name);
+        close_window();
+    }
+
+    // The console, and the family's routines that no menu opens and the console reaches by name.
+    activate("main_qal");
+    click("Opcje dodatkowe");
+    right_click("zmień / blokuj");
+    type("TUP REL\n\n");
+    expect_window("com_line");
+    expect_fits("console");
+    const std::vector<std::pair<QString, QString>> routines{
+        {"developer's test", "test"},
+        {"developer's workbook test", "test1"},
+        {"developer's test form", "test_form_okno"},
+        {"password check", "has_og"},
+        {"printer settings", "ustaw_druk"},
+        {"printer choice", "sprawdz_druk"},
+        {"firm folders", "new_fold"},
+        {"working days", "def_kale 2025 3"},
+        {"sibling customers", "get_kls 1 \"\" \"\""},
+        {"sibling notes", "get_knot 1 0 \"\""},
+        {"family contractors", "znajdz_kli"},
+        {"family goods", "znajdz_tow"},
+        {"spare root folder", "get_sys_dir_klasa"},
+        {"mail", "s_mail tylko_adres"},
+    };
+    for (const auto& [name, line] : routines) {
+        activate("com_line");
+        fill("pole_line", line);
+        click("Wykonaj");
         expect_fits(name);
         close_window();
     }
