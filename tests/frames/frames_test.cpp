@@ -10,6 +10,7 @@
 #include "exchange/ui/predecessor_import_dialog.h"
 #include "exchange/ui/rate_table_window.h"
 #include "exchange/ui/register_import_window.h"
+#include "exchange/ui/stock_count_panel.h"
 #include "jpk/ui/header_only_dialog.h"
 #include "ledger/ui/account_editor.h"
 #include "ledger/ui/account_work.h"
@@ -21,6 +22,7 @@
 #include "ledger/ui/posted_line_view.h"
 #include "ledger/ui/register_picker.h"
 #include "ledger/ui/repair_dialogs.h"
+#include "ledger/ui/voucher_dialog.h"
 #include "posting/ui/balance_transfer_dialog.h"
 #include "posting/ui/clipboard_editor.h"
 #include "posting/ui/dictionary_pickers.h"
@@ -171,6 +173,7 @@ protected:
     }
 
     AccountSettlement lists() const { return {.konto = Account("201-0001-000000")}; }
+    MarkingsMap markings;
     EntryKey entry;
     RecordNo task;
     const VatRegister purchases{1, RegisterKind::purchases, "Zakupy krajowe"};
@@ -195,6 +198,15 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
         {"new year",
          [&] {
              menu({"Narzędzia pomocnicze", "Otwarcie nowego roku księgi"});
+         }},
+        {"general password",
+         [&] {
+             menu({"Narzędzia pomocnicze", "Kody dostępu"});
+         }},
+        {"users",
+         [&] {
+             menu({"Narzędzia pomocnicze", "Kody dostępu"});
+             type("^^^^\n");
          }},
         {"root folder", [&] { run([&] { get_sys_dir(context().paths, context().root, context().root.p_main); }); }},
         {"pass phrase", [&] { run([&] { tak_nie("Usunięcie danych", "tak"); }); }},
@@ -257,6 +269,7 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
              activate("bank_plik");
              click("opisy");
          }},
+        {"stock count markings", [&] { run([&] { iw_opc(markings, program.book().folder()); }); }},
         {"sibling register", [&] { run([&] { ktr_qal(SiblingTable::customers, {}); }); }},
         {"converter", [&] { run([&] { deks_rob(program, program.folder()); }); }},
         {"register import", [&] { open<RejImp>(program); }},
@@ -324,6 +337,13 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
         {"moving lines", [&] { run([&] { dek_move(program.book(), program, Account("201-0001-000000"), {}); }); }},
         {"chart printout", [&] { run([&] { drk_plkont(ReportWork::of(program)); }); }},
         {"account picker", [&] { run([&] { get_konto(program.book(), 1, {}, ""); }); }},
+        {"voucher",
+         [&] {
+             run([&] {
+                 pk_drk(program.book(), PrintedBy::of(program), program.settings.general, program, program.paths,
+                        {2025, 3, 1, 1});
+             });
+         }},
         {"renumbering", [&] { run([&] {
                                   renum(program.book(), {2025, 3, 1, 1});
                               }); }},
