@@ -425,7 +425,9 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
         {"sibling notes", "get_knot 1 0 \"\""},
         {"family contractors", "znajdz_kli"},
         {"family goods", "znajdz_tow"},
+        {"spare program information", "info"},
         {"spare root folder", "get_sys_dir_klasa"},
+        {"FTP password", "ftpget 127.0.0.1 biuro nic.txt c:\\nic.txt"},
         {"mail", "s_mail tylko_adres"},
     };
     for (const auto& [name, line] : routines) {
