@@ -113,7 +113,11 @@ std::optional<Placement> placement_of(WId window)
                               extents.captured(4).toInt())};
 }
 
-/// A receivable account with an invoice overdue since February, so that the letters have a line to show.
+/// The windows of a room, each with what opens it.
+using Openers = std::vector<std::pair<QString, std::function<void()>>>;
+
+/// A receivable account with an invoice overdue since February, so that the letters have a line to show; a VAT entry
+/// to correct, cost categories, a customer's task, an accounting office's installation and ANNA's console.
 class Frames : public ProgramTest {
 protected:
     Frames()
@@ -167,6 +171,16 @@ protected:
         EXPECT_GE(seen->window.height(), least.height()) << "the window manager shortened the window";
     }
 
+    /// Opens each window in turn, measures it and closes it.
+    void expect_each_fits(const Openers& windows)
+    {
+        for (const auto& [name, opening] : windows) {
+            opening();
+            expect_fits(name);
+            close_window();
+        }
+    }
+
     static std::string describe(const QRect& rect)
     {
         return QString("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
@@ -186,7 +200,7 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
 {
     start();
     expect_fits("start-up menu");
-    const std::vector<std::pair<QString, std::function<void()>>> start_up{
+    expect_each_fits({
         {"program information",
          [&] {
              menu({"Narzędzia pomocnicze", "Informacje o programie"});
@@ -211,12 +225,7 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
         {"root folder", [&] { run([&] { get_sys_dir(context().paths, context().root, context().root.p_main); }); }},
         {"pass phrase", [&] { run([&] { tak_nie("Usunięcie danych", "tak"); }); }},
         {"short information", [&] { run([&] { short_info("Księga roku 2025"); }); }},
-    };
-    for (const auto& [name, opening] : start_up) {
-        opening();
-        expect_fits(name);
-        close_window();
-    }
+    });
     // The year from the keyboard: a click that opens a menu can race the window manager's own events.
     activate("sys_menu");
     press(Qt::ALT | Qt::Key_S);
@@ -228,87 +237,8 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
     expect_fits("main window");
 
     Context& program = context();
-    const std::vector<std::pair<QString, std::function<void()>>> windows{
-        {"payment demand",
-         [&] { open<PaymentDemandDialog>(SettlementShare::of(program), lists(), "2025.03.14"_date); }},
-        {"balance confirmation",
-         [&] {
-             open<BalanceConfirmationDialog>(SettlementShare::of(program), SettlementKind::receivables, lists(),
-                                             "2025.03.14"_date);
-         }},
-        {"interest note builder", [&] { open<NoteBuilderDialog>(SettlementShare::of(program), NoteBuffer{}); }},
-        {"interest settings", [&] { open<InterestSettingsDialog>(SettlementShare::of(program)); }},
-        {"settlement settings", [&] { open<SettlementSettingsDialog>(SettlementShare::of(program)); }},
-        {"entry list",
-         [&] {
-             open<EntryListDialog>(program.book(), program.user, program.settings, Account("201-0001-000000"),
-                                   entry_views);
-         }},
-        {"settlement key", [&] { open<KeyDialog>(SettlementKey{}); }},
-        {"additional entry",
-         [&] { open<AdditionalEntryDialog>(program.book(), SettlementKind::receivables, Zapis{}); }},
-        {"station",
-         [&] {
-             activate("main_qal");
-             click("cmd01");
-         }},
-        {"bank window", [&] { open<BankWindow>(AccountWork(program)); }},
-        // The bank window's tables, over the bank window, which stays open.
-        {"bank accounts",
-         [&] {
-             open<BankWindow>(AccountWork(program));
-             click("lista kont bank.");
-         }},
-        {"bank operation codes",
-         [&] {
-             activate("bank_plik");
-             click("typy operacji");
-         }},
-        {"bank descriptions",
-         [&] {
-             activate("bank_plik");
-             click("opisy");
-         }},
-        {"stock count markings", [&] { run([&] { iw_opc(markings, program.book().folder()); }); }},
-        {"sibling register", [&] { run([&] { ktr_qal(SiblingTable::customers, {}); }); }},
-        {"converter", [&] { run([&] { deks_rob(program, program.folder()); }); }},
-        {"register import", [&] { open<RejImp>(program); }},
-        {"differences", [&] { open<RapDif>(program.book(), program.user, program.paths, program.settings.general); }},
-        {"report groups", [&] { open<DefGrupy>(program.book()); }},
-        {"revenue book options", [&] { open<OpcKsp>(ReportWork::of(program)); }},
-        {"uncategorised lines", [&] { open<PokBez>(program.book(), program.user, "", 1); }},
-        {"regression lines", [&] { open<DefReg>(program); }},
-        {"account records",
-         [&] { open<PokCrm>(program.book(), program.clock, Account("201-0001-000000"), "ODBIORCA"); }},
-        {"header-only audit file",
-         [&] { open<RejJpk>(program.book(), program.clock, program.paths, program.company); }},
-        {"rate table",
-         [&] {
-             open<TabNbp>(program);
-             answer_no("pobrać aktualną tabelę kursów");
-         }},
-        {"transfer settings",
-         [&] {
-             activate("main_qal");
-             click("Opcje dodatkowe");
-             click("Opcje");
-             expect_message_titled("Nic z tego...");
-             answer_yes("Utworzyć plik z parametrami transferu z wartości domyślnych?");
-         }},
-        {"fiscal year",
-         [&] {
-             activate("main_qal");
-             click("Opcje dodatkowe");
-             click("zmień / blokuj");
-         }},
-        {"component ledgers",
-         [&] {
-             activate("main_qal");
-             click("Opcje dodatkowe");
-             click("Parametry importu danych");
-         }},
-        {"help", [&] { open<TevHelp>("JOX1"); }},
-        // The ledger's windows.
+    expect_each_fits({
+        // The ledger.
         {"account card",
          [&] {
              activate("main_qal");
@@ -335,8 +265,8 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
         {"new account", [&] { run([&] { nowe_konto(AccountWork(program), Account("202-0001-000000")); }); }},
         {"account composer", [&] { run([&] { get_kntb(AccountWork(program), Account("201-0001-000000"), {}); }); }},
         {"moving lines", [&] { run([&] { dek_move(program.book(), program, Account("201-0001-000000"), {}); }); }},
-        {"chart printout", [&] { run([&] { drk_plkont(ReportWork::of(program)); }); }},
         {"account picker", [&] { run([&] { get_konto(program.book(), 1, {}, ""); }); }},
+        {"sibling register", [&] { run([&] { ktr_qal(SiblingTable::customers, {}); }); }},
         {"voucher",
          [&] {
              run([&] {
@@ -347,21 +277,19 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
         {"renumbering", [&] { run([&] {
                                   renum(program.book(), {2025, 3, 1, 1});
                               }); }},
-        {"report group picker", [&] { run([&] { get_grupa(program.book()); }); }},
-        {"forecast",
+        {"fiscal year",
          [&] {
-             run([&] {
-                 prog_knt({program.book(), program.root, program.user, program.root_settings.restricted, program},
-                          Account("201-0001-000000"));
-             });
+             activate("main_qal");
+             click("Opcje dodatkowe");
+             click("zmień / blokuj");
          }},
-        {"settlement reports",
+        {"component ledgers",
          [&] {
-             run([&] {
-                 raps_nal(SettlementShare::of(program), SettlementKind::receivables, {}, Account("201-0001-000000"));
-             });
+             activate("main_qal");
+             click("Opcje dodatkowe");
+             click("Parametry importu danych");
          }},
-        {"predecessor import", [&] { run([&] { imp_qal(program); }); }},
+        {"differences", [&] { open<RapDif>(program.book(), program.user, program.paths, program.settings.general); }},
         // The VAT registers.
         {"VAT rates", [&] { run([&] { vat_stw(RegisterWork::of(program)); }); }},
         {"VAT register picker", [&] { run([&] { get_rej(program.book(), std::nullopt); }); }},
@@ -372,7 +300,12 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
          [&] { run([&] { get_kli(program.book(), program.settings.general, RegisterKind::purchases); }); }},
         {"VAT correction", [&] { run([&] { pok_rej(RegisterWork::of(program), entry, {}); }); }},
         {"VAT period deletion", [&] { run([&] { del_rej(program.book(), purchases); }); }},
-        // The posting station's dictionaries.
+        // The posting station and its dictionaries.
+        {"station",
+         [&] {
+             activate("main_qal");
+             click("cmd01");
+         }},
         {"posting clipboard", [&] { run([&] { buf_edit(clipboard); }); }},
         {"balance transfer", [&] { run([&] { pks_aut(program.book(), program.settings.general); }); }},
         {"category picker", [&] { run([&] { pick_category(program.book(), "1", Account("401-0000-000000"), ""); }); }},
@@ -383,27 +316,102 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
                          {{Account("401-0000-000000"), Account("490-0000-000000"), Account("201-0001-000000")}});
              });
          }},
-        {"base data import", [&] { run([&] { imp_wqal(program); }); }},
         {"posting folders", [&] { run([&] { deks_def(program.book()); }); }},
-        // The CRM room.
+        // Settlements and letters.
+        {"payment demand",
+         [&] { open<PaymentDemandDialog>(SettlementShare::of(program), lists(), "2025.03.14"_date); }},
+        {"balance confirmation",
+         [&] {
+             open<BalanceConfirmationDialog>(SettlementShare::of(program), SettlementKind::receivables, lists(),
+                                             "2025.03.14"_date);
+         }},
+        {"interest note builder", [&] { open<NoteBuilderDialog>(SettlementShare::of(program), NoteBuffer{}); }},
+        {"interest settings", [&] { open<InterestSettingsDialog>(SettlementShare::of(program)); }},
+        {"settlement settings", [&] { open<SettlementSettingsDialog>(SettlementShare::of(program)); }},
+        {"entry list",
+         [&] {
+             open<EntryListDialog>(program.book(), program.user, program.settings, Account("201-0001-000000"),
+                                   entry_views);
+         }},
+        {"settlement key", [&] { open<KeyDialog>(SettlementKey{}); }},
+        {"additional entry",
+         [&] { open<AdditionalEntryDialog>(program.book(), SettlementKind::receivables, Zapis{}); }},
+        {"settlement reports",
+         [&] {
+             run([&] {
+                 raps_nal(SettlementShare::of(program), SettlementKind::receivables, {}, Account("201-0001-000000"));
+             });
+         }},
+        // Reports.
+        {"chart printout", [&] { run([&] { drk_plkont(ReportWork::of(program)); }); }},
+        {"report groups", [&] { open<DefGrupy>(program.book()); }},
+        {"report group picker", [&] { run([&] { get_grupa(program.book()); }); }},
+        {"revenue book options", [&] { open<OpcKsp>(ReportWork::of(program)); }},
+        {"uncategorised lines", [&] { open<PokBez>(program.book(), program.user, "", 1); }},
+        {"regression lines", [&] { open<DefReg>(program); }},
+        {"forecast",
+         [&] {
+             run([&] {
+                 prog_knt({program.book(), program.root, program.user, program.root_settings.restricted, program},
+                          Account("201-0001-000000"));
+             });
+         }},
+        // The audit files.
+        {"header-only audit file",
+         [&] { open<RejJpk>(program.book(), program.clock, program.paths, program.company); }},
+        // Exchange with banks, programs and servers. The bank window's tables open over the bank window, which stays
+        // open.
+        {"bank window", [&] { open<BankWindow>(AccountWork(program)); }},
+        {"bank accounts",
+         [&] {
+             open<BankWindow>(AccountWork(program));
+             click("lista kont bank.");
+         }},
+        {"bank operation codes",
+         [&] {
+             activate("bank_plik");
+             click("typy operacji");
+         }},
+        {"bank descriptions",
+         [&] {
+             activate("bank_plik");
+             click("opisy");
+         }},
+        {"stock count markings", [&] { run([&] { iw_opc(markings, program.book().folder()); }); }},
+        {"converter", [&] { run([&] { deks_rob(program, program.folder()); }); }},
+        {"register import", [&] { open<RejImp>(program); }},
+        {"rate table",
+         [&] {
+             open<TabNbp>(program);
+             answer_no("pobrać aktualną tabelę kursów");
+         }},
+        {"transfer settings",
+         [&] {
+             activate("main_qal");
+             click("Opcje dodatkowe");
+             click("Opcje");
+             expect_message_titled("Nic z tego...");
+             answer_yes("Utworzyć plik z parametrami transferu z wartości domyślnych?");
+         }},
+        {"predecessor import", [&] { run([&] { imp_qal(program); }); }},
+        {"base data import", [&] { run([&] { imp_wqal(program); }); }},
+        // CRM.
+        {"account records",
+         [&] { open<PokCrm>(program.book(), program.clock, Account("201-0001-000000"), "ODBIORCA"); }},
         {"calendar",
          [&] {
              run([&] {
                  kalend(CalendarWork::of(program), {.date = "2025.03.14"_date, .days = 30, .type = "P", .number = 1});
              });
          }},
-        {"CRM customers", [&] { run([&] { get_kcrm(program.book(), program.settings.general, CrmPick::customer); }); }},
         {"day schedule", [&] { run([&] { graf_dnia(CalendarWork::of(program), "2025.03.14"_date, "P", 1); }); }},
+        {"CRM customers", [&] { run([&] { get_kcrm(program.book(), program.settings.general, CrmPick::customer); }); }},
         {"CRM task", [&] { run([&] { crm_new(CrmWork::of(program), 0, {}); }); }},
         {"CRM task closing", [&] { open<CrmOld>(CrmWork::of(program), task, [] {}); }},
+        {"help", [&] { open<TevHelp>("JOX1"); }},
         {"biorhythms", [&] { run([&] { game1(program.clock); }); }},
         {"affinity", [&] { run([&] { game2(program.clock); }); }},
-    };
-    for (const auto& [name, opening] : windows) {
-        opening();
-        expect_fits(name);
-        close_window();
-    }
+    });
 
     // The console, and the family's routines that no menu opens and the console reaches by name.
     activate("main_qal");
