@@ -22,12 +22,32 @@ function(qal_use_precompiled_headers target kind)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
 endfunction()
 
-# qal_library(NAME FOLDER KIND LIBRARIES...): the folder's sources but main.cpp. Sub-folders count, except ui/.
-function(qal_library name folder kind)
+# qal_sources(VARIABLE FOLDER WINDOWS): the folder's sources but main.cpp, sub-folders included. With WINDOWS true only
+# those in a ui/ folder at any depth, otherwise all the others: a feature's windows lie in its own ui/.
+function(qal_sources variable folder windows)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder}
          ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "^ui/|^main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "^main\\.cpp$")
+    if(windows)
+        list(FILTER sources INCLUDE REGEX "(^|/)ui/")
+    else()
+        list(FILTER sources EXCLUDE REGEX "(^|/)ui/")
+    endif()
     list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/${folder}/)
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# qal_library(NAME FOLDER KIND LIBRARIES...): the folder's rules, sub-folders included, but those in a ui/ folder.
+function(qal_library name folder kind)
+    qal_sources(sources ${folder} FALSE)
+    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    qal_use_precompiled_headers(${name} ${kind})
+endfunction()
+
+# qal_windows(NAME FOLDER KIND LIBRARIES...): the windows of a subsystem, from every ui/ folder below FOLDER.
+function(qal_windows name folder kind)
+    qal_sources(sources ${folder} TRUE)
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     target_link_libraries(${name} PUBLIC ${ARGN})
     qal_use_precompiled_headers(${name} ${kind})
