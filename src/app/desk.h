@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crm/ui/crm_windows.h"
+#include "crm/tasks/ui/crm_windows.h"
 #include "exchange/ui/bank_window.h"
 #include "ledger/ui/main_window.h"
 #include "posting/ui/station_window.h"

@@ -1,7 +1,7 @@
 #include "app/program.h"
 
 #include "app/desk.h"
-#include "crm/ui/games.h"
+#include "crm/games/ui/games.h"
 #include "exchange/ui/predecessor_import_dialog.h"
 
 namespace qal {

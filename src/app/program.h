@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crm/ui/help_window.h"
+#include "crm/help/ui/help_window.h"
 #include "shell/context.h"
 #include "shell/ui/shell.h"
 

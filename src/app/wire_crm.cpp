@@ -1,6 +1,6 @@
 #include "app/desk.h"
-#include "crm/ui/crm_page.h"
-#include "crm/ui/games_group.h"
+#include "crm/games/ui/games_group.h"
+#include "crm/tasks/ui/crm_page.h"
 #include "shell/context.h"
 
 namespace qal {

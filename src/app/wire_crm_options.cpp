@@ -1,5 +1,5 @@
 #include "app/desk.h"
-#include "crm/ui/options_groups.h"
+#include "crm/options/ui/options_groups.h"
 
 namespace qal {
 

@@ -1,6 +1,6 @@
 #include "dormant/time_arithmetic.h"
 
-#include "crm/calendar.h"
+#include "crm/calendar/calendar.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "bench/journal_tools.h"
 
-#include "crm/journal_tools.h"
+#include "crm/options/journal_tools.h"
 #include "shell/tables/journal.h"
 
 namespace qal::bench {
