@@ -1,5 +1,5 @@
 #include "app/desk.h"
-#include "dormant/ui/family_procedures.h"
+#include "dormant/library/ui/family_procedures.h"
 
 namespace qal {
 

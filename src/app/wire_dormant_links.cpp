@@ -1,9 +1,9 @@
 #include "app/desk.h"
-#include "dormant/ui/fiscal_procedures.h"
-#include "dormant/ui/ftp_procedures.h"
-#include "dormant/ui/mail_windows.h"
-#include "dormant/ui/printer_settings.h"
-#include "dormant/ui/schedule_procedures.h"
+#include "dormant/fiscal/ui/fiscal_procedures.h"
+#include "dormant/fiscal/ui/printer_settings.h"
+#include "dormant/ftp/ui/ftp_procedures.h"
+#include "dormant/mail/ui/mail_windows.h"
+#include "dormant/schedules/ui/schedule_procedures.h"
 
 namespace qal {
 
