@@ -1,7 +1,7 @@
 #pragma once
 
 #include "crm/tasks/ui/crm_windows.h"
-#include "exchange/ui/bank_window.h"
+#include "exchange/bank/ui/bank_window.h"
 #include "ledger/ui/main_window.h"
 #include "posting/ui/station_window.h"
 #include "shell/console.h"

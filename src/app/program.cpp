@@ -2,7 +2,7 @@
 
 #include "app/desk.h"
 #include "crm/games/ui/games.h"
-#include "exchange/ui/predecessor_import_dialog.h"
+#include "exchange/tools/ui/predecessor_import_dialog.h"
 
 namespace qal {
 

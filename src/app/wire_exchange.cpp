@@ -1,9 +1,9 @@
 #include "app/desk.h"
-#include "exchange/ui/chart_exchange_group.h"
-#include "exchange/ui/converter_window.h"
-#include "exchange/ui/opening_balance_group.h"
-#include "exchange/ui/rates_group.h"
-#include "exchange/ui/transfer_group.h"
+#include "exchange/rates/ui/rates_group.h"
+#include "exchange/sources/ui/converter_window.h"
+#include "exchange/tools/ui/chart_exchange_group.h"
+#include "exchange/transfer/ui/transfer_group.h"
+#include "exchange/year_end/ui/opening_balance_group.h"
 #include "ledger/ui/account_work.h"
 
 namespace qal {

@@ -1,5 +1,5 @@
 #include "app/desk.h"
-#include "exchange/ui/register_import_window.h"
+#include "exchange/registers/ui/register_import_window.h"
 #include "shell/context.h"
 #include "shell/ui/letterhead.h"
 #include "vat/ui/register_page.h"

@@ -1,6 +1,6 @@
 #include "bench/opening_balance.h"
 
-#include "exchange/opening_balance.h"
+#include "exchange/year_end/opening_balance.h"
 #include "platform/files/settings.h"
 #include "sample_book/sample_book.h"
 
