@@ -22,5 +22,5 @@ QAL_FUZZ_TARGET(companion_answers)
         if (const auto lines = read_rate_answer(input))
             store_rates(fuzz::book(), *lines, names);
     }
-    (void)read_keyed_lines(fuzz::as_file("qv_jpk.txt", input));
+    (void)read_keyed_lines(InputFile{fuzz::as_file("qv_jpk.txt", input), input});
 }
