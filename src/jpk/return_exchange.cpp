@@ -45,13 +45,15 @@ QString completed_file(const QString& path)
     return path_in(file.absolutePath(), file.completeBaseName() + "_DEKLARACJA.xml");
 }
 
-std::vector<KeyedLine> take_reply(const QString& folder)
+/// The reply, which is taken away once read; one that cannot be read stays for the user to look at.
+Read<std::vector<KeyedLine>> take_reply(const QString& folder)
 {
     const QString path = path_in(folder, "DEC_INFO.TXT");
     if (!file_exists(path))
-        return {};
-    auto reply = read_keyed_lines(path);
-    remove_file(path);
+        return std::vector<KeyedLine>();
+    auto reply = read_keyed_lines(InputFile::read(path));
+    if (reply)
+        remove_file(path);
     return reply;
 }
 
@@ -65,7 +67,10 @@ Result<QStringList> run_companion(Book& book, const JpkJob& job, const QString& 
     const ProgramRun run = run_program({program, {mode, job.company.foa_folder, path}, book.folder()}, no_time_limit);
     if (run.end == ProgramRun::End::not_started)
         return no_return("Nie udało się uruchomić programu " + program);
-    if (!store_return(book, take_reply(folder), job.created))
+    const auto reply = take_reply(folder);
+    if (!reply)
+        return no_return(reply.refusal().text());
+    if (!store_return(book, *reply, job.created))
         return no_return(("Program QV_JPK nie zwrócił deklaracji.\n" + QString::fromUtf8(run.errors)).trimmed());
     if (const QString completed = completed_file(path); file_exists(completed))
         written << completed;

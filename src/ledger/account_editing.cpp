@@ -107,9 +107,9 @@ Result<> correct_address(Book& book, RecordNo account_row, const QString& opis, 
 
 Result<> import_chart(Book& book, const QString& folder)
 {
-    const Result<ChartFile> file = read_chart_file(folder);
+    const Read<ChartFile> file = read_chart_file(folder);
     if (!file)
-        return file.refusal();
+        return file.refusal().refusal();
 
     Transaction transaction = book.write();
     for (const ChartFileAccount& account : file->accounts)

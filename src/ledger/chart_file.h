@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/reading.h"
 #include "platform/values/result.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/fields.h"
@@ -36,8 +37,10 @@ struct ChartFile {
     std::vector<ChartFileCard> cards; ///< none when the folder has no DEF_ADR.DBF
 };
 
-/// Reads the chart file of a real folder; refused when the folder has no DEF_KNT.DBF.
-Result<ChartFile> read_chart_file(const QString& folder);
+/// Reads the chart file of a real folder; refused when the folder has no DEF_KNT.DBF, or at the record of either table
+/// that cannot be read.
+Read<ChartFile> read_chart_file(const QString& folder);
+static_assert(is_file_reader(read_chart_file));
 
 /// A new account of the chart with the file's number, description and kinds; the file's second number stays behind.
 Konto added_account(const ChartFileAccount& account);

@@ -104,8 +104,12 @@ QString service_tables(const QString& folder)
 {
     const auto tables = open_muv(folder);
     if (!tables)
+        return tables.refusal().text();
+    if (!*tables)
         return "Brak dostępu do tabel systemu MUV.";
-    return QString("zlecenia: %1, faktury: %2").arg(tables->zlecenia.rows.size()).arg(tables->faktury.rows.size());
+    return QString("zlecenia: %1, faktury: %2")
+        .arg((*tables)->zlecenia.rows.size())
+        .arg((*tables)->faktury.rows.size());
 }
 
 } // namespace

@@ -64,6 +64,36 @@ bool holds_system(const QString& folder, SiblingTable table)
            file_exists(table_path(folder, SiblingTable::suppliers));
 }
 
+/// A sibling's table, or nothing when there is no file or it cannot be opened: the user is told that there is no
+/// access. A file that opens but cannot be read is refused at its record, so that the user learns which one to mend.
+Read<std::optional<DbfTable>> open_table(const QString& path)
+{
+    if (!file_exists(path))
+        return std::optional<DbfTable>();
+    std::optional<InputFile> file;
+    try {
+        file = InputFile::read(path);
+    } catch (const Error&) {
+        return std::optional<DbfTable>();
+    }
+    auto table = read_dbf(*file);
+    if (!table)
+        return table.refusal();
+    return std::optional(std::move(*table));
+}
+
+/// The rows of a table that `open_table` opens, as `Row`s.
+template <class Row>
+Read<std::optional<std::vector<Row>>> open_rows(const QString& path)
+{
+    const auto table = open_table(path);
+    if (!table)
+        return table.refusal();
+    if (!*table)
+        return std::optional<std::vector<Row>>();
+    return std::optional((*table)->template as<Row>());
+}
+
 } // namespace
 
 bool has_sibling_container(const QString& folder)
@@ -86,24 +116,28 @@ std::vector<SiblingCard> read_sibling_cards(const QString& folder, SiblingTable 
     return cards;
 }
 
-std::optional<std::vector<SiblingCard>> open_sibling_register(const QString& folder, SiblingTable table)
+Read<std::optional<std::vector<SiblingCard>>> open_sibling_register(const QString& folder, SiblingTable table)
 {
-    try {
-        return holds_system(folder, table) ? std::optional(read_sibling_cards(folder, table)) : std::nullopt;
-    } catch (const Error&) {
-        return std::nullopt;
-    }
+    if (!holds_system(folder, table))
+        return std::optional<std::vector<SiblingCard>>();
+    if (table != SiblingTable::employees)
+        return open_rows<SiblingCard>(table_path(folder, table));
+    const auto employees = open_rows<Employee>(table_path(folder, table));
+    if (!employees)
+        return employees.refusal();
+    if (!*employees)
+        return std::optional<std::vector<SiblingCard>>();
+    std::vector<SiblingCard> cards;
+    std::ranges::transform(**employees, std::back_inserter(cards), card_of);
+    return std::optional(std::move(cards));
 }
 
-std::optional<std::vector<SiblingEmployee>> open_sibling_employees(const QString& folder)
+Read<std::optional<std::vector<SiblingEmployee>>> open_sibling_employees(const QString& folder)
 {
-    try {
-        constexpr SiblingTable table = SiblingTable::employees;
-        return holds_system(folder, table) ? std::optional(read_dbf(table_path(folder, table)).as<SiblingEmployee>())
-                                           : std::nullopt;
-    } catch (const Error&) {
-        return std::nullopt;
-    }
+    constexpr SiblingTable table = SiblingTable::employees;
+    if (!holds_system(folder, table))
+        return std::optional<std::vector<SiblingEmployee>>();
+    return open_rows<SiblingEmployee>(table_path(folder, table));
 }
 
 Refusal no_sibling_access(std::optional<SiblingTable> table)
@@ -114,7 +148,10 @@ Refusal no_sibling_access(std::optional<SiblingTable> table)
 
 Result<> add_sibling_card(const QString& folder, SiblingTable table, SiblingCard card)
 {
-    const auto cards = open_sibling_register(folder, table);
+    const auto read = open_sibling_register(folder, table);
+    if (!read)
+        return read.refusal().refusal();
+    const auto& cards = *read;
     if (cards && std::ranges::count(*cards, card.kod, &SiblingCard::kod) > 0)
         return nic_z_tego(
             QString("Kontrahent o numerze: (%1) już istnieje, nie mogę go założyć powtórnie...").arg(card.kod));
@@ -157,13 +194,17 @@ Result<> store_sibling_customer(const QString& folder, SiblingCustomer customer,
     return {};
 }
 
-std::optional<ServiceTables> open_muv(const QString& folder)
+Read<std::optional<ServiceTables>> open_muv(const QString& folder)
 {
-    try {
-        return ServiceTables{read_dbf(path_in(folder, "zlecenia.dbf")), read_dbf(path_in(folder, "faktury.dbf"))};
-    } catch (const Error&) {
-        return std::nullopt;
-    }
+    const auto orders = open_table(path_in(folder, "zlecenia.dbf"));
+    if (!orders)
+        return orders.refusal();
+    const auto invoices = open_table(path_in(folder, "faktury.dbf"));
+    if (!invoices)
+        return invoices.refusal();
+    if (!*orders || !*invoices)
+        return std::optional<ServiceTables>();
+    return std::optional(ServiceTables{std::move(**orders), std::move(**invoices)});
 }
 
 std::optional<std::vector<SiblingStaff>> read_sibling_staff(const QString& folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/data_table.h"
+#include "platform/files/reading.h"
 #include "platform/values/result.h"
 #include "platform/values/row.h"
 
@@ -41,12 +42,14 @@ bool has_sibling_register(const QString& folder, SiblingTable table);
 /// four name lines. Throws when the register cannot be read.
 std::vector<SiblingCard> read_sibling_cards(const QString& folder, SiblingTable table);
 
-/// The same when the folder holds a whole sibling system and the register can be read; else nothing.
-std::optional<std::vector<SiblingCard>> open_sibling_register(const QString& folder, SiblingTable table);
+/// The same when the folder holds a whole sibling system and its register can be opened; else nothing, for which the
+/// user is told that there is no access. A register that opens but cannot be read is refused at its record.
+Read<std::optional<std::vector<SiblingCard>>> open_sibling_register(const QString& folder, SiblingTable table);
+static_assert(is_file_reader(open_sibling_register));
 
-/// The employees of the folder's register when it holds a whole sibling system and the register can be read; else
-/// nothing.
-std::optional<std::vector<SiblingEmployee>> open_sibling_employees(const QString& folder);
+/// The employees of the folder's register, as `open_sibling_register` reads it.
+Read<std::optional<std::vector<SiblingEmployee>>> open_sibling_employees(const QString& folder);
+static_assert(is_file_reader(open_sibling_employees));
 
 /// What the user is told of a register that cannot be read or written.
 Refusal no_sibling_access(std::optional<SiblingTable> table);
@@ -83,8 +86,10 @@ struct ServiceTables {
     DataTable faktury;  ///< invoices
 };
 
-/// Reads the service system of a folder; nothing when either table cannot be read.
-std::optional<ServiceTables> open_muv(const QString& folder);
+/// Reads the service system of a folder; nothing when either table is missing or cannot be opened, and refused at the
+/// record of one that opens but cannot be read.
+Read<std::optional<ServiceTables>> open_muv(const QString& folder);
+static_assert(is_file_reader(open_muv));
 
 #define SIBLING_STAFF_FIELDS(FIELD)       \
     FIELD(kod, N<6>)                      \

@@ -38,7 +38,7 @@ TEST_F(Completion, RoundsEachSumOnceAndAnswersEveryFigure)
                                     "<ZakupWiersz><K_43>20.00</K_43><K_45>-2.50</K_45></ZakupWiersz>");
     ASSERT_EQ(refusal_text(completed), "");
 
-    const auto lines = read_keyed_lines(answer);
+    const auto lines = *read_keyed_lines(InputFile::read(answer));
     EXPECT_THAT(lines, SizeIs(4 + 60 + 4 + 1));
     EXPECT_THAT(lines, IsSupersetOf(std::vector<KeyedLine>{{"ROK", "2025"},
                                                            {"MIESIAC", "3"},

@@ -118,12 +118,42 @@ TEST_F(ReturnExchange, RunsOnlyTheCompanionOfOurOwnFolderWhateverTheCompanyNames
     EXPECT_THAT(book.rows(DEC_VAT).all(), IsEmpty());
 }
 
+TEST_F(ReturnExchange, AReplyLineWithoutOneKeyRefusesTheReplyAtItsLineAndStoresNothing)
+{
+    // A key that we do not know passes, as a newer companion's may; a line with no single key could be any figure.
+    const struct {
+        QByteArray line;
+        QString refusal;
+    } cases[] = {
+        {"P_999     1", {}},
+        {"ROK=2025", {}},
+        {"   \t ", {}},
+        {"P_10 12.34", "oczekiwano klucza w kolumnach 1-10 i wartości po nim: \"P_10 12.34\""},
+        {"          12.34", "oczekiwano klucza w kolumnach 1-10 i wartości po nim: \"12.34\""},
+    };
+    for (const auto& [line, refusal] : cases) {
+        const auto lines =
+            read_keyed_lines({"DEC_INFO.TXT", "\xEF\xBB\xBFROK       2025\r\n" + line + "\r\nTYP       M"});
+        if (refusal.isEmpty()) {
+            EXPECT_TRUE(lines) << line.constData();
+            continue;
+        }
+        ASSERT_FALSE(lines) << line.constData();
+        EXPECT_EQ(lines.refusal().text(), "Błąd w wierszu 2: " + refusal + ".\nDEC_INFO.TXT");
+    }
+
+    replace_companion("#!/bin/sh\nprintf 'ROK       2025\\nP_10 12.34\\n' > \"$(dirname \"$3\")/DEC_INFO.TXT\"\n");
+    EXPECT_THAT(file_return(JpkKind::vat7m, {2025, 3}), HasText("Błąd w wierszu 2: oczekiwano klucza"));
+    EXPECT_THAT(book.rows(DEC_VAT).all(), IsEmpty());
+    EXPECT_TRUE(file_exists(folder + "/DEC_INFO.TXT"));
+}
+
 TEST_F(ReturnExchange, AReplyChangesOnlyTheFiguresThatItNames)
 {
     const auto reply = [&](const QByteArray& lines) {
         replace_file(root.filePath("reply"), "\xEF\xBB\xBFROK       2025\r\nMIESIAC    3\r\nTYP       M\r\n" + lines);
         now = now.plus_seconds(60);
-        return store_return(book, read_keyed_lines(root.filePath("reply")), now);
+        return store_return(book, *read_keyed_lines(InputFile::read(root.filePath("reply"))), now);
     };
     EXPECT_FALSE(reply(""));
     EXPECT_TRUE(reply("NAZWA     " + QByteArray(50, 'a') + "bcd\nP_10      12.34\nP_11      5\nP_540     1\n"));

@@ -1,9 +1,12 @@
 #include "ledger/account_card.h"
 #include "ledger/account_deletion.h"
 #include "ledger/account_helpers.h"
+#include "ledger/chart_file.h"
 #include "ledger/contractor_link.h"
+#include "ledger/sibling_register.h"
 #include "ledger/symbols.h"
 #include "platform/files/dbf.h"
+#include "platform/files/files.h"
 #include "shell/account_mask.h"
 #include "shell/settings/general_settings.h"
 #include "shell/settings/root_settings.h"
@@ -139,9 +142,56 @@ TEST_F(AccountRules, SymbolBOIsNeverDeleted)
 TEST_F(AccountRules, ServiceSystemNeedsBothItsTables)
 {
     write_dbf(root.filePath("ZLECENIA.DBF"), std::vector<SiblingCard>{{.kod = 1}});
-    EXPECT_FALSE(open_muv(root.path()));
+    EXPECT_FALSE(*open_muv(root.path()));
     write_dbf(root.filePath("FAKTURY.DBF"), std::vector<SiblingCard>{});
-    EXPECT_EQ(open_muv(root.path()).value().zlecenia.rows.size(), 1u);
+    EXPECT_EQ(open_muv(root.path())->value().zlecenia.rows.size(), 1u);
+}
+
+TEST_F(AccountRules, ADamagedTableOfTheChartFileOrASiblingIsRefusedAtItsRecordAndAMissingOneIsNoAccess)
+{
+    const auto folder = [&](const QString& name) { return make_folder(root.filePath(name)), root.filePath(name); };
+    const QString chart = folder("plan"), service = folder("muv"), sibling = folder("hob");
+    write_dbf(chart + "/DEF_KNT.DBF",
+              std::vector<ChartFileAccount>{{.konto = Account("130")}, {.konto = Account("131")}});
+    write_dbf(chart + "/DEF_ADR.DBF", std::vector<ChartFileCard>{{.konto = Account("201")}, {.konto = Account("202")}});
+    write_dbf(service + "/zlecenia.dbf", std::vector<SiblingCard>{{.kod = 1}, {.kod = 424242}});
+    write_dbf(service + "/faktury.dbf", std::vector<SiblingCard>{{.kod = 1}, {.kod = 424242}});
+    replace_file(sibling + "/TEV.DBC", "");
+    write_dbf(sibling + "/ODBIORCY.DBF", std::vector<SiblingCard>{{.kod = 1}, {.kod = 424242}});
+    write_dbf(sibling + "/DOSTAWCY.DBF", std::vector<SiblingCard>{{.kod = 1}, {.kod = 424242}});
+    write_dbf(sibling + "/PRAC.DBF", std::vector<SiblingEmployee>{{.kod = 1}, {.kod = 424242}});
+
+    const auto refusal = [](const auto& read) { return read ? std::optional<Unreadable>() : read.refusal(); };
+    // The chart file's tables, of texts alone, are cut short; the siblings' have a number that is none in record 2.
+    const struct {
+        QString file;
+        std::function<std::optional<Unreadable>()> read;
+    } cases[] = {
+        {chart + "/DEF_KNT.DBF", [&] { return refusal(read_chart_file(chart)); }},
+        {chart + "/DEF_ADR.DBF", [&] { return refusal(read_chart_file(chart)); }},
+        {service + "/faktury.dbf", [&] { return refusal(open_muv(service)); }},
+        {sibling + "/DOSTAWCY.DBF", [&] { return refusal(open_sibling_register(sibling, SiblingTable::suppliers)); }},
+        {sibling + "/PRAC.DBF", [&] { return refusal(open_sibling_register(sibling, SiblingTable::employees)); }},
+        {sibling + "/PRAC.DBF", [&] { return refusal(open_sibling_employees(sibling)); }},
+    };
+    for (const auto& [file, read] : cases) {
+        EXPECT_FALSE(read()) << qPrintable(file);
+        const QByteArray whole = read_file(file);
+        const bool numbered = whole.contains("424242");
+        replace_file(file, numbered ? QByteArray(whole).replace("424242", "42x242") : whole.left(whole.size() - 3));
+        const auto refused = read();
+        replace_file(file, whole);
+        ASSERT_TRUE(refused) << qPrintable(file);
+        EXPECT_EQ(std::tie(refused->path, refused->number), std::tuple(file, numbered ? 2 : 0))
+            << qPrintable(refused->text());
+    }
+
+    remove_file(service + "/faktury.dbf");
+    EXPECT_FALSE(*open_muv(service));
+    remove_file(sibling + "/PRAC.DBF");
+    EXPECT_FALSE(*open_sibling_employees(sibling));
+    EXPECT_EQ(add_sibling_card(sibling, SiblingTable::employees, {.kod = 3}).refusal().text,
+              "Brak dostępu do kartoteki kontrahentów...");
 }
 
 } // namespace

@@ -362,7 +362,10 @@ TEST_F(BadInput, MoreInvoiceSources)
             if (!answer)
                 return false;
             const InputFile answered{"plik.txt", encode(answer->join("\r\n"), CodePage::windows_1250)};
-            const auto made = convert_invoices(book(), converted_invoices(converted_rows(answered)),
+            const auto rows = converted_rows(answered);
+            if (!rows)
+                return false;
+            const auto made = convert_invoices(book(), converted_invoices(*rows),
                                                converted_rules("201", fill_knt("700"), fill_knt("222")), postings,
                                                as_marked_1250_sales_list);
             return made && !made->files.empty() &&

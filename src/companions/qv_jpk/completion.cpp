@@ -30,7 +30,7 @@ QString archive_folder(const QString& folder)
 Zloty earlier_surplus(const QString& folder)
 {
     const QString path = path_in(folder, "DEC_NDPL.TXT");
-    for (const KeyedLine& line : read_keyed_lines(path)) {
+    for (const KeyedLine& line : read_keyed_lines(InputFile::read(path)).or_throw()) {
         if (const auto surplus = parse_number(line.value, 0); surplus && line.key == u"NADPLATA")
             return Zloty(*surplus);
     }

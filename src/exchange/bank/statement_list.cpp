@@ -37,7 +37,7 @@ Result<QString> bank_postings_folder(const Paths& paths, const QString& year_fol
     return folder;
 }
 
-Read<std::vector<StatementLine>> read_bank_file(StatementKind kind, const QString& path, const BankSettings& settings)
+Read<std::vector<StatementLine>> read_bank_file(const QString& path, StatementKind kind, const BankSettings& settings)
 {
     switch (kind) {
     case StatementKind::mt940:

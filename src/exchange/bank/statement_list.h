@@ -25,7 +25,8 @@ std::optional<Refusal> refuse_bank_file_name(const QString& name);
 Result<QString> bank_postings_folder(const Paths& paths, const QString& year_folder, const BankSettings& settings);
 
 /// The statement lines of a bank file of a kind: an MT940 statement analysed, or a posting list.
-Read<std::vector<StatementLine>> read_bank_file(StatementKind kind, const QString& path, const BankSettings& settings);
+Read<std::vector<StatementLine>> read_bank_file(const QString& path, StatementKind kind, const BankSettings& settings);
+static_assert(is_file_reader(read_bank_file));
 
 /// What the user may change on a statement line before the posting files are made: the descriptions, the
 /// counter-account and the document that the payment settles. The amounts, the sides, the dates and the bank's

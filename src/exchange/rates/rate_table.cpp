@@ -28,38 +28,44 @@ Refusal no_answer(const QString& why)
 }
 
 /// A rate read whole: the leading digits of a malformed one would go into the book as a wrong rate.
-Result<Decimal<6>> rate_of(const QString& text, const QString& currency, const QString& day)
+std::optional<Decimal<6>> rate_of(const QString& text)
 {
     if (const auto rate = parse_number(text, Decimal<6>::places))
         return Decimal<6>(*rate);
-    return Refusal{"Niezrozumiały kurs waluty " + currency + " z dnia " + day + ": \"" + text +
-                       "\".\nNie zapisano żadnego kursu.",
-                   "Błędna odpowiedź banku"};
+    return std::nullopt;
 }
 
 } // namespace
 
-Result<std::vector<RateLine>> read_rate_answer(const QByteArray& answer)
+Read<std::vector<RateLine>> read_rate_answer(const InputFile& answer)
 {
     std::vector<RateLine> lines;
-    for (QString text : decode(answer, CodePage::windows_1250).split(u'\n')) {
-        if (text.endsWith(u'\r'))
-            text.chop(1);
+    for (const InputLine& input : lines_of(answer)) {
+        const QString text = decode(input.bytes, CodePage::windows_1250);
         if (text.trimmed().isEmpty())
             continue;
         const QStringList fields = text.split(u'\t');
         const auto field = [&](int place, int width) { return fields.value(place).left(width).trimmed(); };
-        RateLine& line = lines.emplace_back(RateLine{.typ = field(0, 1),
-                                                     .datac = field(1, 10),
-                                                     .tabela = field(2, 15),
-                                                     .waluta = field(3, 3),
-                                                     .nazwa = field(4, 20)});
-        const auto kurs1 = rate_of(field(5, 19), line.waluta, line.datac);
-        const auto kurs2 = rate_of(field(6, 19), line.waluta, line.datac);
-        if (!kurs1 || !kurs2)
-            return kurs1 ? kurs2.refusal() : kurs1.refusal();
-        line.kurs1 = *kurs1;
-        line.kurs2 = *kurs2;
+        RateLine line{.typ = field(0, 1),
+                      .datac = field(1, 10),
+                      .tabela = field(2, 15),
+                      .waluta = field(3, 3),
+                      .nazwa = field(4, 20)};
+        const auto refused = [&](const QString& why) {
+            return Unreadable::at(answer, FilePart::line, input.number, why + ". Nie zapisano żadnego kursu");
+        };
+        // A day that is no day would file the rate under the empty date, where no document finds it.
+        if (Date::parse(line.datac).is_empty())
+            return refused(QString("data tabeli waluty %1 \"%2\" nie jest datą").arg(line.waluta, line.datac));
+        for (const auto& [place, rate] : {std::pair(5, &line.kurs1), std::pair(6, &line.kurs2)}) {
+            const QString written = field(place, 19);
+            const auto read = rate_of(written);
+            if (!read)
+                return refused(
+                    QString("niezrozumiały kurs waluty %1 z dnia %2: \"%3\"").arg(line.waluta, line.datac, written));
+            *rate = *read;
+        }
+        lines.push_back(std::move(line));
     }
     return lines;
 }
@@ -141,9 +147,9 @@ Result<> fetch_rates(Book& book, BankCurrencies& names, const RateFetch& fetch, 
     const QString path = fetch.paths.resolve(answer_file, fetch.base);
     if (!run.succeeded() || !file_exists(path))
         return no_answer(QString::fromUtf8(run.errors).trimmed());
-    const auto lines = read_rate_answer(read_file(path));
+    const auto lines = read_rate_answer(InputFile::read(path));
     if (!lines)
-        return lines.refusal();
+        return Refusal{lines.refusal().text(), "Błędna odpowiedź banku"};
     store_rates(book, *lines, names);
     return {};
 }

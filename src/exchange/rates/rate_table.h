@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/reading.h"
 #include "platform/system/companions.h"
 #include "platform/values/result.h"
 #include "shell/book.h"
@@ -33,8 +34,10 @@ struct RateLine {
 };
 
 /// The lines of an answer: tab-separated text in code page 1250, one line each; empty lines are passed over. An answer
-/// with a rate that is not a number is refused whole, naming its currency and day.
-Result<std::vector<RateLine>> read_rate_answer(const QByteArray& answer);
+/// with a day that is no date, or a rate that is not a number, is refused whole at its line, naming its currency and
+/// day.
+Read<std::vector<RateLine>> read_rate_answer(const InputFile& answer);
+static_assert(is_file_reader(read_rate_answer));
 
 /// Finds or adds the row of each line's date and currency and sets the rates of the line's kind there, keeping those
 /// of the other kind and the table number of a row that exists; all in one transaction. The first 48 currencies of

@@ -4,6 +4,7 @@
 #include "platform/files/paths.h"
 #include "platform/system/program.h"
 #include "platform/values/code_page.h"
+#include "platform/values/decimal.h"
 #include "platform/values/text.h"
 #include "shell/settings/general_settings.h"
 
@@ -27,6 +28,9 @@ QString cut(const QString& line, Place place)
     return line.mid(place.at, place.width).trimmed();
 }
 
+/// Where the last amount, `brutto`, ends.
+constexpr int amounts_end = 361;
+
 Refusal no_answer(const QString& why)
 {
     return nic_z_tego(("Nie uzyskano odpowiedzi...\n\n" + why).trimmed());
@@ -34,27 +38,47 @@ Refusal no_answer(const QString& why)
 
 } // namespace
 
-std::vector<ConvertedRow> converted_rows(const InputFile& answer)
+Read<std::vector<ConvertedRow>> converted_rows(const InputFile& answer)
 {
     std::vector<ConvertedRow> rows;
     for (const InputLine& line : lines_of(answer)) {
         const QString text = decode(line.bytes, CodePage::windows_1250);
         if (text.trimmed().isEmpty())
             continue;
-        const auto number = [&](Place place) { return amount_in_text(cut(text, place)); };
-        rows.push_back({.dat1 = cut(text, {0, 10}),
-                        .dat2 = cut(text, {10, 10}),
-                        .dokument = cut(text, {20, 20}),
-                        .nazwa = cut(text, {40, 30}),
-                        .nazwa_1 = cut(text, {70, 60}),
-                        .nazwa_2 = cut(text, {130, 60}),
-                        .nazwa_3 = cut(text, {190, 60}),
-                        .nazwa_4 = cut(text, {250, 60}),
-                        .nip = cut(text, {310, 15}),
-                        .netto = number({325, 12}),
-                        .vat = number({337, 12}),
-                        .brutto = number({349, 12}),
-                        .stawka = cut(text, {361, 2}).trimmed().toInt()});
+        // The converter pads every field, so a line that ends before the amounts do was cut or written by hand.
+        if (text.size() < amounts_end)
+            return Unreadable::at(answer, FilePart::line, line.number,
+                                  QString("wiersz ma %1 znaków, a kwoty odpowiedzi kończą się na %2. znaku")
+                                      .arg(text.size())
+                                      .arg(amounts_end));
+        ConvertedRow row{.dat1 = cut(text, {0, 10}),
+                         .dat2 = cut(text, {10, 10}),
+                         .dokument = cut(text, {20, 20}),
+                         .nazwa = cut(text, {40, 30}),
+                         .nazwa_1 = cut(text, {70, 60}),
+                         .nazwa_2 = cut(text, {130, 60}),
+                         .nazwa_3 = cut(text, {190, 60}),
+                         .nazwa_4 = cut(text, {250, 60}),
+                         .nip = cut(text, {310, 15}),
+                         .stawka = cut(text, {361, 2}).trimmed().toInt()};
+        const struct {
+            const char* name;
+            Place place;
+            Decimal<2> ConvertedRow::*field;
+        } amounts[] = {{"netto", {325, 12}, &ConvertedRow::netto},
+                       {"vat", {337, 12}, &ConvertedRow::vat},
+                       {"brutto", {349, 12}, &ConvertedRow::brutto}};
+        for (const auto& amount : amounts) {
+            // An empty amount is 0, as the converter takes one; any other must be read whole, or the books get a
+            // wrong sum without a word.
+            const QString written = cut(text, amount.place);
+            const auto number = written.isEmpty() ? std::optional(Number(0, 2)) : parse_written_amount(written, 2);
+            if (!number)
+                return Unreadable::at(answer, FilePart::line, line.number,
+                                      QString("kwota %1 \"%2\" nie jest liczbą").arg(amount.name, written));
+            row.*amount.field = Decimal<2>(*number);
+        }
+        rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -79,7 +103,10 @@ Result<std::vector<ConvertedRow>> run_converter(const QString& export_file, cons
     const QString path = path_in(paths.resolve(place.answers, base), answer_name);
     if (!file_exists(path))
         return no_answer(QString::fromUtf8(run.errors).trimmed());
-    return converted_rows(InputFile::read(path));
+    const auto rows = converted_rows(InputFile::read(path));
+    if (!rows)
+        return rows.refusal().refusal();
+    return *rows;
 }
 
 std::vector<Invoice> converted_invoices(const std::vector<ConvertedRow>& rows)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/sources/invoice_postings.h"
+#include "platform/files/reading.h"
 #include "platform/system/companions.h"
 
 // Sales invoices that another program exports in a form that we do not read ourselves: our companion qv_qal_convert
@@ -44,9 +45,10 @@ struct ConverterPlace {
 Result<std::vector<ConvertedRow>> run_converter(const QString& export_file, const ConverterPlace& place,
                                                 const Paths& paths, const QString& base);
 
-/// The rows of an answer: fixed-width fields by their positions, in code page 1250. A shorter line leaves the
-/// fields that it lacks empty or 0.
-std::vector<ConvertedRow> converted_rows(const InputFile& answer);
+/// The rows of an answer: fixed-width fields by their positions, in code page 1250; an empty amount is 0. A line that
+/// ends before its amounts, or whose amount is not a number, refuses the answer at its line.
+Read<std::vector<ConvertedRow>> converted_rows(const InputFile& answer);
+static_assert(is_file_reader(converted_rows));
 
 /// The invoices of the rows: one date a file, "FV" sales with their rate in the description.
 std::vector<Invoice> converted_invoices(const std::vector<ConvertedRow>& rows);

@@ -62,9 +62,9 @@ Result<> export_categories(const Book& book, const QString& folder, const QStrin
 
 Result<> import_chart_part(Book& book, const QString& folder, const QString& mask)
 {
-    const Result<ChartFile> file = read_chart_file(folder);
+    const Read<ChartFile> file = read_chart_file(folder);
     if (!file)
-        return file.refusal();
+        return file.refusal().refusal();
 
     Transaction transaction = book.write();
     for (const ChartFileAccount& account : file->accounts) {

@@ -203,7 +203,7 @@ private:
     const std::optional<std::vector<SiblingCard>>& cards_of(SiblingTable table)
     {
         if (!registers_.contains(table))
-            registers_[table] = open_sibling_register(folder_of(table), table);
+            registers_[table] = open_sibling_register(folder_of(table), table).or_throw();
         return registers_[table];
     }
 

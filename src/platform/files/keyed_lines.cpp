@@ -3,6 +3,8 @@
 #include "platform/files/files.h"
 #include "platform/values/text.h"
 
+#include <algorithm>
+
 namespace qal {
 
 namespace {
@@ -12,12 +14,22 @@ constexpr int value_width = 50;
 
 } // namespace
 
-std::vector<KeyedLine> read_keyed_lines(const QString& path)
+Read<std::vector<KeyedLine>> read_keyed_lines(const InputFile& source)
 {
     std::vector<KeyedLine> lines;
-    for (const QString& line : unmarked_utf8(read_file(path)).split(u'\n')) {
-        if (!line.trimmed().isEmpty())
-            lines.push_back({line.left(key_width).trimmed(), line.mid(key_width, value_width).trimmed()});
+    for (const InputLine& input : lines_of(source)) {
+        const QString line = unmarked_utf8(input.bytes);
+        if (line.trimmed().isEmpty())
+            continue;
+        // A key that the reader does not know may be a newer companion's and is left to it; a line whose key
+        // columns hold no single word is no keyed line at all, and a value of it would be taken for another.
+        const QString key = line.left(key_width).trimmed();
+        if (key.isEmpty() || std::ranges::any_of(key, [](QChar c) { return c.isSpace(); }))
+            return Unreadable::at(source, FilePart::line, input.number,
+                                  QString("oczekiwano klucza w kolumnach 1-%1 i wartości po nim: \"%2\"")
+                                      .arg(key_width)
+                                      .arg(line.trimmed()));
+        lines.push_back({key, line.mid(key_width, value_width).trimmed()});
     }
     return lines;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/reading.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -16,8 +18,10 @@ struct KeyedLine {
     bool operator==(const KeyedLine&) const = default;
 };
 
-/// The lines of a UTF-8 file that are not blank, keys and values trimmed.
-std::vector<KeyedLine> read_keyed_lines(const QString& path);
+/// The lines of a UTF-8 file that are not blank, keys and values trimmed. A line whose key columns hold nothing, or
+/// more than one word, is refused at its line.
+Read<std::vector<KeyedLine>> read_keyed_lines(const InputFile& source);
+static_assert(is_file_reader(read_keyed_lines));
 
 /// Creates or replaces the file: UTF-8 after a byte-order mark, CR LF.
 void write_keyed_lines(const QString& path, const std::vector<KeyedLine>& lines);

@@ -57,7 +57,7 @@ TEST(BankFiles, SendPostingFilesOnlyToAFolderThatIsNamedAndCanBeMade)
 
 TEST(StatementLists, RenumberAWholeStatementAndKeepCorrectionsToTheirFields)
 {
-    auto lines = read_bank_file(StatementKind::mt940, sample_statement().path, sample_statement_settings());
+    auto lines = read_bank_file(sample_statement().path, StatementKind::mt940, sample_statement_settings());
     ASSERT_TRUE(lines);
     StatementList list(std::move(*lines));
     EXPECT_FALSE(list.renumber(1, "  12/2025  (1) "));
@@ -81,7 +81,7 @@ TEST(StatementLists, RenumberAWholeStatementAndKeepCorrectionsToTheirFields)
     EXPECT_EQ(corrected.kwota, 250_zl);
     EXPECT_EQ(corrected.konto_b.text(), "130-0001-000000");
 
-    const auto workbook = read_bank_file(StatementKind::sheet_list, sample_workbook(), {});
+    const auto workbook = read_bank_file(sample_workbook(), StatementKind::sheet_list, {});
     ASSERT_TRUE(workbook);
     StatementList rows(*workbook);
     EXPECT_TRUE(rows.renumber(2, "PK 7/03"));

@@ -8,16 +8,16 @@ namespace {
 
 using RateTable = BookTest;
 
-QByteArray answer_of(const QStringList& lines)
+InputFile answer_of(const QStringList& lines)
 {
-    return encode(lines.join("\r\n") + "\r\n", CodePage::windows_1250);
+    return {"c:/temp_qv/qv_nbp.txt", encode(lines.join("\r\n") + "\r\n", CodePage::windows_1250)};
 }
 
 TEST_F(RateTable, OneRowPerDateAndCurrencyKeepsTheFirstTableNumberAndTheRatesOfTheOtherKind)
 {
-    const QByteArray answer = answer_of({"C\t2025.03.13\t050/C/NBP/2025\tEUR\teuro\t4.15\t4.25",
-                                         "A\t2025.03.13\t050/A/NBP/2025\tEUR\teuro\t4.2\t0",
-                                         "\t2025.03.13\t050/C/NBP/2025\tUSD\tdolar amerykański\t3.8\t3.9"});
+    const InputFile answer = answer_of({"C\t2025.03.13\t050/C/NBP/2025\tEUR\teuro\t4.15\t4.25",
+                                        "A\t2025.03.13\t050/A/NBP/2025\tEUR\teuro\t4.2\t0",
+                                        "\t2025.03.13\t050/C/NBP/2025\tUSD\tdolar amerykański\t3.8\t3.9"});
     BankCurrencies names;
     for (int round = 0; round < 2; ++round)
         store_rates(book, *read_rate_answer(answer), names);
@@ -44,7 +44,7 @@ TEST_F(RateTable, CurrenciesTakeSlotsInTheOrderTheyFirstComeAndThoseAfterTheFort
     EXPECT_EQ(names.wal_k.back(), "Q47");
     EXPECT_EQ(book.rows(TAB_KUR).count(), 50);
 
-    store_rates(book, *read_rate_answer(""), names);
+    store_rates(book, *read_rate_answer({}), names);
     EXPECT_EQ(names.wal_k[0], "Q00");
     EXPECT_EQ(book.rows(TAB_KUR).count(), 50);
 }
@@ -55,7 +55,25 @@ TEST(RateAnswer, RefusesARateThatIsNoNumberNamingItsCurrencyAndDay)
         const auto lines = read_rate_answer(answer_of({"A\t2025.03.13\t050/A/NBP/2025\tEUR\teuro\t4.2\t0",
                                                        QString("C\t2025.03.14\t051/C\tUSD\tdolar\t3.8\t") + rate}));
         ASSERT_FALSE(lines) << rate;
-        EXPECT_THAT(lines.refusal().text, HasText("USD z dnia 2025.03.14")) << rate;
+        EXPECT_THAT(lines.refusal().text(), HasText("USD z dnia 2025.03.14")) << rate;
+    }
+}
+
+TEST(RateAnswer, RefusesADayThatIsNoDateAtItsLine)
+{
+    const struct {
+        QString day;
+        bool refused;
+    } cases[] = {{"2025.03.14", false}, {"2025-3-14", false}, {"", true}, {"2025.02.30", true}, {"jutro", true}};
+    for (const auto& [day, refused] : cases) {
+        const auto lines = read_rate_answer(answer_of(
+            {"A\t2025.03.13\t050/A/NBP/2025\tEUR\teuro\t4.2\t0", "C\t" + day + "\t051/C\tUSD\tdolar\t3.8\t3.9"}));
+        EXPECT_EQ(!lines, refused) << qPrintable(day);
+        if (!lines) {
+            EXPECT_EQ(lines.refusal().text(),
+                      "Błąd w wierszu 2: data tabeli waluty USD \"" + day +
+                          "\" nie jest datą. Nie zapisano żadnego kursu.\nc:/temp_qv/qv_nbp.txt");
+        }
     }
 }
 

@@ -19,8 +19,8 @@ QAL_FUZZ_TARGET(companion_answers)
     {
         const Transaction undone = fuzz::book().write();
         BankCurrencies names;
-        if (const auto lines = read_rate_answer(input))
+        if (const auto lines = read_rate_answer(InputFile{fuzz::scratch() + "/qv_nbp.txt", input}))
             store_rates(fuzz::book(), *lines, names);
     }
-    (void)read_keyed_lines(fuzz::as_file("qv_jpk.txt", input));
+    (void)read_keyed_lines(InputFile{fuzz::as_file("qv_jpk.txt", input), input});
 }

@@ -13,7 +13,10 @@ QAL_FUZZ_TARGET(converter_answer)
 {
     const InputFile file{fuzz::scratch() + "/plik.txt", input};
     (void)qv_qal_convert::answer_lines(file);
-    const std::vector<Invoice> invoices = converted_invoices(converted_rows(file));
+    const auto rows = converted_rows(file);
+    if (!rows)
+        return;
+    const std::vector<Invoice> invoices = converted_invoices(*rows);
     const Transaction undone = fuzz::book().write();
     (void)invoice_postings(fuzz::book(), invoices, converted_rules("201", fill_knt("700"), fill_knt("222")));
 }

@@ -310,7 +310,8 @@ CalendarWork CalendarWork::of(Context& context)
     if (context.open_book) {
         work.names.users = context.book().rows(KODY).all();
         work.names.employees =
-            open_sibling_employees(context.resolve(register_folder(context.settings.general, SiblingTable::employees)));
+            open_sibling_employees(context.resolve(register_folder(context.settings.general, SiblingTable::employees)))
+                .or_throw();
     }
     return work;
 }

@@ -102,7 +102,8 @@ void add_schedule_procedures(ConsoleProcedures& procedures, Context& context)
             return QString();
         const auto customers =
             open_sibling_register(context.resolve(register_folder(context.settings.general, SiblingTable::customers)),
-                                  SiblingTable::customers);
+                                  SiblingTable::customers)
+                .or_throw();
         const CategoryRequest request{.kind = words[0],
                                       .contractor = number_of(words[1]),
                                       .name = words[2],

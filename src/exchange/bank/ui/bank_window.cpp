@@ -89,7 +89,7 @@ void BankWindow::load(const QString& name)
         const QStringList lines = mt940_lines(InputFile::read(path));
         content_.show_file_lines({lines.begin(), lines.end()});
     } else {
-        auto rows = read_bank_file(statement_.kind, path, statement_.settings);
+        auto rows = read_bank_file(path, statement_.kind, statement_.settings);
         statement_.lines = StatementList(rows ? std::move(*rows) : std::vector<StatementLine>{});
         content_.show_list_rows();
         if (!rows)
