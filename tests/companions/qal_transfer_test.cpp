@@ -101,9 +101,10 @@ protected:
     ProgramRun send(const QString& scope) const { return transfer(office->folder(), "E", scope); }
     ProgramRun receive(const QString& scope) const { return transfer(client.folder(), "I", scope); }
 
-    /// Starts the companion with the server's silence cut to two seconds, freezes the server once the companion has
-    /// said `when`, and gives what it said on its standard error; the companion must give up by itself.
-    QString frozen_midway(const QString& folder, const QString& type, const QByteArray& when) const
+    /// Starts the companion with the server's silence cut to two seconds and freezes the server once the companion has
+    /// said `when`: the companion must give up by itself with the one message of a silent server, whichever call of
+    /// the client library was waiting.
+    void frozen_midway(const QString& folder, const QString& type, const QByteArray& when) const
     {
         QProcess companion;
         companion.start(built_program("qal_transfer"), arguments(folder, type, "ALL", database) << "2");
@@ -118,7 +119,9 @@ protected:
         EXPECT_TRUE(companion.waitForFinished(30'000)) << "the companion waits for ever";
         EXPECT_EQ(companion.exitCode(), 1);
         EXPECT_FALSE(companion.readAllStandardOutput().contains("Transfer nr"));
-        return QString::fromUtf8(companion.readAllStandardError());
+        const QString why = QString::fromUtf8(companion.readAllStandardError());
+        EXPECT_TRUE(why.startsWith("Serwer bazy danych " + server->address() + " nie odpowiada od "))
+            << why.toStdString();
     }
 
     QString on_server(const QString& sql) const { return server->query("USE " + database + ";\n" + sql).trimmed(); }
@@ -241,16 +244,14 @@ TEST_F(QalTransfer, AServerThatStopsAnsweringMidwayEndsTheReceiptAndTheBookIsAsI
 {
     ASSERT_TRUE(send("ALL").succeeded());
     const QStringList before = rows_of(client, ZAPISY);
-    const QString said = frozen_midway(client.folder(), "I", "Odebrano 10000 wierszy...");
-    EXPECT_THAT(said, HasText("Serwer bazy danych " + server->address() + " nie odpowiada"));
+    frozen_midway(client.folder(), "I", "Odebrano 10000 wierszy...");
     EXPECT_EQ(rows_of(Book(client.folder()), ZAPISY), before);
     EXPECT_TRUE(receive("ALL").succeeded());
 }
 
 TEST_F(QalTransfer, AServerThatStopsAnsweringMidwayEndsTheSendingAndRecordsNothing)
 {
-    const QString said = frozen_midway(office->folder(), "E", "Wysłano 10000 wierszy...");
-    EXPECT_THAT(said, HasText("Serwer bazy danych " + server->address() + " nie odpowiada"));
+    frozen_midway(office->folder(), "E", "Wysłano 10000 wierszy...");
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
     EXPECT_THAT(QString::fromUtf8(send("ALL").output), HasText("Transfer nr 1:"));
