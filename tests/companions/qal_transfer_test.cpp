@@ -101,9 +101,14 @@ protected:
     ProgramRun send(const QString& scope) const { return transfer(office->folder(), "E", scope); }
     ProgramRun receive(const QString& scope) const { return transfer(client.folder(), "I", scope); }
 
-    /// Starts the companion with the server's silence cut to two seconds, freezes the server once the companion has
-    /// said `when`, and gives what it said on its standard error; the companion must give up by itself.
-    QString frozen_midway(const QString& folder, const QString& type, const QByteArray& when) const
+    /// What the server does to a transfer under way.
+    enum class Midway { freezes, drops_the_line };
+
+    /// Starts the companion with the server's silence cut to two seconds, and once the companion has said `when` the
+    /// server freezes or closes its connection. The companion must give up by itself, whichever call of the client
+    /// library was waiting, and its message must begin with `why`.
+    void stopped_midway(const QString& folder, const QString& type, const QByteArray& when, Midway how,
+                        const QString& why) const
     {
         QProcess companion;
         companion.start(built_program("qal_transfer"), arguments(folder, type, "ALL", database) << "2");
@@ -113,13 +118,22 @@ protected:
         while (!said.contains(when) && companion.waitForReadyRead(60'000))
             said += companion.readAllStandardOutput();
         EXPECT_TRUE(said.contains(when)) << said.toStdString();
-        server->freeze();
+        if (how == Midway::freezes) {
+            server->freeze();
+        } else {
+            const QString connections = server->query("SELECT ID FROM information_schema.PROCESSLIST WHERE USER='" +
+                                                      QString(MariaDbServer::user) + "'");
+            for (const QString& id : connections.split(u'\n', Qt::SkipEmptyParts))
+                server->query("KILL CONNECTION " + id);
+        }
         const auto thaw = qScopeGuard([] { server->thaw(); });
         EXPECT_TRUE(companion.waitForFinished(30'000)) << "the companion waits for ever";
         EXPECT_EQ(companion.exitCode(), 1);
         EXPECT_FALSE(companion.readAllStandardOutput().contains("Transfer nr"));
-        return QString::fromUtf8(companion.readAllStandardError());
+        const QString message = QString::fromUtf8(companion.readAllStandardError());
+        EXPECT_TRUE(message.startsWith(why)) << message.toStdString();
     }
+    QString silent() const { return "Serwer bazy danych " + server->address() + " nie odpowiada od "; }
 
     QString on_server(const QString& sql) const { return server->query("USE " + database + ";\n" + sql).trimmed(); }
 
@@ -241,19 +255,28 @@ TEST_F(QalTransfer, AServerThatStopsAnsweringMidwayEndsTheReceiptAndTheBookIsAsI
 {
     ASSERT_TRUE(send("ALL").succeeded());
     const QStringList before = rows_of(client, ZAPISY);
-    const QString said = frozen_midway(client.folder(), "I", "Odebrano 10000 wierszy...");
-    EXPECT_THAT(said, HasText("Serwer bazy danych " + server->address() + " nie odpowiada"));
+    stopped_midway(client.folder(), "I", "Odebrano 10000 wierszy...", Midway::freezes, silent());
     EXPECT_EQ(rows_of(Book(client.folder()), ZAPISY), before);
     EXPECT_TRUE(receive("ALL").succeeded());
 }
 
 TEST_F(QalTransfer, AServerThatStopsAnsweringMidwayEndsTheSendingAndRecordsNothing)
 {
-    const QString said = frozen_midway(office->folder(), "E", "Wysłano 10000 wierszy...");
-    EXPECT_THAT(said, HasText("Serwer bazy danych " + server->address() + " nie odpowiada"));
+    stopped_midway(office->folder(), "E", "Wysłano 10000 wierszy...", Midway::freezes, silent());
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
     EXPECT_THAT(QString::fromUtf8(send("ALL").output), HasText("Transfer nr 1:"));
+}
+
+TEST_F(QalTransfer, AServerThatDropsTheLineMidwayIsNamedAndNothingChanges)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    const QStringList before = rows_of(client, ZAPISY);
+    const QString dropped = "Serwer bazy danych " + server->address() + " zerwał połączenie";
+    stopped_midway(client.folder(), "I", "Odebrano 10000 wierszy...", Midway::drops_the_line, dropped);
+    EXPECT_EQ(rows_of(Book(client.folder()), ZAPISY), before);
+    stopped_midway(office->folder(), "E", "Wysłano 10000 wierszy...", Midway::drops_the_line, dropped);
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
 }
 
 TEST_F(QalTransfer, AnIncrementalSendingToATableThatLacksAColumnIsRefusedAsAFullOneIs)

@@ -7,8 +7,11 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace qal::transfer {
 namespace {
@@ -76,10 +79,13 @@ int local_error(void* state, char* message, unsigned int size)
     return CR_UNKNOWN_ERROR;
 }
 
-/// The client library's codes for a server that went silent or dropped the line.
-bool lost_server(unsigned code)
+/// The client library's codes for a line that failed: the server went silent past the time-out, dropped the line, or
+/// never answered the connection. The library gives a time-out no code of its own, and which of these it gives
+/// depends on where the call was waiting.
+bool line_failed(unsigned code)
 {
-    return code == CR_SERVER_LOST || code == CR_SERVER_GONE_ERROR;
+    return code == CR_SERVER_LOST || code == CR_SERVER_GONE_ERROR || code == CR_SERVER_LOST_EXTENDED ||
+           code == CR_CONN_HOST_ERROR || code == CR_ERR_NET_READ || code == CR_ERR_NET_WRITE;
 }
 
 /// The server's answers that mean it does not take local data.
@@ -133,6 +139,7 @@ Server::Server(const QString& address, const QString& user, const QString& passw
     const QByteArray host_bytes = host.toUtf8();
     const QByteArray user_bytes = user.toUtf8();
     const QByteArray password_bytes = password.toUtf8();
+    ask();
     if (!mysql_real_connect(connection_, host_bytes.constData(), user_bytes.constData(), password_bytes.constData(),
                             nullptr, port, nullptr, 0)) {
         const QString words = QString::fromUtf8(mysql_error(connection_));
@@ -141,6 +148,7 @@ Server::Server(const QString& address, const QString& user, const QString& passw
         connection_ = nullptr;
         fail("Nie można połączyć się z serwerem bazy danych " + address + '.', code, words);
     }
+    connected_ = true;
 }
 
 Server::~Server()
@@ -156,8 +164,10 @@ void Server::fail(const QString& what) const
 
 void Server::fail(const QString& what, MYSQL_STMT* statement) const
 {
-    const unsigned code = mysql_stmt_errno(statement);
-    const QString words = QString::fromUtf8(mysql_stmt_error(statement));
+    // A statement whose line failed while it was reading rows carries no error of its own: the connection has it.
+    const bool own = mysql_stmt_errno(statement) != 0;
+    const unsigned code = own ? mysql_stmt_errno(statement) : mysql_errno(connection_);
+    const QString words = QString::fromUtf8(own ? mysql_stmt_error(statement) : mysql_error(connection_));
     mysql_stmt_close(statement);
     fail(what, code, words);
 }
@@ -166,16 +176,32 @@ void Server::fail(const QString& what, unsigned code, const QString& words) cons
 {
     // Whoever looks after the server needs its own words, so they follow ours, marked as the server's.
     const QString told = words.trimmed().isEmpty() ? QString() : "\nSerwer odpowiedział: " + words.trimmed();
-    if (lost_server(code))
-        throw Error(ErrorKind::io,
-                    "Serwer bazy danych " + address_ + " nie odpowiada od " + QString::number(silence_) +
-                        " s albo zerwał połączenie. Transfer przerwano, nic nie zostało zmienione." + told,
-                    {}, words);
+    if (line_failed(code)) {
+        // Only the time waited tells a silence from a line that the server closed.
+        const unsigned limit = connected_ ? silence_ : std::min(connect_seconds, silence_);
+        const auto waited = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - asked_);
+        if (waited >= std::chrono::seconds(limit))
+            throw Error(ErrorKind::io,
+                        "Serwer bazy danych " + address_ + " nie odpowiada od " + QString::number(waited.count()) +
+                            " s. Transfer przerwano, nic nie zostało zmienione." + told,
+                        {}, words);
+        if (connected_)
+            throw Error(ErrorKind::io,
+                        "Serwer bazy danych " + address_ +
+                            " zerwał połączenie. Transfer przerwano, nic nie zostało zmienione." + told,
+                        {}, words);
+    }
     throw Error(ErrorKind::io, what + told, {}, words);
+}
+
+void Server::ask() const
+{
+    asked_ = std::chrono::steady_clock::now();
 }
 
 void Server::execute(const std::string& sql)
 {
+    ask();
     if (mysql_real_query(connection_, sql.data(), static_cast<unsigned long>(sql.size())) != 0)
         fail("Serwer bazy danych odrzucił polecenie.");
     // A statement that gives rows is not for this call, but its rows must still be read off the line.
@@ -186,6 +212,7 @@ void Server::execute(const std::string& sql)
 bool Server::load(const std::string& sql, std::string_view data)
 {
     local_file_.pending = &data;
+    ask();
     const bool done = mysql_real_query(connection_, sql.data(), static_cast<unsigned long>(sql.size())) == 0;
     local_file_.pending = nullptr;
     if (!done) {
@@ -212,6 +239,7 @@ quint64 Server::execute(const std::string& sql, const std::vector<Cell>& cells)
         fail("Serwer bazy danych odrzucił polecenie.");
     std::vector<unsigned long> lengths;
     std::vector<MYSQL_BIND> binds = binds_of(cells, lengths);
+    ask();
     const bool done = mysql_stmt_prepare(statement, sql.data(), static_cast<unsigned long>(sql.size())) == 0 &&
                       (binds.empty() || !mysql_stmt_bind_param(statement, binds.data())) &&
                       mysql_stmt_execute(statement) == 0;
@@ -244,6 +272,7 @@ Server::Rows::Rows(Server& server, const std::string& sql, const std::vector<Cel
         server.fail("Serwer bazy danych odrzucił zapytanie.");
     }
     std::vector<MYSQL_BIND> binds = binds_of(p.cells, p.cell_lengths);
+    server.ask();
     bool done = mysql_stmt_prepare(p.statement, sql.data(), static_cast<unsigned long>(sql.size())) == 0 &&
                 (binds.empty() || !mysql_stmt_bind_param(p.statement, binds.data()));
     MYSQL_RES* metadata = done ? mysql_stmt_result_metadata(p.statement) : nullptr;
@@ -281,20 +310,21 @@ Server::Rows::Rows(Server& server, const std::string& sql, const std::vector<Cel
 
 Server::Rows::~Rows()
 {
-    mysql_stmt_close(prepared_->statement);
+    if (prepared_->statement)
+        mysql_stmt_close(prepared_->statement);
     delete prepared_;
 }
 
 bool Server::Rows::next()
 {
+    server_.ask();
     const int code = mysql_stmt_fetch(prepared_->statement);
     if (code == MYSQL_NO_DATA)
         return false;
     if (code == MYSQL_DATA_TRUNCATED)
         throw Error(ErrorKind::damaged, "Wartość z serwera bazy danych nie mieści się w polu.");
     if (code != 0)
-        server_.fail("Przerwany odczyt z serwera bazy danych.", mysql_stmt_errno(prepared_->statement),
-                     QString::fromUtf8(mysql_stmt_error(prepared_->statement)));
+        server_.fail("Przerwany odczyt z serwera bazy danych.", std::exchange(prepared_->statement, nullptr));
     return true;
 }
 

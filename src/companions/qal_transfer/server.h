@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ using Cell = std::optional<std::string>;
 
 /// A connection to the server database, in UTF-8, encrypted whenever the server offers it. Every failure throws
 /// `Error` with the server's own words as its detail; no message ever carries the password. A server that stays
-/// silent for `silence` seconds ends the connection, with a message that names it.
+/// silent for `silence` seconds ends the connection, with a message that names it; so does one that drops the line.
 class Server {
 public:
     /// `address` is "host" or "host:port".
@@ -73,11 +74,16 @@ private:
     friend class Rows;
     [[noreturn]] void fail(const QString& what) const;
     [[noreturn]] void fail(const QString& what, unsigned code, const QString& words) const;
+    /// Closes the statement.
     [[noreturn]] void fail(const QString& what, st_mysql_stmt* statement) const;
+    /// Marks when the server was last asked something, so that a failed line can be told a silence or not.
+    void ask() const;
 
     QString address_;
     unsigned silence_ = 0;
     st_mysql* connection_ = nullptr;
+    bool connected_ = false;
+    mutable std::chrono::steady_clock::time_point asked_;
     LocalFile local_file_;
     std::optional<bool> local_data_;
 };
