@@ -279,6 +279,19 @@ TEST_F(QalTransfer, AServerThatDropsTheLineMidwayIsNamedAndNothingChanges)
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
 }
 
+TEST_F(QalTransfer, AReceiptThatTheServerCannotNoteSaysThatTheBookHoldsItsRows)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    on_server("ALTER TABLE qal_odbiory DROP COLUMN odebrano");
+    const ProgramRun received = receive("ALL");
+    EXPECT_FALSE(received.succeeded());
+    const QString said = QString::fromUtf8(received.errors);
+    EXPECT_THAT(said, HasText("Transfer nr 1 został odebrany do księgi"));
+    EXPECT_THAT(said, HasText("następny odbiór pobierze te dane ponownie"));
+    EXPECT_THAT(said, testing::Not(HasText("nic nie zostało zmienione")));
+    EXPECT_EQ(rows_of(client, ZAPISY), rows_of(*office, ZAPISY));
+}
+
 TEST_F(QalTransfer, AnIncrementalSendingToATableThatLacksAColumnIsRefusedAsAFullOneIs)
 {
     ASSERT_TRUE(send("ALL").succeeded());

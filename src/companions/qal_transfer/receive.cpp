@@ -5,6 +5,7 @@
 #include "companions/qal_transfer/sql_parts.h"
 #include "platform/store/schema.h"
 #include "platform/store/transaction.h"
+#include "platform/values/error.h"
 #include "shell/book.h"
 #include "shell/tables/catalogue.h"
 
@@ -176,9 +177,21 @@ Result<Outcome> receive(Book& book, Server& server, const Order& order, const Ro
     }
     std::vector<Cell> receipt = client_year(order);
     receipt.push_back(number_cell(to));
-    server.execute("INSERT INTO qal_odbiory (qal_klient, qal_rok, qal_nr, odebrano) VALUES (?,?,?,NOW()) "
-                   "ON DUPLICATE KEY UPDATE qal_nr=VALUES(qal_nr), odebrano=VALUES(odebrano)",
-                   receipt);
+    try {
+        server.execute("INSERT INTO qal_odbiory (qal_klient, qal_rok, qal_nr, odebrano) VALUES (?,?,?,NOW()) "
+                       "ON DUPLICATE KEY UPDATE qal_nr=VALUES(qal_nr), odebrano=VALUES(odebrano)",
+                       receipt);
+    } catch (const Error& failed) {
+        // The book holds the rows by now, so the server's usual "nothing was changed" would be untrue. Only the
+        // server's note of the receipt is missing, and the next receipt fetches the same rows again, which is harmless.
+        throw Error(failed.kind(),
+                    "Transfer nr " + QString::number(to) + " został odebrany do księgi (" +
+                        QString::number(outcome.rows) +
+                        " wierszy), ale serwer bazy danych nie zapisał potwierdzenia odbioru: następny odbiór pobierze "
+                        "te dane ponownie.\n" +
+                        failed.message().section(" Transfer przerwano", 0, 0),
+                    {}, failed.detail());
+    }
     return outcome;
 }
 
