@@ -16,7 +16,7 @@ DayScheduleRun propose_day_schedule(const FamilyStore* store, Date date, const Q
     DayScheduleRun run{.first = date, .from = midnight, .to = midnight};
     run.weekdays[size_t(date.day_of_week() - 1)] = true;
     if (date.day_of_week() == 7) {
-        run.kind = "S";
+        run.kind = DayKind::holiday;
         return run;
     }
     run.days = 30;

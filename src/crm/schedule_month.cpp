@@ -39,11 +39,11 @@ DayMonth default_month(int year, int month)
     for (int day = 1; day <= dni_mies(year, month); ++day) {
         const int weekday = Date(year, month, day).day_of_week();
         if (weekday == 7 || is_fixed_holiday(month, day))
-            set_day(row, day, {"S", "00:00", "00:00"});
+            set_day(row, day, {DayKind::holiday, "00:00", "00:00"});
         else if (weekday == 6)
-            set_day(row, day, {"W", "10:00", "14:00"});
+            set_day(row, day, {DayKind::day_off, "10:00", "14:00"});
         else
-            set_day(row, day, {"R", "08:00", "16:00"});
+            set_day(row, day, {DayKind::working, "08:00", "16:00"});
     }
     return row;
 }
