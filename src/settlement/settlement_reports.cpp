@@ -34,7 +34,7 @@ PairingOptions pairing_options(const ReportChoice& choice, bool whole_rows)
         options.takes_line = [=](const Zapis& line) {
             if (overdue && !line.data_plat.is_empty() && line.data_plat.plus_days(*overdue) > today)
                 return false;
-            return !(skip_instalments && line.wskaznik.trimmed() == "RAT");
+            return !(skip_instalments && line.wskaznik.is_instalments());
         };
     return options;
 }
