@@ -37,7 +37,7 @@ ScheduleDay working_day(const QString& from, const QString& to)
 
 void write_day_schedule(FamilyStore& store, const QString& type, int number, const DayScheduleRun& run)
 {
-    const QString kind = schedule_type(type);
+    const ScheduleType kind = schedule_type(type);
     const ScheduleDay day =
         run.kind.is_working() ? working_day(run.from, run.to) : ScheduleDay{run.kind, midnight, midnight};
     Transaction transaction = store.write();
