@@ -86,7 +86,7 @@ StateRow state_row(const SettlementItem& item)
 bool blocked(const Book& book, const Account& account)
 {
     const auto row = book.rows(konta).key(account).first();
-    return row && row->blokada == "T";
+    return row && row->blokada.is_yes();
 }
 
 /// The chart's description and the contractor card of an account, for the copies.
