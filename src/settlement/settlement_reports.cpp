@@ -140,7 +140,7 @@ AgeingRow ageing_row(const SettlementItem& item, SettlementKind kind, const Agei
 {
     const Zapis& line = item.line;
     AgeingRow row;
-    row.rodzaj = "F";
+    row.rodzaj = AgeingRowKind::open_charge;
     copy_document(row, line);
     row.termin = line.data_plat.is_empty() ? line.z_dnia : line.data_plat;
     row.opis_1 = line.opis;
@@ -251,7 +251,7 @@ std::vector<StateCopyRow> state_copy(const Book& book, const StateReport& report
         if (found == details.end())
             found = details.emplace(line.konto, details_of(book, line.konto)).first;
         StateCopyRow row;
-        row.rodzaj = line.stat_roz.text();
+        row.rodzaj = line.stat_roz;
         copy_document(row, line);
         row.termin = line.data_plat;
         (line.strona.counted() == Side::wn ? row.kwota_wn : row.kwota_ma) = line.kwota;
@@ -317,7 +317,7 @@ std::vector<AgeingRow> ageing_report(Book& book, const Stamp& stamp, const Settl
             const Amount paid = total_of(lists.payments, [](const SettlementItem& item) { return !item.has_charge; });
             if (!paid.is_zero()) {
                 AgeingRow row;
-                row.rodzaj = "X";
+                row.rodzaj = AgeingRowKind::unassigned_payments;
                 row.dokument = row.dokument_k = unassigned;
                 row.dni_x = paid;
                 add(std::move(row));
