@@ -94,7 +94,7 @@ void write_firm(XmlText& xml, const ServedCompany& company, const QString& prefi
 void write_v7_taxpayer(XmlText& xml, const ServedCompany& company)
 {
     xml.open("Podmiot1", R"(rola="Podatnik")");
-    if (company.foa_podmiot == u"F") {
+    if (TaxpayerKind(company.foa_podmiot).is_person()) {
         xml.open("OsobaFizyczna");
         xml.element("etd:NIP", cnv_nip(company.foa_nip));
         xml.element("etd:ImiePierwsze", s_xml(company.foa_imie));

@@ -19,7 +19,7 @@ std::vector<Mandatory> mandatory_values(const JpkJob& job)
 {
     const ServedCompany& company = job.company;
     std::vector<Mandatory> values;
-    if (is_v7(job.kind) && company.foa_podmiot == u"F") {
+    if (is_v7(job.kind) && TaxpayerKind(company.foa_podmiot).is_person()) {
         values.push_back({company.foa_imie, "Imię i nazwisko", &ServedCompany::foa_imie});
         values.push_back({company.foa_nazwisko, "Imię i nazwisko", &ServedCompany::foa_nazwisko});
     } else

@@ -2,13 +2,14 @@
 
 #include "shell/book.h"
 #include "shell/tables/registers.h"
+#include "shell/yes_no.h"
 
 namespace qal {
 
 /// Whether a marker of a register entry is set.
-inline bool is_marked(const QString& marker)
+inline bool is_marked(YesNo marker)
 {
-    return marker == u"T";
+    return marker.is_yes();
 }
 
 /// A register entry with what an audit file tells of it besides.

@@ -83,7 +83,7 @@ void save_account(Book& book, const AccountDraft& draft, DateTime now)
     transaction.commit();
 }
 
-Result<> set_dictionary_flag(Book& book, RecordNo account_row, const QString& flag)
+Result<> set_dictionary_flag(Book& book, RecordNo account_row, YesNo flag)
 {
     if (!book.change(KONTA, account_row, [&](Konto& stored) { stored.slownik = flag; }))
         return nic_z_tego("Tego konta nie ma już w planie kont...");

@@ -37,8 +37,8 @@ Result<> check_account_number(const Account& account);
 /// The number has passed `check_account_number`.
 void save_account(Book& book, const AccountDraft& draft, DateTime now);
 
-/// Sets the one-letter `slownik` flag of a row of the chart, "T" or "N", which the chart shows as "tak" or "nie".
-Result<> set_dictionary_flag(Book& book, RecordNo account_row, const QString& flag);
+/// Sets the `slownik` flag of a row of the chart, which the chart shows as "tak" or "nie".
+Result<> set_dictionary_flag(Book& book, RecordNo account_row, YesNo flag);
 
 /// Stores the description of a row of the chart, and the names and the tax number on its card, which may be new.
 Result<> correct_address(Book& book, RecordNo account_row, const QString& opis, const AdrKnt& typed);

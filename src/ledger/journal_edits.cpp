@@ -81,7 +81,8 @@ void delete_line(Book& book, RecordNo recno, const User& user, DateTime now)
 
 void mark_instalment(Book& book, RecordNo recno, bool instalment)
 {
-    book.update(ZAPISY, Zapis{.wskaznik = instalment ? "RAT" : "", .recno = recno}, &Zapis::wskaznik);
+    book.update(ZAPISY, Zapis{.wskaznik = instalment ? InstalmentMark::instalments : InstalmentMark(), .recno = recno},
+                &Zapis::wskaznik);
 }
 
 Result<> correct_line(Book& book, const Zapis& opened, const Zapis& corrected, bool with_deleted)

@@ -1,6 +1,7 @@
 #include "ledger/register_lookups.h"
 
 #include "ledger/accounts.h"
+#include "shell/yes_no.h"
 
 namespace qal {
 
@@ -26,7 +27,7 @@ QString set_markers(const Entry& entry, std::initializer_list<QString> markers)
 {
     QString text;
     for (const QString& marker : markers) {
-        if (as_text(Entry::row_type().find(marker)->get(&entry)) == u"T")
+        if (YesNo(as_text(Entry::row_type().find(marker)->get(&entry))).is_yes())
             text += marker + u' ';
     }
     return text;

@@ -4,6 +4,7 @@
 #include "platform/files/reading.h"
 #include "platform/values/result.h"
 #include "platform/values/row.h"
+#include "shell/yes_no.h"
 
 // The central contractor registers that sibling systems of the family keep as DBF tables. Folders are real paths.
 
@@ -91,12 +92,12 @@ struct ServiceTables {
 Read<std::optional<ServiceTables>> open_muv(const QString& folder);
 static_assert(is_file_reader(open_muv));
 
-#define SIBLING_STAFF_FIELDS(FIELD)       \
-    FIELD(kod, N<6>)                      \
-    FIELD(nazwa, C<60>) /* short name */  \
-    FIELD(imie, C<60>)                    \
-    FIELD(nazwisko, C<60>)                \
-    FIELD(plan, C<1>) /* "T" scheduled */ \
+#define SIBLING_STAFF_FIELDS(FIELD)          \
+    FIELD(kod, N<6>)                         \
+    FIELD(nazwa, C<60>) /* short name */     \
+    FIELD(imie, C<60>)                       \
+    FIELD(nazwisko, C<60>)                   \
+    FIELD(plan, C<1, YesNo>) /* scheduled */ \
     FIELD(grupa, C<10>)
 /// An employee as the service system's schedules see one.
 QAL_ROW(SiblingStaff, SIBLING_STAFF_FIELDS);

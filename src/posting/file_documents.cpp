@@ -49,7 +49,7 @@ std::vector<FileDocument> documents_of(const std::vector<Dekret>& lines)
             documents.push_back({place->first});
         FileDocument& document = documents[place->second];
         document.turnover += Sides::on(line.strona.counted(), line.kwota);
-        document.bad_account |= line.wskaznik == bad_account_mark;
+        document.bad_account |= line.wskaznik.is_bad_account();
         document.pozycja = order_number(line).value_or(document.pozycja);
         document.system = line.system;
         document.num_ewid = line.num_ewid;

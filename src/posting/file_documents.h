@@ -36,9 +36,6 @@ struct FileDocument {
     QString error() const { return bad_account || turnover.wn != turnover.ma ? "##" : ""; }
 };
 
-/// The `wskaznik` of a row whose account has failed the check.
-inline constexpr const char* bad_account_mark = "###";
-
 /// The number with which a description that holds "<" begins, or 0; nothing for any other description.
 std::optional<int> order_number(const Dekret& line);
 

@@ -61,7 +61,7 @@ QString last_fault(const std::vector<Dekret>& lines)
     QString fault;
     for (const auto& document : document_runs(lines)) {
         for (const Dekret& line : document) {
-            if (line.wskaznik == bad_account_mark)
+            if (line.wskaznik.is_bad_account())
                 fault = "KONTO";
             if (!line.strona.known())
                 fault = "STRONA";

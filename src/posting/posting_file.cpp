@@ -77,7 +77,7 @@ void check_accounts(Book& book, std::span<Dekret> lines, DateTime now)
         const auto [verdict, is_new] = refused.try_emplace(line.konto);
         if (is_new)
             verdict->second = refuses_lines(book, line.konto);
-        line.wskaznik = verdict->second ? bad_account_mark : "";
+        line.wskaznik = verdict->second ? AccountCheckMark::bad_account : AccountCheckMark();
     }
     transaction.commit();
 }
@@ -139,7 +139,7 @@ void PostingFile::check(Book& book, const DocumentKey& document, DateTime now)
 
 bool PostingFile::has_bad_account() const
 {
-    return std::ranges::count(lines_, QString(bad_account_mark), &Dekret::wskaznik) > 0;
+    return std::ranges::any_of(lines_, [](const Dekret& line) { return line.wskaznik.is_bad_account(); });
 }
 
 void PostingFile::replace(const Dekret& line)

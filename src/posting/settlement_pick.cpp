@@ -9,7 +9,7 @@ Query<Zapis> entries_of(const Database& book, const Account& account)
 
 Settled settle(const Zapis& entry, std::optional<Side> side)
 {
-    SettlementKey key{entry.symbol_k, entry.dokument_k, entry.z_dnia_k};
+    PickedKey key{entry.symbol_k, entry.dokument_k, entry.z_dnia_k};
     if (key.is_empty())
         key = {entry.symbol, entry.dokument, entry.z_dnia_k};
     const std::optional<Side> entry_side = entry.strona.known();

@@ -7,20 +7,20 @@
 
 namespace qal {
 
-/// The transaction code that pairs a charge with its payments.
-struct SettlementKey {
+/// The transaction code of a picked entry, which pairs a charge with its payments, as a line being typed takes it.
+struct PickedKey {
     QString symbol;
     QString dokument;
     Date z_dnia;
 
     /// True when neither the symbol nor the document is given.
     bool is_empty() const { return symbol.isEmpty() && dokument.isEmpty(); }
-    bool operator==(const SettlementKey&) const = default;
+    bool operator==(const PickedKey&) const = default;
 };
 
 /// What a line takes from the earlier entry that it settles.
 struct Settled {
-    SettlementKey key;
+    PickedKey key;
     Amount kwota;           ///< negated when the entry stands on the side of the settling line
     Side strona = Side::wn; ///< the side of the settling line: the given one, else opposite to the entry's
 };

@@ -89,7 +89,7 @@ std::optional<std::array<ForecastPage, 3>> get_pro(const Book& book, const Accou
 
 void licz_mies(AccountForecast& forecast, int month, MonthForecast how, ForecastLines& lines)
 {
-    const QString method = how.weighted ? "SW" : "RL";
+    const ForecastMethod method = how.weighted ? ForecastMethod::weighted_mean : ForecastMethod::linear_regression;
     for (int series = 0; series < series_count; ++series) {
         ForecastSeries known;
         for (const ForecastPage& page : forecast.past) {

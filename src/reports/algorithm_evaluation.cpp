@@ -198,7 +198,7 @@ EvaluationFaults licz_prog(const AlgorithmBooks& books, std::vector<AlgRow>& row
                 value = computed(books.book, calculation, row.algorytm, no_period);
                 row.uwagi = row.algorytm;
             } else if (!choice.from_accounts) {
-                const QString method = row.metoda == "RL" || row.metoda == "SW" ? row.metoda : choice.method;
+                const ForecastMethod method = row.metoda.is_named() ? row.metoda : choice.method;
                 const Forecast forecast = licz_progn(method, series, year + step, step);
                 value = Decimal<5>(round_double(forecast.value, value_decimals));
                 row.uwagi = forecast.method;

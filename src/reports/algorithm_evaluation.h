@@ -56,7 +56,7 @@ MonthEvaluation licz_alg(const AlgorithmBooks& books, std::vector<AlgRow>& rows,
 /// How the rows that are not sums of others are forecast.
 struct ForecastChoice {
     bool from_accounts = true; ///< "prognoza z kont": their formulas over the accounts' forecasts
-    QString method = "RL";     ///< otherwise, for rows without a method of their own: "RL" or "SW"
+    ForecastMethod method = ForecastMethod::linear_regression; ///< otherwise, for rows without a method of their own
 };
 
 /// Forecasts three years after a month's evaluation into the columns after its years, with the method in `uwagi`.

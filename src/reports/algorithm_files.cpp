@@ -19,13 +19,13 @@ constexpr auto new_row_name = "wpisz nazwę";
 /// The rows of the sample that an empty folder gets, which show the two commonest kinds of reference.
 std::vector<AlgRow> sample_rows()
 {
-    return {{.pozycja = 1, .nazwa = "Stan kasy", .status = "A", .algorytm = "@100!SA!WN@+@101!SA!WN@"},
-            {.pozycja = 2, .nazwa = "Połowa stanu kasy", .status = "A", .algorytm = "@001@/2"}};
+    return {{.pozycja = 1, .nazwa = "Stan kasy", .status = RowStatus::active, .algorytm = "@100!SA!WN@+@101!SA!WN@"},
+            {.pozycja = 2, .nazwa = "Połowa stanu kasy", .status = RowStatus::active, .algorytm = "@001@/2"}};
 }
 
 AlgRow new_row(int place, const QString& formula)
 {
-    return {.pozycja = place, .nazwa = new_row_name, .status = "A", .algorytm = formula};
+    return {.pozycja = place, .nazwa = new_row_name, .status = RowStatus::active, .algorytm = formula};
 }
 
 void number_rows(std::vector<AlgRow>& rows)
@@ -166,10 +166,10 @@ Result<AlgRow> checked_row(const AlgRow& row, const EditedRow& edited, int place
                        "Błędny kod rodzaju wyniku...", &EditedRow::rodzaj, 4};
     AlgRow stored = row;
     stored.nazwa = edited.nazwa.left(50);
-    stored.status = edited.status == "N" ? "N" : "A";
+    stored.status = RowStatus(edited.status).is_inactive() ? RowStatus::inactive : RowStatus::active;
     stored.algorytm = edited.algorytm.left(250);
     stored.rodzaj = code;
-    stored.metoda = edited.metoda == "RL" || edited.metoda == "SW" ? edited.metoda : QString();
+    stored.metoda = ForecastMethod(edited.metoda).is_named() ? ForecastMethod(edited.metoda) : ForecastMethod();
     stored.warunek = edited.warunek.left(50);
     return stored;
 }

@@ -4,6 +4,7 @@
 #include "platform/values/decimal.h"
 #include "platform/values/result.h"
 #include "platform/values/row.h"
+#include "reports/forecast_series.h"
 
 #include <vector>
 
@@ -12,16 +13,29 @@
 
 namespace qal {
 
+/// Whether an algorithm's row counts, as its `status` keeps it: "A" active, "N" not. Any other text is kept as it
+/// stands and does not count.
+class RowStatus : public Code<RowStatus, 1> {
+public:
+    enum Named : unsigned char { active, inactive };
+
+    using Code::Code;
+    constexpr RowStatus(Named status) : Code(status == active ? u"A" : u"N") {}
+
+    constexpr bool is_active() const { return *this == active; }
+    constexpr bool is_inactive() const { return *this == inactive; }
+};
+
 /// The fields that an algorithm's file keeps of each row, in the order of the file.
-#define ALG_FILE_FIELDS(FIELD)                                                \
-    FIELD(pozycja, N<5>) /* the row's place, from 1 */                        \
-    FIELD(nazwa, C<50>)                                                       \
-    FIELD(status, C<1>)      /* "A" active, "N" not */                        \
-    FIELD(rodzaj, C<3>)      /* result code "W01" to "W99", or blank */       \
-    FIELD(algorytm, C<250>)  /* the formula */                                \
-    FIELD(metoda, C<2>)      /* the forecast method "RL" or "SW", or blank */ \
-    FIELD(wartosc, N<19, 5>) /* the value when the file was saved */          \
-    FIELD(warunek, C<50>)    /* a condition that the row's forecast value goes through */
+#define ALG_FILE_FIELDS(FIELD)                                                     \
+    FIELD(pozycja, N<5>) /* the row's place, from 1 */                             \
+    FIELD(nazwa, C<50>)                                                            \
+    FIELD(status, C<1, RowStatus>)                                                 \
+    FIELD(rodzaj, C<3>)                 /* result code "W01" to "W99", or blank */ \
+    FIELD(algorytm, C<250>)             /* the formula */                          \
+    FIELD(metoda, C<2, ForecastMethod>) /* or blank */                             \
+    FIELD(wartosc, N<19, 5>)            /* the value when the file was saved */    \
+    FIELD(warunek, C<50>)               /* a condition that the row's forecast value goes through */
 
 /// A row as its file keeps it.
 QAL_ROW(AlgFileRow, ALG_FILE_FIELDS);
@@ -37,7 +51,7 @@ QAL_ROW(AlgFileRow, ALG_FILE_FIELDS);
 #define ALG_FIELDS(FIELD)                                             \
     FIELD(pozycja, N<5>)                                              \
     FIELD(nazwa, C<50>)                                               \
-    FIELD(status, C<1>)                                               \
+    FIELD(status, C<1, RowStatus>)                                    \
     FIELD(algorytm, C<250>)                                           \
     FIELD(wartosc, N<19, 5>)                                          \
     FIELD(rodzaj, C<3>)                                               \
@@ -45,7 +59,7 @@ QAL_ROW(AlgFileRow, ALG_FILE_FIELDS);
     FIELD(wartosc_a, N<19, 5>) /* the year before, for printing */    \
     FIELD(wartosc_b, N<19, 5>) /* the year evaluated, for printing */ \
     FIELD(uwagi, C<250>)       /* how the row's forecast was made */  \
-    FIELD(metoda, C<2>)                                               \
+    FIELD(metoda, C<2, ForecastMethod>)                               \
     FIELD(warunek, C<50>)
 /// A row of the loaded algorithm.
 QAL_ROW(AlgRow, ALG_FIELDS);
@@ -55,10 +69,10 @@ inline constexpr std::array<Decimal<5> AlgRow::*, 10> alg_year_values{
     &AlgRow::wartosc_0, &AlgRow::wartosc_1, &AlgRow::wartosc_2, &AlgRow::wartosc_3, &AlgRow::wartosc_4,
     &AlgRow::wartosc_5, &AlgRow::wartosc_6, &AlgRow::wartosc_7, &AlgRow::wartosc_8, &AlgRow::wartosc_9};
 
-/// Whether a row counts: its status is "A".
+/// Whether a row counts: its status is active.
 inline bool is_active(const AlgRow& row)
 {
-    return row.status == "A";
+    return row.status.is_active();
 }
 
 #define ALM_MEMBERS(MEMBER, MEMBER_AS) MEMBER(opis_alg, QString, "Brak nazwy") /* "Nazwa raportu:" */

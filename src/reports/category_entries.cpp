@@ -129,7 +129,7 @@ void mark_in_use(const Book& book, std::vector<Kategor>& list)
     for (Kategor& category : list) {
         const auto& tag = category.typ == u"1" ? zapisy7 : zapisy8;
         if (!category.kategoria.isEmpty() && book.rows(tag).key(category.kategoria).exists())
-            category.test = "T";
+            category.test = YesNo::yes;
     }
 }
 

@@ -63,7 +63,7 @@ std::pair<double, double> licz_regr(const ForecastSeries& series)
     return {a, mean_y - a * mean_x};
 }
 
-Forecast licz_progn(const QString& method, const ForecastSeries& series, int year, int step)
+Forecast licz_progn(ForecastMethod method, const ForecastSeries& series, int year, int step)
 {
     const auto& values = series.values;
     const qsizetype count = qsizetype(values.size());
@@ -72,11 +72,11 @@ Forecast licz_progn(const QString& method, const ForecastSeries& series, int yea
     if (count == 1 || count == 2) {
         name = "średnia arytmetyczna ";
         value = count == 1 ? values[0] : (values[0] + values[1]) / 2;
-    } else if (method == "RL") {
+    } else if (method.is_linear_regression()) {
         name = "regresja liniowa ";
         const auto [a, b] = series.line.value_or(licz_regr(series));
         value = a * year + b;
-    } else if (method == "SW") {
+    } else if (method.is_weighted_mean()) {
         name = "średnia ważona ";
         value = sred_waz(values, std::max(step, 1));
     } else {

@@ -34,7 +34,7 @@ PairingOptions pairing_options(const ReportChoice& choice, bool whole_rows)
         options.takes_line = [=](const Zapis& line) {
             if (overdue && !line.data_plat.is_empty() && line.data_plat.plus_days(*overdue) > today)
                 return false;
-            return !(skip_instalments && line.wskaznik.trimmed() == "RAT");
+            return !(skip_instalments && line.wskaznik.is_instalments());
         };
     return options;
 }
@@ -86,7 +86,7 @@ StateRow state_row(const SettlementItem& item)
 bool blocked(const Book& book, const Account& account)
 {
     const auto row = book.rows(konta).key(account).first();
-    return row && row->blokada == "T";
+    return row && row->blokada.is_yes();
 }
 
 /// The chart's description and the contractor card of an account, for the copies.
@@ -140,7 +140,7 @@ AgeingRow ageing_row(const SettlementItem& item, SettlementKind kind, const Agei
 {
     const Zapis& line = item.line;
     AgeingRow row;
-    row.rodzaj = "F";
+    row.rodzaj = AgeingRowKind::open_charge;
     copy_document(row, line);
     row.termin = line.data_plat.is_empty() ? line.z_dnia : line.data_plat;
     row.opis_1 = line.opis;
@@ -251,7 +251,7 @@ std::vector<StateCopyRow> state_copy(const Book& book, const StateReport& report
         if (found == details.end())
             found = details.emplace(line.konto, details_of(book, line.konto)).first;
         StateCopyRow row;
-        row.rodzaj = line.stat_roz.text();
+        row.rodzaj = line.stat_roz;
         copy_document(row, line);
         row.termin = line.data_plat;
         (line.strona.counted() == Side::wn ? row.kwota_wn : row.kwota_ma) = line.kwota;
@@ -317,7 +317,7 @@ std::vector<AgeingRow> ageing_report(Book& book, const Stamp& stamp, const Settl
             const Amount paid = total_of(lists.payments, [](const SettlementItem& item) { return !item.has_charge; });
             if (!paid.is_zero()) {
                 AgeingRow row;
-                row.rodzaj = "X";
+                row.rodzaj = AgeingRowKind::unassigned_payments;
                 row.dokument = row.dokument_k = unassigned;
                 row.dni_x = paid;
                 add(std::move(row));

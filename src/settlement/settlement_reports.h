@@ -55,7 +55,7 @@ enum class StateOrder { by_key_date, by_due_date };
     FIELD(nip, C<14>)
 
 #define STATE_COPY_FIELDS(FIELD)                                                                 \
-    FIELD(rodzaj, C<1>) /* the line's forced role */                                             \
+    FIELD(rodzaj, C<1, SettlementRole>) /* the line's forced role */                             \
     SOURCE_DOCUMENT_FIELDS(FIELD)                                                                \
     SETTLEMENT_KEY_FIELDS(FIELD)                                                                 \
     FIELD(termin, D)                                                                             \
@@ -113,6 +113,18 @@ struct AgeRanges {
     FIELD(dni_4, N<16, 2>)                                                          \
     FIELD(dni_x, N<16, 2>) /* the payments of no charge */
 
+/// What a row of the ageing stands for, as its `rodzaj` keeps it: "F" an open charge, "X" the payments of no charge;
+/// an account's sub-total has none.
+class AgeingRowKind : public Code<AgeingRowKind, 1> {
+public:
+    enum Named : unsigned char { open_charge, unassigned_payments };
+
+    using Code::Code;
+    constexpr AgeingRowKind(Named kind) : Code(kind == open_charge ? u"F" : u"X") {}
+
+    constexpr bool is_unassigned_payments() const { return *this == unassigned_payments; }
+};
+
 /// The account, its contractor and the row's age and descriptions, which end both lists of the ageing.
 #define AGEING_ACCOUNT_FIELDS(FIELD)       \
     FIELD(konto, C<50>)                    \
@@ -122,13 +134,13 @@ struct AgeRanges {
     FIELD(opis_1, C<50>)                   \
     FIELD(opis_2, C<50>)
 
-#define AGEING_FIELDS(FIELD)                                                    \
-    FIELD(rodzaj, C<1>) /* "F" an open charge, "X" the payments of no charge */ \
-    SOURCE_DOCUMENT_FIELDS(FIELD)                                               \
-    SETTLEMENT_KEY_FIELDS(FIELD)                                                \
-    FIELD(typ, C<1>)                                                            \
-    FIELD(termin, D)                                                            \
-    AGE_FIELDS(FIELD)                                                           \
+#define AGEING_FIELDS(FIELD)           \
+    FIELD(rodzaj, C<1, AgeingRowKind>) \
+    SOURCE_DOCUMENT_FIELDS(FIELD)      \
+    SETTLEMENT_KEY_FIELDS(FIELD)       \
+    FIELD(typ, C<1>)                   \
+    FIELD(termin, D)                   \
+    AGE_FIELDS(FIELD)                  \
     AGEING_ACCOUNT_FIELDS(FIELD)
 
 /// A row of the ageing: an open charge, an account's payments of no charge, or an account's sub-total (no account).

@@ -1,8 +1,21 @@
 #pragma once
 
+#include "platform/values/code.h"
 #include "shell/installation.h"
 
 namespace qal {
+
+/// Who the served company is for the tax office, as `foa_podmiot` keeps it: "F" a natural person, "P" a firm. Any other
+/// text is kept as it stands and reads as a firm.
+class TaxpayerKind : public Code<TaxpayerKind, 1> {
+public:
+    enum Named : unsigned char { person, firm };
+
+    using Code::Code;
+    constexpr TaxpayerKind(Named kind) : Code(kind == person ? u"F" : u"P") {}
+
+    constexpr bool is_person() const { return *this == person; }
+};
 
 // `foa_adr1` to `foa_adr3`; outside an accounting office, start-up puts the own company's lines there.
 #define FOA_MEMBERS(MEMBER, MEMBER_AS)                                                                        \
@@ -21,7 +34,7 @@ namespace qal {
     MEMBER(foa_poczta, QString)                                                                               \
     MEMBER(foa_email, QString)                                                                                \
     MEMBER(foa_telefon, QString)                                                                              \
-    MEMBER(foa_podmiot, QString, "P") /* "F" for a natural person, "P" for a firm */                          \
+    MEMBER(foa_podmiot, QString, "P") /* a `TaxpayerKind` */                                                  \
     MEMBER(foa_imie, QString, "Jan")                                                                          \
     MEMBER(foa_nazwisko, QString, "Kowalski")                                                                 \
     MEMBER(foa_data_ur, QString, "1900-01-01") /* a natural person's birth date */                            \

@@ -34,4 +34,16 @@ public:
     constexpr bool is_settled() const { return *this == settled; }
 };
 
+/// Whether an invoice is paid in instalments, as a journal line's `wskaznik` keeps it: "RAT" when it is. Any other
+/// text is kept as it stands and is not.
+class InstalmentMark : public Code<InstalmentMark, 3> {
+public:
+    enum Named : unsigned char { instalments };
+
+    using Code::Code;
+    constexpr InstalmentMark(Named) : Code(u"RAT") {}
+
+    constexpr bool is_instalments() const { return *this == instalments; }
+};
+
 } // namespace qal

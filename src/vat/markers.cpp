@@ -55,7 +55,7 @@ bool Markers::has(Marker marker) const
         return status.is_intra_community();
     if (marker == zag)
         return status.is_import_export();
-    return letters_[slot(marker)] == u'T';
+    return letters_[slot(marker)].is_yes();
 }
 
 void Markers::tick(Marker marker)
@@ -67,26 +67,25 @@ void Markers::tick(Marker marker)
     if (marker == ue || marker == zag)
         status = marker == ue ? TradeStatus::intra_community : TradeStatus::import_export;
     else
-        set_letter(marker, "T");
+        letters_.at(slot(marker)) = YesNo::yes;
 }
 
 void Markers::untick(Marker marker)
 {
     if (marker != ue && marker != zag)
-        set_letter(marker, "N");
+        letters_.at(slot(marker)) = YesNo::no;
     else if (has(marker))
         status = {};
 }
 
 QString Markers::letter(Marker marker) const
 {
-    const QChar stored = letters_.at(slot(marker));
-    return stored.isNull() ? QString() : QString(stored);
+    return letters_.at(slot(marker)).text();
 }
 
 void Markers::set_letter(Marker marker, const QString& letter)
 {
-    letters_.at(slot(marker)) = letter.isEmpty() ? QChar() : letter.front();
+    letters_.at(slot(marker)) = letter;
 }
 
 const std::array<SalesCode, 26> sales_codes{{

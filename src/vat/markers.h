@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/trade_status.h"
+#include "shell/yes_no.h"
 
 #include <QString>
 
@@ -43,7 +44,7 @@ public:
     void set_letter(Marker marker, const QString& letter);
 
 private:
-    std::array<QChar, field_count> letters_{};
+    std::array<YesNo, field_count> letters_{};
 };
 
 /// A code of the JPK_V7 sales row.

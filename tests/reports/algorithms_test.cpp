@@ -77,7 +77,7 @@ TEST_F(AlgorithmFiles, KeepsTitleParametersAndRowsAndTakesNothingElseFromTheShar
     write_algorithm_rows(folder.path(), "NOWY", rows);
     const auto reloaded = *load_algorithm(folder.path(), "NOWY").rows;
     ASSERT_EQ(reloaded.size(), 2u);
-    EXPECT_EQ(reloaded[1].status, "N");
+    EXPECT_EQ(reloaded[1].status, RowStatus::inactive);
     EXPECT_EQ(reloaded[1].rodzaj, "W01");
     EXPECT_EQ(reloaded[1].warunek, "(@W99@>0)*@W99@");
 
@@ -106,11 +106,12 @@ TEST(AlgorithmRows, SavingChecksTheFormulaAndTheResultCode)
     const auto stored = checked_row(
         third, {.nazwa = QString(60, u'x'), .status = "x", .algorytm = "@002@", .rodzaj = "  ", .metoda = "XX"}, 3);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->status, "A");
+    EXPECT_EQ(stored->status, RowStatus::active);
     EXPECT_EQ(stored->rodzaj, "");
-    EXPECT_EQ(stored->metoda, "");
+    EXPECT_TRUE(stored->metoda.is_empty());
     EXPECT_EQ(stored->nazwa.size(), 50);
-    EXPECT_EQ(checked_row(third, {.algorytm = "1", .rodzaj = "W07", .metoda = "SW"}, 3)->metoda, "SW");
+    EXPECT_EQ(checked_row(third, {.algorytm = "1", .rodzaj = "W07", .metoda = "SW"}, 3)->metoda,
+              ForecastMethod::weighted_mean);
 }
 
 TEST(AlgorithmRows, InsertingAndRemovingMoveOnlyRealRowReferences)

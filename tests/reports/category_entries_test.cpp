@@ -178,10 +178,10 @@ TEST_F(CategoryEntriesTest, ListsTheDefinitionsOfEachTypeByCodeAndMarksThoseInUs
     EXPECT_THAT(first, ElementsAre("AB 201-???\?-??????", "AB 4?\?-???\?-??????", "ZZ 201-???\?-??????"));
     mark_in_use(book, lists[0]);
     mark_in_use(book, lists[1]);
-    EXPECT_EQ(lists[0][0].test, "T");
-    EXPECT_EQ(lists[0][1].test, "T");
-    EXPECT_EQ(lists[0][2].test, "");
-    EXPECT_EQ(lists[1][0].test, "");
+    EXPECT_EQ(lists[0][0].test, YesNo::yes);
+    EXPECT_EQ(lists[0][1].test, YesNo::yes);
+    EXPECT_TRUE(lists[0][2].test.is_empty());
+    EXPECT_TRUE(lists[1][0].test.is_empty());
 }
 
 TEST(CategoryCopyName, DropsWhatWouldLeadTheCopyOutOfItsFolder)

@@ -47,10 +47,10 @@ TEST_F(SettlementReports, CountEveryPaymentOfNoChargeAsUnassignedCompensatingEnt
 
     const std::vector<AgeingRow> rows = ageing({both[0]});
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].rodzaj, "F");
+    EXPECT_EQ(rows[0].rodzaj, AgeingRowKind::open_charge);
     EXPECT_EQ(rows[0].dni_2, Amount::whole(1000));
     EXPECT_EQ(rows[0].dni, 50);
-    EXPECT_EQ(rows[1].rodzaj, "X");
+    EXPECT_EQ(rows[1].rodzaj, AgeingRowKind::unassigned_payments);
     EXPECT_EQ(rows[1].dokument, "płatn.niezb.");
     EXPECT_EQ(rows[1].dni_x, Amount::whole(500));
 }

@@ -6,8 +6,29 @@
 
 #include <gmock/gmock.h>
 
+#include <concepts>
+
 namespace qal {
 namespace {
+
+// A code compares with its own type and its named values, and with no text of any kind in either order, so that a
+// test of letters outside its type does not compile.
+template <class Other>
+concept equals_a_flag = requires(const YesNo flag, const Other& other)
+{
+    flag == other;
+};
+template <class Other>
+concept a_flag_equals = requires(const YesNo flag, const Other& other)
+{
+    other == flag;
+};
+static_assert(equals_a_flag<YesNo> && equals_a_flag<YesNo::Named> && a_flag_equals<YesNo::Named>);
+static_assert(!equals_a_flag<const char*> && !a_flag_equals<const char*>);
+static_assert(!equals_a_flag<QString> && !a_flag_equals<QString>);
+static_assert(!equals_a_flag<QStringView> && !a_flag_equals<QStringView>);
+static_assert(!std::equality_comparable_with<TaskStatus, const char*>);
+static_assert(!std::equality_comparable_with<DayKind, YesNo>);
 
 TEST(StoredCodes, EachNamedValueIsItsLettersAndADamagedCodeIsNoneOfThem)
 {

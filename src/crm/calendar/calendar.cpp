@@ -47,15 +47,15 @@ public:
         : store_(store), request_(request), names_(names), type_(schedule_type(request.type)),
           span_start_(minutes_of(span.from)), span_end_(minutes_of(span.to))
     {
-        if (store_ && type_ == "P" && store_->has(DWL))
+        if (store_ && type_.is_employee() && store_->has(DWL))
             absences_ = store_->rows(dwl1).key(request.number).all();
     }
 
     QString caption() const
     {
-        if (type_ == "F")
+        if (type_.is_firm())
             return "Kalendarz - firma: " + joined_lines(names_.company);
-        if (type_ == "P" && names_.employees) {
+        if (type_.is_employee() && names_.employees) {
             const SiblingEmployee* employee = employee_of(request_.number);
             return QString("Kalendarz - pracownik: (%1)  %2 %3  -  %4")
                 .arg(request_.number)
@@ -63,7 +63,7 @@ public:
                      employee ? employee->nazwisko.trimmed() : QString(),
                      employee ? employee->stanowisko.trimmed() : QString());
         }
-        if (type_ == "D") {
+        if (type_.is_department()) {
             std::optional<Department> department;
             if (store_ && store_->has(DZ))
                 department = store_->rows(dz1).key(request_.number).first();
@@ -81,7 +81,7 @@ public:
         CalendarDay cell{.date = date};
         const std::optional<DayMonth> month = month_of(date);
         const ScheduleDay schedule = month ? day_of(*month, date.day()) : ScheduleDay();
-        if (type_ == "P" || type_ == "M")
+        if (type_.is_employee() || type_.is_workstation())
             fill_bars(cell, schedule);
         if (month) {
             if (schedule.kind.is_holiday()) {
@@ -94,7 +94,7 @@ public:
                 cell.text = schedule.from + " - " + schedule.to;
             }
         }
-        if (type_ == "P") {
+        if (type_.is_employee()) {
             const auto absence = std::ranges::find_if(
                 absences_, [&](const Absence& away) { return away.data_od <= date && date <= away.data_do; });
             if (absence != absences_.end()) {
@@ -114,14 +114,14 @@ private:
         dod_kal_m(*store_, date.year(), date.month(), type_, request_.number);
         if (const auto untyped = store_->rows(day1).key(date.year(), date.month(), QString()).first())
             store_->remove(DAY, untyped->recno);
-        return find_month(*store_, date.year(), date.month(), type_, type_ == "F" ? 0 : request_.number);
+        return find_month(*store_, date.year(), date.month(), type_, type_.is_firm() ? 0 : request_.number);
     }
 
     void fill_bars(CalendarDay& cell, const ScheduleDay& schedule) const
     {
         int work_start = 0;
         int work_end = 0;
-        if (type_ == "M") {
+        if (type_.is_workstation()) {
             work_start = minutes_of(schedule.from);
             work_end = minutes_of(schedule.to);
         } else if (store_ && store_->has(GRAF)) {
@@ -134,7 +134,7 @@ private:
         const bool working = schedule.kind.is_working();
         if (working)
             add_bar(cell, {.number = 0}, work_start, work_end);
-        if (type_ != "P")
+        if (!type_.is_employee())
             return;
         if (store_ && store_->has(SCH)) {
             int number = 0;
@@ -228,7 +228,7 @@ private:
     FamilyStore* store_;
     const CalendarRequest& request_;
     const CalendarNames& names_;
-    const QString type_;
+    const ScheduleType type_;
     const int span_start_;
     const int span_end_;
     std::vector<Absence> absences_;

@@ -16,7 +16,7 @@ DayScheduleRun propose_day_schedule(const FamilyStore* store, Date date, const Q
     DayScheduleRun run{.first = date, .from = midnight, .to = midnight};
     run.weekdays[size_t(date.day_of_week() - 1)] = true;
     if (date.day_of_week() == 7) {
-        run.kind = "S";
+        run.kind = DayKind::holiday;
         return run;
     }
     run.days = 30;
@@ -37,7 +37,7 @@ ScheduleDay working_day(const QString& from, const QString& to)
 
 void write_day_schedule(FamilyStore& store, const QString& type, int number, const DayScheduleRun& run)
 {
-    const QString kind = schedule_type(type);
+    const ScheduleType kind = schedule_type(type);
     const ScheduleDay day =
         run.kind.is_working() ? working_day(run.from, run.to) : ScheduleDay{run.kind, midnight, midnight};
     Transaction transaction = store.write();

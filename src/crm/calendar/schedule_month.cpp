@@ -9,8 +9,6 @@
 namespace qal {
 namespace {
 
-const QString firm = "F";
-
 bool is_fixed_holiday(int month, int day)
 {
     constexpr std::pair<int, int> holidays[] = {{1, 1}, {5, 1}, {5, 3}, {11, 1}, {12, 25}, {12, 26}};
@@ -35,22 +33,23 @@ void set_day(DayMonth& month, int day, const ScheduleDay& schedule)
 
 DayMonth default_month(int year, int month)
 {
-    DayMonth row{.rok = year, .miesiac = month, .typ_graf = firm, .kod = 0};
+    DayMonth row{.rok = year, .miesiac = month, .typ_graf = ScheduleType::firm, .kod = 0};
     for (int day = 1; day <= dni_mies(year, month); ++day) {
         const int weekday = Date(year, month, day).day_of_week();
         if (weekday == 7 || is_fixed_holiday(month, day))
-            set_day(row, day, {"S", "00:00", "00:00"});
+            set_day(row, day, {DayKind::holiday, "00:00", "00:00"});
         else if (weekday == 6)
-            set_day(row, day, {"W", "10:00", "14:00"});
+            set_day(row, day, {DayKind::day_off, "10:00", "14:00"});
         else
-            set_day(row, day, {"R", "08:00", "16:00"});
+            set_day(row, day, {DayKind::working, "08:00", "16:00"});
     }
     return row;
 }
 
-QString schedule_type(const QString& type)
+ScheduleType schedule_type(const QString& type)
 {
-    return type.trimmed().isEmpty() ? firm : type.trimmed();
+    const QString typed = type.trimmed();
+    return typed.isEmpty() ? ScheduleType::firm : ScheduleType(typed);
 }
 
 std::optional<DayMonth> find_month(const FamilyStore& store, int year, int month, const QString& type, int number)
@@ -64,17 +63,17 @@ bool dod_kal_m(FamilyStore& store, int year, int month, const QString& type, int
 {
     if (!store.has(DAY))
         return true;
-    const QString kind = schedule_type(type);
-    const int code = kind == firm ? 0 : number;
+    const ScheduleType kind = schedule_type(type);
+    const int code = kind.is_firm() ? 0 : number;
     Transaction transaction = store.write();
     if (find_month(store, year, month, kind, code))
         return true;
-    std::optional<DayMonth> base = find_month(store, year, month, firm, 0);
+    std::optional<DayMonth> base = find_month(store, year, month, ScheduleType(ScheduleType::firm), 0);
     if (!base) {
         base = default_month(year, month);
         store.insert(DAY, *base);
     }
-    if (kind != firm) {
+    if (!kind.is_firm()) {
         DayMonth copy = *base;
         copy.typ_graf = kind;
         copy.kod = code;

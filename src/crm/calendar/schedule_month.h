@@ -27,12 +27,12 @@ void set_day(DayMonth& month, int day, const ScheduleDay& schedule);
 DayMonth default_month(int year, int month);
 
 /// A schedule type as the calendar reads it: an empty one is the firm's.
-QString schedule_type(const QString& type);
+ScheduleType schedule_type(const QString& type);
 
 /// The month's row of a schedule, if the store has it.
 std::optional<DayMonth> find_month(const FamilyStore& store, int year, int month, const QString& type, int number);
 
-/// `dod_kal_m`: makes sure that the schedule has its month's row. The firm's ("F", whose number is always 0) is made
+/// `dod_kal_m`: makes sure that the schedule has its month's row. The firm's (whose number is always 0) is made
 /// from `default_month`; any other is made as a copy of the firm's, which is made first when it is missing. True
 /// when the row is there afterwards; a store without the table does nothing and gives true.
 bool dod_kal_m(FamilyStore& store, int year, int month, const QString& type, int number);

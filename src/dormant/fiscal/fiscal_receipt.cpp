@@ -2,6 +2,7 @@
 
 #include "shell/polish_letters.h"
 #include "shell/texts.h"
+#include "shell/yes_no.h"
 
 #include <QStringList>
 
@@ -189,7 +190,7 @@ QString fiscal_frame(const QString& command)
 
 bool fisk_fak(const FiscalSettings& settings, FiscalRequest& request, const FiscalReceipt& receipt, RawOutput& output)
 {
-    if (settings.fisk_opc != u"T" || settings.fisk_d_name.trimmed().isEmpty())
+    if (!YesNo(settings.fisk_opc).is_yes() || settings.fisk_d_name.trimmed().isEmpty())
         return false;
     output.pd_tppl = "N";
     request.lp_fisk = std::min(request.lp_fisk, int(request.tb_fisk.size()));

@@ -74,11 +74,11 @@ bool sprawdz_druk(RawOutput& output, const PrintRoute& route)
     output.pending.clear();
     output.column = 0;
     output.file.clear();
-    if (route.pri_prn == u"W") {
+    if (route.pri_prn.is_chosen_printer()) {
         output.printer = route.chosen_printer;
         return true;
     }
-    if (route.pri_prn == u"0") {
+    if (route.pri_prn.is_report_file()) {
         output.file = route.report_file;
         return true;
     }

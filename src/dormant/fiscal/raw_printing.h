@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dormant/fiscal/raw_output.h"
+#include "platform/values/code.h"
 #include "platform/values/decimal.h"
 
 #include <array>
@@ -25,10 +26,22 @@ struct PrinterCodes {
 /// `pri_pag` is the PCL printer's symbol set.
 PrinterCodes printer_codes(const QString& pri_prt, const QString& pri_pag);
 
-/// Where `sprawdz_druk` sends the printout: `pri_prn` "W" the printer chosen beforehand, "0" the file RAPORT.TXT,
-/// any other n the port LPTn.
+/// Where `sprawdz_druk` sends the printout, as `pri_prn` names it: "W" the printer chosen beforehand, "0" the file
+/// RAPORT.TXT, any other n the port LPTn.
+class PrintTarget : public Code<PrintTarget, 8> {
+public:
+    enum Named : unsigned char { chosen_printer, report_file };
+
+    using Code::Code;
+    constexpr PrintTarget(Named target) : Code(target == chosen_printer ? u"W" : u"0") {}
+
+    constexpr bool is_chosen_printer() const { return *this == chosen_printer; }
+    constexpr bool is_report_file() const { return *this == report_file; }
+};
+
+/// Where `sprawdz_druk` sends the printout, and the printer or the file that it is.
 struct PrintRoute {
-    QString pri_prn = "W";
+    PrintTarget pri_prn = PrintTarget::chosen_printer;
     QString chosen_printer; ///< for "W"
     QString report_file;    ///< for "0": the real path of RAPORT.TXT
 };

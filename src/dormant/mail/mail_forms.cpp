@@ -84,7 +84,7 @@ Mail as_mail(const MailDraft& draft, const QString& real_attachment)
 
 Result<QString> mail_client(const MailProgram& program)
 {
-    if (program.std_mail_mtyp == u"O")
+    if (program.kind.is_outlook())
         return Refusal{"Brak dostępu do programu Outlook...", "Przykro mi, nic z tego...", {}, 4};
     const auto found = find_program("thunderbird.exe", program.folder);
     if (!found)

@@ -7,6 +7,7 @@
 #include "platform/values/result.h"
 #include "platform/values/row.h"
 #include "shell/family/invoices.h"
+#include "shell/settings/mail_program.h"
 
 #include <vector>
 
@@ -42,9 +43,9 @@ MailDraft free_mail(const QStringList& given, const QString& feedback_address);
 /// The message as the mail program takes it: an empty subject becomes "bez tytułu", the text becomes HTML lines.
 Mail as_mail(const MailDraft& draft, const QString& real_attachment);
 
-/// Which program composes the message: "O" Outlook, which cannot be reached from here, any other Thunderbird.
+/// Which program composes the message: Outlook cannot be reached from here.
 struct MailProgram {
-    QString std_mail_mtyp;
+    MailProgramKind kind;
     QString folder;       ///< Thunderbird's, a real path
     QString typed_folder; ///< the same as the user typed it, for the message
 };

@@ -30,7 +30,7 @@ std::vector<BoardEmployee> board_employees(const std::vector<SiblingStaff>& staf
     std::vector<BoardEmployee> employees;
     std::vector<QString> groups;
     for (const SiblingStaff& one : staff) {
-        if (one.plan != u"T")
+        if (!one.plan.is_yes())
             continue;
         auto group = std::ranges::find(groups, one.grupa);
         if (group == groups.end())

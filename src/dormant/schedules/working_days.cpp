@@ -39,19 +39,19 @@ FreeDay stored_or_key(const Book& book, int year, int month)
 
 } // namespace
 
-QChar default_kind(Date day)
+DayKind default_kind(Date day)
 {
     const int month = day.month();
     const int number = day.day();
     const bool fixed = (month == 12 && (number == 25 || number == 26)) || (month == 1 && number == 1) ||
                        (month == 5 && number == 3) || (month == 11 && (number == 1 || number == 11));
-    return fixed || day.day_of_week() == 7 ? day_kind::holiday : day_kind::working;
+    return fixed || day.day_of_week() == 7 ? DayKind::holiday : DayKind::working;
 }
 
-QChar kind_of(const FreeDay& row, int day)
+DayKind kind_of(const FreeDay& row, int day)
 {
-    const QString kind = (row.*month_days<FreeDay>[day - 1].kind).text();
-    return kind.isEmpty() || kind[0] == u' ' ? day_kind::working : kind[0];
+    const DayKind kind = row.*month_days<FreeDay>[day - 1].kind;
+    return kind.is_empty() ? DayKind::working : kind;
 }
 
 CalendarMonth init_day(Book& book, int year, int month)
@@ -60,15 +60,15 @@ CalendarMonth init_day(Book& book, int year, int month)
     if (auto row = month_row(book, year, month)) {
         shown.row = *row;
         for (int day = 1; day <= 31; ++day)
-            shown.mies_line += kind_of(*row, day);
+            shown.mies_line += kind_of(*row, day).text();
         return shown;
     }
 
     FreeDay made{.rok = year, .miesiac = month};
     for (int day = 1; day <= 31; ++day) {
-        const QChar kind = day <= shown.il_days ? default_kind(Date(year, month, day)) : day_kind::none;
-        made.*month_days<FreeDay>[day - 1].kind = QString(kind);
-        shown.mies_line += kind;
+        const DayKind kind = day <= shown.il_days ? default_kind(Date(year, month, day)) : DayKind::past_month_end;
+        made.*month_days<FreeDay>[day - 1].kind = kind;
+        shown.mies_line += kind.text();
     }
     try {
         Transaction transaction = book.write();
@@ -87,19 +87,18 @@ CalendarMonth init_day(Book& book, int year, int month)
     return shown;
 }
 
-QChar next_kind(QChar kind)
+DayKind next_kind(DayKind kind)
 {
-    if (kind == u' ' || kind == day_kind::working)
-        return day_kind::off;
-    return kind == day_kind::off ? day_kind::holiday : day_kind::working;
+    if (kind.is_empty() || kind.is_working())
+        return DayKind::day_off;
+    return kind.is_day_off() ? DayKind::holiday : DayKind::working;
 }
 
-QChar change_kind(Book& book, int year, int month, int day)
+DayKind change_kind(Book& book, int year, int month, int day)
 {
     change_row(book, year, month, [day](FreeDay& row) {
         DayKind& kind = row.*month_days<FreeDay>[day - 1].kind;
-        const QString letters = kind.text();
-        kind = QString(next_kind(letters.isEmpty() ? QChar(u' ') : letters[0]));
+        kind = next_kind(kind);
     });
     return kind_of(stored_or_key(book, year, month), day);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/day_kind.h"
 #include "shell/tables/calendar.h"
 
 namespace qal {
@@ -10,14 +11,6 @@ class Book;
 // working hours. Every change is written at once, as one transaction; when another copy holds the book up for longer
 // than a moment, the change is not made and the calendar shows what is stored.
 
-/// The letters of the day kinds.
-namespace day_kind {
-inline constexpr QChar working = u'R';
-inline constexpr QChar off = u'W';
-inline constexpr QChar holiday = u'S';
-inline constexpr QChar none = u'*'; ///< past the month's end
-} // namespace day_kind
-
 /// A month as the calendar shows it.
 struct CalendarMonth {
     int il_days = 0;   ///< the number of days of the month
@@ -26,19 +19,20 @@ struct CalendarMonth {
 };
 
 /// The kind that a day gets by default: holidays on Sundays and the fixed holidays, else a working day.
-QChar default_kind(Date day);
+DayKind default_kind(Date day);
 /// Loads a month, making its row with the default kinds when it has none.
 CalendarMonth init_day(Book& book, int year, int month);
 
-/// The kind that follows a stored one: a blank or "R" becomes "W", "W" becomes "S", anything else "R".
-QChar next_kind(QChar kind);
+/// The kind that follows a stored one: a blank or a working day becomes a day off, a day off a holiday, anything
+/// else a working day.
+DayKind next_kind(DayKind kind);
 /// Gives the day the kind that follows its stored one, and returns the kind stored afterwards.
-QChar change_kind(Book& book, int year, int month, int day);
+DayKind change_kind(Book& book, int year, int month, int day);
 /// Sets the working hours of a day (texts of five characters), and of days 1 to 7 also of the same weekday in the
 /// later weeks up to day 31, whatever the month's length. Returns the row as stored afterwards.
 FreeDay set_hours(Book& book, int year, int month, int day, const QString& from, const QString& to);
 
-/// A day's kind in a row, a blank read as "R".
-QChar kind_of(const FreeDay& row, int day);
+/// A day's kind in a row, a blank read as a working day.
+DayKind kind_of(const FreeDay& row, int day);
 
 } // namespace qal

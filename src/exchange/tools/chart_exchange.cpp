@@ -53,7 +53,7 @@ Result<> export_categories(const Book& book, const QString& folder, const QStrin
     std::vector<Kategor> categories;
     for (Kategor category : book.rows(kategor).all())
         if (test_zgod(category.konto, mask)) {
-            category.test.clear();
+            category.test = YesNo();
             categories.push_back(category);
         }
     write_dbf(path_in(folder, "KAT_LIST.DBF"), categories);

@@ -45,7 +45,7 @@ void JpkPage::activated()
         name_lines_[line]->set_value(company.foa_adr[line]);
     for (const Setting& setting : settings_)
         setting.field->set_value(company.*setting.value);
-    status_->set_value(company.foa_podmiot == u"F" ? person_option : firm_option);
+    status_->set_value(TaxpayerKind(company.foa_podmiot).is_person() ? person_option : firm_option);
     status_changed();
     show_companion_state();
 }
@@ -152,7 +152,8 @@ void JpkPage::pole_save()
         line = line.trimmed();
     for (const Setting& setting : settings_)
         company.*setting.value = setting.field->value().trimmed();
-    company.foa_podmiot = status_->value() == person_option ? "F" : "P";
+    company.foa_podmiot =
+        TaxpayerKind(status_->value() == person_option ? TaxpayerKind::person : TaxpayerKind::firm).text();
     company.foa_data_ur = birth_date(company.foa_data_ur);
     company_.save();
 }

@@ -55,8 +55,8 @@ AccountsPage::AccountsPage(MainWindow& window)
             open_card();
         })
         ->on_right_click([this](const Konto& row) { show_menu(row); })
-        ->on_typed("Tt", [this] { set_dictionary_flag("T"); })
-        ->on_typed("Nn", [this] { set_dictionary_flag("N"); });
+        ->on_typed("Tt", [this] { set_dictionary_flag(YesNo::yes); })
+        ->on_typed("Nn", [this] { set_dictionary_flag(YesNo::no); });
     set_content(ui::column({ui::grow(grid_), strips_, search_row(), options_row()}));
     ui::on(this, ui::Gesture::click, [this] { grid_->fit_columns(); });
     set_up();
@@ -322,7 +322,7 @@ std::optional<Konto> AccountsPage::step(const Konto& from, bool forwards)
     return next;
 }
 
-void AccountsPage::set_dictionary_flag(const QString& flag)
+void AccountsPage::set_dictionary_flag(YesNo flag)
 {
     if (const auto row = grid_->current())
         if (const auto set = qal::set_dictionary_flag(book_, row->recno, flag); !set)

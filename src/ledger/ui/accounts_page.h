@@ -52,7 +52,7 @@ private:
 
     void open_card();
     std::optional<Konto> step(const Konto& from, bool forwards);
-    void set_dictionary_flag(const QString& flag);
+    void set_dictionary_flag(YesNo flag);
     void show_menu(const Konto& row);
     void remove_current();
     void remove_idle(const Account& parent);

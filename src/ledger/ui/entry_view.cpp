@@ -111,7 +111,7 @@ void PokDek::show_line()
     quantity_->set_value(line_.ilosc);
     currency_->set_value(line_.waluta);
     outside_id_->set_value(line_.ext_id);
-    instalment_->set_value(line_.wskaznik == u"RAT");
+    instalment_->set_value(line_.wskaznik.is_instalments());
 }
 
 Zapis PokDek::typed_line() const

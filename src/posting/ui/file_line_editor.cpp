@@ -131,7 +131,7 @@ void FileLineEditor::store_account()
         return;
     Dekret changed = line_;
     changed.konto = account_;
-    changed.wskaznik = refuses_lines(work_.book, account_) ? bad_account_mark : "";
+    changed.wskaznik = refuses_lines(work_.book, account_) ? AccountCheckMark::bad_account : AccountCheckMark();
     store(changed);
 }
 
@@ -142,7 +142,8 @@ bool FileLineEditor::pick_account()
     if (chosen) {
         Dekret changed = line_;
         changed.konto = picked->account;
-        changed.wskaznik = refuses_lines(work_.book, changed, work_.clock.now()) ? bad_account_mark : "";
+        changed.wskaznik =
+            refuses_lines(work_.book, changed, work_.clock.now()) ? AccountCheckMark::bad_account : AccountCheckMark();
         if (const auto& key = picked->key; key && !key->dokument_k.isEmpty())
             std::tie(changed.symbol_k, changed.dokument_k, changed.z_dnia_k) =
                 std::tie(key->symbol_k, key->dokument_k, key->z_dnia_k);

@@ -81,7 +81,7 @@ void LineFields::set_value(const Dokum& line)
     set_key({line.symbol_k, line.dokument_k, line.z_dnia_k});
 }
 
-void LineFields::set_key(const SettlementKey& key)
+void LineFields::set_key(const PickedKey& key)
 {
     key_symbol->set_value(key.symbol);
     key_document->set_value(key.dokument);

@@ -27,7 +27,7 @@ public:
     /// Loads a line for correction.
     void set_value(const Dokum& line);
     /// Fills the three fields of the settlement key.
-    void set_key(const SettlementKey& key);
+    void set_key(const PickedKey& key);
     /// The composed account.
     Account account() const { return account_.value(); }
     /// Looks the account up again as it stands in the fields.

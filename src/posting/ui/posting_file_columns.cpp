@@ -54,7 +54,8 @@ std::vector<ui::Column<Dekret>> file_line_columns(const Book& book, FileView vie
 {
     const bool in_full = view == FileView::as_read;
     std::vector<ui::Column<Dekret>> columns{
-        {"Konto", 135, [](const Dekret& line) { return line.wskaznik.left(2).trimmed() + ' ' + fun_ko(line.konto); }},
+        {"Konto", 135,
+         [](const Dekret& line) { return line.wskaznik.text().left(2).trimmed() + ' ' + fun_ko(line.konto); }},
         {"Nazwa", 200, [&book](const Dekret& line) { return knt_ops(book, line.konto); }},
         {"Opis", 200, [](const Dekret& line) { return line.opis.trimmed() + ' ' + line.opis_2.trimmed(); }},
         amount_column(Side::wn),

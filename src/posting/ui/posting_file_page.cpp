@@ -83,7 +83,7 @@ void PostingFilePage::handle_grids()
     });
     lines_->set_columns(file_line_columns(work_.book, FileView::as_read));
     lines_->row_style(
-        [](const Dekret& line) { return line.wskaznik.isEmpty() ? ui::colour::light_grey : bad_line_colour; });
+        [](const Dekret& line) { return line.wskaznik.is_empty() ? ui::colour::light_grey : bad_line_colour; });
     lines_->on_select([this](const Dekret& line) {
         editor_->show_line(line);
         pole_grid(lines_);

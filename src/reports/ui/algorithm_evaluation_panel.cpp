@@ -176,9 +176,10 @@ void AlgorithmEvaluationPanel::ref_gridw()
     const auto columns = result_columns(*evaluated_, year_before_->value(), forecast_->value());
     if (forecast_->value() && year_before_->value()) {
         const ui::WaitLine wait("Trwa analiza, czekaj...");
-        const auto faults =
-            licz_prog({work_.book, work_.root}, *algorithm_.rows, algorithm_.parameters.zp, *evaluated_,
-                      {.from_accounts = from_accounts_->value(), .method = weighted_->value() ? "SW" : "RL"});
+        const auto faults = licz_prog(
+            {work_.book, work_.root}, *algorithm_.rows, algorithm_.parameters.zp, *evaluated_,
+            {.from_accounts = from_accounts_->value(),
+             .method = weighted_->value() ? ForecastMethod::weighted_mean : ForecastMethod::linear_regression});
         show_faults(faults);
     }
     sheet_.set_columns(columns);

@@ -150,7 +150,8 @@ void AlgorithmFilesPanel::change_stem()
     const bool taken = file_exists(algorithm_file(algorithm_.folder(), stem, ".ALG"));
     if (!stem.isEmpty() && (!taken || ui::ask("Plik o takiej nazwie już istnieje, nadpisać go?!", "UWAGA !!!"))) {
         create_algorithm(algorithm_.folder(), stem, title_field_->value(), algorithm_.parameters);
-        algorithm_.rows = std::vector<AlgRow>{{.pozycja = 1, .nazwa = "wpisz nazwę", .status = "A", .algorytm = "0"}};
+        algorithm_.rows =
+            std::vector<AlgRow>{{.pozycja = 1, .nazwa = "wpisz nazwę", .status = RowStatus::active, .algorytm = "0"}};
     }
     ref_lista();
 }

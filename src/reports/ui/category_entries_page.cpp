@@ -74,7 +74,7 @@ ui::Grid<Kategor>* definitions_grid(const QString& name)
                name,
                {{"Kategoria", 70, &Kategor::kategoria}, {"Opis", 170, &Kategor::opis}, {"Konto", 120, &Kategor::konto}})
         ->row_style(
-            [](const Kategor& row) { return row.test == u"T" ? ui::CellStyle(in_use_colour) : ui::CellStyle(); });
+            [](const Kategor& row) { return row.test.is_yes() ? ui::CellStyle(in_use_colour) : ui::CellStyle(); });
 }
 
 void highlight(QWidget* control, bool on)
@@ -201,7 +201,7 @@ void CategoryEntriesPage::show_list(DefinitionList& list)
 {
     std::vector<Kategor> shown;
     for (const Kategor& row : list.rows)
-        if (!list.only_in_use || row.test == u"T")
+        if (!list.only_in_use || row.test.is_yes())
             shown.push_back(row);
     reacting_ = true;
     list.grid->set_rows(std::move(shown));

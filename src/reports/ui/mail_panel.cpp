@@ -20,7 +20,7 @@ MailPanel::MailPanel(const ReportWork& work, ui::Handler on_send) : Page("poczta
     const GeneralSettings& settings = work.settings.general;
     show_fields({{&Mail::to, recipient_}});
     recipient_->set_value(settings.std_mail);
-    program_->set_value(settings.std_mail_mtyp == "T" ? thunderbird : outlook);
+    program_->set_value(MailProgramKind(settings.std_mail_mtyp).is_thunderbird() ? thunderbird : outlook);
     folder_->with(thunderbird_folder(settings))->read_only(!uses_thunderbird());
 
     program_->on_change([this] { folder_->read_only(!uses_thunderbird()); });
@@ -54,7 +54,8 @@ void MailPanel::save_settings()
 {
     GeneralSettings& settings = work_.restore(work_.settings.general);
     settings.std_mail = recipient_->value();
-    settings.std_mail_mtyp = uses_thunderbird() ? "T" : "O";
+    settings.std_mail_mtyp =
+        MailProgramKind(uses_thunderbird() ? MailProgramKind::thunderbird : MailProgramKind::outlook).text();
     settings.std_mail_mpth = folder_->value();
     work_.save(settings);
 }

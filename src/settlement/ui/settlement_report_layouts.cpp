@@ -92,26 +92,27 @@ print::Report drk_czas(const print::Letterhead& letterhead, const std::vector<Ag
     std::ranges::move(range_columns(ranges), std::back_inserter(columns));
     // A sub-total stands in the group of the account that it follows.
     auto account = std::make_shared<QString>();
-    print::Table table{.columns = std::move(columns),
-                       .rows = print::rows_of(
-                           rows,
-                           [account](const AgeingRow& row) {
-                               if (row.konto.isEmpty()) {
-                                   print::Row total =
-                                       print::Row::total("Suma pośrednia", {print::Cell(), row.dni_1, row.dni_2,
-                                                                            row.dni_3, row.dni_4, row.dni_x});
-                                   total.group = *account;
-                                   return total;
-                               }
-                               *account = account_title(row);
-                               print::Cells cells{key_text(row.symbol_k, row.dokument_k, row.z_dnia_k),
-                                                  key_text(row.symbol, row.dokument, row.z_dnia), row.termin,
-                                                  row.rodzaj == "X" ? print::Cell() : print::Cell(row.dni), row.kwota};
-                               std::ranges::move(range_cells(row), std::back_inserter(cells));
-                               return print::Row{.cells = std::move(cells), .group = *account};
-                           }),
-                       .groups = {.heading = "%1"},
-                       .total = "Razem"};
+    print::Table table{
+        .columns = std::move(columns),
+        .rows = print::rows_of(
+            rows,
+            [account](const AgeingRow& row) {
+                if (row.konto.isEmpty()) {
+                    print::Row total = print::Row::total(
+                        "Suma pośrednia", {print::Cell(), row.dni_1, row.dni_2, row.dni_3, row.dni_4, row.dni_x});
+                    total.group = *account;
+                    return total;
+                }
+                *account = account_title(row);
+                print::Cells cells{key_text(row.symbol_k, row.dokument_k, row.z_dnia_k),
+                                   key_text(row.symbol, row.dokument, row.z_dnia), row.termin,
+                                   row.rodzaj.is_unassigned_payments() ? print::Cell() : print::Cell(row.dni),
+                                   row.kwota};
+                std::ranges::move(range_cells(row), std::back_inserter(cells));
+                return print::Row{.cells = std::move(cells), .group = *account};
+            }),
+        .groups = {.heading = "%1"},
+        .total = "Razem"};
     return {.layout = "drk_czas",
             .orientation = print::Orientation::landscape,
             .letterhead = letterhead,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/tables/fields.h"
+#include "shell/yes_no.h"
 
 // What the family's invoicing and warehouse systems pick from: cost classifications, their copy of the chart of
 // accounts, contract categories and the stock rows that carry them.
@@ -15,11 +16,11 @@ QAL_ROW(CostClass, TPK_FIELDS);
 inline constexpr Table<CostClass> TPK{"TPK"};
 inline constexpr Tag<CostClass> tpk1{TPK, "tpk1", {by<&CostClass::kod>}};
 
-#define KNTS_FIELDS(FIELD)                    \
-    FIELD(konto, C<15>) /* 999-9999-999999 */ \
-    FIELD(opis, C<50>)                        \
-    FIELD(lev, C<1>)      /* "1" to "3" */    \
-    FIELD(last_lev, C<1>) /* "T" for an account without any below */
+#define KNTS_FIELDS(FIELD)                        \
+    FIELD(konto, C<15>) /* 999-9999-999999 */     \
+    FIELD(opis, C<50>)                            \
+    FIELD(lev, C<1>)             /* "1" to "3" */ \
+    FIELD(last_lev, C<1, YesNo>) /* yes for an account without any below */
 /// An account of the invoicing system's copy of the chart.
 QAL_ROW(ChartCopy, KNTS_FIELDS);
 inline constexpr Table<ChartCopy> KNTS{"KNTS"};

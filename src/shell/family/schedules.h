@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/schedule_type.h"
 #include "shell/tables/calendar.h"
 
 // The family's scheduling tables: which days a schedule works and when, who is away, the planned working time and
@@ -7,11 +8,11 @@
 
 namespace qal {
 
-#define DAY_MONTH_FIELDS(FIELD)                              \
-    FIELD(rok, N<4>)                                         \
-    FIELD(miesiac, N<2>)                                     \
-    FIELD(typ_graf, C<1>) /* "F" firm, "P" employee, ... */  \
-    FIELD(kod, N<8>)      /* whose schedule; 0 the firm's */ \
+#define DAY_MONTH_FIELDS(FIELD)                         \
+    FIELD(rok, N<4>)                                    \
+    FIELD(miesiac, N<2>)                                \
+    FIELD(typ_graf, C<1, ScheduleType>)                 \
+    FIELD(kod, N<8>) /* whose schedule; 0 the firm's */ \
     MONTH_OF_DAY_FIELDS(FIELD)
 /// The kinds and hours of a month's days in one schedule.
 QAL_ROW(DayMonth, DAY_MONTH_FIELDS);

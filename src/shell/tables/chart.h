@@ -33,7 +33,7 @@ namespace qal {
     FIELD(time_rej, T)                                                                             \
     FIELD(time_upd, T)                                                                             \
     FIELD(time_trn, T)                                                                             \
-    FIELD(blokada, C<1>) /* "T" keeps the contractor out of the settlement report */
+    FIELD(blokada, C<1, YesNo>) /* yes keeps the contractor out of the settlement report */
 /// An account of any level with its running figures; a parent carries the sums of its sub-accounts.
 QAL_ROW(Konto, KONTA_FIELDS);
 

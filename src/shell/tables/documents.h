@@ -2,6 +2,7 @@
 
 #include "shell/register_codes.h"
 #include "shell/tables/fields.h"
+#include "shell/yes_no.h"
 
 namespace qal {
 
@@ -104,7 +105,7 @@ inline constexpr Tag<KsAut> ks_aut{KS_AUT, "ks_aut", {by<&KsAut::konto_src>}};
     FIELD(typ, C<1>)    /* "1" for kat_1, "2" for kat_2 */       \
     FIELD(kategoria, C<7>)                                       \
     FIELD(opis, C<50>)                                           \
-    FIELD(test, C<1>)
+    FIELD(test, C<1, YesNo>) /* whether the journal uses it, as the category list last found */
 /// A posting category offered on the accounts that match a mask.
 QAL_ROW(Kategor, KATEGOR_FIELDS);
 inline constexpr Table<Kategor> KATEGOR{"KATEGOR"};

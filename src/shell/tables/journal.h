@@ -23,7 +23,7 @@ namespace qal {
     FIELD(opis_2, C<50>)                                                                    \
     FIELD(data_rej, D)      /* the day of posting */                                        \
     FIELD(uzytkownik, C<4>) /* login of the user who posted */                              \
-    FIELD(wskaznik, C<3>)   /* "RAT" for an invoice paid in instalments */                  \
+    FIELD(wskaznik, C<3, InstalmentMark>)                                                   \
     FIELD(password, C<12>)                                                                  \
     FIELD(system, C<3>) /* the program that wrote the posting file */                       \
     FIELD(magazyn, N<3>)                                                                    \

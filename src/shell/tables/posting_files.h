@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/account_check.h"
 #include "shell/tables/fields.h"
 
 namespace qal {
@@ -24,8 +25,8 @@ namespace qal {
     FIELD(data_dok, D)                                                          \
     LINE_KEY_FIELDS(FIELD)                                                      \
     FIELD(data, D)                                                              \
-    FIELD(numer, N<6>)    /* order number of the document */                    \
-    FIELD(wskaznik, C<3>) /* "###" for an account that takes no postings */     \
+    FIELD(numer, N<6>) /* order number of the document */                       \
+    FIELD(wskaznik, C<3, AccountCheckMark>)                                     \
     FIELD(stat_roz, C<1, SettlementRole>)                                       \
     FIELD(rozlicz, C<1, SettledMark>)                                           \
     FIELD(kat_1, C<7>)                                                          \

@@ -28,15 +28,15 @@ TEST_F(WorkingDays, AMonthWithoutARowGetsTheDefaultKinds)
 TEST_F(WorkingDays, AButtonWalksTheKindsAndABlankIsAWorkingDay)
 {
     init_day(book, 2026, 5);
-    EXPECT_EQ(change_kind(book, 2026, 5, 4), day_kind::off);
-    EXPECT_EQ(change_kind(book, 2026, 5, 4), day_kind::holiday);
-    EXPECT_EQ(change_kind(book, 2026, 5, 4), day_kind::working);
+    EXPECT_EQ(change_kind(book, 2026, 5, 4), DayKind::day_off);
+    EXPECT_EQ(change_kind(book, 2026, 5, 4), DayKind::holiday);
+    EXPECT_EQ(change_kind(book, 2026, 5, 4), DayKind::working);
 
     auto row = *book.rows(free_day).key(2026, 5).first();
     row.d_05 = "";
     book.update(FREE_DAY, row, &FreeDay::d_05);
-    EXPECT_EQ(init_day(book, 2026, 5).mies_line[4], day_kind::working);
-    EXPECT_EQ(change_kind(book, 2026, 5, 5), day_kind::off);
+    EXPECT_EQ(DayKind(init_day(book, 2026, 5).mies_line.mid(4, 1)), DayKind::working);
+    EXPECT_EQ(change_kind(book, 2026, 5, 5), DayKind::day_off);
 }
 
 TEST_F(WorkingDays, HoursOfTheFirstWeekReachTheSameWeekdayToTheThirtyFirst)

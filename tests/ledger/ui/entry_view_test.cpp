@@ -32,7 +32,7 @@ TEST_F(EntryViewTest, ShowsTheLineAndByHowMuchItsDocumentIsOutOfBalance)
     EXPECT_FALSE(is_enabled("Zapisz"));
 
     click("ch_rat");
-    EXPECT_EQ(stored(5).wskaznik, "RAT");
+    EXPECT_EQ(stored(5).wskaznik, InstalmentMark::instalments);
     double_click("pok_dek");
     screenshot("pok_dek");
 }

@@ -246,9 +246,10 @@ public:
 private:
     static QString caption(const CalendarWork& work, const FamilyStore* store, const QString& type, int number)
     {
-        if (type == "F" || type.trimmed().isEmpty())
+        const ScheduleType kind = schedule_type(type);
+        if (kind.is_firm())
             return "GRAFIK - firma: " + joined_company(work.names.company);
-        if (type == "P") {
+        if (kind.is_employee()) {
             const SiblingEmployee* employee = nullptr;
             if (work.names.employees)
                 for (const SiblingEmployee& one : *work.names.employees)
@@ -260,7 +261,7 @@ private:
                      employee ? employee->nazwisko.trimmed() : QString(),
                      employee ? employee->stanowisko.trimmed() : QString());
         }
-        if (type == "M") {
+        if (kind.is_workstation()) {
             std::optional<Workstation> station;
             if (store && store->has(MS))
                 station = store->rows(ms1).key(number).first();

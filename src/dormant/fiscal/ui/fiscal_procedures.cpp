@@ -23,9 +23,9 @@ namespace {
 struct FiscalState {
     FiscalRequest request;
     RawOutput output;
-    QString pri_prn = "W"; ///< the route: "W" a chosen printer, "0" RAPORT.TXT, n the port LPTn
-    QString pri_prt;       ///< the printer's kind
-    QString pri_pag;       ///< its symbol set
+    QString pri_prn = PrintTarget(PrintTarget::chosen_printer); ///< the route as typed, a `PrintTarget`
+    QString pri_prt;                                            ///< the printer's kind
+    QString pri_pag;                                            ///< its symbol set
     PrinterCodes codes;
 };
 
@@ -78,7 +78,7 @@ QStringList fields_of(const QString& line, int least, const char* form)
 void add_raw_printing(ConsoleProcedures& procedures, const Context& context, const std::shared_ptr<FiscalState>& state)
 {
     procedures.add("pri_prn", [state](const QString& line) {
-        state->pri_prn = line.trimmed().isEmpty() ? QString("W") : line.trimmed();
+        state->pri_prn = line.trimmed().isEmpty() ? PrintTarget(PrintTarget::chosen_printer).text() : line.trimmed();
         return "pri_prn = " + state->pri_prn;
     });
     procedures.add("pri_prt", [state](const QString& line) {
@@ -98,7 +98,7 @@ void add_raw_printing(ConsoleProcedures& procedures, const Context& context, con
     procedures.add("sprawdz_druk", [state, &context](const QString&) {
         state->codes = printer_codes(state->pri_prt, state->pri_pag);
         PrintRoute route{.pri_prn = state->pri_prn, .report_file = path_in(context.folder(), "RAPORT.TXT")};
-        if (route.pri_prn == u"W") {
+        if (route.pri_prn.is_chosen_printer()) {
             PrinterChoice choice;
             if (!choice.run() || choice.value().isEmpty())
                 return logical_text(false);

@@ -266,7 +266,7 @@ public:
         classes_->set_rows(cost_classes(store));
         classes_->on_double_click([this](const CostClass& row) { pick_class(row); });
         accounts_->row_style(
-            [](const ChartCopy& row) { return row.last_lev == u"T" ? ui::colour::white : ui::colour::yellow; });
+            [](const ChartCopy& row) { return row.last_lev.is_yes() ? ui::colour::white : ui::colour::yellow; });
         accounts_->on_change([this] { account_moved(); });
         accounts_->on_enter([this](const ChartCopy&) { deeper(); });
         accounts_->on_typed("+", [this] { deeper(); });
@@ -330,7 +330,7 @@ private:
         if (!row)
             return;
         current_account_ = row->konto;
-        const bool last = row->last_lev == u"T";
+        const bool last = row->last_lev.is_yes();
         ready_->setEnabled(last);
         if (!last)
             level_ = std::clamp(row->lev.toInt(), 1, 3);
@@ -339,7 +339,7 @@ private:
     void account_double_clicked(const ChartCopy& row)
     {
         outcome_.glob_konto = row.konto;
-        if (row.last_lev == u"T")
+        if (row.last_lev.is_yes())
             return accept();
         current_account_ = row.konto;
         deeper();

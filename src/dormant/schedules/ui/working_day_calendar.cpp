@@ -19,11 +19,11 @@ inline constexpr QColor kol_wolne{255, 255, 255};
 inline constexpr QColor kol_swieto{255, 0, 0};
 } // namespace kind_colour
 
-QColor colour_of(QChar kind)
+QColor colour_of(DayKind kind)
 {
-    return kind == day_kind::holiday ? kind_colour::kol_swieto
-           : kind == day_kind::off   ? kind_colour::kol_wolne
-                                     : kind_colour::kol_normalny;
+    return kind.is_holiday()   ? kind_colour::kol_swieto
+           : kind.is_day_off() ? kind_colour::kol_wolne
+                               : kind_colour::kol_normalny;
 }
 
 QString weekday(int year, int month, int day)
@@ -125,14 +125,14 @@ private:
             const DayCell& cell = cells_[size_t(day - 1)];
             cell.shape->setVisible(day <= month_shown_.il_days);
             if (day <= month_shown_.il_days) {
-                colour(day, month_shown_.mies_line[day - 1]);
+                colour(day, DayKind(month_shown_.mies_line.mid(day - 1, 1)));
                 show_hours(day, month_shown_.row);
             }
         }
         update();
     }
 
-    void colour(int day, QChar kind)
+    void colour(int day, DayKind kind)
     {
         const DayCell& cell = cells_[size_t(day - 1)];
         ui::set_back_colour(cell.shape, colour_of(kind));

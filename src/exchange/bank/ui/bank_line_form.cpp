@@ -189,7 +189,7 @@ void BankLineForm::pick_entry()
         return;
     const StatementLine& line = statement_.lines.line(*index);
     if (const auto picked = get_zapisy(work_.book, Account(konto_->value()), line.str_k, pick_entry_)) {
-        const SettlementKey& key = picked->chosen.key;
+        const PickedKey& key = picked->chosen.key;
         statement_.lines.correct(*index, {line.opis_1, line.opis_2, line.konto, key.symbol, key.dokument, key.z_dnia});
         content_.refresh();
     }

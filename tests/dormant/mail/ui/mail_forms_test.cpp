@@ -2,6 +2,8 @@
 #include "dormant/ui/dormant_console.h"
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
+#include "reports/ui/chart_print_dialog.h"
+#include "reports/ui/report_work.h"
 #include "shell/family/family_store.h"
 #include "support/outside.h"
 
@@ -76,6 +78,17 @@ TEST_F(MailForms, AnInvoiceNoticeGoesToTheMailProgramWithItsLines)
     // A payer apart from the customer gets the notice; no dialog, since the payer has an address.
     execute(QString(invoice) + "8");
     EXPECT_THAT(recorded(), HasText("to='platnik@example.com'"));
+}
+
+TEST_F(MailForms, ABlankMailProgramIsThunderbirdHereAsInTheReportsMailPanel)
+{
+    year_settings.std_mail_mtyp = "";
+    open_console();
+    execute(QString(invoice) + "8");
+    EXPECT_THAT(recorded(), HasText("to='platnik@example.com'"));
+
+    ProgramTest::run([this] { drk_plkont(ReportWork::of(context())); });
+    EXPECT_TRUE(is_checked("Mozilla Thunderbird (podaj ścieżkę programu)"));
 }
 
 TEST_F(MailForms, ATypedAddressChangesTheCustomersCardAlone)
