@@ -1,4 +1,4 @@
-#include "dormant/ui/schedule_fixture.h"
+#include "dormant/schedules/ui/schedule_fixture.h"
 #include "shell/family/clients.h"
 #include "shell/family/orders.h"
 #include "shell/family/schedules.h"
