@@ -222,6 +222,20 @@ TEST_F(AccountEditorTest, AsksTheCompanionAboutATaxNumber)
     EXPECT_EQ(text("pole_opis_an1") + text("pole_nazwa_1") + text("pole_nazwa_4"), "Żuraw SAŻuraw SAKrótka 3");
 }
 
+TEST_F(AccountEditorTest, RefusesAnAnswerThatIsNotUtf8AtItsLine)
+{
+    context().companions = Companions(drive_c("ask"));
+    context().settings.general.std_ask_pth = "c:\\ask";
+    install_companion("Żuraw SA\\n\\n90-001 \\263\\363d\\274\\nKrótka 3\\nStatus: czynny\\n");
+    edit("202-0002");
+    type_number("202", "0009");
+    fill("pole_nip", "526-025");
+    click("Sprawdź NIP");
+    const QString shown = expect_message("Błąd w wierszu 3: tekst nie jest zapisany w UTF-8.").text;
+    EXPECT_TRUE(shown.contains(drive_c("temp_qv/qv_nip.txt"))) << shown.toStdString();
+    EXPECT_EQ(text("pole_nazwa_1"), "");
+}
+
 TEST_F(AccountEditorTest, NeverRunsACompanionThatTheSettingsPlaceInAnotherFolder)
 {
     install_companion("a\\r\\nb\\r\\nc\\r\\nd\\r\\n");
