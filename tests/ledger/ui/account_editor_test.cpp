@@ -165,7 +165,7 @@ TEST_F(AccountEditorTest, TakesACardFromTheCentralRegisterAndWritesOneThere)
     fill("pole_opis_an1", "Omega bis");
     click("Zapisz w kartotece dostawców");
     EXPECT_EQ(text("pole_kartoteka"), "założono kontrahenta...");
-    const SiblingCard added = read_sibling_cards(folder, SiblingTable::suppliers).back();
+    const SiblingCard added = read_sibling_cards(folder, SiblingTable::suppliers)->value().back();
     EXPECT_EQ(QString::number(added.kod) + added.nazwa + added.nip_0, "9Omega bis11122");
 
     QByteArray indexed = read_file(folder + "DOSTAWCY.DBF");
