@@ -56,6 +56,7 @@ Read<std::vector<KeyedLine>> take_reply(const QString& folder)
         remove_file(path);
     return reply;
 }
+static_assert(is_file_reader(take_reply));
 
 Result<QStringList> run_companion(Book& book, const JpkJob& job, const QString& program, const QString& path)
 {

@@ -33,13 +33,14 @@ Result<std::vector<ContractorDifference>> contractor_differences(const Book& boo
         return Refusal{
             "Błędne parametry współpracy z kartoteką centralną...", upper(fun_pth(typed_folder)) + "JOX.DBC", {}, 4};
     }
-    std::map<int, SiblingCard> cards;
-    try {
-        for (const SiblingCard& card : read_sibling_cards(folder, table))
-            cards.try_emplace(card.kod, card);
-    } catch (const Error&) {
+    const auto read = read_sibling_cards(folder, table);
+    if (!read)
+        return read.refusal().refusal();
+    if (!*read)
         return nic_z_tego("Brak dostępu do kartoteki centralnej...");
-    }
+    std::map<int, SiblingCard> cards;
+    for (const SiblingCard& card : **read)
+        cards.try_emplace(card.kod, card);
 
     const Account head(upper(group.trimmed()) + "-000000");
     std::vector<ContractorDifference> differences;

@@ -64,34 +64,45 @@ bool holds_system(const QString& folder, SiblingTable table)
            file_exists(table_path(folder, SiblingTable::suppliers));
 }
 
-/// A sibling's table, or nothing when there is no file or it cannot be opened: the user is told that there is no
-/// access. A file that opens but cannot be read is refused at its record, so that the user learns which one to mend.
-Read<std::optional<DbfTable>> open_table(const QString& path)
+/// A sibling's file, or nothing when there is none or it cannot be opened: the user is told that there is no access.
+std::optional<InputFile> open_file(const QString& path)
 {
     if (!file_exists(path))
-        return std::optional<DbfTable>();
-    std::optional<InputFile> file;
+        return std::nullopt;
     try {
-        file = InputFile::read(path);
+        return InputFile::read(path);
     } catch (const Error&) {
-        return std::optional<DbfTable>();
+        return std::nullopt;
     }
+}
+
+/// A sibling's table, or nothing as `open_file` gives it. A file that opens but cannot be read is refused at its
+/// record, so that the user learns which one to mend.
+Read<std::optional<DbfTable>> open_table(const QString& path)
+{
+    const auto file = open_file(path);
+    if (!file)
+        return std::optional<DbfTable>();
     auto table = read_dbf(*file);
     if (!table)
         return table.refusal();
     return std::optional(std::move(*table));
 }
 
-/// The rows of a table that `open_table` opens, as `Row`s.
+/// The rows of a table that `open_table` opens, as `Row`s; refused at the record whose number does not fit its field.
 template <class Row>
 Read<std::optional<std::vector<Row>>> open_rows(const QString& path)
 {
-    const auto table = open_table(path);
+    const auto file = open_file(path);
+    if (!file)
+        return std::optional<std::vector<Row>>();
+    const auto table = read_dbf(*file);
     if (!table)
         return table.refusal();
-    if (!*table)
-        return std::optional<std::vector<Row>>();
-    return std::optional((*table)->template as<Row>());
+    auto rows = table->template as<Row>(*file, FilePart::record);
+    if (!rows)
+        return rows.refusal();
+    return std::optional(std::move(*rows));
 }
 
 } // namespace
@@ -106,20 +117,8 @@ bool has_sibling_register(const QString& folder, SiblingTable table)
     return holds_system(folder, table) && file_exists(table_path(folder, table));
 }
 
-std::vector<SiblingCard> read_sibling_cards(const QString& folder, SiblingTable table)
+Read<std::optional<std::vector<SiblingCard>>> read_sibling_cards(const QString& folder, SiblingTable table)
 {
-    const DbfTable stored = read_dbf(table_path(folder, table));
-    if (table != SiblingTable::employees)
-        return stored.as<SiblingCard>();
-    std::vector<SiblingCard> cards;
-    std::ranges::transform(stored.as<Employee>(), std::back_inserter(cards), card_of);
-    return cards;
-}
-
-Read<std::optional<std::vector<SiblingCard>>> open_sibling_register(const QString& folder, SiblingTable table)
-{
-    if (!holds_system(folder, table))
-        return std::optional<std::vector<SiblingCard>>();
     if (table != SiblingTable::employees)
         return open_rows<SiblingCard>(table_path(folder, table));
     const auto employees = open_rows<Employee>(table_path(folder, table));
@@ -130,6 +129,13 @@ Read<std::optional<std::vector<SiblingCard>>> open_sibling_register(const QStrin
     std::vector<SiblingCard> cards;
     std::ranges::transform(**employees, std::back_inserter(cards), card_of);
     return std::optional(std::move(cards));
+}
+
+Read<std::optional<std::vector<SiblingCard>>> open_sibling_register(const QString& folder, SiblingTable table)
+{
+    if (!holds_system(folder, table))
+        return std::optional<std::vector<SiblingCard>>();
+    return read_sibling_cards(folder, table);
 }
 
 Read<std::optional<std::vector<SiblingEmployee>>> open_sibling_employees(const QString& folder)
@@ -207,14 +213,15 @@ Read<std::optional<ServiceTables>> open_muv(const QString& folder)
     return std::optional(ServiceTables{std::move(**orders), std::move(**invoices)});
 }
 
-std::optional<std::vector<SiblingStaff>> read_sibling_staff(const QString& folder)
+Read<std::optional<std::vector<SiblingStaff>>> read_sibling_staff(const QString& folder)
 {
     if (!holds_system(folder, SiblingTable::employees))
-        return std::nullopt;
-    auto staff = read_dbf(table_path(folder, SiblingTable::employees)).as<SiblingStaff>();
-    std::ranges::stable_sort(staff, [](const SiblingStaff& one, const SiblingStaff& other) {
-        return std::pair(one.grupa, one.kod) < std::pair(other.grupa, other.kod);
-    });
+        return std::optional<std::vector<SiblingStaff>>();
+    auto staff = open_rows<SiblingStaff>(table_path(folder, SiblingTable::employees));
+    if (staff && *staff)
+        std::ranges::stable_sort(**staff, [](const SiblingStaff& one, const SiblingStaff& other) {
+            return std::pair(one.grupa, one.kod) < std::pair(other.grupa, other.kod);
+        });
     return staff;
 }
 

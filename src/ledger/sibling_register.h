@@ -39,9 +39,11 @@ bool has_sibling_container(const QString& folder);
 /// Whether the folder holds a whole sibling system with that register.
 bool has_sibling_register(const QString& folder, SiblingTable table);
 
-/// All cards of a register, as stored. An employee's surname, first name, postcode with town and street come as the
-/// four name lines. Throws when the register cannot be read.
-std::vector<SiblingCard> read_sibling_cards(const QString& folder, SiblingTable table);
+/// All cards of a register, as stored, or nothing when it is missing or cannot be opened, for which the user is told
+/// that there is no access; a register that opens but cannot be read is refused at its record. An employee's
+/// surname, first name, postcode with town and street come as the four name lines.
+Read<std::optional<std::vector<SiblingCard>>> read_sibling_cards(const QString& folder, SiblingTable table);
+static_assert(is_file_reader(read_sibling_cards));
 
 /// The same when the folder holds a whole sibling system and its register can be opened; else nothing, for which the
 /// user is told that there is no access. A register that opens but cannot be read is refused at its record.
@@ -103,7 +105,9 @@ static_assert(is_file_reader(open_muv));
 QAL_ROW(SiblingStaff, SIBLING_STAFF_FIELDS);
 
 /// The employees of a folder's register in the order that keeps each group together (by group, then number), when
-/// the folder holds a whole sibling system; nothing when it does not. Throws when the register cannot be read.
-std::optional<std::vector<SiblingStaff>> read_sibling_staff(const QString& folder);
+/// the folder holds a whole sibling system; nothing when it does not, or when its register is missing or cannot be
+/// opened. A register that opens but cannot be read is refused at its record.
+Read<std::optional<std::vector<SiblingStaff>>> read_sibling_staff(const QString& folder);
+static_assert(is_file_reader(read_sibling_staff));
 
 } // namespace qal

@@ -2,11 +2,14 @@
 
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/files/reading.h"
 #include "platform/system/companions.h"
 #include "platform/system/program.h"
 #include "platform/values/code_page.h"
 #include "shell/settings/general_settings.h"
 #include "shell/texts.h"
+
+#include <QStringDecoder>
 
 namespace qal {
 namespace {
@@ -26,16 +29,24 @@ QString letters_and_digits(QString text)
     return text.removeIf([](QChar character) { return !is_letter_or_digit(character); });
 }
 
-TaxpayerAnswer read_answer(const QString& path)
+/// The companion's answer, which it writes in UTF-8; refused at a line that is not.
+Read<TaxpayerAnswer> read_answer(const InputFile& file)
 {
+    QStringList read;
+    for (const InputLine& line : lines_of(file)) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        read << utf8(line.bytes);
+        if (utf8.hasError())
+            return Unreadable::at(file, FilePart::line, line.number, "tekst nie jest zapisany w UTF-8");
+    }
     // The name lines end up in files of code page 1250, so they are reduced to it from the start.
-    QString text = decode(encode(QString::fromUtf8(read_file(path)), CodePage::windows_1250), CodePage::windows_1250);
-    text.replace("\r\n", "\n");
+    QString text = decode(encode(read.join(u'\n'), CodePage::windows_1250), CodePage::windows_1250);
     while (!text.isEmpty() && text.back().isSpace())
         text.chop(1);
     const QStringList lines = text.split(u'\n');
-    return {text, lines.size() > name_line_count ? lines.first(name_line_count) : QStringList()};
+    return TaxpayerAnswer{text, lines.size() > name_line_count ? lines.first(name_line_count) : QStringList()};
 }
+static_assert(is_file_reader(read_answer));
 
 } // namespace
 
@@ -61,7 +72,10 @@ Result<TaxpayerAnswer> query_taxpayer(const TaxpayerQuery& query, const Taxpayer
     const QString path = paths.resolve(answer_file, base);
     if (run.end != ProgramRun::End::exited || !file_exists(path))
         return no_answer();
-    return read_answer(path);
+    const auto answer = read_answer(InputFile::read(path));
+    if (!answer)
+        return answer.refusal().refusal();
+    return *answer;
 }
 
 } // namespace qal

@@ -32,27 +32,27 @@ ListedContractor listed(const Book& book, const Konto& account)
             only_pl(card.nazwa_3),         only_pl(card.nazwa_4), only_pl(card.nip)};
 }
 
-Result<std::vector<ListedContractor>> read_list(const QString& path, ContractorList list)
+/// The list's rows, refused at the first whose number is not a whole account of the chart.
+Read<std::vector<ListedContractor>> read_list(const InputFile& file, ContractorList list)
 {
-    const auto refusal = [&](const QString& reason) {
-        return Refusal{"Nie wczytano pliku: " + path + '\n' + reason, "Nic z tego..."};
-    };
     QStringList fields;
     for (const RowField& field : ListedContractor::row_type().fields)
         fields << field.name;
-
-    std::vector<ListedContractor> contractors;
-    try {
-        contractors = read_xml_table(path, row_name(list), fields).as<ListedContractor>();
-    } catch (const Error& error) {
-        return refusal(error.message());
-    }
-    for (const ListedContractor& contractor : contractors) {
-        if (contractor.konto.size() != Account::length || !Account(contractor.konto).is_well_formed())
-            return refusal("Nieprawidłowy numer konta: \"" + contractor.konto + '"');
+    const auto table = read_xml_table(file, row_name(list), fields);
+    if (!table)
+        return table.refusal();
+    auto contractors = table->as<ListedContractor>(file, FilePart::record);
+    if (!contractors)
+        return contractors.refusal();
+    for (size_t index = 0; index < contractors->size(); ++index) {
+        const QString& account = (*contractors)[index].konto;
+        if (account.size() != Account::length || !Account(account).is_well_formed())
+            return Unreadable::at(file, FilePart::record, qint64(index) + 1,
+                                  "nieprawidłowy numer konta: \"" + account + '"');
     }
     return contractors;
 }
+static_assert(is_file_reader(read_list));
 
 } // namespace
 
@@ -85,9 +85,19 @@ Result<> gen_ktrx(const Book& book, const GeneralSettings& settings, const QStri
 
 Result<> import_contractors(Book& book, const QString& folder, ContractorList list)
 {
-    const auto contractors = read_list(contractor_list_path(folder, list), list);
+    const QString path = contractor_list_path(folder, list);
+    const auto refused = [&](const QString& reason) {
+        return Refusal{"Nie wczytano pliku: " + path + '\n' + reason, "Nic z tego..."};
+    };
+    std::optional<InputFile> file;
+    try {
+        file = InputFile::read(path);
+    } catch (const Error& error) {
+        return refused(error.message());
+    }
+    const auto contractors = read_list(*file, list);
     if (!contractors)
-        return contractors.refusal();
+        return refused(contractors.refusal().message);
 
     Transaction transaction = book.write();
     for (const ListedContractor& contractor : *contractors) {

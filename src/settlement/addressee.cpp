@@ -63,12 +63,12 @@ std::optional<QString> central_card(const QString& folder, const Account& accoun
 {
     if (folder.isEmpty() || !has_sibling_container(folder))
         return std::nullopt;
-    std::vector<SiblingCard> cards;
-    try {
-        cards = read_sibling_cards(folder, SiblingTable::customers);
-    } catch (const Error&) {
+    const auto read = read_sibling_cards(folder, SiblingTable::customers);
+    if (!read)
+        return read.refusal().text();
+    if (!*read)
         return "brak dostępu do kart.centralnej";
-    }
+    const std::vector<SiblingCard>& cards = **read;
     const auto card = std::ranges::find(cards, central_number(account), &SiblingCard::kod);
     if (card == cards.end())
         return "brak w kartotece centralnej";

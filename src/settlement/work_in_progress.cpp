@@ -9,11 +9,20 @@ namespace {
 
 constexpr auto no_marker = "Jeśli chcesz rozliczyć prace w toku musisz wskazać (w opcjach) położenie WIN_MUV...";
 
-qint64 whole(const Value& value)
+/// An order's number, kept as a number or as its digits; a blank one is no order, 0.
+std::optional<qint64> whole(const Value& value)
 {
     if (const auto* number = std::get_if<Number>(&value))
         return number->rescaled(0).units;
-    return QString(as_text(value)).trimmed().toLongLong();
+    const auto* text = std::get_if<QString>(&value);
+    if (!text)
+        return std::nullopt;
+    const QString digits = text->trimmed();
+    if (digits.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 number = digits.toLongLong(&ok);
+    return ok ? std::optional(number) : std::nullopt;
 }
 
 /// A sibling's date field; a field of another type gives no date rather than stopping the report.
@@ -36,30 +45,76 @@ qint64 leading_number(const QString& text)
     return trimmed.left(digits).toLongLong();
 }
 
+/// The places of the named fields in a table, or the first that it lacks.
+Read<std::vector<int>> columns_of(const InputFile& file, const DataTable& table,
+                                  std::initializer_list<const char*> names)
+{
+    std::vector<int> columns;
+    for (const char* name : names) {
+        columns.push_back(table.column_of(QString::fromLatin1(name)));
+        if (columns.back() < 0)
+            return Unreadable::at(file, FilePart::file, 0, QString("brak pola %1").arg(name));
+    }
+    return columns;
+}
+
+/// Calls `take` with each row's order number, the table refused at the first record whose number is not one.
+template <class Take>
+Read<void> each_order(const InputFile& file, const DataTable& table, int column, Take take)
+{
+    for (size_t index = 0; index < table.rows.size(); ++index) {
+        const auto& row = table.rows[index];
+        const auto number = whole(row[column]);
+        if (!number)
+            return Unreadable::at(file, FilePart::record, qint64(index) + 1,
+                                  QString("numer zlecenia \"%1\" nie jest liczbą").arg(as_text(row[column]).trimmed()));
+        take(*number, row);
+    }
+    return {};
+}
+
 } // namespace
+
+Read<WorkOrders> WorkOrders::read(const QString& folder)
+{
+    WorkOrders orders;
+    const InputFile orders_file = InputFile::read(path_in(folder, "zlecenia.dbf"));
+    const auto orders_table = read_dbf(orders_file);
+    if (!orders_table)
+        return orders_table.refusal();
+    const InputFile invoices_file = InputFile::read(path_in(folder, "faktury.dbf"));
+    const auto invoices_table = read_dbf(invoices_file);
+    if (!invoices_table)
+        return invoices_table.refusal();
+
+    const auto order_columns = columns_of(orders_file, *orders_table, {"numer", "data", "status"});
+    if (!order_columns)
+        return order_columns.refusal();
+    const auto invoice_columns = columns_of(invoices_file, *invoices_table, {"zlecenie", "data"});
+    if (!invoice_columns)
+        return invoice_columns.refusal();
+    const int data = (*order_columns)[1], status = (*order_columns)[2], dated = (*invoice_columns)[1];
+    const auto read_orders = each_order(orders_file, *orders_table, (*order_columns)[0], [&](qint64 number, auto& row) {
+        orders.orders_.try_emplace(number, Order{date_of(row[data]), as_text(row[status]).trimmed()});
+    });
+    if (!read_orders)
+        return read_orders.refusal();
+    const auto read_invoices =
+        each_order(invoices_file, *invoices_table, (*invoice_columns)[0],
+                   [&](qint64 number, auto& row) { orders.invoices_.emplace(number, date_of(row[dated])); });
+    if (!read_invoices)
+        return read_invoices.refusal();
+    return orders;
+}
 
 Result<WorkOrders> WorkOrders::open(const QString& folder)
 {
     if (!file_exists(path_in(folder, "MUV.DBC")))
         return Refusal{no_marker, "Nic z tego...", {}, 4};
-    WorkOrders orders;
-    const auto orders_table = read_dbf(InputFile::read(path_in(folder, "zlecenia.dbf")));
-    if (!orders_table)
-        return orders_table.refusal().refusal();
-    const auto invoices_table = read_dbf(InputFile::read(path_in(folder, "faktury.dbf")));
-    if (!invoices_table)
-        return invoices_table.refusal().refusal();
-
-    const int numer = orders_table->column_of(u"numer"), data = orders_table->column_of(u"data"),
-              status = orders_table->column_of(u"status");
-    for (const auto& row : orders_table->rows)
-        orders.orders_.try_emplace(
-            numer < 0 ? 0 : whole(row[numer]),
-            Order{data < 0 ? Date() : date_of(row[data]), status < 0 ? QString() : as_text(row[status]).trimmed()});
-    const int order = invoices_table->column_of(u"zlecenie"), dated = invoices_table->column_of(u"data");
-    for (const auto& row : invoices_table->rows)
-        orders.invoices_.emplace(order < 0 ? 0 : whole(row[order]), dated < 0 ? Date() : date_of(row[dated]));
-    return orders;
+    auto orders = read(folder);
+    if (!orders)
+        return orders.refusal().refusal();
+    return std::move(*orders);
 }
 
 QString WorkOrders::status_on(const Order& order, qint64 number, const Date& day) const

@@ -1,4 +1,5 @@
 #include "companions/qv_jpk/completion.h"
+#include "companions/qv_jpk/records.h"
 #include "companions/qv_jpk/vat_return.h"
 #include "platform/files/files.h"
 #include "platform/files/keyed_lines.h"
@@ -85,6 +86,28 @@ TEST_F(Completion, GivesAReasonAndNoAnswerWhenNoValidReturnCanBeMade)
     remove_file(folder.filePath("DEC_NDPL.TXT"));
     EXPECT_THROW((void)complete(""), Error);
     EXPECT_THAT(list_files(folder.path()), SizeIs(1));
+}
+
+TEST_F(Completion, AFileThatIsNoRecordOfVatIsRefusedAtItsLine)
+{
+    struct Case {
+        QByteArray body;
+        FilePart part;
+        qint64 number;
+    };
+    const QByteArray rows = "<Naglowek><Rok>2025</Rok><Miesiac>03</Miesiac></Naglowek>\n<Ewidencja>\n";
+    for (const Case& each : {
+             Case{"<JPK>\n" + rows + "<ZakupWiersz><K_43>5 zł</K_43></ZakupWiersz>\n</Ewidencja></JPK>", FilePart::line,
+                  4},
+             Case{"<JPK>\n" + rows + "<ZakupWiersz>\n\n", FilePart::line, 6},
+             Case{"<JPK><Naglowek><Rok>2025</Rok></Naglowek></JPK>", FilePart::file, 0},
+         }) {
+        const auto read = read_records({path, each.body});
+        ASSERT_FALSE(read) << each.body.toStdString();
+        EXPECT_EQ(std::tie(read.refusal().path, read.refusal().part, read.refusal().number),
+                  std::tuple(path, each.part, each.number))
+            << qPrintable(read.refusal().text());
+    }
 }
 
 } // namespace

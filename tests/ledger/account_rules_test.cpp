@@ -2,6 +2,7 @@
 #include "ledger/account_deletion.h"
 #include "ledger/account_helpers.h"
 #include "ledger/chart_file.h"
+#include "ledger/contractor_differences.h"
 #include "ledger/contractor_link.h"
 #include "ledger/sibling_register.h"
 #include "ledger/symbols.h"
@@ -192,6 +193,51 @@ TEST_F(AccountRules, ADamagedTableOfTheChartFileOrASiblingIsRefusedAtItsRecordAn
     EXPECT_FALSE(*open_sibling_employees(sibling));
     EXPECT_EQ(add_sibling_card(sibling, SiblingTable::employees, {.kod = 3}).refusal().text,
               "Brak dostępu do kartoteki kontrahentów...");
+}
+
+#define WIDE_CODE_FIELDS(FIELD) FIELD(kod, N<9>)
+QAL_ROW(WideCode, WIDE_CODE_FIELDS);
+
+TEST_F(AccountRules, ASiblingRegisterThatOpensButCannotBeReadIsRefusedAtItsRecord)
+{
+    const QString sibling = root.filePath("hob");
+    make_folder(sibling);
+    replace_file(sibling + "/HOB.DBC", "");
+    replace_file(sibling + "/WUD.DBC", "");
+    write_dbf(sibling + "/DOSTAWCY.DBF", std::vector<SiblingCard>{});
+    // What each reader tells, when it refuses: nothing for a missing register, which is no access.
+    const auto refusal = [](const auto& read) { return read ? std::optional<QString>() : read.refusal().text(); };
+    const struct {
+        QString file;
+        std::function<std::optional<QString>()> read;
+        std::optional<QString> missing;
+    } cases[] = {
+        {sibling + "/ODBIORCY.DBF", [&] { return refusal(read_sibling_cards(sibling, SiblingTable::customers)); }},
+        {sibling + "/PRAC.DBF", [&] { return refusal(read_sibling_cards(sibling, SiblingTable::employees)); }},
+        {sibling + "/PRAC.DBF", [&] { return refusal(read_sibling_staff(sibling)); }},
+        {sibling + "/ODBIORCY.DBF",
+         [&] {
+             const auto differences =
+                 contractor_differences(book, "201-0000", SiblingTable::customers, sibling, "d:\\hob");
+             return differences ? std::optional<QString>() : differences.refusal().text;
+         },
+         "Brak dostępu do kartoteki centralnej..."},
+    };
+    for (const auto& [file, read, missing] : cases) {
+        remove_file(file);
+        EXPECT_EQ(read(), missing) << qPrintable(file);
+        write_dbf(file, std::vector<WideCode>{{7}, {1234567}});
+        const auto too_wide = read();
+        ASSERT_TRUE(too_wide) << qPrintable(file);
+        EXPECT_THAT(*too_wide, HasText("Błąd w rekordzie 2: liczba 1234567 nie mieści się w polu KOD."));
+        EXPECT_THAT(*too_wide, HasText(file));
+        replace_file(file, QByteArray(read_file(file)).replace("1234567", "12x4567"));
+        const auto none = read();
+        ASSERT_TRUE(none) << qPrintable(file);
+        EXPECT_THAT(*none, HasText("rekordzie 2"));
+        EXPECT_THAT(*none, HasText(file));
+        remove_file(file);
+    }
 }
 
 } // namespace

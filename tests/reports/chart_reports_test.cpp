@@ -164,5 +164,22 @@ TEST_F(ContractorLists, AFaultyOneIsRefusedWhole)
     EXPECT_TRUE(import_text("<any>" + good + "</any>"));
 }
 
+TEST_F(ContractorLists, AFaultyOneIsRefusedAtItsRow)
+{
+    const QByteArray good = "<qal_odb><konto>201-0009-000000</konto></qal_odb>\n";
+    struct Case {
+        QByteArray xml;
+        const char* place;
+    };
+    for (const Case& each : {
+             Case{"<a>\n" + good + "<qal_odb><konto>201-9</konto></qal_odb></a>",
+                  "Błąd w rekordzie 2: nieprawidłowy numer konta: \"201-9\"."},
+             Case{"<a>\n" + good + good + "<qal_odb><konto>201-0009-0000001</konto></qal_odb></a>",
+                  "Błąd w rekordzie 3: nieprawidłowy numer konta: \"201-0009-0000001\"."},
+             Case{"<a>\n" + good + "<qal_odb><konto>201</qal_odb></a>", "(wiersz 3)"},
+         })
+        EXPECT_THAT(refusal_text(import_text(each.xml)), HasText(each.place)) << each.xml.toStdString();
+}
+
 } // namespace
 } // namespace qal

@@ -110,6 +110,18 @@ TEST_F(Letters, ReadsTheCentralCardOfTheCustomerNumberFromTheSiblingRegister)
     EXPECT_EQ(central_card(folder, Account("201-0002")), "brak w kartotece centralnej");
 }
 
+TEST_F(Letters, TellsWhichRecordOfADamagedCentralRegisterCannotBeRead)
+{
+    const QString folder = root.filePath("centrala");
+    QDir().mkpath(folder);
+    replace_file(folder + "/TEV.DBC", {});
+    write_dbf(folder + "/ODBIORCY.DBF", std::vector<SiblingCard>{{.kod = 7}, {.kod = 424242}});
+    replace_file(folder + "/ODBIORCY.DBF", QByteArray(read_file(folder + "/ODBIORCY.DBF")).replace("424242", "42x242"));
+    const QString told = central_card(folder, customer).value_or("");
+    EXPECT_THAT(told, HasText("rekordzie 2"));
+    EXPECT_THAT(told, HasText(folder + "/ODBIORCY.DBF"));
+}
+
 TEST_F(Letters, ReplacesOnlyTheFirstPlaceholderOfEachKindInCapitals)
 {
     EXPECT_EQ(with_placeholders("na dzień: @DATA@, @DATA@, @data@", "2025.03.14"_date),

@@ -190,6 +190,56 @@ TEST_F(SettlementReports, TellWorkOrdersByTheNumberInTheDescriptionOnBothDays)
     EXPECT_TRUE(WorkOrders::open(folder));
 }
 
+TEST_F(SettlementReports, RefuseWorkOrdersWithoutAFieldOrWithANumberThatIsNone)
+{
+    const QString folder = root.filePath("muv");
+    QDir().mkpath(folder);
+    QFile(folder + "/MUV.DBC").open(QIODevice::WriteOnly);
+    const auto number = [](int value) { return Value(Number{value, 0}); };
+    const DataTable invoices{.fields = {{"zlecenie", FieldType::text, 6}, {"data", FieldType::date, 8}},
+                             .rows = {{QString("12"), "2025.03.05"_date}, {QString(" "), "2025.03.06"_date}}};
+    struct Case {
+        const char* what;
+        DataTable orders;
+        DataTable invoices;
+        const char* file; ///< refused, or nothing when read
+        const char* message;
+    };
+    const DataTable orders{
+        .fields = {{"numer", FieldType::number, 6}, {"data", FieldType::date, 8}, {"status", FieldType::text, 1}},
+        .rows = {{number(12), "2025.02.01"_date, QString()}}};
+    for (const Case& each : {
+             Case{"read", orders, invoices, nullptr, ""},
+             Case{"no status",
+                  {.fields = {{"numer", FieldType::number, 6}, {"data", FieldType::date, 8}},
+                  .rows = {{number(12), "2025.02.01"_date}}},
+                  invoices,
+                  "zlecenia.dbf",
+                  "Brak pola status."},
+             Case{"no order",
+                  orders,
+                  {.fields = {{"data", FieldType::date, 8}}, .rows = {{"2025.03.05"_date}}},
+                  "faktury.dbf",
+                  "Brak pola zlecenie."},
+             Case{"order as words",
+                  orders,
+                  {.fields = {{"zlecenie", FieldType::text, 6}, {"data", FieldType::date, 8}},
+                  .rows = {{QString("12"), "2025.03.05"_date}, {QString("12a"), "2025.03.06"_date}}},
+                  "faktury.dbf",
+                  "Błąd w rekordzie 2: numer zlecenia \"12a\" nie jest liczbą."},
+         }) {
+        write_dbf(folder + "/zlecenia.dbf", each.orders);
+        write_dbf(folder + "/faktury.dbf", each.invoices);
+        const auto read = WorkOrders::read(folder);
+        EXPECT_EQ(bool(read), !each.file) << each.what;
+        EXPECT_EQ(bool(WorkOrders::open(folder)), !each.file) << each.what;
+        if (!each.file || read)
+            continue;
+        EXPECT_EQ(read.refusal().path, folder + "/" + each.file) << each.what;
+        EXPECT_EQ(read.refusal().message, each.message) << each.what;
+    }
+}
+
 TEST_F(SettlementReports, TakeTheChosenCurrencyOrEveryLineInZloty)
 {
     post({.kwota = Amount::whole(100)});

@@ -60,7 +60,7 @@ Result<RecordSums> quarter_sums(const Records& last_month, const QString& archiv
             return nic_z_tego(QString("Brak pliku JPK_V7K za miesiąc %1 w folderze %2 - wygeneruj go najpierw...")
                                   .arg(month.first_day().iso().left(7), archive));
         }
-        for (const auto& [number, sum] : read_records(read_file(*path), *path).sums)
+        for (const auto& [number, sum] : read_records(InputFile::read(*path)).or_throw().sums)
             sums[number] += sum;
     }
     return sums;
@@ -99,8 +99,8 @@ Result<QString> complete_return(const QString& mode, const QString& folder, cons
     if (!form)
         return nic_z_tego("Nieznany tryb pracy: " + mode);
 
-    const QByteArray content = read_file(path);
-    const Records records = read_records(content, path);
+    const InputFile content = InputFile::read(path);
+    const Records records = read_records(content).or_throw();
     if (records.form_code != form->file_code())
         return nic_z_tego(QString("Tryb %1 nie pasuje do pliku %2...").arg(mode, records.form_code));
     if (records.has_return)
@@ -115,7 +115,7 @@ Result<QString> complete_return(const QString& mode, const QString& folder, cons
 
     const QString completed = path_in(file.absolutePath(), file.completeBaseName() + "_DEKLARACJA.xml");
     const QString element = return_element(*form, records.month, *boxes, records.prefix);
-    replace_file(completed, with_return(content, records.prefix, element));
+    replace_file(completed, with_return(content.bytes, records.prefix, element));
     write_keyed_lines(path_in(exchange, "DEC_INFO.TXT"), answer(*form, records.month, *boxes));
     return completed;
 }

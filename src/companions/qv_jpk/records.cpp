@@ -54,11 +54,11 @@ void read_rows(QXmlStreamReader& xml, RecordSums& sums)
 
 } // namespace
 
-Records read_records(const QByteArray& content, const QString& path)
+Read<Records> read_records(const InputFile& file)
 {
     Records records;
     bool has_rows = false;
-    QXmlStreamReader xml(content);
+    QXmlStreamReader xml(file.bytes);
     if (xml.readNextStartElement() && !xml.prefix().isEmpty())
         records.prefix = xml.prefix().toString() + u':';
 
@@ -73,10 +73,12 @@ Records read_records(const QByteArray& content, const QString& path)
             xml.skipCurrentElement();
     }
 
-    if (xml.hasError())
-        throw Error(ErrorKind::bad_format, QString("Plik JPK jest uszkodzony (wiersz %1)").arg(xml.lineNumber()), path);
+    if (xml.hasError()) {
+        const qint64 line = xml.lineNumber();
+        return Unreadable{file.path, QString("Plik JPK jest uszkodzony (wiersz %1)").arg(line), FilePart::line, line};
+    }
     if (!has_rows || !records.month.is_valid())
-        throw Error(ErrorKind::bad_format, "To nie jest plik JPK_V7 z ewidencją", path);
+        return Unreadable{file.path, "To nie jest plik JPK_V7 z ewidencją"};
     return records;
 }
 

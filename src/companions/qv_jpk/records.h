@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/reading.h"
 #include "platform/values/date.h"
 #include "platform/values/decimal.h"
 
@@ -19,7 +20,9 @@ struct Records {
     RecordSums sums; ///< without the invoices marked FP, whose sales the till's report already holds
 };
 
-/// Reads the content of a JPK_V7 file. Throws an Error that names `path` when it is not one.
-Records read_records(const QByteArray& content, const QString& path);
+/// Reads a JPK_V7 file; refused at the line where it is malformed or holds an amount that is none, and as a whole
+/// when it is another kind of file.
+Read<Records> read_records(const InputFile& file);
+static_assert(is_file_reader(read_records));
 
 } // namespace qal::qv_jpk

@@ -69,5 +69,6 @@ void write_printer_list(const QString& path, const PrinterChoices& choices);
 /// refused, as `read_printer_list` refuses it.
 Read<QString> ask_druk(const QString& user_folder, const QString& computer_folder, const QString& system, int slot,
                        bool bare = false);
+static_assert(is_file_reader(ask_druk));
 
 } // namespace qal

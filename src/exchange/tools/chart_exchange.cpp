@@ -90,14 +90,24 @@ Result<> import_chart_part(Book& book, const QString& folder, const QString& mas
     return {};
 }
 
-void import_categories(Book& book, const QString& folder, const QString& mask)
+Read<std::vector<Kategor>> read_categories(const InputFile& file)
+{
+    const auto table = read_dbf(file);
+    if (!table)
+        return table.refusal();
+    return table->as<Kategor>(file, FilePart::record);
+}
+
+Result<> import_categories(Book& book, const QString& folder, const QString& mask)
 {
     const QString file = path_in(folder, "KAT_LIST.DBF");
     if (!file_exists(file))
-        return;
-    const auto categories = read_dbf(file).as<Kategor>();
+        return {};
+    const auto categories = read_categories(InputFile::read(file));
+    if (!categories)
+        return categories.refusal().refusal();
     Transaction transaction = book.write();
-    for (const Kategor& category : categories) {
+    for (const Kategor& category : *categories) {
         if (!test_zgod(category.konto, mask))
             continue;
         std::optional<Kategor> found = book.rows(kategor).key(category.typ, category.konto, category.kategoria).first();
@@ -113,6 +123,7 @@ void import_categories(Book& book, const QString& folder, const QString& mask)
         book.update(KATEGOR, *found, &Kategor::opis);
     }
     transaction.commit();
+    return {};
 }
 
 } // namespace qal

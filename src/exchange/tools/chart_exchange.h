@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ledger/chart_file.h"
+#include "platform/files/reading.h"
 #include "platform/values/result.h"
 #include "shell/book.h"
+#include "shell/tables/documents.h"
 
 // The chart with its contractor cards, and the list of posting categories, carried from one book to another through
 // the exchange files DEF_KNT.DBF with DEF_ADR.DBF, and KAT_LIST.DBF; each run is limited by an account mask.
@@ -22,8 +24,11 @@ Result<> export_categories(const Book& book, const QString& folder, const QStrin
 /// description "!!!" the file's description and kinds, and adds the cards of the accounts that have none; in one
 /// transaction. Refused when the folder has no DEF_KNT.DBF.
 Result<> import_chart_part(Book& book, const QString& folder, const QString& mask);
+/// The categories of a KAT_LIST.DBF, refused at the record that cannot be read.
+Read<std::vector<Kategor>> read_categories(const InputFile& file);
+static_assert(is_file_reader(read_categories));
 /// Adds the file's categories that fit the mask and the list lacks, and gives all of them the file's description;
-/// in one transaction. A folder without KAT_LIST.DBF adds nothing.
-void import_categories(Book& book, const QString& folder, const QString& mask);
+/// in one transaction. A folder without KAT_LIST.DBF adds nothing; a file that cannot be read is refused, naming it.
+Result<> import_categories(Book& book, const QString& folder, const QString& mask);
 
 } // namespace qal

@@ -165,7 +165,7 @@ TEST_F(AccountEditorTest, TakesACardFromTheCentralRegisterAndWritesOneThere)
     fill("pole_opis_an1", "Omega bis");
     click("Zapisz w kartotece dostawców");
     EXPECT_EQ(text("pole_kartoteka"), "założono kontrahenta...");
-    const SiblingCard added = read_sibling_cards(folder, SiblingTable::suppliers).back();
+    const SiblingCard added = read_sibling_cards(folder, SiblingTable::suppliers)->value().back();
     EXPECT_EQ(QString::number(added.kod) + added.nazwa + added.nip_0, "9Omega bis11122");
 
     QByteArray indexed = read_file(folder + "DOSTAWCY.DBF");
@@ -220,6 +220,20 @@ TEST_F(AccountEditorTest, AsksTheCompanionAboutATaxNumber)
     click("Sprawdź NIP");
     expect_message("Status: czynny");
     EXPECT_EQ(text("pole_opis_an1") + text("pole_nazwa_1") + text("pole_nazwa_4"), "Żuraw SAŻuraw SAKrótka 3");
+}
+
+TEST_F(AccountEditorTest, RefusesAnAnswerThatIsNotUtf8AtItsLine)
+{
+    context().companions = Companions(drive_c("ask"));
+    context().settings.general.std_ask_pth = "c:\\ask";
+    install_companion("Żuraw SA\\n\\n90-001 \\263\\363d\\274\\nKrótka 3\\nStatus: czynny\\n");
+    edit("202-0002");
+    type_number("202", "0009");
+    fill("pole_nip", "526-025");
+    click("Sprawdź NIP");
+    const QString shown = expect_message("Błąd w wierszu 3: tekst nie jest zapisany w UTF-8.").text;
+    EXPECT_TRUE(shown.contains(drive_c("temp_qv/qv_nip.txt"))) << shown.toStdString();
+    EXPECT_EQ(text("pole_nazwa_1"), "");
 }
 
 TEST_F(AccountEditorTest, NeverRunsACompanionThatTheSettingsPlaceInAnotherFolder)

@@ -51,13 +51,11 @@ enum class Absent { told, silent };
 std::vector<SiblingStaff> staff_of(const Context& context, Absent absent = Absent::told)
 {
     const QString& folder = register_folder(context.settings.general, SiblingTable::employees);
-    try {
-        if (auto staff = read_sibling_staff(context.resolve(folder)))
-            return std::move(*staff);
-    } catch (const Error&) {
-    }
+    auto staff = read_sibling_staff(context.resolve(folder));
+    if (staff && *staff)
+        return std::move(**staff);
     if (absent == Absent::told)
-        ui::message(no_sibling_access(SiblingTable::employees));
+        ui::message(staff ? no_sibling_access(SiblingTable::employees) : staff.refusal().refusal());
     return {};
 }
 

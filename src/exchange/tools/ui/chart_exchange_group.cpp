@@ -106,10 +106,8 @@ private:
 
     void import_category_file()
     {
-        if (!run("Wczytywanie listy kategorii, czekaj...", [&] {
-                import_categories(book_folder_.book, real(3), mask(3));
-                return Result<>();
-            }))
+        if (!run("Wczytywanie listy kategorii, czekaj...",
+                 [&] { return import_categories(book_folder_.book, real(3), mask(3)); }))
             return;
         store_folder(3);
         ui::message("Definicja została wczytana...", "Gotowe...", 4);

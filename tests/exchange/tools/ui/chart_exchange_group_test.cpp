@@ -108,5 +108,23 @@ TEST_F(ChartExchangeGroup, CategoriesGoOutAndComeBackWithTheirDescriptions)
     EXPECT_EQ(book().rows(KATEGOR).count(), 3);
 }
 
+TEST_F(ChartExchangeGroup, ACategoryListCutShortIsRefusedNamingTheFileAndAddsNothing)
+{
+    make_folder(drive_c("plan"));
+    const QString path = drive_c("plan/KAT_LIST.DBF");
+    write_dbf(path, std::vector<Kategor>{{.konto = "4??", .typ = "1", .kategoria = "ADM", .opis = "Biuro"},
+                                         {.konto = "7??", .typ = "2", .kategoria = "HAN", .opis = "Handel"}});
+    QByteArray bytes = read_file(path);
+    bytes.chop(5);
+    replace_file(path, bytes);
+    open_main_window();
+    click("Opcje dodatkowe");
+    fill("pole_pth5", "c:\\plan");
+    click("Command5");
+    const QString text = expect_message("Błędny plik DBF: plik jest niekompletny.").text;
+    EXPECT_TRUE(text.contains(path)) << text.toStdString();
+    EXPECT_EQ(book().rows(KATEGOR).count(), 0);
+}
+
 } // namespace
 } // namespace qal
