@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/category_kind.h"
 #include "shell/register_codes.h"
 #include "shell/tables/fields.h"
 #include "shell/yes_no.h"
@@ -102,7 +103,7 @@ inline constexpr Tag<KsAut> ks_aut{KS_AUT, "ks_aut", {by<&KsAut::konto_src>}};
 
 #define KATEGOR_FIELDS(FIELD)                                    \
     FIELD(konto, C<15>) /* account mask; "?" is any character */ \
-    FIELD(typ, C<1>)    /* "1" for kat_1, "2" for kat_2 */       \
+    FIELD(typ, C<1, CategoryKind>)                               \
     FIELD(kategoria, C<7>)                                       \
     FIELD(opis, C<50>)                                           \
     FIELD(test, C<1, YesNo>) /* whether the journal uses it, as the category list last found */
