@@ -63,10 +63,13 @@ constexpr const Table<Dokum>& station_table(int station)
     FIELD(konto_in, C<15, Account>)                                                      \
     FIELD(konto_pal, C<15, Account>) /* for vehicle running costs */                     \
     FIELD(konto_knp, C<15, Account>) /* for the part that is no tax cost */
-/// A document symbol; "BO" marks opening balances.
+/// A document symbol; `opening_balance_symbol` marks opening balances.
 QAL_ROW(Symbol, SYMBOL_FIELDS);
 inline constexpr Table<Symbol> SYMBOLE{"SYMBOLE"};
 inline constexpr Tag<Symbol> symbole{SYMBOLE, "symbole", {by<&Symbol::symbol>}};
+
+/// The symbol of opening-balance documents.
+inline constexpr QStringView opening_balance_symbol = u"BO";
 
 #define TAB_KUR_FIELDS(FIELD)                             \
     FIELD(waluta, C<3>)                                   \
