@@ -1,12 +1,10 @@
 #pragma once
 
 #include "shell/book.h"
+#include "shell/tables/documents.h"
 #include "shell/tables/journal.h"
 
 namespace qal {
-
-/// The symbol of opening-balance documents.
-inline constexpr QStringView opening_balance_symbol = u"BO";
 
 /// What names a document in the journal.
 struct JournalKey {

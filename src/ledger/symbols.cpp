@@ -29,7 +29,7 @@ Result<Symbol> save_symbol(Book& book, const Symbol& typed, const std::optional<
     Transaction transaction = book.write();
     const auto stored = find_symbol(book, typed.symbol);
     const bool taken = stored && (!edited || edited->symbol != typed.symbol);
-    if (typed.symbol == "BO" || typed.symbol.size() < 2 || typed.symbol.contains(' ') || taken)
+    if (typed.symbol == opening_balance_symbol || typed.symbol.size() < 2 || typed.symbol.contains(' ') || taken)
         return nic_z_tego("Jakiś marny ten symbol dokumentu, wymyśl lepszy...", &Symbol::symbol);
 
     Symbol row = stored.value_or(Symbol{.symbol = typed.symbol});
@@ -52,7 +52,7 @@ Result<Symbol> save_symbol(Book& book, const Symbol& typed, const std::optional<
 
 Result<> check_symbol_removable(const Symbol& symbol)
 {
-    if (symbol.symbol == "BO")
+    if (symbol.symbol == opening_balance_symbol)
         return nic_z_tego("Nie żartuj, symbol BO bywa potrzebny...");
     return {};
 }

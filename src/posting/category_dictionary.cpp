@@ -21,7 +21,7 @@ bool is_open_to_the_end(const QString& mask)
 
 } // namespace
 
-std::vector<Kategor> offered_categories(const Book& book, const QString& type, const Account& account)
+std::vector<Kategor> offered_categories(const Book& book, const CategoryKind& type, const Account& account)
 {
     const Transaction reading = book.read();
     const QString mask = get_kat(book, type, account);
@@ -45,7 +45,7 @@ Result<> check_category(const Kategor& category)
         return nic_z_tego("Niezdefiniowany kod kategorii...", &Kategor::kategoria);
     if (is_blank(category.opis))
         return nic_z_tego("Niezdefiniowany opis kategorii...", &Kategor::opis);
-    if (category.typ != u"1" && category.typ != u"2")
+    if (!category.typ.is_known())
         return nic_z_tego("Określ typ kategorii (1 lub 2)...", &Kategor::typ);
     return {};
 }

@@ -7,7 +7,7 @@
 namespace qal {
 
 /// The categories of type "1" or "2" that an account may take, by code: those of its most specific mask alone.
-std::vector<Kategor> offered_categories(const Book& book, const QString& type, const Account& account);
+std::vector<Kategor> offered_categories(const Book& book, const CategoryKind& type, const Account& account);
 
 /// The mask that covers an account and all its sub-accounts.
 QString proposed_mask(const Account& account);

@@ -18,21 +18,21 @@ namespace {
 constexpr int first_book_year = 1990;
 constexpr int last_book_year = 2050;
 
-const QString& category_of(const Zapis& line, const QString& type)
+const QString& category_of(const Zapis& line, const CategoryKind& type)
 {
-    return type == u"1" ? line.kat_1 : line.kat_2;
+    return type.is_first() ? line.kat_1 : line.kat_2;
 }
 
 /// The category of the type other than the chosen one, by which the lines are sorted and totalled.
-const QString& other_category(const Zapis& line, const QString& type)
+const QString& other_category(const Zapis& line, const CategoryKind& type)
 {
-    return category_of(line, type == u"1" ? "2" : "1");
+    return category_of(line, type.other());
 }
 
-std::vector<Zapis> lines_of(const Book& book, const QString& type, const QString& code)
+std::vector<Zapis> lines_of(const Book& book, const CategoryKind& type, const QString& code)
 {
     Transaction reading = book.read();
-    std::vector<Zapis> lines = book.rows(type == u"1" ? zapisy7 : zapisy8).key(code).all();
+    std::vector<Zapis> lines = book.rows(type.is_first() ? zapisy7 : zapisy8).key(code).all();
     // The lines follow in the order in which the journal holds them.
     std::ranges::sort(lines, {}, &Zapis::recno);
     return lines;
@@ -44,7 +44,7 @@ int year_of(const Book& book)
     return QDir(book.folder()).dirName().right(4).toInt();
 }
 
-QString key_of(const Zapis& line, EntryCriterion criterion, const QString& type)
+QString key_of(const Zapis& line, EntryCriterion criterion, const CategoryKind& type)
 {
     switch (criterion) {
     case EntryCriterion::year:
@@ -117,7 +117,7 @@ std::array<std::vector<Kategor>, 2> category_lists(const Book& book)
     Transaction reading = book.read();
     for (int index = 0; index < 2; ++index) {
         auto& list = lists[size_t(index)];
-        list = book.rows(kategor).key(QString::number(index + 1)).all();
+        list = book.rows(kategor).key(CategoryKind(index == 0 ? CategoryKind::first : CategoryKind::second)).all();
         std::ranges::stable_sort(list, {}, &Kategor::kategoria);
     }
     return lists;
@@ -127,18 +127,18 @@ void mark_in_use(const Book& book, std::vector<Kategor>& list)
 {
     Transaction reading = book.read();
     for (Kategor& category : list) {
-        const auto& tag = category.typ == u"1" ? zapisy7 : zapisy8;
+        const auto& tag = category.typ.is_first() ? zapisy7 : zapisy8;
         if (!category.kategoria.isEmpty() && book.rows(tag).key(category.kategoria).exists())
             category.test = YesNo::yes;
     }
 }
 
-GatheredEntries gather_entries(const WorkingRoot& root, const Book& open_book, const QString& type, const QString& code,
-                               bool all_years)
+GatheredEntries gather_entries(const WorkingRoot& root, const Book& open_book, const CategoryKind& type,
+                               const QString& code, bool all_years)
 {
     GatheredEntries gathered;
     const QString wanted = code.trimmed();
-    if ((type != u"1" && type != u"2") || wanted.isEmpty())
+    if (!type.is_known() || wanted.isEmpty())
         return gathered;
     const int open_year = year_of(open_book);
     if (!all_years) {
@@ -164,7 +164,7 @@ GatheredEntries gather_entries(const WorkingRoot& root, const Book& open_book, c
     return gathered;
 }
 
-void sort_entries(std::vector<Zapis>& lines, EntrySort sort, const QString& type)
+void sort_entries(std::vector<Zapis>& lines, EntrySort sort, const CategoryKind& type)
 {
     switch (sort) {
     case EntrySort::month:
@@ -192,7 +192,7 @@ void filter_entries(std::vector<Zapis>& lines, const QString& mask, const Report
     });
 }
 
-std::vector<EntryTotal> total_entries(std::vector<Zapis>& lines, EntryCriterion criterion, const QString& type)
+std::vector<EntryTotal> total_entries(std::vector<Zapis>& lines, EntryCriterion criterion, const CategoryKind& type)
 {
     sort_entries(lines, sort_of(criterion), type);
     std::vector<EntryTotal> totals;

@@ -34,8 +34,8 @@ struct GatheredEntries {
 /// The lines whose category of that type ("1" or "2") is the code, compared trimmed and exactly, by year and then in
 /// the journal's order. From the open book alone, or from the book of each year of 1990 to 2050 that has one, each
 /// opened read-only and closed after reading. Nothing for another type or an empty code.
-GatheredEntries gather_entries(const WorkingRoot& root, const Book& open_book, const QString& type, const QString& code,
-                               bool all_years);
+GatheredEntries gather_entries(const WorkingRoot& root, const Book& open_book, const CategoryKind& type,
+                               const QString& code, bool all_years);
 
 /// The sorts of the gathered lines.
 enum class EntrySort {
@@ -45,7 +45,7 @@ enum class EntrySort {
     category, ///< "Kateg.": the category of the other type
 };
 /// Sorts the lines, those of one key keeping their order.
-void sort_entries(std::vector<Zapis>& lines, EntrySort sort, const QString& type);
+void sort_entries(std::vector<Zapis>& lines, EntrySort sort, const CategoryKind& type);
 
 /// Drops the lines whose account does not fit the mask and, when the group filters, those that it does not admit.
 void filter_entries(std::vector<Zapis>& lines, const QString& mask, const ReportGroup& group);
@@ -64,7 +64,7 @@ struct EntryTotal {
 };
 
 /// Sorts the lines by the criterion's order, which they keep, and totals each run of one value.
-std::vector<EntryTotal> total_entries(std::vector<Zapis>& lines, EntryCriterion criterion, const QString& type);
+std::vector<EntryTotal> total_entries(std::vector<Zapis>& lines, EntryCriterion criterion, const CategoryKind& type);
 
 /// The totals as their copy holds them, in the fields of `A_ZP`.
 DataTable totals_table(const std::vector<EntryTotal>& totals);

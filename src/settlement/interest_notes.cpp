@@ -4,6 +4,7 @@
 #include "settlement/crm_entries.h"
 #include "settlement/payment_demand.h"
 #include "shell/tables/chart.h"
+#include "shell/tables/documents.h"
 #include "shell/user.h"
 
 namespace qal {
@@ -94,7 +95,7 @@ std::vector<NotePayment> charge_payments(const AccountSettlement& lists, const S
         if (!(payment.key == charge.key))
             continue;
         Zapis line = payment.line;
-        if (line.symbol == "BO" && !line.symbol_k.isEmpty()) {
+        if (line.symbol == opening_balance_symbol && !line.symbol_k.isEmpty()) {
             line.symbol = line.symbol_k;
             line.dokument = line.dokument_k;
             line.z_dnia = line.z_dnia_k;

@@ -1,6 +1,7 @@
 #include "settlement/pairing.h"
 
 #include "platform/store/connection.h"
+#include "shell/currency.h"
 #include "shell/user.h"
 
 #include <numeric>
@@ -9,11 +10,9 @@
 namespace qal {
 namespace {
 
-const QString pln = "PLN";
-
 QString currency_of(const Zapis& line)
 {
-    return line.waluta.isEmpty() ? pln : line.waluta;
+    return line.waluta.isEmpty() ? zloty.toString() : line.waluta;
 }
 
 bool takes_currency(const PairingOptions& options, const Zapis& line)
@@ -31,7 +30,7 @@ void add_item(AccountSettlement& lists, const SettlementRules& rules, const Zapi
 {
     const PairingOptions& options = lists.options;
     SettlementItem item{.line = line, .source = source, .list = rules.list_of(options.kind, line)};
-    if (!options.currency.isEmpty() && options.currency != pln && !options.book_amounts)
+    if (!options.currency.isEmpty() && !is_zloty(options.currency) && !options.book_amounts)
         item.line.kwota = Amount(line.ilosc);
     if (item.list != natural_list(options.kind, line.strona)) {
         item.turned = true;
@@ -132,7 +131,7 @@ AccountSettlement gather_account(const Book& book, const SettlementRules& rules,
         if (!options.as_of.is_empty() && line.data > options.as_of)
             return;
         if (const QString currency = currency_of(line);
-            currency != pln && std::ranges::find(lists.currencies, currency) == lists.currencies.end())
+            !is_zloty(currency) && std::ranges::find(lists.currencies, currency) == lists.currencies.end())
             lists.currencies.push_back(currency);
         if (takes_currency(options, line) && (!options.takes_line || options.takes_line(line)))
             add_item(lists, rules, line, Source::journal);

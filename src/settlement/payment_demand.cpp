@@ -2,6 +2,7 @@
 
 #include "platform/values/picture.h"
 #include "settlement/crm_entries.h"
+#include "shell/currency.h"
 #include "shell/user.h"
 
 #include <numeric>
@@ -54,7 +55,7 @@ Amount demanded_amount(const DemandLists& lists)
 
 QString demanded_amount_text(Amount amount, const QString& currency)
 {
-    const QString code = currency.isEmpty() || currency == "PLN" ? QString("zł") : currency;
+    const QString code = currency.isEmpty() || is_zloty(currency) ? QString("zł") : currency;
     return grouped(amount).replace(u',', u' ') + ' ' + code;
 }
 

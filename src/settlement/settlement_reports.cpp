@@ -1,6 +1,7 @@
 #include "settlement/settlement_reports.h"
 
 #include "shell/account_mask.h"
+#include "shell/currency.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/settlements.h"
 
@@ -23,7 +24,7 @@ PairingOptions pairing_options(const ReportChoice& choice, bool whole_rows)
         .hide = choice.unpaired ? Hide::nothing : Hide::settled,
         .whole_rows = whole_rows,
     };
-    if (choice.currency_mode && !(choice.currency == "PLN" && choice.with_foreign)) {
+    if (choice.currency_mode && !(is_zloty(choice.currency) && choice.with_foreign)) {
         options.currency = choice.currency;
         options.book_amounts = choice.with_foreign;
     }

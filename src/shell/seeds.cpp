@@ -21,13 +21,13 @@ void add_rates(Book& book)
 
 bool lacks_opening_symbol(const Book& book)
 {
-    return !book.rows(symbole).key("BO").exists();
+    return !book.rows(symbole).key(opening_balance_symbol.toString()).exists();
 }
 
 void add_symbols(Book& book)
 {
     const bool had_any = book.rows(SYMBOLE).with_deleted().exists();
-    book.insert(SYMBOLE, {.symbol = "BO", .nazwa = "BILANS OTWARCIA"});
+    book.insert(SYMBOLE, {.symbol = opening_balance_symbol.toString(), .nazwa = "BILANS OTWARCIA"});
     if (had_any)
         return;
     book.insert(SYMBOLE, {.symbol = "RK", .nazwa = "RAPORT KASOWY"});

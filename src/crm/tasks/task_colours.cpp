@@ -11,7 +11,7 @@ int against_clock(const QString& termin_g, DateTime now)
     return termin_g.leftJustified(width).compare(clock.leftJustified(width));
 }
 
-Rgb fun_kol_stat(TaskStatus status, Date termin, const QString& termin_g, const QString& system, DateTime now)
+Rgb fun_kol_stat(TaskStatus status, Date termin, const QString& termin_g, FamilySystem system, DateTime now)
 {
     if (status.is_open()) {
         // An empty due date sorts before every day, so a task without one counts as late.
@@ -25,7 +25,7 @@ Rgb fun_kol_stat(TaskStatus status, Date termin, const QString& termin_g, const 
         return rgb(0, 255, 255);
     if (status.is_deleted())
         return rgb(192, 192, 192);
-    return system == "WUD" || system == "MUV" ? rgb(255, 255, 255) : rgb(240, 240, 240);
+    return system.is_service() ? rgb(255, 255, 255) : rgb(240, 240, 240);
 }
 
 } // namespace qal

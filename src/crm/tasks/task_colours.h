@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/values/date.h"
+#include "shell/family_system.h"
 #include "shell/settings/colours.h"
 #include "shell/task_status.h"
 
@@ -11,7 +12,7 @@ namespace qal {
 /// `fun_kol_stat`: the colour of a CRM row by its status and due time at `now`: an open task red once its day has
 /// passed, orange from its minute on that day, yellow earlier that day and green before it; a confirmed one cyan, a
 /// deleted one grey. The family's service programs ("WUD", "MUV") show the other rows white, everyone else pale grey.
-Rgb fun_kol_stat(TaskStatus status, Date termin, const QString& termin_g, const QString& system, DateTime now);
+Rgb fun_kol_stat(TaskStatus status, Date termin, const QString& termin_g, FamilySystem system, DateTime now);
 
 /// A due hour "hh:mm" against the clock's "hh:mm:ss", compared as texts with the shorter padded with blanks: less
 /// than 0 once the hour has passed, which is from the first second of its minute on, 0 when they are equal and more

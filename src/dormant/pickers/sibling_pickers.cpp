@@ -45,10 +45,10 @@ std::vector<ContractCategory> contract_categories(const FamilyStore& store, Cate
     return store.rows(knot1).all();
 }
 
-std::vector<CategoryStockSum> category_stock(const FamilyStore& store, const QString& system, int goods)
+std::vector<CategoryStockSum> category_stock(const FamilyStore& store, FamilySystem system, int goods)
 {
     std::vector<CategoryStockSum> sums;
-    if (system != u"HOB" || goods == 0 || !store.has(DSP))
+    if (!system.is_warehouse() || goods == 0 || !store.has(DSP))
         return sums;
     for (const CategoryStock& row : store.rows(dsp1).key(goods).all()) {
         if (row.stan <= Quantity())

@@ -5,6 +5,7 @@
 #include "platform/values/result.h"
 #include "shell/family/classifications.h"
 #include "shell/family/family_store.h"
+#include "shell/family_system.h"
 
 #include <optional>
 #include <vector>
@@ -27,7 +28,7 @@ struct CategoryStockSum {
     QString kontr_kat;
     Quantity stan;
 };
-std::vector<CategoryStockSum> category_stock(const FamilyStore& store, const QString& system, int goods);
+std::vector<CategoryStockSum> category_stock(const FamilyStore& store, FamilySystem system, int goods);
 
 /// What the user typed for a category; `recno` 0 for a new one.
 struct CategoryEdit {

@@ -6,6 +6,7 @@
 #include "settlement/pairing.h"
 #include "shell/account_mask.h"
 #include "shell/tables/chart.h"
+#include "shell/tables/documents.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,7 +14,6 @@
 namespace qal {
 namespace {
 
-const QString opening_symbol = "BO";
 const QString opening_document = "BO.1";
 const QString opening_description = "Bilans otwarcia";
 
@@ -43,7 +43,7 @@ bool passes(const OpeningBalanceOrder& order, const Account& account)
 
 OpeningLine line_of(const Account& account, Date today)
 {
-    return {.symbol = opening_symbol,
+    return {.symbol = opening_balance_symbol.toString(),
             .dokument = opening_document,
             .z_dnia = today,
             .konto = account,

@@ -85,11 +85,11 @@ void highlight(QWidget* control, bool on)
 } // namespace
 
 CategoryEntriesPage::CategoryEntriesPage(const ReportWork& work)
-    : Page("kategorie"), work_(work), lists_{DefinitionList{.type = "1",
+    : Page("kategorie"), work_(work), lists_{DefinitionList{.type = CategoryKind::first,
                                                             .grid = definitions_grid("Grid1"),
                                                             .seek = ui::text_field("pole_seek1", 7)->upper_case(),
                                                             .in_use = ui::button("Command2", "Pokaż aktywne")},
-                                             DefinitionList{.type = "2",
+                                             DefinitionList{.type = CategoryKind::second,
                                                             .grid = definitions_grid("Grid2"),
                                                             .seek = ui::text_field("pole_seek2", 7)->upper_case(),
                                                             .in_use = ui::button("Command3", "Pokaż aktywne")}},
@@ -141,7 +141,7 @@ ui::Item CategoryEntriesPage::list_part(DefinitionList& list, const QString& cap
 {
     list.frame =
         ui::group(caption, ui::column({ui::grow(list.grid), ui::row({list.seek, ui::stretch(), list.in_use})}));
-    list.frame->setObjectName(list.type == u"1" ? "Label1" : "Label2");
+    list.frame->setObjectName(list.type.is_first() ? "Label1" : "Label2");
     list.frame->setAutoFillBackground(true);
     return ui::grow(list.frame);
 }
@@ -267,7 +267,7 @@ void CategoryEntriesPage::switch_in_use(int n)
 void CategoryEntriesPage::gather(bool all_years)
 {
     entries_->clear();
-    if ((pole_typ_ != u"1" && pole_typ_ != u"2") || pole_kat_.trimmed().isEmpty())
+    if (!pole_typ_.is_known() || pole_kat_.trimmed().isEmpty())
         return;
     GatheredEntries gathered = ui::waiting("Analiza zapisów, czekaj...", [&] {
         return gather_entries(work_.root, work_.book, pole_typ_, pole_kat_, all_years);
@@ -394,7 +394,7 @@ void CategoryEntriesPage::show_uncategorised()
 {
     if (def_akt_.isEmpty())
         return ui::message("Najpierw wskaż jakąś definicję...", "Nic z tego...", 4);
-    bez_obj_.open(work_.book, work_.printer.user, def_akt_, pole_typ_.toInt());
+    bez_obj_.open(work_.book, work_.printer.user, def_akt_, pole_typ_.text().toInt());
 }
 
 } // namespace qal

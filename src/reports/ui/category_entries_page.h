@@ -22,7 +22,7 @@ protected:
 private:
     /// One of the two lists of definitions, with its search box and its switch to the categories in use.
     struct DefinitionList {
-        QString type;
+        CategoryKind type;
         ui::Grid<Kategor>* grid;
         ui::TextField* seek;
         ui::Button* in_use;
@@ -58,7 +58,7 @@ private:
     std::array<DefinitionList, 2> lists_;
     QString pole_kat_;
     QString def_akt_;
-    QString pole_typ_;
+    CategoryKind pole_typ_;
     std::optional<std::vector<Zapis>> k_zp_; ///< the work list; nothing before the first gathering
     std::vector<EntryTotal> a_zp_;
     std::optional<EntrySort> pole_sort_;

@@ -4,7 +4,7 @@ namespace qal {
 
 namespace {
 
-QString group_of(const Zapis& line, EntrySort sort, const QString& type)
+QString group_of(const Zapis& line, EntrySort sort, const CategoryKind& type)
 {
     switch (sort) {
     case EntrySort::month:
@@ -14,12 +14,12 @@ QString group_of(const Zapis& line, EntrySort sort, const QString& type)
     case EntrySort::date:
         return line.data.text();
     case EntrySort::category:
-        return type == u"1" ? line.kat_2 : line.kat_1;
+        return type.is_first() ? line.kat_2 : line.kat_1;
     }
     return {};
 }
 
-QString group_caption(EntrySort sort, const QString& type)
+QString group_caption(EntrySort sort, const CategoryKind& type)
 {
     switch (sort) {
     case EntrySort::month:
@@ -29,7 +29,7 @@ QString group_caption(EntrySort sort, const QString& type)
     case EntrySort::date:
         return "Dzień: %1";
     case EntrySort::category:
-        return QString("Kategoria %1: %2").arg(type == u"1" ? "2" : "1", "%1");
+        return QString("Kategoria %1: %2").arg(type.other().text(), "%1");
     }
     return {};
 }
@@ -44,7 +44,7 @@ QString entry_number(const Zapis& line)
 
 } // namespace
 
-QString entries_layout(EntrySort sort, const QString& type)
+QString entries_layout(EntrySort sort, const CategoryKind& type)
 {
     switch (sort) {
     case EntrySort::month:
@@ -54,13 +54,13 @@ QString entries_layout(EntrySort sort, const QString& type)
     case EntrySort::date:
         return "kat_lisd";
     case EntrySort::category:
-        return type == u"1" ? "kat_list2" : "kat_list1";
+        return type.is_first() ? "kat_list2" : "kat_list1";
     }
     return {};
 }
 
-print::Report kat_lis(const print::Letterhead& letterhead, const QString& opis_kat, EntrySort sort, const QString& type,
-                      const std::vector<Zapis>& lines)
+print::Report kat_lis(const print::Letterhead& letterhead, const QString& opis_kat, EntrySort sort,
+                      const CategoryKind& type, const std::vector<Zapis>& lines)
 {
     print::Table table{
         .columns = {print::label("Rok/ms."), print::label("Zapis"), print::label("Konto"), print::amount("Kwota WN"),

@@ -8,6 +8,7 @@
 #include "settlement/ui/settlement_share.h"
 #include "settlement/work_in_progress.h"
 #include "shell/account_mask.h"
+#include "shell/currency.h"
 #include "shell/settings/year_settings.h"
 #include "shell/tables/chart.h"
 #include "shell/texts.h"
@@ -115,7 +116,7 @@ private:
     {
         currency_ = currency;
         currency_label_->setText(currency);
-        ui::set_text_colour(currency_label_, currency == "PLN" ? QColor(127, 127, 127) : ui::colour::red);
+        ui::set_text_colour(currency_label_, is_zloty(currency) ? QColor(127, 127, 127) : ui::colour::red);
     }
 
     void show_range_choice()

@@ -12,6 +12,7 @@
 #include "settlement/ui/settlement_report_dialog.h"
 #include "settlement/ui/settlement_settings_dialog.h"
 #include "settlement/ui/settlement_share.h"
+#include "shell/currency.h"
 #include "shell/program_state.h"
 #include "shell/settings/year_settings.h"
 #include "shell/tables/chart.h"
@@ -279,7 +280,7 @@ void SettlementsPage::choose_currency(int button)
 {
     currency_ = currencies_[button]->text();
     currency_label_->setText(currency_);
-    set_text_colour(currency_label_, currency_ == "PLN" ? currency_grey : ui::colour::red);
+    set_text_colour(currency_label_, is_zloty(currency_) ? currency_grey : ui::colour::red);
     analyse();
 }
 

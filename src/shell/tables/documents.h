@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/category_kind.h"
 #include "shell/register_codes.h"
 #include "shell/tables/fields.h"
 #include "shell/yes_no.h"
@@ -62,10 +63,13 @@ constexpr const Table<Dokum>& station_table(int station)
     FIELD(konto_in, C<15, Account>)                                                      \
     FIELD(konto_pal, C<15, Account>) /* for vehicle running costs */                     \
     FIELD(konto_knp, C<15, Account>) /* for the part that is no tax cost */
-/// A document symbol; "BO" marks opening balances.
+/// A document symbol; `opening_balance_symbol` marks opening balances.
 QAL_ROW(Symbol, SYMBOL_FIELDS);
 inline constexpr Table<Symbol> SYMBOLE{"SYMBOLE"};
 inline constexpr Tag<Symbol> symbole{SYMBOLE, "symbole", {by<&Symbol::symbol>}};
+
+/// The symbol of opening-balance documents.
+inline constexpr QStringView opening_balance_symbol = u"BO";
 
 #define TAB_KUR_FIELDS(FIELD)                             \
     FIELD(waluta, C<3>)                                   \
@@ -102,7 +106,7 @@ inline constexpr Tag<KsAut> ks_aut{KS_AUT, "ks_aut", {by<&KsAut::konto_src>}};
 
 #define KATEGOR_FIELDS(FIELD)                                    \
     FIELD(konto, C<15>) /* account mask; "?" is any character */ \
-    FIELD(typ, C<1>)    /* "1" for kat_1, "2" for kat_2 */       \
+    FIELD(typ, C<1, CategoryKind>)                               \
     FIELD(kategoria, C<7>)                                       \
     FIELD(opis, C<50>)                                           \
     FIELD(test, C<1, YesNo>) /* whether the journal uses it, as the category list last found */

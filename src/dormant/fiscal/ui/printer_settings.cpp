@@ -9,6 +9,7 @@
 #include "platform/values/error.h"
 #include "shell/console.h"
 #include "shell/context.h"
+#include "shell/family_system.h"
 
 namespace qal {
 namespace {
@@ -33,7 +34,9 @@ public:
             const PrinterSlot& slot = printer_slots[index];
             // The two columns split between the systems, so that the whole list fits the screen.
             auto& rows =
-                std::string_view(slot.system) == "HOB" || std::string_view(slot.system) == "MUV" ? left : right;
+                FamilySystem(slot.system) == FamilySystem::hob || FamilySystem(slot.system) == FamilySystem::muv
+                    ? left
+                    : right;
             if (slot.group)
                 rows.push_back({ui::label("lab_" + QString(slot.group), slot.group), {}, "Drukuj bezpośrednio na:"});
             SlotControls& controls = slots_[index];

@@ -273,7 +273,7 @@ public:
         accounts_->on_typed("-", [this] { set_level(std::max(1, level_ - 1)); });
         accounts_->on_double_click([this](const ChartCopy& row) { account_double_clicked(row); });
 
-        const bool invoicing = request.system == u"JOX";
+        const bool invoicing = request.system.is_invoicing();
         account_mode_ = invoicing && has_accounts(store) && !request.konto.startsWith(u'X');
         auto* right =
             ui::panel("panel_konta",

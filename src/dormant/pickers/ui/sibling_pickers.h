@@ -14,7 +14,7 @@ struct CategoryRequest {
     int contractor = 0;
     QString name;
     int goods = 0;
-    QString system; ///< the running system's code
+    FamilySystem system; ///< the running system's code
     Date today;
 };
 
@@ -40,7 +40,7 @@ struct ClassRequest {
     int kind = 1; ///< 1 opens the accounts at the synthetic level; else all, on the given ones
     QString kod;
     QString konto; ///< beginning with "X": no account list
-    QString system;
+    FamilySystem system;
 };
 
 /// The values that `get_kls` sets; those it leaves alone are empty.
