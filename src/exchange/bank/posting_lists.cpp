@@ -5,7 +5,10 @@
 #include "platform/values/code_page.h"
 #include "platform/values/error.h"
 
-#include <QRegularExpression>
+#include "platform/values/decimal.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace qal {
 namespace {
@@ -22,16 +25,12 @@ QString column(const ListRow& row, int number, int width)
     return number <= row.columns.size() ? row.columns[number - 1].trimmed().left(width) : QString();
 }
 
-/// A row as its posting: one document for the whole list, debit on the first account and credit on the second.
-std::optional<StatementLine> line_of(const ListRow& row, const BankSettings& settings)
+/// A row as its posting, of its amount and number: one document for the whole list, debit on the first account and
+/// credit on the second.
+StatementLine line_of(const ListRow& row, Amount kwota, int lp, const BankSettings& settings)
 {
-    // The amount's text is read whole: cut to a field's width, "123 456 789,12" would lose its grosze.
-    const Amount kwota = row.kwota ? Amount(round_double(*row.kwota, Amount::places)) : list_amount(column(row, 7, -1));
-    if (kwota.is_zero())
-        return std::nullopt;
     StatementLine line{.line = row.number, .kwota = kwota};
-    line.list = {column(row, 1, 10), column(row, 2, 1), column(row, 3, 50), leading_int(column(row, 4, 5)),
-                 column(row, 8, 10)};
+    line.list = {column(row, 1, 10), column(row, 2, 1), column(row, 3, 50), lp, column(row, 8, 10)};
     line.linia3 = column(row, 9, 200);
     line.linia1 = column(row, 10, 1);
     line.linia2 = column(row, 11, 1);
@@ -59,8 +58,25 @@ Read<std::vector<StatementLine>> lines_of_list(const InputFile& file, const std:
     std::vector<StatementLine> lines;
     for (const ListRow& row : rows) {
         try {
-            if (auto line = line_of(row, settings))
-                lines.push_back(std::move(*line));
+            // The amount's text is read whole: cut to a field's width, "123 456 789,12" would lose its grosze.
+            const QString written = column(row, 7, -1);
+            const auto kwota = row.kwota ? Amount(round_double(*row.kwota, Amount::places)) : list_amount(written);
+            // A heading has words where the amount stands: the first row, or one of no accounts.
+            const bool words = std::ranges::none_of(written, [](QChar c) { return c.isDigit(); });
+            if (!kwota && words && (row.number == 1 || (column(row, 5, 15).isEmpty() && column(row, 6, 15).isEmpty())))
+                continue;
+            if (!kwota)
+                return Unreadable::at(file, FilePart::line, row.number,
+                                      QString("kwota \"%1\" nie jest liczbą").arg(written));
+            // A row of no amount moves no money.
+            if (kwota->is_zero())
+                continue;
+            const QString number = column(row, 4, 5);
+            const auto lp = number.isEmpty() ? std::optional(Number{0, 0}) : parse_number(number, 0);
+            if (!lp || lp->units > std::numeric_limits<int>::max() || lp->units < std::numeric_limits<int>::min())
+                return Unreadable::at(file, FilePart::line, row.number,
+                                      QString("liczba porządkowa \"%1\" nie jest liczbą całkowitą").arg(number));
+            lines.push_back(line_of(row, *kwota, int(lp->units), settings));
         } catch (const Error& error) {
             if (error.kind() != ErrorKind::overflow)
                 throw;
@@ -79,24 +95,10 @@ QString unquoted(QString value)
 
 } // namespace
 
-Amount list_amount(QStringView text)
+std::optional<Amount> list_amount(QStringView text)
 {
-    QString number;
-    for (const QChar character : text)
-        if (!character.isSpace())
-            number += character;
-    const qsizetype point = number.lastIndexOf(u'.');
-    const qsizetype comma = number.lastIndexOf(u',');
-    if (point >= 0 && comma >= 0)
-        number.remove(point > comma ? u',' : u'.');
-    // The first separator left is the decimal one, and the number ends at a second.
-    static const QRegularExpression separator("[.,]");
-    if (const qsizetype decimal = number.indexOf(separator); decimal >= 0) {
-        number[decimal] = u'.';
-        if (const qsizetype second = number.indexOf(separator, decimal + 1); second >= 0)
-            number.truncate(second);
-    }
-    return Amount(leading_number(number, Amount::places));
+    const auto number = parse_field_amount(text.toString(), Amount::places);
+    return number ? std::optional(Amount(*number)) : std::nullopt;
 }
 
 Account list_account(QStringView text)

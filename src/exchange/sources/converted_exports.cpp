@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace qal {
 namespace {
 
@@ -59,8 +61,15 @@ Read<std::vector<ConvertedRow>> converted_rows(const InputFile& answer)
                          .nazwa_2 = cut(text, {130, 60}),
                          .nazwa_3 = cut(text, {190, 60}),
                          .nazwa_4 = cut(text, {250, 60}),
-                         .nip = cut(text, {310, 15}),
-                         .stawka = cut(text, {361, 2}).trimmed().toInt()};
+                         .nip = cut(text, {310, 15})};
+        // A rate of letters, "zw" or "np", has no percentage and is kept as 0, as is an empty one; digits mixed with
+        // anything else are no rate.
+        const QString rate = cut(text, {361, 2});
+        bool whole = false;
+        row.stawka = rate.toInt(&whole);
+        if ((!whole && std::ranges::any_of(rate, [](QChar c) { return c.isDigit(); })) || row.stawka < 0)
+            return Unreadable::at(answer, FilePart::line, line.number,
+                                  QString("stawka VAT \"%1\" nie jest liczbą").arg(rate));
         const struct {
             const char* name;
             Place place;

@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace qal {
@@ -29,21 +31,26 @@ enum SalesField {
     adres_kl = 17,
 };
 
-/// A number of the sales list: as `amount_in_text` reads it, or else the number that the text begins with, its first
-/// comma a decimal point ("12,50 zł"); 0 for a text that does not begin with one.
-Amount leading_amount(const QString& text)
+struct Amounts {
+    Amount net, vat, gross;
+};
+
+/// The net, VAT and gross of a row, each as `field_amount` reads it; the first that is no amount refuses the file at
+/// the row.
+Read<Amounts> amounts_of(const InputFile& source, qint64 line, const std::array<QString, 3>& written)
 {
-    if (const auto whole = parse_written_amount(text, 2))
-        return Amount(*whole);
-    QString point = text;
-    if (const qsizetype comma = point.indexOf(u','); comma >= 0)
-        point[comma] = u'.';
-    try {
-        return Amount(leading_number(point, 2));
-    } catch (const Error&) {
-        // Digits beyond any amount are no amount either.
-        return Amount();
+    Amounts amounts;
+    const std::pair<const char*, Amount Amounts::*> fields[] = {
+        {"netto", &Amounts::net}, {"VAT", &Amounts::vat}, {"brutto", &Amounts::gross}};
+    for (size_t at = 0; at < written.size(); ++at) {
+        const auto amount = field_amount(written[at]);
+        if (!amount)
+            return Unreadable::at(
+                source, FilePart::line, line,
+                QString("kwota %1 \"%2\" nie jest liczbą").arg(fields[at].first, written[at].trimmed()));
+        amounts.*fields[at].second = *amount;
     }
+    return amounts;
 }
 
 /// A month/day/year date with a four-digit year; a comma in it is dropped first.
@@ -83,7 +90,11 @@ Read<std::vector<Invoice>> purchase_list_invoices(const InputFile& source)
         if (std::exchange(header, false))
             continue;
         const QStringList row = quoted_fields(outside_text(line.bytes), u',');
-        const Amount net = amount_in_text(row.value(netto));
+        const auto amounts =
+            amounts_of(source, line.number, {row.value(netto), row.value(netto + 1), row.value(netto + 2)});
+        if (!amounts)
+            return amounts.refusal();
+        const Amount net = amounts->net;
         if (net.is_zero())
             continue;
         const QString number = fit(row.value(nr_fak), 30).trimmed();
@@ -91,8 +102,8 @@ Read<std::vector<Invoice>> purchase_list_invoices(const InputFile& source)
                         .dokument = number,
                         .data = month_day_year(fit(row.value(data1), 10)),
                         .netto_23 = net,
-                        .vat_23 = amount_in_text(row.value(netto + 1)),
-                        .brutto = amount_in_text(row.value(netto + 2)),
+                        .vat_23 = amounts->vat,
+                        .brutto = amounts->gross,
                         .opis = "Zakup wg: " + number};
         const QString name = fit(row.value(nazwa), 200);
         invoice.contractor.nazwa = {name.left(50), name.mid(50, 50),
@@ -117,8 +128,15 @@ Read<std::vector<Invoice>> sales_list_invoices(const InputFile& source, const QS
         // Each field is closed by its ";": what follows the last one is no field.
         QStringList fields = outside_text(line.bytes).split(u';');
         fields.removeLast();
-        const auto number_at = [&](SalesField field) { return leading_amount(fields.value(field)); };
-        const Amount net = number_at(netto1);
+        const auto amounts =
+            amounts_of(source, line.number, {fields.value(netto1), fields.value(vat1), fields.value(brutto1)});
+        // The first line names the columns: words where the amounts stand.
+        if (!amounts && line.number == 1 &&
+            std::ranges::none_of(fields.value(netto1), [](QChar c) { return c.isDigit(); }))
+            continue;
+        if (!amounts)
+            return amounts.refusal();
+        const Amount net = amounts->net;
         if (net.is_zero())
             continue;
         bool is_number = false;
@@ -133,8 +151,8 @@ Read<std::vector<Invoice>> sales_list_invoices(const InputFile& source, const QS
         Invoice invoice{.dokument = document,
                         .data = year_month_day(fit(fields.value(data_dok), 14)),
                         .netto_23 = net,
-                        .vat_23 = number_at(vat1),
-                        .brutto = number_at(brutto1),
+                        .vat_23 = amounts->vat,
+                        .brutto = amounts->gross,
                         .opis = fit("Sprzed.wg: " + document + ", stawka: " + fit(fields.value(vtc), 2), 50),
                         .konto = Account(QString("%1-%2").arg(prefix.trimmed()).arg(id, 6, 10, QChar('0')))};
         invoice.contractor = {.nazwa = {name.left(60), name.mid(60, 60), address.left(60), address.mid(60, 60)},

@@ -11,8 +11,8 @@
 
 namespace qal {
 
-/// The purchase invoices of the rows, in file order. A row whose net is 0 is no invoice; one whose date is not
-/// month/day/year has none.
+/// The purchase invoices of the rows, in file order. A row whose net is 0 or empty is no invoice; one whose date is
+/// not month/day/year has none. An amount that is there but is no number refuses the file at its row.
 Read<std::vector<Invoice>> purchase_list_invoices(const InputFile& source);
 static_assert(is_file_reader(purchase_list_invoices));
 
@@ -20,7 +20,8 @@ static_assert(is_file_reader(purchase_list_invoices));
 InvoiceRules purchase_list_rules(const QString& contractors, const Account& cost, const Account& vat);
 
 /// The sales invoices of the lines, in file order, each customer's account `prefix` + "-" + its id in six digits. A
-/// line whose net is 0 (the header among them) is no invoice; an id that is no number of 0 to 999999 is refused.
+/// line whose net is 0 or empty is no invoice, nor is a first line with words for its net: the header. An amount
+/// that is no number on any other line, and an id that is no number of 0 to 999999, are refused.
 Read<std::vector<Invoice>> sales_list_invoices(const InputFile& source, const QString& prefix);
 static_assert(is_file_reader(sales_list_invoices));
 

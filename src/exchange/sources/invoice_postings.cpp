@@ -235,6 +235,12 @@ Amount amount_in_text(QString text)
     return number ? Amount(*number) : Amount();
 }
 
+std::optional<Amount> field_amount(const QString& text)
+{
+    const auto number = parse_field_amount(text, Amount::places);
+    return number ? std::optional(Amount(*number)) : std::nullopt;
+}
+
 namespace {
 
 QString undated_count(const SourcePostings& made)

@@ -172,6 +172,10 @@ Result<SourcePostings> convert_invoices(Book& book, const std::vector<Invoice>& 
 /// ("1.234,56", "1,234.56"), else a comma or a point; 0 for a text that is no number.
 Amount amount_in_text(QString text);
 
+/// An amount in a field of a list, as `parse_field_amount` reads it: an empty field 0, nothing for a text that is no
+/// amount.
+std::optional<Amount> field_amount(const QString& text);
+
 /// The closing message of a run that wrote its files: the usual words, what was written and the invoices left out.
 QString postings_made(const SourcePostings& made);
 /// Why a run made no file: nothing in the source had a valid date, with the count of those left out.

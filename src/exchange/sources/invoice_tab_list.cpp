@@ -7,7 +7,10 @@
 #include "shell/tables/registers.h"
 #include "vat/entries.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace qal {
 namespace {
@@ -37,7 +40,11 @@ struct Columns {
     QStringList cells;
 
     QString text(TabColumn column) const { return cells.value(column - 1); }
-    Amount amount(TabColumn column) const { return amount_in_text(text(column)); }
+};
+
+constexpr std::pair<TabColumn, const char*> amount_columns[] = {
+    {brutto, "brutto"},    {netto_22, "netto 22%"}, {vat_22, "VAT 22%"}, {netto_23, "netto 23%"}, {vat_23, "VAT 23%"},
+    {netto_0, "netto 0%"}, {netto_ue, "netto UE"},  {vat_ue, "VAT UE"},  {netto_5, "netto 5%"},   {vat_5, "VAT 5%"},
 };
 
 } // namespace
@@ -49,24 +56,38 @@ Read<std::vector<Invoice>> tab_list_invoices(const InputFile& source)
         QString text = decode(line.bytes, CodePage::windows_1250);
         text.remove(u'"').remove(u'\'');
         const Columns row{text.split(u'\t')};
-        const Amount gross = row.amount(brutto);
         const Date date = Date::parse(row.text(data).trimmed());
-        if (gross.is_zero() || (date.is_empty() && row.text(dokument).trimmed().isEmpty()))
+        // A line without a date or a document is a total or an empty line, and one without a date that has words for
+        // its gross is the header or a title.
+        if (date.is_empty() && (row.text(dokument).trimmed().isEmpty() ||
+                                std::ranges::none_of(row.text(brutto), [](QChar c) { return c.isDigit(); })))
+            continue;
+        std::map<TabColumn, Amount> amounts;
+        for (const auto& [column, name] : amount_columns) {
+            const auto amount = field_amount(row.text(column));
+            if (!amount)
+                return Unreadable::at(source, FilePart::line, line.number,
+                                      QString("kwota %1 \"%2\" nie jest liczbą").arg(name, row.text(column).trimmed()));
+            amounts[column] = *amount;
+        }
+        const auto amount = [&amounts](TabColumn column) { return amounts[column]; };
+        const Amount gross = amount(brutto);
+        if (gross.is_zero())
             continue;
         Invoice invoice{.dokument = fit(row.text(dokument).trimmed(), 20),
                         .data = date,
-                        .netto_23 = row.amount(netto_22) + row.amount(netto_23),
-                        .vat_23 = row.amount(vat_22) + row.amount(vat_23),
+                        .netto_23 = amount(netto_22) + amount(netto_23),
+                        .vat_23 = amount(vat_22) + amount(vat_23),
                         .brutto = gross};
         // The 5 % columns count as well, or an invoice with amounts there would not balance.
-        invoice.netto_5 = row.amount(netto_5);
-        invoice.vat_5 = row.amount(vat_5);
-        if (!row.amount(vat_ue).is_zero()) {
-            invoice.netto_5 += row.amount(netto_ue);
-            invoice.vat_5 += row.amount(vat_ue);
-            invoice.netto_0 = row.amount(netto_0);
+        invoice.netto_5 = amount(netto_5);
+        invoice.vat_5 = amount(vat_5);
+        if (!amount(vat_ue).is_zero()) {
+            invoice.netto_5 += amount(netto_ue);
+            invoice.vat_5 += amount(vat_ue);
+            invoice.netto_0 = amount(netto_0);
         } else {
-            invoice.netto_0 = row.amount(netto_0) + row.amount(netto_ue);
+            invoice.netto_0 = amount(netto_0) + amount(netto_ue);
         }
         const QString name = fit(row.text(nazwa), 100);
         invoice.contractor = {.opis = name.left(30),

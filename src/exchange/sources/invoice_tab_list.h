@@ -9,8 +9,9 @@
 
 namespace qal {
 
-/// The invoices of the lines. A line without a date or a gross is a title, a total or an empty line; one with a
-/// number and a gross but no valid date is an invoice without a date.
+/// The invoices of the lines. A line whose gross is 0 or empty is no invoice, nor is one without a date that lacks a
+/// number or has words for its gross: a title, the header, a total or an empty line. One with a number and a gross
+/// but no valid date is an invoice without a date. Any other amount that is no number refuses the file at its line.
 Read<std::vector<Invoice>> tab_list_invoices(const InputFile& source);
 static_assert(is_file_reader(tab_list_invoices));
 

@@ -154,6 +154,18 @@ std::optional<Number> parse_written_amount(QString text, int decimals)
     return parse_number(text, decimals);
 }
 
+std::optional<Number> parse_field_amount(QString text, int decimals)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return Number{0, decimals};
+    if (text.endsWith(u"zł"))
+        text = text.chopped(2).trimmed();
+    if (text.endsWith(u'-') && !text.startsWith(u'-'))
+        text = u'-' + text.chopped(1).trimmed();
+    return parse_written_amount(text, decimals);
+}
+
 Number round_double(double value, int decimals)
 {
     if (!std::isfinite(value))

@@ -32,6 +32,10 @@ std::optional<Number> parse_number(QStringView text, int decimals);
 /// An amount as other programs write it: blanks dropped and, with both separators, the last one the decimal one
 /// ("1.234,56", "1,234.56"), else a comma or a point; nothing when it is no number that fits.
 std::optional<Number> parse_written_amount(QString text, int decimals);
+/// An amount in a field of another program's file: as `parse_written_amount` reads it, with a "zł" after it and a
+/// minus after it ("12,50-") allowed; an empty field is 0, since such files leave blanks. Nothing for any other text,
+/// which the reader refuses rather than book a wrong sum.
+std::optional<Number> parse_field_amount(QString text, int decimals);
 /// The nearest number with these decimals. Throws when `value` is not finite or too large.
 Number round_double(double value, int decimals);
 

@@ -158,11 +158,11 @@ TEST(Mt940, RefusesAFileWithoutTheMarkThatBeginsAStatementNamingTheFileAndTheMar
     }
 }
 
-TEST(PostingLists, ReadAmountsWithEitherSeparatorForTheDecimals)
+TEST(PostingLists, ReadAmountsWithEitherSeparatorForTheDecimalsAndNoOtherText)
 {
     const struct {
         const char* text;
-        Amount kwota;
+        std::optional<Amount> kwota;
     } cases[] = {
         {"1234,56", 1234.56_zl},
         {"1 234,56", 1234.56_zl},
@@ -170,13 +170,45 @@ TEST(PostingLists, ReadAmountsWithEitherSeparatorForTheDecimals)
         {"1,234.56", 1234.56_zl},
         {"1.234.567,89", 1234567.89_zl},
         {"-12,50 zł", -12.50_zl},
-        {"12,5,6", 12.50_zl},
+        {"12,50-", -12.50_zl},
         {"1.5", 1.50_zl},
-        {"abc", 0_zl},
         {"", 0_zl},
+        {"12,5,6", std::nullopt},
+        {"12x", std::nullopt},
+        {"abc", std::nullopt},
+        {"zł", std::nullopt},
     };
     for (const auto& expected : cases)
         EXPECT_EQ(list_amount(QString(expected.text)), expected.kwota) << expected.text;
+}
+
+TEST(PostingLists, RefuseARowWhoseAmountOrNumberIsNoNumberNamingTheRow)
+{
+    // Above it a heading, an empty row and a row of words without accounts, which are all left out.
+    const QByteArray above = "Rejestr\t\tArkusz\tLp\tKnt.WN\tKnt.MA\tKwota\n\nR1\t\tMarzec\t\t\t\tRazem\n";
+    const struct {
+        QByteArray row;
+        QString refusal;
+    } cases[] = {
+        {"R1\t\tM\t1\t201\t130\t12,50 zł", {}},
+        {"R1\t\tM\t\t201\t130\t12,50", {}},
+        {"R1\t\tM\t1\t201\t130\t", {}},
+        {"R1\t\tM\t1\t201\t130\t12x", "kwota \"12x\" nie jest liczbą"},
+        {"R1\t\tM\t1\t201\t130\tabc", "kwota \"abc\" nie jest liczbą"},
+        {"R1\t\tM\t1\t201\t130\t12,5,6", "kwota \"12,5,6\" nie jest liczbą"},
+        {"R1\t\tM\t1a\t201\t130\t12,50", "liczba porządkowa \"1a\" nie jest liczbą całkowitą"},
+    };
+    for (const auto& [row, refusal] : cases) {
+        const auto lines =
+            read_tab_list({"lista.txt", above + encode(QString::fromUtf8(row), CodePage::windows_1250)}, {});
+        if (refusal.isEmpty()) {
+            ASSERT_TRUE(lines) << row.constData();
+            EXPECT_EQ(lines->size(), row.endsWith('\t') ? 0u : 1u) << row.constData();
+            continue;
+        }
+        ASSERT_FALSE(lines) << row.constData();
+        EXPECT_EQ(lines.refusal().text(), "Błąd w wierszu 4: " + refusal + ".\nlista.txt");
+    }
 }
 
 TEST(PostingLists, FillOutShortAccounts)

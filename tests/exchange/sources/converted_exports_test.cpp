@@ -20,13 +20,18 @@ QByteArray answer_line(const QString& netto, const QString& vat, const QString& 
 TEST(ConvertedAnswer, RefusesAnAmountThatIsNoNumberOrALineCutBeforeItsAmountsNamingTheLine)
 {
     const QByteArray good = answer_line("100.00", "23.00", "123.00");
-    // An empty amount is 0 and an empty rate may be cut off; an amount read in part would post a wrong sum.
+    // An empty amount is 0, an empty rate may be cut off and one of letters is kept as 0; an amount or rate read in
+    // part would post a wrong sum or description.
     const struct {
         QByteArray line;
         QString refusal;
     } cases[] = {
         {answer_line("1 000,50", "", "1000.50"), {}},
         {answer_line("100.00", "23.00", "123.00", "").trimmed(), {}},
+        {answer_line("100.00", "23.00", "123.00", "zw"), {}},
+        {answer_line("100.00", "23.00", "123.00", "np"), {}},
+        {answer_line("100.00", "23.00", "123.00", "2x"), "stawka VAT \"2x\" nie jest liczbą"},
+        {answer_line("100.00", "23.00", "123.00", "-5"), "stawka VAT \"-5\" nie jest liczbą"},
         {answer_line("100.00", "23,00x", "123.00"), "kwota vat \"23,00x\" nie jest liczbą"},
         {answer_line("100.00", "23.00", "12 3.0.0"), "kwota brutto \"12 3.0.0\" nie jest liczbą"},
         {answer_line("sto", "23.00", "123.00"), "kwota netto \"sto\" nie jest liczbą"},

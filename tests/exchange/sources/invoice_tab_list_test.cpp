@@ -1,6 +1,7 @@
 #include "source_samples.h"
 
 #include "exchange/sources/invoice_tab_list.h"
+#include "platform/values/code_page.h"
 #include "shell/contractor_cards.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/registers.h"
@@ -47,6 +48,43 @@ TEST(InvoiceTabList, ReadsEveryRateOfAnInvoiceAndDropsTheQuotes)
     EXPECT_EQ(read->at(0).brutto, 1212_zl);
     EXPECT_EQ(read->at(0).contractor.nazwa[1], QString(50, u'X'));
     EXPECT_TRUE(read->at(1).data.is_empty());
+}
+
+TEST(InvoiceTabList, RefusesAnAmountThatIsNoNumberNamingTheLineAndColumn)
+{
+    // Above it the header and a title, which are left out; the gross is the eleventh column, the 23 % net the 16th.
+    const auto line = [](const QString& gross, const QString& net) {
+        return "\t2025-03-12\tFV 9\tA\t\t\t\t\t\t\t" + gross + "\t\t\t\t\t" + net + "\r\n";
+    };
+    const QString above = "data_sp\tdata\tdokument\tnazwa\t\t\t\t\t\t\tbrutto\r\nFaktury\r\n";
+    const struct {
+        QString line;
+        std::optional<Amount> gross; ///< none for no invoice
+        QString refusal;
+    } cases[] = {
+        {line("1 212,00 zł", "1212"), 1212_zl, {}},
+        {line("12,00-", ""), -12_zl, {}},
+        {line("", "100"), std::nullopt, {}},
+        {line("0,00", ""), std::nullopt, {}},
+        {line("12x", ""), std::nullopt, "kwota brutto \"12x\" nie jest liczbą"},
+        {line("brak", ""), std::nullopt, "kwota brutto \"brak\" nie jest liczbą"},
+        {line("123,00", "1,0,0"), std::nullopt, "kwota netto 23% \"1,0,0\" nie jest liczbą"},
+    };
+    for (const auto& written : cases) {
+        const auto invoices = tab_list_invoices({"lista.txt", encode(above + written.line, CodePage::windows_1250)});
+        if (!written.refusal.isEmpty()) {
+            ASSERT_FALSE(invoices) << written.line.toStdString();
+            EXPECT_EQ(invoices.refusal().text(), "Błąd w wierszu 3: " + written.refusal + ".\nlista.txt");
+            continue;
+        }
+        ASSERT_TRUE(invoices) << written.line.toStdString();
+        if (!written.gross) {
+            EXPECT_TRUE(invoices->empty()) << written.line.toStdString();
+        } else {
+            ASSERT_EQ(invoices->size(), 1u) << written.line.toStdString();
+            EXPECT_EQ(invoices->front().brutto, *written.gross) << written.line.toStdString();
+        }
+    }
 }
 
 class InvoiceTabListRegister : public BookTest {};
