@@ -133,11 +133,16 @@ Read<DocumentTexts> read_document_texts(const InputFile& documents, const InputF
         if (!document)
             return Unreadable::at(documents, FilePart::line, line.number,
                                   "wiersz dekretu stoi przed pierwszym wierszem dokumentu (DOK)");
+        const QString written = fit(row.value(ekw), 20);
+        const auto amount = field_amount(written);
+        if (!amount)
+            return Unreadable::at(documents, FilePart::line, line.number,
+                                  QString("kwota \"%1\" nie jest liczbą").arg(written.trimmed()));
         const QString role = fit(row.value(edat), 10).trimmed();
         TextLine posting{.sale = document->sale,
                          .dokument = document->number,
                          .data = document->date,
-                         .kwota = amount_in_text(fit(row.value(ekw), 20)),
+                         .kwota = *amount,
                          .strona = Side(fit(row.value(estn), 10).left(2)),
                          .kod = document->code};
         if (document->sale && role == u"1")

@@ -34,7 +34,8 @@ struct DocumentTexts {
 
 /// The documents and contractors of the two files. A line before the first document row is refused. The row kinds
 /// are capitals, as the exporting program writes them: one of ours in small letters is refused, and a row of any
-/// other kind is passed over.
+/// other kind is passed over. A line's amount that is there but no number refuses the file at its line; an empty one
+/// is 0.
 Read<DocumentTexts> read_document_texts(const InputFile& documents, const InputFile& contractors);
 static_assert(is_file_reader(read_document_texts));
 

@@ -57,16 +57,21 @@ QString value_of(const XmlValues& values, const QString& name, int width)
     return found == values.end() ? QString() : found->second.left(width);
 }
 
-Invoice invoice_of(const XmlRecord& read)
+/// The invoice of the record; an item's net that is there but no number refuses the file at the invoice's line.
+Read<Invoice> invoice_of(const InputFile& source, const XmlRecord& read)
 {
     const auto value = [&read](const QString& name, int width) { return value_of(read.values, name, width); };
     ByRate net;
     for (const auto& item : read.items) {
         const auto rate = item.find("STAWKA_VAT");
-        const auto amount = item.find("NETTO");
+        const QString written = value_of(item, "NETTO", 50);
+        const auto amount = field_amount(written);
+        if (!amount)
+            return Unreadable::at(source, FilePart::line, read.line,
+                                  QString("kwota NETTO \"%1\" nie jest liczbą").arg(written.trimmed()));
         bool number = false;
         const int percent = rate == item.end() ? 0 : rate->second.trimmed().toInt(&number);
-        net.at(number ? percent : 0) += amount == item.end() ? Amount() : amount_in_text(amount->second);
+        net.at(number ? percent : 0) += *amount;
     }
     Invoice invoice{.dokument = value("NUMER", 20).trimmed(),
                     .data = Date::parse(value("DATA_WYSTAWIENIA", 10).trimmed()),
@@ -89,16 +94,20 @@ Invoice invoice_of(const XmlRecord& read)
 
 } // namespace
 
-std::vector<Invoice> exported_sheet_invoices(const std::vector<SheetRow>& invoices, const std::vector<SheetRow>& items,
-                                             const InvoicePeriod& period)
+Read<std::vector<Invoice>> exported_sheet_invoices(const std::vector<SheetRow>& invoices,
+                                                   const std::vector<SheetRow>& items, const InvoicePeriod& period,
+                                                   const QString& items_path)
 {
     // The items' gross by invoice and rate, gathered once rather than sought for every invoice.
     std::map<double, ByRate> gross;
-    for (const SheetRow& item : items) {
+    for (size_t at = 0; at < items.size(); ++at) {
+        const SheetRow& item = items[at];
         if (item.empty() || !item[0].number)
             continue;
-        gross[*item[0].number].at(rate_in_name(cell_text(item, column("B"))).value_or(-1)) +=
-            cell_amount(item, column("D"));
+        const auto amount = sheet_amount({items_path, {}}, item, qint64(at) + 1, column("D"));
+        if (!amount)
+            return amount.refusal();
+        gross[*item[0].number].at(rate_in_name(cell_text(item, column("B"))).value_or(-1)) += *amount;
     }
 
     std::vector<Invoice> taken;
@@ -145,7 +154,7 @@ Read<std::vector<Invoice>> read_exported_sheets(const QString& folder, const Inv
     const auto items = read_source_workbook(items_path);
     if (!items)
         return items.refusal();
-    return exported_sheet_invoices(*invoices, *items, period);
+    return exported_sheet_invoices(*invoices, *items, period, items_path);
 }
 
 Read<std::vector<Invoice>> read_exported_xml(const InputFile& source, const InvoicePeriod& period)
@@ -158,9 +167,11 @@ Read<std::vector<Invoice>> read_exported_xml(const InputFile& source, const Invo
                               QString("Plik: %1 nie zawiera żadnej faktury...").arg(source.path));
     std::vector<Invoice> taken;
     for (const XmlRecord& record : *records) {
-        Invoice invoice = invoice_of(record);
-        if (invoice.data.is_empty() || period.holds(invoice.data))
-            taken.push_back(std::move(invoice));
+        auto invoice = invoice_of(source, record);
+        if (!invoice)
+            return invoice.refusal();
+        if (invoice->data.is_empty() || period.holds(invoice->data))
+            taken.push_back(std::move(*invoice));
     }
     return taken;
 }

@@ -229,12 +229,6 @@ Result<SourcePostings> convert_invoices(Book& book, const std::vector<Invoice>& 
     return post_and_write(book, folder, form, [&] { return invoice_postings(book, invoices, rules); });
 }
 
-Amount amount_in_text(QString text)
-{
-    const auto number = parse_written_amount(std::move(text), 2);
-    return number ? Amount(*number) : Amount();
-}
-
 std::optional<Amount> field_amount(const QString& text)
 {
     const auto number = parse_field_amount(text, Amount::places);

@@ -168,10 +168,6 @@ Result<SourcePostings> post_and_write(Book& book, const QString& folder, const S
 Result<SourcePostings> convert_invoices(Book& book, const std::vector<Invoice>& invoices, const InvoiceRules& rules,
                                         const QString& folder, const SourceFileForm& form);
 
-/// An amount that a source writes as text: blanks dropped and, with both separators, the last one the decimal one
-/// ("1.234,56", "1,234.56"), else a comma or a point; 0 for a text that is no number.
-Amount amount_in_text(QString text);
-
 /// An amount in a field of a list, as `parse_field_amount` reads it: an empty field 0, nothing for a text that is no
 /// amount.
 std::optional<Amount> field_amount(const QString& text);

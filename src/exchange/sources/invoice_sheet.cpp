@@ -2,6 +2,8 @@
 
 #include "platform/values/text.h"
 
+#include <map>
+
 namespace qal {
 namespace {
 
@@ -33,19 +35,27 @@ Read<std::vector<Invoice>> invoice_sheet_invoices(const QString& path, const std
         if (at + 1 == rows.size())
             return Unreadable::at(source, FilePart::line, qint64(at) + 1, "faktura nie ma pod sobą wiersza kwot");
         const SheetRow& amounts = rows[++at];
+        std::map<int, Amount> read;
+        for (const char* letters : {"B", "F", "R", "W", "AD", "AF", "AM", "AO", "AQ"}) {
+            const auto amount = sheet_amount(source, amounts, qint64(at) + 1, column(letters));
+            if (!amount)
+                return amount.refusal();
+            read[column(letters)] = *amount;
+        }
+        const auto amount = [&read](const char* letters) { return read[column(letters)]; };
         invoices.push_back({
             .dokument = fit(cell_text(header, column("C")).trimmed(), 20),
             .data = cell_date(header, column("H")),
-            .netto_23 = cell_amount(amounts, column("B")),
-            .vat_23 = cell_amount(amounts, column("F")),
-            .netto_8 = cell_amount(amounts, column("R")),
-            .vat_8 = cell_amount(amounts, column("W")),
+            .netto_23 = amount("B"),
+            .vat_23 = amount("F"),
+            .netto_8 = amount("R"),
+            .vat_8 = amount("W"),
             // The 5 % and 0 % columns and the exempt one belong to the revenue and VAT too, or the invoice
             // would not balance.
-            .netto_5 = cell_amount(amounts, column("AD")),
-            .vat_5 = cell_amount(amounts, column("AF")),
-            .netto_0 = cell_amount(amounts, column("AM")) + cell_amount(amounts, column("AO")),
-            .brutto = cell_amount(amounts, column("AQ")),
+            .netto_5 = amount("AD"),
+            .vat_5 = amount("AF"),
+            .netto_0 = amount("AM") + amount("AO"),
+            .brutto = amount("AQ"),
             .contractor = contractor_of(fit(cell_text(header, column("O")), 100)),
         });
     }

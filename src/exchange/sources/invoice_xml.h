@@ -9,8 +9,8 @@
 namespace qal {
 
 /// The invoices of the file, read as real XML in its declared encoding, in file order. Element names are taken
-/// without their namespace prefix. Refused when malformed, when it names an entity that it does not define, or when
-/// it holds no invoice at all.
+/// without their namespace prefix. Refused when malformed, when it names an entity that it does not define, when it
+/// holds no invoice at all, or at an invoice's line when one of its amounts is there but no number.
 Read<std::vector<Invoice>> xml_invoices(const InputFile& source);
 static_assert(is_file_reader(xml_invoices));
 

@@ -23,18 +23,30 @@ double cell_number(const SheetRow& row, int column)
     return *row[column].number;
 }
 
-Amount cell_amount(const SheetRow& row, int column)
+std::optional<Amount> cell_amount(const SheetRow& row, int column)
 {
     if (column >= int(row.size()))
-        return {};
+        return Amount();
     const SheetCell& cell = row[column];
     if (cell.number) {
         // Beyond what any amount field holds is a damaged cell, not money.
         if (!std::isfinite(*cell.number) || std::abs(*cell.number) >= 1e14)
-            return {};
+            return Amount();
         return Amount(round_double(*cell.number, 2));
     }
-    return amount_in_text(cell.text);
+    return field_amount(cell.text);
+}
+
+Read<Amount> sheet_amount(const InputFile& source, const SheetRow& row, qint64 row_number, int column)
+{
+    if (const auto amount = cell_amount(row, column))
+        return *amount;
+    QString letters;
+    for (int left = column + 1; left > 0; left = (left - 1) / 26)
+        letters.prepend(QChar(u'A' + (left - 1) % 26));
+    return Unreadable::at(
+        source, FilePart::line, row_number,
+        QString("kwota w kolumnie %1 \"%2\" nie jest liczbą").arg(letters, row[column].text.trimmed()));
 }
 
 Date cell_date(const SheetRow& row, int column)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/reading.h"
 #include "platform/files/workbook.h"
 #include "platform/values/date.h"
 #include "platform/values/decimal.h"
@@ -23,8 +24,11 @@ constexpr int column(const char* letters)
 
 /// The cell's text as the sheet shows it; empty beyond the row's last filled cell.
 QString cell_text(const SheetRow& row, int column);
-/// The cell's amount: a number rounded to the grosz, or a text read as one ("1 234,56"); 0 for anything else.
-Amount cell_amount(const SheetRow& row, int column);
+/// The cell's amount: a number rounded to the grosz, or a text read as `field_amount` reads it ("1 234,56"); 0 for
+/// an empty cell, or a number beyond any amount, which is a damaged cell. Nothing for a text that is no amount.
+std::optional<Amount> cell_amount(const SheetRow& row, int column);
+/// The same amount, or the file refused at the row (from 1), naming the column and the text.
+Read<Amount> sheet_amount(const InputFile& source, const SheetRow& row, qint64 row_number, int column);
 /// The cell's number, 0 when it holds none.
 double cell_number(const SheetRow& row, int column);
 /// A date cell, or a day number counted as the spreadsheet counts them (61 is 1900-03-01); empty for 0 or none.

@@ -119,8 +119,11 @@ Read<std::vector<XmlRecord>> xml_records(const InputFile& source, QStringView re
             refuse_entity(reader);
         if (token == QXmlStreamReader::DTD && declares_outside_entity(reader))
             reader.raiseError("plik odwołuje się do encji z innego pliku, której nie czytamy");
-        if (token == QXmlStreamReader::StartElement && reader.name() == record)
+        if (token == QXmlStreamReader::StartElement && reader.name() == record) {
+            const qint64 line = reader.lineNumber();
             records.push_back(read_record(reader, item));
+            records.back().line = line;
+        }
     }
     if (reader.hasError())
         return Unreadable::at(source, FilePart::line, reader.lineNumber(),

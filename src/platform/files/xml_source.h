@@ -29,6 +29,7 @@ using XmlValues = std::map<QString, QString>;
 struct XmlRecord {
     XmlValues values;
     std::vector<XmlValues> items;
+    qint64 line = 0; ///< of its start tag, from 1, for a reader to name where a value is wrong
 };
 
 /// The elements named `record` of the file, wherever they stand, in file order; an element named `item` within one

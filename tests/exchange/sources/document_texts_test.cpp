@@ -33,6 +33,31 @@ TEST(DocumentTexts, RefuseRowKindsInSmallLettersNamingTheLine)
     EXPECT_EQ(other->lines.size(), 1u);
 }
 
+TEST(DocumentTexts, ReadAWrittenAmountAndRefuseOneThatIsNoNumberNamingTheLine)
+{
+    const struct {
+        QByteArray amount;
+        std::optional<Amount> read; ///< none when refused
+    } cases[] = {
+        {"1 230,50", 1230.50_zl}, {"12,50 zł", 12.50_zl}, {"12,50-", -12.50_zl}, {"", 0_zl},
+        {"12,5x", std::nullopt},  {"brak", std::nullopt},
+    };
+    for (const auto& written : cases) {
+        const auto read = read_document_texts(
+            {"e_dokum.txt", "DOK;S;0;FS 1;;2025.03.14;;;1,00;7;;\r\nZAP;WN;" + written.amount + ";200;;1;;;;;;\r\n"},
+            contractors);
+        if (!written.read) {
+            ASSERT_FALSE(read) << written.amount.data();
+            EXPECT_EQ(read.refusal().text(),
+                      "Błąd w wierszu 2: kwota \"" + QString(written.amount) + "\" nie jest liczbą.\ne_dokum.txt");
+            continue;
+        }
+        ASSERT_TRUE(read) << written.amount.data();
+        ASSERT_EQ(read->lines.size(), 1u);
+        EXPECT_EQ(read->lines[0].kwota, *written.read) << written.amount.data();
+    }
+}
+
 TEST(DocumentTexts, LeaveCopiesWithCommasBetweenFieldsAndPointsOnlyInNumbers)
 {
     const QByteArray copy = converted_copy(contractors, DocumentTextFile::contractors);

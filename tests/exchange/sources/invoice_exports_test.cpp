@@ -52,6 +52,42 @@ TEST(InvoiceExports, SumTheItemsOfEachSheetInvoiceByTheRateInTheirNames)
     EXPECT_EQ(buyer.nip, "526-000-12-46");
 }
 
+TEST(InvoiceExports, ReadAnItemsNetWrittenAsTextAndRefuseOneThatIsNoNumberAtItsPlace)
+{
+    const struct {
+        QString net;
+        std::optional<Amount> read; ///< none when refused
+    } cases[] = {
+        {"1 230,50", 1230.50_zl}, {"12,50 zł", 12.50_zl}, {"12,50-", -12.50_zl}, {"", 0_zl},
+        {"12,5x", std::nullopt},  {"sto", std::nullopt},
+    };
+    for (const auto& written : cases) {
+        const QByteArray file = "<dane>\n<REJESTR_SPRZEDAZY_VAT><DATA_WYSTAWIENIA>2025-03-05</DATA_WYSTAWIENIA>"
+                                "<POZYCJA><STAWKA_VAT>0</STAWKA_VAT><NETTO>" +
+                                written.net.toUtf8() + "</NETTO></POZYCJA></REJESTR_SPRZEDAZY_VAT></dane>";
+        const auto from_xml = read_exported_xml(xml(file), march);
+        // The same text as an item's gross in the items' sheet.
+        const std::vector<SheetRow> invoices{{{"", 1.0}, {"FV 1"}, {}, {"2025-03-05"}}};
+        const std::vector<SheetRow> items{{{"", 1.0}, {"towar 0%"}, {}, {written.net}}};
+        const auto from_sheets = exported_sheet_invoices(invoices, items, march, "sprzedaz.xls");
+        if (!written.read) {
+            ASSERT_FALSE(from_xml) << written.net.toStdString();
+            EXPECT_EQ(from_xml.refusal().text(),
+                      "Błąd w wierszu 2: kwota NETTO \"" + written.net + "\" nie jest liczbą.\nfaktury.xml");
+            ASSERT_FALSE(from_sheets) << written.net.toStdString();
+            EXPECT_EQ(from_sheets.refusal().text(),
+                      "Błąd w wierszu 1: kwota w kolumnie D \"" + written.net + "\" nie jest liczbą.\nsprzedaz.xls");
+            continue;
+        }
+        ASSERT_TRUE(from_xml) << written.net.toStdString();
+        ASSERT_EQ(from_xml->size(), 1u);
+        EXPECT_EQ(from_xml->front().netto_0, *written.read) << written.net.toStdString();
+        ASSERT_TRUE(from_sheets) << written.net.toStdString();
+        ASSERT_EQ(from_sheets->size(), 1u);
+        EXPECT_EQ(from_sheets->front().netto_0, *written.read) << written.net.toStdString();
+    }
+}
+
 TEST(InvoiceExports, RefuseSheetsWithoutTheirItems)
 {
     const auto refused = read_exported_sheets(source_sample(""), march);

@@ -68,6 +68,32 @@ TEST(InvoiceSheet, RefusesAHeaderWithoutAmountsAndAFileThatIsNoWorkbook)
     EXPECT_EQ(refused.refusal().refusal().title, "Nic z tego...");
 }
 
+TEST(InvoiceSheet, ReadsAnAmountInATextCellAndRefusesOneThatIsNoNumberNamingTheRowAndColumn)
+{
+    const SheetRow header{{"FV#1"}, {}, {"1/03"}};
+    const struct {
+        SheetCell gross;
+        std::optional<Amount> read; ///< none when refused
+    } cases[] = {
+        {{"", 123.0}, 123_zl}, {{"1 234,56 zł"}, 1234.56_zl}, {{"12,50-"}, -12.50_zl},
+        {{""}, 0_zl},          {{"12,5x"}, std::nullopt},     {{"brak"}, std::nullopt},
+    };
+    for (const auto& written : cases) {
+        SheetRow amounts(column("AQ") + 1);
+        amounts[column("AQ")] = written.gross;
+        const auto invoices = invoice_sheet_invoices("faktury.xls", {header, amounts});
+        if (!written.read) {
+            ASSERT_FALSE(invoices) << written.gross.text.toStdString();
+            EXPECT_EQ(invoices.refusal().text(), "Błąd w wierszu 2: kwota w kolumnie AQ \"" + written.gross.text +
+                                                     "\" nie jest liczbą.\nfaktury.xls");
+            continue;
+        }
+        ASSERT_TRUE(invoices) << written.gross.text.toStdString();
+        ASSERT_EQ(invoices->size(), 1u);
+        EXPECT_EQ(invoices->front().brutto, *written.read) << written.gross.text.toStdString();
+    }
+}
+
 TEST(InvoiceSheet, ReadsAmountsOfTextCellsWithEitherSeparator)
 {
     const auto amount = [](const QString& text) { return cell_amount({{text}}, 0); };
@@ -75,7 +101,7 @@ TEST(InvoiceSheet, ReadsAmountsOfTextCellsWithEitherSeparator)
     EXPECT_EQ(amount("1.234,56"), 1234.56_zl);
     EXPECT_EQ(amount("1,234.56"), 1234.56_zl);
     EXPECT_EQ(amount("-12,5"), -12.50_zl);
-    EXPECT_EQ(amount("brak"), 0_zl);
+    EXPECT_EQ(amount("brak"), std::nullopt);
     EXPECT_EQ(cell_amount({{"", 1e300}}, 0), 0_zl);
     EXPECT_EQ(cell_amount({{"", 2.675}}, 0), 2.68_zl);
 }

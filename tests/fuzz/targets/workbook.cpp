@@ -50,7 +50,8 @@ QAL_FUZZ_TARGET(workbook)
     // What the reader program hands over.
     (void)sheet_stream(*rows);
     (void)invoice_sheet_invoices(path, *rows);
-    (void)exported_sheet_invoices(*rows, *rows, {Date::parse(u"2025.01.01"), Date::parse(u"2025.12.31")});
+    (void)exported_sheet_invoices(*rows, *rows, {Date::parse(u"2025.01.01"), Date::parse(u"2025.12.31")},
+                                  "sprzedaz.xls");
     if (const auto name = stock_count_name("rem_20250314_w_02.xls"))
         (void)stock_count_posting(*name, *rows, {});
 }
