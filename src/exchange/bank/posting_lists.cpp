@@ -3,9 +3,10 @@
 #include "exchange/bank/matching.h"
 #include "platform/files/workbook.h"
 #include "platform/values/code_page.h"
+#include "platform/values/decimal.h"
 #include "platform/values/error.h"
 
-#include "platform/values/decimal.h"
+#include <QStringList>
 
 #include <algorithm>
 #include <limits>
