@@ -82,6 +82,24 @@ void scan(TftpDir& folder)
         notices.message(*folder.failure());
 }
 
+/// The folder and pattern of a line's third and fourth words on its server, scanned; nothing when the user gave up or
+/// the server could not be reached, with what the console answers then in `answer`.
+std::optional<TftpDir> scanned_folder(const QStringList& words, QString& answer)
+{
+    const auto server = server_of(words);
+    if (!server) {
+        answer = gave_up;
+        return std::nullopt;
+    }
+    auto folder = TftpDir::create(*server, words[2], words[3]);
+    if (!folder) {
+        answer = "brak połączenia";
+        return std::nullopt;
+    }
+    scan(*folder);
+    return folder;
+}
+
 } // namespace
 
 void add_ftp_procedures(ConsoleProcedures& procedures, const Context& context)
@@ -123,25 +141,16 @@ void add_ftp_procedures(ConsoleProcedures& procedures, const Context& context)
         return server ? logical_text(FtpCreateDir(*server, words[2], notices)) : gave_up;
     });
     procedures.add("tftpdir", [](const QString& line) {
-        const QStringList words = arguments(line, 4, 4, "serwer użytkownik folder wzorzec");
-        const auto server = server_of(words);
-        if (!server)
-            return QString(gave_up);
-        auto folder = TftpDir::create(*server, words[2], words[3]);
-        if (!folder)
-            return QString("brak połączenia");
-        scan(*folder);
-        return listing(*folder);
+        QString answer;
+        const auto folder = scanned_folder(arguments(line, 4, 4, "serwer użytkownik folder wzorzec"), answer);
+        return folder ? listing(*folder) : answer;
     });
     procedures.add("downloads", [&context](const QString& line) {
         const QStringList words = arguments(line, 6, 6, "serwer użytkownik folder wzorzec plik folder_lokalny");
-        const auto server = server_of(words);
-        if (!server)
-            return QString(gave_up);
-        auto folder = TftpDir::create(*server, words[2], words[3]);
+        QString answer;
+        auto folder = scanned_folder(words, answer);
         if (!folder)
-            return QString("brak połączenia");
-        scan(*folder);
+            return answer;
         // The name is joined to the folder as it stands, so a folder typed without its separator stays without.
         QString local = context.resolve(words[5]);
         if ((words[5].endsWith(u'\\') || words[5].endsWith(u'/')) && !local.endsWith(u'/'))
