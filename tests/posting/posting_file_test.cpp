@@ -422,6 +422,7 @@ TEST_F(PostingFiles, AFileIsKnownAgainByWhatItsPostingChangesAndByNothingElse)
         {[](auto& lines) { lines[0].z_dnia_k = "2025.03.15"_date; }, false},
         {[](auto& lines) { lines[0].data_plat = "2025.04.28"_date; }, false},
         {[](auto& lines) { lines[0].dokument = lines[1].dokument = "2"; }, false},
+        {[](auto& lines) { lines[0].data = lines[1].data = "2025.03.20"_date; }, false},
         {[](auto& lines) { lines.push_back(file_line("1", "130", "WN", 0_zl)); }, false},
     };
     int number = 0;
