@@ -1,4 +1,6 @@
 #include "platform/files/files.h"
+#include "platform/files/settings.h"
+#include "shell/settings/settlement_settings.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
 #include "support/ui/program_test.h"
@@ -120,6 +122,29 @@ TEST_F(MaintenanceWindows, ANewYearDeclinedOrLeftUnansweredLeavesNoFolderAndTheW
         EXPECT_FALSE(has_ended());
         EXPECT_FALSE(folder_exists(root_path("2026")));
     }
+}
+
+TEST_F(MaintenanceWindows, ANewYearTakesTheInterestPeriodsOfTheYearBefore)
+{
+    InterestSettings corrected;
+    corrected.periods[8].ods_do = "2023.10.04"_date;
+    corrected.periods[0] = {"2023.10.05"_date, "2099.12.31"_date, Decimal<2>::from_units(1125)};
+    corrected.ods_stp = "na rachunek 12 3456";
+    save_settings(year_path(), corrected);
+    start();
+    menu({"Narzędzia pomocnicze", "Otwarcie nowego roku księgi"});
+    click("Otwórz");
+    answer_yes("rok księgi - 2026");
+    expect_message_titled("Gotowe...");
+
+    const InterestSettings taken = load_settings<InterestSettings>(root_path("2026"));
+    for (size_t row = 0; row < taken.periods.size(); ++row) {
+        const auto& [from, to, rate] = taken.periods[row];
+        EXPECT_EQ(std::tie(from, to, rate),
+                  std::tie(corrected.periods[row].ods_od, corrected.periods[row].ods_do, corrected.periods[row].ods_pr))
+            << row;
+    }
+    EXPECT_EQ(taken.ods_stp, InterestSettings().ods_stp);
 }
 
 TEST_F(MaintenanceWindows, TheConsoleOpensOnlyForItsUserAndClosesTheBook)
