@@ -10,6 +10,9 @@
 namespace qal::de_rar_eru {
 namespace {
 
+/// One taxpayer's record is a page of JSON, even with a long list of bank accounts.
+constexpr qint64 answer_limit = 8 * 1024 * 1024;
+
 /// A line break from the service would shift the name lines of the answer.
 QString line_of(const QJsonValue& value)
 {
@@ -42,7 +45,8 @@ Result<Taxpayer> find_taxpayer(const QString& service, const QString& nip, Date 
         return Refusal{"Nieprawidłowy NIP (wymagane 10 cyfr): " + nip.simplified()};
 
     const QString root = service.endsWith(u'/') ? service : service + u'/';
-    const HttpReply reply = http_get(QUrl(root + "api/search/nip/" + digits + "?date=" + day.iso()), time_limit, log);
+    const HttpReply reply =
+        http_get(QUrl(root + "api/search/nip/" + digits + "?date=" + day.iso()), time_limit, answer_limit, log);
     const QJsonDocument body = QJsonDocument::fromJson(reply.body);
     if (!reply.ok()) {
         const QString explanation = line_of(body["message"]);
