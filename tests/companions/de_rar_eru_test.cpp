@@ -53,6 +53,22 @@ TEST_F(DeRarEru, AnswersWithTheCardLinesFirst)
     EXPECT_EQ(server.asked(), "/api/search/nip/1234563218?date=2025-03-14");
 }
 
+TEST_F(DeRarEru, DropsTheControlCharactersOfTheServersTexts)
+{
+    QByteArray hostile = known_firm;
+    hostile.replace("SPÓŁKA", R"(SP\u0000ÓŁ\u001bKA\u007f)").replace("GDAŃSK", R"(GDA\u0007ŃSK)");
+    hostile.replace("Czynny", R"(Czyn\u0000ny)");
+    LoopbackServer server(200, hostile);
+    const QStringList lines = ask(server.address(), "1234563218");
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(lines.first(8),
+              QStringList({"ŻURAW SPÓŁKA JAWNA", "", "80-827 GDAŃSK", "DŁUGA 5/7", "", "NIP: 1234563218",
+                           "REGON: 123456785", "Status VAT na dzień 2025.03.14: Czynny"}));
+    const QByteArray file = read_file(folder.filePath("dysk/temp_qv/qv_nip.txt"));
+    EXPECT_FALSE(std::ranges::any_of(
+        file, [](char byte) { return (byte != '\r' && byte != '\n' && uchar(byte) < 32) || byte == 127; }));
+}
+
 TEST_F(DeRarEru, AFailureIsOneLineWhichFillsNoCard)
 {
     const struct {

@@ -13,10 +13,13 @@ namespace {
 /// One taxpayer's record is a page of JSON, even with a long list of bank accounts.
 constexpr qint64 answer_limit = 8 * 1024 * 1024;
 
-/// A line break from the service would shift the name lines of the answer.
+/// A line break from the service would shift the name lines of the answer, so it becomes a space; any other control
+/// character, a NUL say, means nothing in a name or an address and is dropped, so that none reaches the answer file.
 QString line_of(const QJsonValue& value)
 {
-    return value.toString().simplified();
+    QString line = value.toString().simplified();
+    line.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
+    return line;
 }
 
 Taxpayer taxpayer_from(const QJsonValue& subject)
