@@ -63,9 +63,9 @@ std::optional<Refusal> check_correction(const Book& book, const EntryKey& stored
     return check_balance(entry.amounts);
 }
 
-/// The number of a new entry within its register's month. A month's close numbers its entries, and a month once
-/// closed stays closed, so an entry added to it later takes the month's next number at once; one of an open month
-/// waits for the close and gets 0 meanwhile.
+/// The number of a new entry within its register's month. The months before the book's active month have been
+/// closed, and their close, which numbered their entries, will not come again: an entry added to one of them takes
+/// the month's next number at once. One of an open month waits for its close and gets 0 meanwhile.
 template <class Row>
 int number_in_month(const Book& book, const EntryTable<Row>& table, const VatEntry& entry)
 {
