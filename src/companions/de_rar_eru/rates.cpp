@@ -18,6 +18,9 @@ constexpr int days_per_query = 93;
 /// The width of a name in the answer.
 constexpr int name_width = 20;
 
+/// The tables of 93 days, some forty currencies each, are a page or two of JSON.
+constexpr qint64 answer_limit = 8 * 1024 * 1024;
+
 /// A range without a table, such as a weekend, is answered with 404.
 constexpr int no_table = 404;
 
@@ -40,7 +43,7 @@ Result<QStringList> tables_of(const QString& root, QChar kind, Date from, Date t
 {
     const HttpReply reply =
         http_get(QUrl(root + "api/exchangerates/tables/" + kind + '/' + from.iso() + '/' + to.iso() + "/?format=json"),
-                 limit, log);
+                 limit, answer_limit, log);
     if (reply.status == no_table)
         return QStringList();
     if (!reply.ok())
