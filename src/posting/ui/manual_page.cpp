@@ -277,7 +277,7 @@ void ManualPage::edit_clipboard()
 
 void ManualPage::transfer_balances()
 {
-    if (const std::vector<Dokum> added = pks_aut(work_.book, work_.general); !added.empty()) {
+    if (const std::vector<Dokum> added = pks_aut(work_.book, work_.fiscal_year, work_.general); !added.empty()) {
         append(added);
         ui::play_sound(sound_file(work_.book.folder(), clipboard_sound));
     }

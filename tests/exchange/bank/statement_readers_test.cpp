@@ -397,10 +397,11 @@ TEST(PostingLists, NameTheWorkbookThatCannotBeRead)
 
 TEST(PostingLists, RefuseAWorkbookThatClaimsMoreRowsThanItsFormatHolds)
 {
-    // Spoilt by the stress run: the sheet claims 234,881,536 rows, which were once all made and walked.
+    // Spoilt by the stress run: the sheet claims 234,881,536 rows, which were once all made and walked. The bytes that
+    // make the claim also break its records off, which refuses it first.
     const auto lines = read_sheet_list(test_sample("exchange/samples/lista_dlugosc.xls"), BankSettings{});
     ASSERT_FALSE(lines);
-    EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr("Plik XLS ma błędny format"));
+    EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr("jest uszkodzony"));
 }
 
 } // namespace
