@@ -2,6 +2,7 @@
 #include "ledger/rebuild.h"
 #include "platform/files/files.h"
 #include "platform/system/program.h"
+#include "platform/values/error.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/journal.h"
 #include "shell/tables/registers.h"
@@ -16,6 +17,9 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+
+#include <malloc.h>
+#include <sys/resource.h>
 
 namespace qal {
 namespace {
@@ -305,6 +309,73 @@ TEST_F(QalTransfer, AnIncrementalSendingToATableThatLacksAColumnIsRefusedAsAFull
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
 }
 
+TEST_F(QalTransfer, AColumnOfAnotherTypeOrWiderThanTheBooksIsRefusedBeforeAnythingIsSized)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    const QStringList before = rows_of(client, ZAPISY);
+    struct Case {
+        const char* change;
+        const char* type;
+        const char* said;
+    };
+    for (const auto& [change, type, said] : {
+             // 4 GB a value, by the server's word; two such columns once ended the client with no word of its own.
+             Case{"MODIFY opis LONGTEXT NOT NULL, MODIFY dokument LONGTEXT NOT NULL", "I",
+                  "ma kolumnę dokument innego typu niż księga: longtext zamiast varchar(30)"},
+             Case{"MODIFY opis VARCHAR(500) NOT NULL", "E", "ma kolumnę opis innego typu niż księga: varchar(500)"},
+             Case{"MODIFY kwota DECIMAL(16,4) NOT NULL", "I", "ma kolumnę kwota innego typu niż księga: decimal(16,4)"},
+             Case{"MODIFY qal_recno VARCHAR(20) NOT NULL", "I", "ma kolumnę qal_recno innego typu niż księga"},
+         }) {
+        on_server(QString("ALTER TABLE zapisy ") + change);
+        const ProgramRun refused = transfer(type == QString("I") ? client.folder() : office->folder(), type, "ALL");
+        EXPECT_EQ(refused.end, ProgramRun::End::exited) << change;
+        EXPECT_EQ(refused.exit_code, 1) << change;
+        EXPECT_THAT(QString::fromUtf8(refused.errors),
+                    HasText(QString("Tabela zapisy na serwerze bazy danych ") + said))
+            << change;
+        on_server("DROP TABLE zapisy");
+        ASSERT_TRUE(send("ALL").succeeded());
+    }
+    rusage used{};
+    ::getrusage(RUSAGE_CHILDREN, &used);
+    EXPECT_LT(used.ru_maxrss, 256 * 1024) << "kB at the most of a companion";
+    EXPECT_EQ(rows_of(Book(client.folder()), ZAPISY), before);
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "5");
+}
+
+TEST_F(QalTransfer, AValueOfTheServersThatIsNoNumberEndsTheTransferWithAMessageNamingItsColumn)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    ASSERT_TRUE(receive("ALL").succeeded());
+    const QStringList before = rows_of(client, ZAPISY);
+    struct Case {
+        const char* change;
+        const char* type;
+        const char* scope;
+        const char* said;
+    };
+    for (const auto& [change, type, scope, said] : {
+             Case{"ALTER TABLE qal_odbiory MODIFY qal_nr VARCHAR(20) NOT NULL; UPDATE qal_odbiory SET qal_nr='1x'", "I",
+                  "INC", "Tabela qal_odbiory na serwerze bazy danych ma w kolumnie qal_nr wartość „1x”"},
+             Case{"ALTER TABLE qal_bloki MODIFY wierszy BIGINT NULL; UPDATE qal_bloki SET wierszy=NULL", "E", "INC",
+                  "Tabela qal_bloki na serwerze bazy danych ma w kolumnie wierszy wartość pustą (NULL)"},
+             Case{"ALTER TABLE qal_bloki MODIFY skrot VARCHAR(40) NOT NULL; UPDATE qal_bloki SET skrot='-1'", "E",
+                  "INC", "Tabela qal_bloki na serwerze bazy danych ma w kolumnie skrot wartość „-1”"},
+             // A NULL amount once came into the book as 0,00 without a word.
+             Case{"ALTER TABLE zapisy MODIFY kwota DECIMAL(16,2) NULL; UPDATE zapisy SET kwota=NULL WHERE qal_recno=5",
+                  "I", "ALL", "Tabela zapisy na serwerze bazy danych ma w kolumnie kwota wartość pustą (NULL)"},
+         }) {
+        on_server(change);
+        const QString folder = type == QString("I") ? client.folder() : office->folder();
+        const ProgramRun refused = transfer(folder, type, scope);
+        EXPECT_EQ(refused.end, ProgramRun::End::exited) << change;
+        EXPECT_EQ(refused.exit_code, 1) << change;
+        EXPECT_THAT(QString::fromUtf8(refused.errors), HasText(said)) << change;
+    }
+    EXPECT_EQ(rows_of(Book(client.folder()), ZAPISY), before);
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
+}
+
 TEST_F(QalTransfer, TheLinkIsEncryptedWheneverTheServerOffersIt)
 {
     const MariaDbServer encrypting(MariaDbServer::Tls::offered);
@@ -397,6 +468,23 @@ TEST(QalTransferAgainstAHostileServer, ItHandsOverNoFileThatTheServerAsksFor)
         EXPECT_THAT(answers, testing::Contains("refused")) << type << " " << run.errors.toStdString();
         EXPECT_THAT(answers, testing::Not(testing::Contains("served"))) << type;
     }
+}
+
+TEST(QalTransferServer, AnInvalidPortIsRefusedWithoutLeavingItsConnectionBehind)
+{
+    const auto refused = [] {
+        try {
+            transfer::Server link("127.0.0.1:99999", "biuro", "hasło");
+        } catch (const Error& error) {
+            return error.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refused(), "Błędny numer portu serwera: 99999");
+    const size_t before = mallinfo2().uordblks;
+    for (int attempt = 0; attempt < 1000; ++attempt)
+        (void)refused();
+    EXPECT_LT(mallinfo2().uordblks, before + 64 * 1024) << "bytes left behind by a thousand refusals";
 }
 
 } // namespace

@@ -102,11 +102,12 @@ Scan scan_book(const Book& book, const AnyTable& table, const std::string& selec
 Blocks held_blocks(Server& server, const std::vector<Cell>& of_table)
 {
     Blocks held;
-    Server::Rows summary(
-        server, "SELECT blok, skrot, wierszy FROM qal_bloki WHERE qal_klient=? AND qal_rok=? AND tabela=?", of_table);
+    Server::Rows summary(server,
+                         "SELECT blok, skrot, wierszy FROM qal_bloki WHERE qal_klient=? AND qal_rok=? AND tabela=?",
+                         of_table, {number_bytes, number_bytes, number_bytes});
     while (summary.next())
-        held[std::stoll(std::string(*summary.at(0)))] = {std::stoull(std::string(*summary.at(1))),
-                                                         std::stoll(std::string(*summary.at(2)))};
+        held[number_at(summary.at(0), {"qal_bloki", "blok"})] = {unsigned_at(summary.at(1), {"qal_bloki", "skrot"}),
+                                                                 number_at(summary.at(2), {"qal_bloki", "wierszy"})};
     return held;
 }
 

@@ -18,7 +18,9 @@
 
 #include <QCoreApplication>
 
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 
 namespace qal::transfer {
@@ -79,6 +81,12 @@ int main(int argc, char** argv)
     } catch (const qal::Error& error) {
         // A library's own words stay out: the server's, which its keeper needs, are in the text already.
         std::cerr << error.text().toStdString() << '\n';
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Zabrakło pamięci na transfer. Transfer przerwano.\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "Transfer przerwano z powodu błędu programu.\nSzczegóły: " << error.what() << '\n';
         return 1;
     }
 }

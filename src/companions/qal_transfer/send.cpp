@@ -20,7 +20,8 @@ namespace {
 struct SentTable {
     const Order& order;
     Cell transfer;              ///< the transfer's number
-    std::string name;           ///< on the server
+    std::string name;           ///< on the server, quoted
+    QString plain;              ///< on the server, for messages
     std::string select;         ///< the book's rows in the columns of `column_list`, for the alias "t"
     std::vector<Cell> of_table; ///< the client, the year and the table's name, which key the server's summary
     LeftBehind left_behind;
@@ -31,6 +32,7 @@ SentTable sent_table(const Order& order, const AnyTable& table, int number)
     SentTable sent{.order = order,
                    .transfer = number_cell(number),
                    .name = server_name(table),
+                   .plain = QString::fromLatin1(table.name).toLower(),
                    .select = "SELECT " + column_list(table.row_type(), "t") + " FROM " + table.name + " t",
                    .of_table = client_year(order),
                    .left_behind = {.text = order.left_out.toStdString()}};
@@ -113,9 +115,10 @@ void send_block(const Book& book, Server& server, const SentTable& table, const 
                           "SELECT qal_recno, qal_skrot FROM " + table.name +
                               " WHERE qal_klient=? AND qal_rok=? AND qal_recno BETWEEN ? AND ? AND qal_usuniety<" +
                               std::to_string(gone_from_book),
-                          range);
+                          range, {number_bytes, number_bytes});
         while (rows.next())
-            known[std::stoll(std::string(*rows.at(0)))] = std::stoll(std::string(*rows.at(1)));
+            known[number_at(rows.at(0), {table.plain, "qal_recno"})] =
+                number_at(rows.at(1), {table.plain, "qal_skrot"});
     }
     Statement local =
         book.sql(table.select + " WHERE t.recno BETWEEN ? AND ? ORDER BY t.recno", whole(first), whole(last));
@@ -192,9 +195,12 @@ Outcome send(const Book& book, Server& server, const Order& order, const RowCoun
     if (order.everything)
         server.execute("SET SESSION unique_checks=0, foreign_key_checks=0");
     server.execute("START TRANSACTION");
-    const int number = as_number(
-        server.single("SELECT COALESCE(MAX(qal_nr),0)+1 FROM qal_transfery WHERE qal_klient=? AND qal_rok=? FOR UPDATE",
-                      client_year(order)));
+    const ServerColumn numbers{"qal_transfery", "qal_nr"};
+    const int number = transfer_number(
+        single_number(server,
+                      "SELECT COALESCE(MAX(qal_nr),0)+1 FROM qal_transfery WHERE qal_klient=? AND qal_rok=? FOR UPDATE",
+                      client_year(order), numbers),
+        numbers);
     Outcome outcome{.number = number};
     {
         const Transaction reading = book.read();
