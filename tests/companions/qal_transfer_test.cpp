@@ -376,6 +376,101 @@ TEST_F(QalTransfer, AValueOfTheServersThatIsNoNumberEndsTheTransferWithAMessageN
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
 }
 
+TEST_F(QalTransfer, AValueThatDoesNotFitIsRefusedWhateverTheServersModeAndNothingIsRecorded)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    const QString mode = server->query("SELECT @@GLOBAL.sql_mode").trimmed();
+    const auto restore =
+        qScopeGuard([&] { server->query("SET GLOBAL sql_mode='" + mode + "'; SET GLOBAL local_infile=1"); });
+    // Narrowed with the chart's descriptions in it, which the server cuts where its own mode lets it.
+    on_server("SET SESSION sql_mode=''; ALTER TABLE konta MODIFY opis VARCHAR(3) NOT NULL");
+    const QString chart = on_server("SELECT GROUP_CONCAT(opis ORDER BY qal_recno) FROM konta");
+    struct Case {
+        const char* mode;
+        int local_data;
+    };
+    // A lax server once cut "Środki trwałe" to "Śro" and the transfer was recorded as sent.
+    for (const auto& [mode, local_data] : {Case{"", 0}, Case{"", 1}, Case{"STRICT_TRANS_TABLES", 1}}) {
+        server->query(QString("SET GLOBAL sql_mode='%1'; SET GLOBAL local_infile=%2").arg(mode).arg(local_data));
+        const ProgramRun refused = send("ALL");
+        EXPECT_EQ(refused.exit_code, 1) << mode << local_data;
+        EXPECT_THAT(QString::fromUtf8(refused.errors),
+                    HasText("Serwer odpowiedział: Data too long for column 'opis' at row 1"))
+            << mode << local_data;
+        EXPECT_FALSE(refused.output.contains("Transfer nr")) << mode << local_data;
+    }
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
+    EXPECT_EQ(on_server("SELECT GROUP_CONCAT(opis ORDER BY qal_recno) FROM konta"), chart);
+
+    // A date that the book holds damaged, which a lax server zeroes.
+    on_server("SET SESSION sql_mode=''; ALTER TABLE konta MODIFY opis VARCHAR(60) NOT NULL");
+    server->query("SET GLOBAL sql_mode=''");
+    office->sql("UPDATE ZAPISY SET z_dnia='2025-02-30' WHERE recno=7").run();
+    const ProgramRun refused = send("ALL");
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_THAT(QString::fromUtf8(refused.errors), HasText("Incorrect date value: '2025-02-30'"));
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
+}
+
+TEST_F(QalTransfer, ALoadThatTheServerTakesWithAWarningIsRefusedNamingTheRow)
+{
+    // Blanks past a text's width are cut with a note even in strict mode; the book keeps none, unless damaged.
+    office->sql("UPDATE ZAPISY SET symbol='FZ   ' WHERE recno=7").run();
+    const ProgramRun refused = send("ALL");
+    EXPECT_EQ(refused.exit_code, 1);
+    const QString said = QString::fromUtf8(refused.errors);
+    EXPECT_THAT(said, HasText("Serwer bazy danych przyjął dane tabeli zapisy (wiersz nr 7 księgi) ze zmianą"));
+    EXPECT_THAT(said, HasText("Serwer odpowiedział: Data truncated for column 'symbol' at row 7"));
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
+}
+
+/// A relay in front of the test server that swallows the first load of a sending and answers it with "OK".
+class SwallowingRelay {
+public:
+    explicit SwallowingRelay(const QString& server_address)
+    {
+        relay_.start("/usr/bin/python3", {test_sample("support/swallowing_relay.py"), server_address.section(u':', 1)});
+        if (relay_.waitForReadyRead(30'000))
+            port_ = relay_.readLine().trimmed().toInt();
+    }
+    ~SwallowingRelay()
+    {
+        if (!relay_.waitForFinished(30'000))
+            relay_.kill();
+    }
+    QString address() const { return "127.0.0.1:" + QString::number(port_); }
+    /// What it did, once the client has gone: "swallowed N" for the load that it kept from the server.
+    QString told()
+    {
+        relay_.waitForFinished(30'000);
+        return QString::fromUtf8(relay_.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    QProcess relay_;
+    int port_ = 0;
+};
+
+TEST_F(QalTransfer, ASendingIsRefusedWhenTheServerHoldsFewerRowsThanWereSent)
+{
+    const qsizetype lines = rows_of(*office, ZAPISY).size();
+    ASSERT_GT(lines, 10'000);
+    SwallowingRelay relay(server->address());
+    QStringList through_relay = arguments(office->folder(), "E", "ALL", database);
+    through_relay[0] = relay.address();
+    const ProgramRun refused = run_program(
+        {built_program("qal_transfer"), through_relay, {}, QByteArray(MariaDbServer::password) + '\n'}, 120s);
+    EXPECT_EQ(relay.told(), "swallowed 10000");
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_THAT(QString::fromUtf8(refused.errors),
+                HasText("Serwer bazy danych przyjął do tabeli zapisy " + QString::number(lines - 10'000) +
+                        " wierszy z " + QString::number(lines) + " wysłanych"));
+    EXPECT_FALSE(refused.output.contains("Transfer nr"));
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
+}
+
 TEST_F(QalTransfer, TheLinkIsEncryptedWheneverTheServerOffersIt)
 {
     const MariaDbServer encrypting(MariaDbServer::Tls::offered);

@@ -188,8 +188,17 @@ std::vector<std::string> layout_statements()
     return statements;
 }
 
+void use_strict_mode(Server& server)
+{
+    // Whatever the server's own mode: strict, so that a value that does not fit its column is refused instead of cut
+    // or zeroed without a word, with no engine put in place of InnoDB, whose transaction keeps a sending whole, and
+    // with none of the modes that read our statements otherwise (quotes, back slashes).
+    server.execute("SET SESSION sql_mode='STRICT_ALL_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION'");
+}
+
 void use_database(Server& server, const QString& database, bool create)
 {
+    use_strict_mode(server);
     const std::string name = Server::quoted(database);
     if (create)
         server.execute("CREATE DATABASE IF NOT EXISTS " + name + " CHARACTER SET utf8mb4 COLLATE utf8mb4_bin");

@@ -54,8 +54,11 @@ std::string server_name(const AnyTable& table);
 /// The server's names of a table's fields, quoted, in their order.
 std::vector<std::string> field_names(const AnyTable& table);
 
-/// Works in the firm's database; a sending first makes it and its tables where they are missing. A table that is
-/// missing, lacks a column of the book's or has one of another type or wider than ours is refused.
+/// Makes the session strict whatever the server's own `sql_mode`: a value that does not fit is refused, not cut.
+void use_strict_mode(Server& server);
+
+/// Works in the firm's database, in strict mode; a sending first makes it and its tables where they are missing. A
+/// table that is missing, lacks a column of the book's or has one of another type or wider than ours is refused.
 void use_database(Server& server, const QString& database, bool create);
 
 /// A row's columns in the server's form, in the order of the table's fields.

@@ -6,6 +6,7 @@
 #include "companions/qal_transfer/sql_parts.h"
 #include "companions/qal_transfer/upload.h"
 #include "platform/store/transaction.h"
+#include "platform/values/error.h"
 #include "shell/book.h"
 #include "shell/tables/journal.h"
 
@@ -47,7 +48,8 @@ SentTable sent_table(const Order& order, const AnyTable& table, int number)
 class RowSender {
 public:
     RowSender(Server& server, const SentTable& sent, const AnyTable& table, qint64 carried, const RowCount& count)
-        : upload_(server, table, sent.order.everything), type_(table.row_type()), carried_(carried), count_(count)
+        : server_(server), sent_table_(sent), upload_(server, table, sent.order.everything), type_(table.row_type()),
+          carried_(carried), count_(count)
     {
         lead_.client = number_cell(sent.order.client);
         lead_.year = number_cell(sent.order.year);
@@ -64,17 +66,31 @@ public:
             count_(carried_ + sent_);
     }
 
-    /// Waits until the server holds every row sent, and tells how many they are.
+    /// Waits until the server holds every row sent, and tells how many they are. The server's count of the rows that
+    /// this transfer carried, in the same transaction, must agree: what answers a load with "OK" may have dropped it.
     qint64 finish()
     {
         upload_.flush();
         upload_.wait();
+        std::vector<Cell> of_transfer = client_year(sent_table_.order);
+        of_transfer.push_back(sent_table_.transfer);
+        const qint64 taken =
+            single_number(server_,
+                          "SELECT COUNT(*) FROM " + sent_table_.name + " WHERE qal_klient=? AND qal_rok=? AND qal_nr=?",
+                          of_transfer, {sent_table_.plain, "COUNT(*)"})
+                .value_or(0);
+        if (taken != sent_)
+            throw Error(ErrorKind::io, "Serwer bazy danych przyjął do tabeli " + sent_table_.plain + ' ' +
+                                           QString::number(taken) + " wierszy z " + QString::number(sent_) +
+                                           " wysłanych. Transfer przerwano, nic nie zostało zapisane.");
         return sent_;
     }
 
     const RowType& type() const { return type_; }
 
 private:
+    Server& server_;
+    const SentTable& sent_table_;
     Upload upload_;
     const RowType& type_;
     Lead lead_;

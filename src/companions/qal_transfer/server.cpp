@@ -235,6 +235,27 @@ bool Server::takes_local_data(const std::string& table)
     return *local_data_;
 }
 
+std::optional<QString> Server::first_warning()
+{
+    if (mysql_warning_count(connection_) == 0)
+        return std::nullopt;
+    // Not a prepared statement: preparing one would clear the warnings that it is to read.
+    const std::string sql = "SHOW WARNINGS LIMIT 1";
+    ask();
+    if (mysql_real_query(connection_, sql.data(), static_cast<unsigned long>(sql.size())) != 0)
+        fail("Serwer bazy danych nie podał swoich ostrzeżeń.");
+    MYSQL_RES* result = mysql_store_result(connection_);
+    if (!result)
+        fail("Serwer bazy danych nie podał swoich ostrzeżeń.");
+    QString text;
+    if (MYSQL_ROW row = mysql_fetch_row(result); row && mysql_num_fields(result) >= 3) {
+        const unsigned long* lengths = mysql_fetch_lengths(result);
+        text = QString::fromUtf8(row[2], qsizetype(std::min<unsigned long>(lengths[2], 512)));
+    }
+    mysql_free_result(result);
+    return text.isEmpty() ? QString("(bez treści)") : text;
+}
+
 quint64 Server::execute(const std::string& sql, const std::vector<Cell>& cells)
 {
     MYSQL_STMT* statement = mysql_stmt_init(connection_);

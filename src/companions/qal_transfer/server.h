@@ -43,6 +43,10 @@ public:
     /// not take local data, and then nothing has changed.
     bool load(const std::string& sql, std::string_view data);
 
+    /// The first of the warnings that the last statement left, or nothing when it left none. LOAD DATA LOCAL cuts or
+    /// zeroes a value that does not fit even in strict mode, and says so only here.
+    std::optional<QString> first_warning();
+
     /// Whether the server takes LOAD DATA LOCAL into the table, tried once with no rows.
     bool takes_local_data(const std::string& table);
 
