@@ -1,3 +1,4 @@
+#include "companions/qal_transfer/digests.h"
 #include "companions/qal_transfer/server.h"
 #include "ledger/rebuild.h"
 #include "platform/files/files.h"
@@ -15,6 +16,7 @@
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <csignal>
 
@@ -228,6 +230,68 @@ TEST_F(QalTransfer, AnIncrementalTransferCarriesOnlyWhatChanged)
     // Nothing changed since: nothing goes, and the client receives nothing.
     EXPECT_THAT(QString::fromUtf8(send("INC").output), HasText("wysłano 0 wierszy"));
     EXPECT_THAT(QString::fromUtf8(receive("INC").output), HasText("odebrano 0 wierszy"));
+}
+
+/// The sending's count of rows, from its last line.
+qint64 rows_sent(const ProgramRun& run)
+{
+    static const QRegularExpression sent("wysłano (\\d+) wierszy\\.");
+    return sent.match(QString::fromUtf8(run.output)).captured(1).toLongLong();
+}
+
+TEST_F(QalTransfer, TwoLinesAlikeThatChangeAlikeAndTwoLinesThatSwapAreSentByTheNextIncrementalTransfer)
+{
+    {
+        Transaction transaction = office->write();
+        Zapis twin = *office->record(ZAPISY, 3);
+        for (int copy = 0; copy < 2; ++copy)
+            office->insert(ZAPISY, twin);
+        transaction.commit();
+    }
+    ASSERT_TRUE(send("ALL").succeeded());
+    ASSERT_TRUE(receive("ALL").succeeded());
+    const QString twins = on_server("SELECT MAX(qal_recno) FROM zapisy");
+    const QString before_swap = on_server("SELECT opis, konto FROM zapisy WHERE qal_recno=1");
+
+    // Both copies deleted: once they cancelled out in their block's summary, and the server kept them as they were.
+    {
+        Transaction transaction = office->write();
+        office->remove(ZAPISY, twins.toLongLong());
+        office->remove(ZAPISY, twins.toLongLong() - 1);
+        transaction.commit();
+    }
+    const ProgramRun deleted = send("INC");
+    ASSERT_TRUE(deleted.succeeded()) << deleted.errors.toStdString();
+    EXPECT_EQ(rows_sent(deleted), 2);
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy WHERE qal_usuniety=1 AND qal_nr=2"), "2");
+
+    // Two lines of one block that swap their contents.
+    office->sql("UPDATE ZAPISY SET recno=-1 WHERE recno=1").run();
+    office->sql("UPDATE ZAPISY SET recno=1 WHERE recno=2").run();
+    office->sql("UPDATE ZAPISY SET recno=2 WHERE recno=-1").run();
+    const ProgramRun swapped = send("INC");
+    ASSERT_TRUE(swapped.succeeded()) << swapped.errors.toStdString();
+    EXPECT_EQ(rows_sent(swapped), 2);
+    EXPECT_EQ(on_server("SELECT opis, konto FROM zapisy WHERE qal_recno=2"), before_swap);
+
+    ASSERT_TRUE(receive("INC").succeeded());
+    expect_client_equals_office();
+}
+
+TEST_F(QalTransfer, TheFirstIncrementalTransferAfterDigestsOfAnOlderFormSendsEverythingAgainAndSaysSo)
+{
+    const ProgramRun full = send("ALL");
+    ASSERT_TRUE(full.succeeded());
+    // A server whose digests were made before they took in the record number has no note of their form.
+    on_server("DELETE FROM qal_bloki WHERE blok < 0");
+    const ProgramRun again = send("INC");
+    ASSERT_TRUE(again.succeeded()) << again.errors.toStdString();
+    EXPECT_THAT(QString::fromUtf8(again.output), HasText("Skróty wierszy na serwerze były w dawnej postaci, więc ten "
+                                                         "transfer wysłał wszystkie wiersze ponownie."));
+    EXPECT_EQ(rows_sent(again), rows_sent(full));
+    const ProgramRun then = send("INC");
+    EXPECT_EQ(rows_sent(then), 0);
+    EXPECT_FALSE(then.output.contains("dawnej postaci"));
 }
 
 TEST_F(QalTransfer, AKilledImportLeavesTheClientsBookAsItWas)
@@ -562,6 +626,46 @@ TEST(QalTransferAgainstAHostileServer, ItHandsOverNoFileThatTheServerAsksFor)
         // The server did ask, and was answered with no file.
         EXPECT_THAT(answers, testing::Contains("refused")) << type << " " << run.errors.toStdString();
         EXPECT_THAT(answers, testing::Not(testing::Contains("served"))) << type;
+    }
+}
+
+TEST(QalTransferDigests, ABlockChangesWithAnyChangeOfAnyOfItsRows)
+{
+    QTemporaryDir folder;
+    Book book = new_book(folder.filePath("2025"), {2025, 1});
+    {
+        Transaction transaction = book.write();
+        for (int line = 0; line < 4; ++line)
+            book.insert(ZAPISY, {.rok = 2025,
+                                 .miesiac = 1,
+                                 .pozycja = 1,
+                                 .zapis = line < 2 ? 1 : line,
+                                 .symbol = "KP",
+                                 .kwota = Amount::whole(line < 2 ? 10 : line),
+                                 .konto = Account("100-0000-000000"),
+                                 .strona = "WN"});
+        transaction.commit();
+    }
+    const std::string select = "SELECT " + column_list(ZAPISY.row_type(), "t") + " FROM ZAPISY t";
+    const auto blocks = [&] { return transfer::scan_book(book, ZAPISY, select, {}).blocks; };
+    const transfer::Blocks first = blocks();
+    ASSERT_EQ(first.size(), 1U);
+
+    struct Case {
+        const char* change;
+        std::vector<std::string> statements;
+    };
+    for (const auto& [change, statements] : {
+             Case{"two rows alike, both deleted", {"UPDATE ZAPISY SET deleted=1 WHERE recno IN (1,2)"}},
+             Case{"two rows alike, both given the same mark", {"UPDATE ZAPISY SET opis='X' WHERE recno IN (1,2)"}},
+             Case{"two rows that swap their contents",
+                  {"UPDATE ZAPISY SET recno=-1 WHERE recno=3", "UPDATE ZAPISY SET recno=3 WHERE recno=4",
+                   "UPDATE ZAPISY SET recno=4 WHERE recno=-1"}},
+         }) {
+        const transfer::Blocks before = blocks();
+        for (const std::string& statement : statements)
+            book.sql(statement).run();
+        EXPECT_EQ(transfer::changed_blocks(blocks(), before), std::vector<qint64>{0}) << change;
     }
 }
 

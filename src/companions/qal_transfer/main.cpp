@@ -55,6 +55,9 @@ int run(const QStringList& arguments)
     if (order->sends()) {
         const Book book(order->folder);
         const Outcome outcome = send(book, server, *order, count);
+        if (outcome.resent)
+            say("Skróty wierszy na serwerze były w dawnej postaci, więc ten transfer wysłał wszystkie wiersze "
+                "ponownie.");
         say("Transfer nr " + QString::number(outcome.number) + ": wysłano " + QString::number(outcome.rows) +
             " wierszy.");
         return 0;

@@ -118,7 +118,7 @@ qint64 send_all(const Book& book, Server& server, const SentTable& table, RowSen
 
 /// Sends the block's rows whose digests differ from the server's, and gathers those that the book no longer has.
 void send_block(const Book& book, Server& server, const SentTable& table, const Scan& book_rows, qint64 block,
-                RowSender& sender, std::vector<qint64>& gone)
+                bool compared, RowSender& sender, std::vector<qint64>& gone)
 {
     const qint64 first = block * block_size;
     const qint64 last = first + block_size - 1;
@@ -144,7 +144,7 @@ void send_block(const Book& book, Server& server, const SentTable& table, const 
         if (!digest)
             continue;
         const auto found = known.find(recno);
-        const bool same = found != known.end() && found->second == *digest;
+        const bool same = compared && found != known.end() && found->second == *digest;
         if (found != known.end())
             known.erase(found);
         if (!same)
@@ -156,11 +156,11 @@ void send_block(const Book& book, Server& server, const SentTable& table, const 
 
 /// Sends the rows of the blocks that changed, keeps their summaries, and marks the rows that the book no longer has.
 qint64 send_changes(const Book& book, Server& server, const SentTable& table, const Scan& book_rows,
-                    const std::vector<qint64>& changed, RowSender& sender)
+                    const std::vector<qint64>& changed, bool compared, RowSender& sender)
 {
     std::vector<qint64> gone;
     for (const qint64 block : changed)
-        send_block(book, server, table, book_rows, block, sender, gone);
+        send_block(book, server, table, book_rows, block, compared, sender, gone);
     qint64 sent = sender.finish();
     Blocks now_held;
     std::vector<qint64> emptied;
@@ -186,8 +186,16 @@ qint64 send_changes(const Book& book, Server& server, const SentTable& table, co
     return sent;
 }
 
+/// The server's blocks with summaries that differ from any of the book's.
+Blocks older_form(Blocks blocks)
+{
+    for (auto& [block, content] : blocks)
+        content.rows = -1;
+    return blocks;
+}
+
 qint64 send_table(const Book& book, Server& server, const Order& order, const AnyTable& table, int number,
-                  qint64 carried, const RowCount& count)
+                  qint64 carried, const RowCount& count, bool& resent)
 {
     const SentTable sent = sent_table(order, table, number);
     if (order.everything) {
@@ -198,9 +206,13 @@ qint64 send_table(const Book& book, Server& server, const Order& order, const An
     }
     // First the digests of the book's rows, and the blocks where they differ from what the server has.
     const Scan book_rows = scan_book(book, table, sent.select, sent.left_behind);
-    const std::vector<qint64> changed = changed_blocks(book_rows.blocks, held_blocks(server, sent.of_table));
+    const HeldBlocks held = held_blocks(server, sent.of_table);
+    // Digests of an older form match none of ours: every block and every row in it goes again.
+    const std::vector<qint64> changed =
+        changed_blocks(book_rows.blocks, held.current_form ? held.blocks : older_form(held.blocks));
+    resent = resent || !held.current_form;
     RowSender sender(server, sent, table, carried, count);
-    return send_changes(book, server, sent, book_rows, changed, sender);
+    return send_changes(book, server, sent, book_rows, changed, held.current_form, sender);
 }
 
 } // namespace
@@ -221,7 +233,7 @@ Outcome send(const Book& book, Server& server, const Order& order, const RowCoun
     {
         const Transaction reading = book.read();
         for (const AnyTable& table : mirrored_tables())
-            outcome.rows += send_table(book, server, order, table, number, outcome.rows, count);
+            outcome.rows += send_table(book, server, order, table, number, outcome.rows, count, outcome.resent);
     }
     std::vector<Cell> batch = client_year(order);
     for (Cell cell :
