@@ -489,22 +489,25 @@ TEST_F(QalTransfer, ALoadThatTheServerTakesWithAWarningIsRefusedNamingTheRow)
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
 }
 
-/// A relay in front of the test server that swallows the first load of a sending and answers it with "OK".
-class SwallowingRelay {
+/// A relay in front of the test server that meddles once: "swallow-load" swallows the first load of a sending and
+/// answers it with "OK", "lose-commit" passes COMMIT on and cuts the client off before the answer, and "lose-receipt"
+/// does the same with the note of a receipt.
+class MeddlingRelay {
 public:
-    explicit SwallowingRelay(const QString& server_address)
+    MeddlingRelay(const QString& mode, const QString& server_address)
     {
-        relay_.start("/usr/bin/python3", {test_sample("support/swallowing_relay.py"), server_address.section(u':', 1)});
+        relay_.start("/usr/bin/python3",
+                     {test_sample("support/meddling_relay.py"), mode, server_address.section(u':', 1)});
         if (relay_.waitForReadyRead(30'000))
             port_ = relay_.readLine().trimmed().toInt();
     }
-    ~SwallowingRelay()
+    ~MeddlingRelay()
     {
         if (!relay_.waitForFinished(30'000))
             relay_.kill();
     }
     QString address() const { return "127.0.0.1:" + QString::number(port_); }
-    /// What it did, once the client has gone: "swallowed N" for the load that it kept from the server.
+    /// What it did, once the client has gone: "swallowed N" for the load that it kept from the server, or "cut off".
     QString told()
     {
         relay_.waitForFinished(30'000);
@@ -520,7 +523,7 @@ TEST_F(QalTransfer, ASendingIsRefusedWhenTheServerHoldsFewerRowsThanWereSent)
 {
     const qsizetype lines = rows_of(*office, ZAPISY).size();
     ASSERT_GT(lines, 10'000);
-    SwallowingRelay relay(server->address());
+    MeddlingRelay relay("swallow-load", server->address());
     QStringList through_relay = arguments(office->folder(), "E", "ALL", database);
     through_relay[0] = relay.address();
     const ProgramRun refused = run_program(
@@ -533,6 +536,48 @@ TEST_F(QalTransfer, ASendingIsRefusedWhenTheServerHoldsFewerRowsThanWereSent)
     EXPECT_FALSE(refused.output.contains("Transfer nr"));
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
+}
+
+TEST_F(QalTransfer, AnAnswerToTheCommitLostOnTheWayIsToldAsAnUnknownOutcomeWhichTheNextTransferFindsOut)
+{
+    MeddlingRelay relay("lose-commit", server->address());
+    QStringList through_relay = arguments(office->folder(), "E", "ALL", database);
+    through_relay[0] = relay.address();
+    const ProgramRun cut = run_program(
+        {built_program("qal_transfer"), through_relay, {}, QByteArray(MariaDbServer::password) + '\n'}, 120s);
+    EXPECT_EQ(relay.told(), "cut off");
+    EXPECT_EQ(cut.exit_code, 1);
+    const QString said = QString::fromUtf8(cut.errors);
+    EXPECT_THAT(said, HasText("Nie wiadomo, czy serwer bazy danych zapisał transfer nr 1"));
+    EXPECT_THAT(said, testing::Not(HasText("nic nie zostało")));
+    // It was committed; the next transfer finds every row there and sends none again.
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
+    const ProgramRun next = send("INC");
+    EXPECT_THAT(QString::fromUtf8(next.output), HasText("Transfer nr 2: wysłano 0 wierszy."));
+
+    // A receipt whose note the server may or may not have made.
+    MeddlingRelay receipt_relay("lose-receipt", server->address());
+    through_relay = arguments(client.folder(), "I", "ALL", database);
+    through_relay[0] = receipt_relay.address();
+    const ProgramRun received = run_program(
+        {built_program("qal_transfer"), through_relay, {}, QByteArray(MariaDbServer::password) + '\n'}, 120s);
+    EXPECT_EQ(receipt_relay.told(), "cut off");
+    EXPECT_EQ(received.exit_code, 1);
+    EXPECT_THAT(QString::fromUtf8(received.errors),
+                HasText("ale nie wiadomo, czy serwer bazy danych zapisał potwierdzenie odbioru: jeśli nie, następny "
+                        "odbiór pobierze te dane ponownie"));
+    expect_client_equals_office();
+    ASSERT_TRUE(receive("INC").succeeded());
+    expect_client_equals_office();
+}
+
+TEST_F(QalTransfer, AReceiptFromADatabaseWithoutTablesIsRefusedAndMakesNone)
+{
+    server->query("CREATE DATABASE " + database);
+    const ProgramRun refused = receive("ALL");
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_THAT(QString::fromUtf8(refused.errors), HasText("Na serwerze bazy danych nie ma tabeli qal_transfery"));
+    EXPECT_EQ(on_server("SHOW TABLES"), "");
 }
 
 TEST_F(QalTransfer, TheLinkIsEncryptedWheneverTheServerOffersIt)

@@ -4,8 +4,10 @@
 // PASSWORD of "-" is read from the first line of the standard input, so that it never shows in the list of
 // processes. SCOPE is INC for what changed since the last transfer or ALL for everything; for W it is the document
 // symbol to leave out. It reports on its standard output and ends with 0 when the transfer is complete; otherwise it
-// says why on its standard error, and neither the book nor the server has changed. A server silent for SILENCE seconds
-// (60 when not given) ends the transfer so.
+// says why on its standard error. The book is then as it was, and the server holds nothing of the transfer, though a
+// sending may have made the firm's database and its empty tables first; only where the message says that the outcome
+// is unknown (the line lost at a sending's commit, or at a receipt's note on the server) may the server have it, and
+// the next transfer finds out. A server silent for SILENCE seconds (60 when not given) ends the transfer so.
 
 #include "companions/qal_transfer/mirror.h"
 #include "companions/qal_transfer/order.h"

@@ -244,7 +244,19 @@ Outcome send(const Book& book, Server& server, const Order& order, const RowCoun
     server.execute("INSERT INTO qal_transfery (qal_klient, qal_rok, qal_nr, typ, zakres, odbiorcy, dostawcy, "
                    "rok_bilansowy, okres_od, okres_do, wierszy, wyslano) VALUES (?,?,?,?,?,?,?,?,?,?,?,NOW())",
                    batch);
-    server.execute("COMMIT");
+    try {
+        server.execute("COMMIT");
+    } catch (const Error& failed) {
+        if (!server.answer_lost())
+            throw;
+        // The server may have committed before the line went: only the next transfer can tell, and an incremental
+        // one compares the server's rows with the book anyway and sends what they lack.
+        throw Error(failed.kind(),
+                    "Nie wiadomo, czy serwer bazy danych zapisał transfer nr " + QString::number(number) +
+                        ": połączenie z nim zerwało się przy zatwierdzaniu. Następny transfer to sprawdzi; "
+                        "przyrostowy wyśle to, czego na serwerze brak.",
+                    {}, failed.detail());
+    }
     return outcome;
 }
 

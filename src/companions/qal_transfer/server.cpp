@@ -177,6 +177,7 @@ void Server::fail(const QString& what, MYSQL_STMT* statement) const
 
 void Server::fail(const QString& what, unsigned code, const QString& words) const
 {
+    failed_code_ = code;
     // Whoever looks after the server needs its own words, so they follow ours, marked as the server's.
     const QString told = words.trimmed().isEmpty() ? QString() : "\nSerwer odpowiedział: " + words.trimmed();
     if (line_failed(code)) {
@@ -233,6 +234,11 @@ bool Server::takes_local_data(const std::string& table)
     if (!local_data_)
         local_data_ = load("LOAD DATA LOCAL INFILE 'qal' INTO TABLE " + table, {});
     return *local_data_;
+}
+
+bool Server::answer_lost() const
+{
+    return line_failed(failed_code_);
 }
 
 std::optional<QString> Server::first_warning()

@@ -43,6 +43,9 @@ public:
     /// not take local data, and then nothing has changed.
     bool load(const std::string& sql, std::string_view data);
 
+    /// Whether the last failure was on the line, not the server's answer: what it asked may have been done.
+    bool answer_lost() const;
+
     /// The first of the warnings that the last statement left, or nothing when it left none. LOAD DATA LOCAL cuts or
     /// zeroes a value that does not fit even in strict mode, and says so only here.
     std::optional<QString> first_warning();
@@ -96,6 +99,7 @@ private:
     bool connected_ = false;
     mutable std::chrono::steady_clock::time_point asked_;
     LocalFile local_file_;
+    mutable unsigned failed_code_ = 0; ///< the client library's code of the last failure
     std::optional<bool> local_data_;
 };
 

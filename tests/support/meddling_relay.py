@@ -1,9 +1,12 @@
-# A relay between a client and a MySQL server on the loopback address that passes everything along both ways, except
-# the first LOAD DATA LOCAL that replaces rows: that load it takes from the client itself, as if it were the server,
-# and answers with OK and the count of the lines it swallowed, so that the server never sees those rows. It prints
-# its port once it listens, serves one client and ends; no wait lasts longer than a minute.
+# A relay between a client and a MySQL server on the loopback address that passes everything along both ways, but
+# meddles once, as MODE says:
+#   swallow-load   the first LOAD DATA LOCAL that replaces rows it takes from the client itself, as if it were the
+#                  server, and answers with OK and the count of the lines it swallowed: the server never sees them;
+#   lose-commit    it passes COMMIT to the server and cuts the client off before the answer comes back;
+#   lose-receipt   the same with the statement that notes a receipt in qal_odbiory.
+# It prints its port once it listens, then what it did, serves one client and ends; no wait lasts over a minute.
 #
-#     python3 swallowing_relay.py SERVER_PORT
+#     python3 meddling_relay.py MODE SERVER_PORT
 
 import socket
 import struct
@@ -42,11 +45,14 @@ def count(number):
     return b'\xfd' + struct.pack('<I', number)[:3]
 
 
+cut_off = threading.Event()
+
+
 def pump(source, target):
     try:
         while True:
             data = source.recv(65536)
-            if not data:
+            if not data or cut_off.is_set():
                 break
             target.sendall(data)
     except OSError:
@@ -64,8 +70,10 @@ listener.listen(1)
 print(listener.getsockname()[1], flush=True)
 client, _ = listener.accept()
 client.settimeout(TIMEOUT)
-server = socket.create_connection(('127.0.0.1', int(sys.argv[1])), timeout=TIMEOUT)
-threading.Thread(target=pump, args=(server, client), daemon=True).start()
+mode = sys.argv[1]
+server = socket.create_connection(('127.0.0.1', int(sys.argv[2])), timeout=TIMEOUT)
+answers = threading.Thread(target=pump, args=(server, client), daemon=True)
+answers.start()
 
 swallowed = False
 try:
@@ -73,8 +81,17 @@ try:
         head, payload = read_packet(client)
         if head is None:
             break
-        if not swallowed and head[3] == 0 and payload[:1] == b'\x03' and b'LOAD DATA LOCAL' in payload \
-                and b'REPLACE INTO' in payload:
+        commits = payload.rstrip(b'; ').upper() == b'\x03COMMIT'
+        notes_receipt = payload[:1] == b'\x16' and b'INTO qal_odbiory' in payload
+        if head[3] == 0 and ((mode == 'lose-commit' and commits) or (mode == 'lose-receipt' and notes_receipt)):
+            cut_off.set()
+            server.sendall(head + payload)
+            # The server's answer comes, and goes no further.
+            answers.join(TIMEOUT)
+            print('cut off', flush=True)
+            break
+        loads = payload[:1] == b'\x03' and b'LOAD DATA LOCAL' in payload and b'REPLACE INTO' in payload
+        if mode == 'swallow-load' and not swallowed and head[3] == 0 and loads:
             swallowed = True
             client.sendall(packet(1, b'\xfb' + b'qal'))
             lines = 0
