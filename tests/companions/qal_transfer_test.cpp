@@ -702,7 +702,10 @@ TEST(QalTransferDigests, ABlockChangesWithAnyChangeOfAnyOfItsRows)
     };
     for (const auto& [change, statements] : {
              Case{"two rows alike, both deleted", {"UPDATE ZAPISY SET deleted=1 WHERE recno IN (1,2)"}},
-             Case{"two rows alike, both given the same mark", {"UPDATE ZAPISY SET opis='X' WHERE recno IN (1,2)"}},
+             Case{"two rows alike, both given the same settlement mark",
+                  {"UPDATE ZAPISY SET rozlicz='R' WHERE recno IN (1,2)"}},
+             Case{"two rows alike, both given a renumbered account",
+                  {"UPDATE ZAPISY SET konto='101-0000-000000' WHERE recno IN (1,2)"}},
              Case{"two rows that swap their contents",
                   {"UPDATE ZAPISY SET recno=-1 WHERE recno=3", "UPDATE ZAPISY SET recno=3 WHERE recno=4",
                    "UPDATE ZAPISY SET recno=4 WHERE recno=-1"}},

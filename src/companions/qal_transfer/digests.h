@@ -49,8 +49,8 @@ struct HeldBlocks {
     bool current_form = true;
 };
 
-/// The digest of the book's row on which `local` stands, made straight from its columns, without making the
-/// server's form of it. It is ours alone: only a later sending from the same book compares it.
+/// The digest of the book's row on which `local` stands, its record number included, made straight from its columns,
+/// without making the server's form of it. It is ours alone: only a later sending from the same book compares it.
 qint64 book_digest(const Statement& local, const RowType& type);
 
 /// The rows that a sending leaves behind, as if the book did not have them: those whose text in `column` is `text`.

@@ -186,7 +186,8 @@ qint64 send_changes(const Book& book, Server& server, const SentTable& table, co
     return sent;
 }
 
-/// The server's blocks with summaries that differ from any of the book's.
+/// The server's blocks, each with a summary that equals none of the book's (whose blocks hold a row at least), so that
+/// every block of either side counts as changed.
 Blocks older_form(Blocks blocks)
 {
     for (auto& [block, content] : blocks)
