@@ -428,6 +428,9 @@ TEST_F(QalTransfer, AValueOfTheServersThatIsNoNumberEndsTheTransferWithAMessageN
              // A NULL amount once came into the book as 0,00 without a word.
              Case{"ALTER TABLE zapisy MODIFY kwota DECIMAL(16,2) NULL; UPDATE zapisy SET kwota=NULL WHERE qal_recno=5",
                   "I", "ALL", "Tabela zapisy na serwerze bazy danych ma w kolumnie kwota wartość pustą (NULL)"},
+             // Once the end of the companion through std::terminate, with no word of ours.
+             Case{"ALTER TABLE qal_transfery MODIFY qal_nr VARCHAR(20) NOT NULL; UPDATE qal_transfery SET qal_nr='nr1'",
+                  "I", "ALL", "Tabela qal_transfery na serwerze bazy danych ma w kolumnie qal_nr wartość „nr1”"},
          }) {
         on_server(change);
         const QString folder = type == QString("I") ? client.folder() : office->folder();
