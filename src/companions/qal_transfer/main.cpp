@@ -4,8 +4,10 @@
 // PASSWORD of "-" is read from the first line of the standard input, so that it never shows in the list of
 // processes. SCOPE is INC for what changed since the last transfer or ALL for everything; for W it is the document
 // symbol to leave out. It reports on its standard output and ends with 0 when the transfer is complete; otherwise it
-// says why on its standard error, and neither the book nor the server has changed. A server silent for SILENCE seconds
-// (60 when not given) ends the transfer so.
+// says why on its standard error. The book is then as it was, and the server holds nothing of the transfer, though a
+// sending may have made the firm's database and its empty tables first; only where the message says that the outcome
+// is unknown (the line lost at a sending's commit, or at a receipt's note on the server) may the server have it, and
+// the next transfer finds out. A server silent for SILENCE seconds (60 when not given) ends the transfer so.
 
 #include "companions/qal_transfer/mirror.h"
 #include "companions/qal_transfer/order.h"
@@ -18,7 +20,9 @@
 
 #include <QCoreApplication>
 
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 
 namespace qal::transfer {
@@ -53,6 +57,9 @@ int run(const QStringList& arguments)
     if (order->sends()) {
         const Book book(order->folder);
         const Outcome outcome = send(book, server, *order, count);
+        if (outcome.resent)
+            say("Skróty wierszy na serwerze były w dawnej postaci, więc ten transfer wysłał wszystkie wiersze "
+                "ponownie.");
         say("Transfer nr " + QString::number(outcome.number) + ": wysłano " + QString::number(outcome.rows) +
             " wierszy.");
         return 0;
@@ -79,6 +86,12 @@ int main(int argc, char** argv)
     } catch (const qal::Error& error) {
         // A library's own words stay out: the server's, which its keeper needs, are in the text already.
         std::cerr << error.text().toStdString() << '\n';
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Zabrakło pamięci na transfer. Transfer przerwano.\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "Transfer przerwano z powodu błędu programu.\nSzczegóły: " << error.what() << '\n';
         return 1;
     }
 }

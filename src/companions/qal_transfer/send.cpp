@@ -6,6 +6,7 @@
 #include "companions/qal_transfer/sql_parts.h"
 #include "companions/qal_transfer/upload.h"
 #include "platform/store/transaction.h"
+#include "platform/values/error.h"
 #include "shell/book.h"
 #include "shell/tables/journal.h"
 
@@ -20,7 +21,8 @@ namespace {
 struct SentTable {
     const Order& order;
     Cell transfer;              ///< the transfer's number
-    std::string name;           ///< on the server
+    std::string name;           ///< on the server, quoted
+    QString plain;              ///< on the server, for messages
     std::string select;         ///< the book's rows in the columns of `column_list`, for the alias "t"
     std::vector<Cell> of_table; ///< the client, the year and the table's name, which key the server's summary
     LeftBehind left_behind;
@@ -31,6 +33,7 @@ SentTable sent_table(const Order& order, const AnyTable& table, int number)
     SentTable sent{.order = order,
                    .transfer = number_cell(number),
                    .name = server_name(table),
+                   .plain = QString::fromLatin1(table.name).toLower(),
                    .select = "SELECT " + column_list(table.row_type(), "t") + " FROM " + table.name + " t",
                    .of_table = client_year(order),
                    .left_behind = {.text = order.left_out.toStdString()}};
@@ -45,7 +48,8 @@ SentTable sent_table(const Order& order, const AnyTable& table, int number)
 class RowSender {
 public:
     RowSender(Server& server, const SentTable& sent, const AnyTable& table, qint64 carried, const RowCount& count)
-        : upload_(server, table, sent.order.everything), type_(table.row_type()), carried_(carried), count_(count)
+        : server_(server), sent_table_(sent), upload_(server, table, sent.order.everything), type_(table.row_type()),
+          carried_(carried), count_(count)
     {
         lead_.client = number_cell(sent.order.client);
         lead_.year = number_cell(sent.order.year);
@@ -62,17 +66,31 @@ public:
             count_(carried_ + sent_);
     }
 
-    /// Waits until the server holds every row sent, and tells how many they are.
+    /// Waits until the server holds every row sent, and tells how many they are. The server's count of the rows that
+    /// this transfer carried, in the same transaction, must agree: what answers a load with "OK" may have dropped it.
     qint64 finish()
     {
         upload_.flush();
         upload_.wait();
+        std::vector<Cell> of_transfer = client_year(sent_table_.order);
+        of_transfer.push_back(sent_table_.transfer);
+        const qint64 taken =
+            single_number(server_,
+                          "SELECT COUNT(*) FROM " + sent_table_.name + " WHERE qal_klient=? AND qal_rok=? AND qal_nr=?",
+                          of_transfer, {sent_table_.plain, "COUNT(*)"})
+                .value_or(0);
+        if (taken != sent_)
+            throw Error(ErrorKind::io, "Serwer bazy danych przyjął do tabeli " + sent_table_.plain + ' ' +
+                                           QString::number(taken) + " wierszy z " + QString::number(sent_) +
+                                           " wysłanych. Transfer przerwano, nic nie zostało zapisane.");
         return sent_;
     }
 
     const RowType& type() const { return type_; }
 
 private:
+    Server& server_;
+    const SentTable& sent_table_;
     Upload upload_;
     const RowType& type_;
     Lead lead_;
@@ -100,7 +118,7 @@ qint64 send_all(const Book& book, Server& server, const SentTable& table, RowSen
 
 /// Sends the block's rows whose digests differ from the server's, and gathers those that the book no longer has.
 void send_block(const Book& book, Server& server, const SentTable& table, const Scan& book_rows, qint64 block,
-                RowSender& sender, std::vector<qint64>& gone)
+                bool compared, RowSender& sender, std::vector<qint64>& gone)
 {
     const qint64 first = block * block_size;
     const qint64 last = first + block_size - 1;
@@ -113,9 +131,10 @@ void send_block(const Book& book, Server& server, const SentTable& table, const 
                           "SELECT qal_recno, qal_skrot FROM " + table.name +
                               " WHERE qal_klient=? AND qal_rok=? AND qal_recno BETWEEN ? AND ? AND qal_usuniety<" +
                               std::to_string(gone_from_book),
-                          range);
+                          range, {number_bytes, number_bytes});
         while (rows.next())
-            known[std::stoll(std::string(*rows.at(0)))] = std::stoll(std::string(*rows.at(1)));
+            known[number_at(rows.at(0), {table.plain, "qal_recno"})] =
+                number_at(rows.at(1), {table.plain, "qal_skrot"});
     }
     Statement local =
         book.sql(table.select + " WHERE t.recno BETWEEN ? AND ? ORDER BY t.recno", whole(first), whole(last));
@@ -125,7 +144,7 @@ void send_block(const Book& book, Server& server, const SentTable& table, const 
         if (!digest)
             continue;
         const auto found = known.find(recno);
-        const bool same = found != known.end() && found->second == *digest;
+        const bool same = compared && found != known.end() && found->second == *digest;
         if (found != known.end())
             known.erase(found);
         if (!same)
@@ -137,11 +156,11 @@ void send_block(const Book& book, Server& server, const SentTable& table, const 
 
 /// Sends the rows of the blocks that changed, keeps their summaries, and marks the rows that the book no longer has.
 qint64 send_changes(const Book& book, Server& server, const SentTable& table, const Scan& book_rows,
-                    const std::vector<qint64>& changed, RowSender& sender)
+                    const std::vector<qint64>& changed, bool compared, RowSender& sender)
 {
     std::vector<qint64> gone;
     for (const qint64 block : changed)
-        send_block(book, server, table, book_rows, block, sender, gone);
+        send_block(book, server, table, book_rows, block, compared, sender, gone);
     qint64 sent = sender.finish();
     Blocks now_held;
     std::vector<qint64> emptied;
@@ -167,8 +186,17 @@ qint64 send_changes(const Book& book, Server& server, const SentTable& table, co
     return sent;
 }
 
+/// The server's blocks, each with a summary that equals none of the book's (whose blocks hold a row at least), so that
+/// every block of either side counts as changed.
+Blocks older_form(Blocks blocks)
+{
+    for (auto& [block, content] : blocks)
+        content.rows = -1;
+    return blocks;
+}
+
 qint64 send_table(const Book& book, Server& server, const Order& order, const AnyTable& table, int number,
-                  qint64 carried, const RowCount& count)
+                  qint64 carried, const RowCount& count, bool& resent)
 {
     const SentTable sent = sent_table(order, table, number);
     if (order.everything) {
@@ -179,9 +207,13 @@ qint64 send_table(const Book& book, Server& server, const Order& order, const An
     }
     // First the digests of the book's rows, and the blocks where they differ from what the server has.
     const Scan book_rows = scan_book(book, table, sent.select, sent.left_behind);
-    const std::vector<qint64> changed = changed_blocks(book_rows.blocks, held_blocks(server, sent.of_table));
+    const HeldBlocks held = held_blocks(server, sent.of_table);
+    // Digests of an older form match none of ours: every block and every row in it goes again.
+    const std::vector<qint64> changed =
+        changed_blocks(book_rows.blocks, held.current_form ? held.blocks : older_form(held.blocks));
+    resent = resent || !held.current_form;
     RowSender sender(server, sent, table, carried, count);
-    return send_changes(book, server, sent, book_rows, changed, sender);
+    return send_changes(book, server, sent, book_rows, changed, held.current_form, sender);
 }
 
 } // namespace
@@ -192,14 +224,17 @@ Outcome send(const Book& book, Server& server, const Order& order, const RowCoun
     if (order.everything)
         server.execute("SET SESSION unique_checks=0, foreign_key_checks=0");
     server.execute("START TRANSACTION");
-    const int number = as_number(
-        server.single("SELECT COALESCE(MAX(qal_nr),0)+1 FROM qal_transfery WHERE qal_klient=? AND qal_rok=? FOR UPDATE",
-                      client_year(order)));
+    const ServerColumn numbers{"qal_transfery", "qal_nr"};
+    const int number = transfer_number(
+        single_number(server,
+                      "SELECT COALESCE(MAX(qal_nr),0)+1 FROM qal_transfery WHERE qal_klient=? AND qal_rok=? FOR UPDATE",
+                      client_year(order), numbers),
+        numbers);
     Outcome outcome{.number = number};
     {
         const Transaction reading = book.read();
         for (const AnyTable& table : mirrored_tables())
-            outcome.rows += send_table(book, server, order, table, number, outcome.rows, count);
+            outcome.rows += send_table(book, server, order, table, number, outcome.rows, count, outcome.resent);
     }
     std::vector<Cell> batch = client_year(order);
     for (Cell cell :
@@ -210,7 +245,19 @@ Outcome send(const Book& book, Server& server, const Order& order, const RowCoun
     server.execute("INSERT INTO qal_transfery (qal_klient, qal_rok, qal_nr, typ, zakres, odbiorcy, dostawcy, "
                    "rok_bilansowy, okres_od, okres_do, wierszy, wyslano) VALUES (?,?,?,?,?,?,?,?,?,?,?,NOW())",
                    batch);
-    server.execute("COMMIT");
+    try {
+        server.execute("COMMIT");
+    } catch (const Error& failed) {
+        if (!server.answer_lost())
+            throw;
+        // The server may have committed before the line went: only the next transfer can tell, and an incremental
+        // one compares the server's rows with the book anyway and sends what they lack.
+        throw Error(failed.kind(),
+                    "Nie wiadomo, czy serwer bazy danych zapisał transfer nr " + QString::number(number) +
+                        ": połączenie z nim zerwało się przy zatwierdzaniu. Następny transfer to sprawdzi; "
+                        "przyrostowy wyśle to, czego na serwerze brak.",
+                    {}, failed.detail());
+    }
     return outcome;
 }
 
