@@ -40,6 +40,7 @@ protected:
 
     QTemporaryDir folder;
     bool succeeded = false;
+    QString errors; ///< what the program said of its failure
 };
 
 TEST_F(DeRarEru, AnswersWithTheCardLinesFirst)
@@ -216,7 +217,9 @@ protected:
     {
         save_settings(folder.path(), Installation{.line_dysk_c = "dysk", .line_kursy_nbp = service});
         replace_file(answer_path(), "stare");
-        succeeded = run_program({built_program("de_rar_eru"), {"NBP", from, to}, folder.path()}, 30s).succeeded();
+        const ProgramRun run = run_program({built_program("de_rar_eru"), {"NBP", from, to}, folder.path()}, 30s);
+        succeeded = run.succeeded();
+        errors = QString::fromUtf8(run.errors).trimmed();
         return file_exists(answer_path()) ? decode(read_file(answer_path()), CodePage::windows_1250) : "-";
     }
 
@@ -228,6 +231,7 @@ protected:
 
     QTemporaryDir folder;
     bool succeeded = false;
+    QString errors; ///< what the program said of its failure
 };
 
 QString tables(const char* kind, const char* from, const char* to)
@@ -272,6 +276,26 @@ TEST_F(NbpRates, AnyFailureLeavesNoAnswerRatherThanPartOfTheRange)
                                {tables("C", "2020-12-01", "2020-12-07"), {200, broken}}});
         EXPECT_EQ(ask(server.address(), "2020.12.01", "2020.12.07"), "-") << rate;
         EXPECT_FALSE(succeeded);
+    }
+    // Neither is a code or a day cut to its width, nor is a rate without its code passed over.
+    const struct {
+        const char* written;
+        const char* wrong;
+        const char* says;
+    } cases[] = {
+        {R"("effectiveDate":"2020-12-01")", R"("effectiveDate":"2020-12-0199")",
+         "data tabeli 234/A/NBP/2020 \"2020-12-0199\" nie jest datą"},
+        {R"("code":"IDR")", R"("code":"")", "kod waluty \"\" z dnia 2020.12.01 nie ma trzech liter"},
+        {R"("code":"IDR")", R"("code":"IDRX")", "kod waluty \"IDRX\" z dnia 2020.12.01 nie ma trzech liter"},
+    };
+    for (const auto& [written, wrong, says] : cases) {
+        QByteArray broken = table_a;
+        broken.replace(written, wrong);
+        LoopbackServer server({{tables("A", "2020-12-01", "2020-12-07"), {200, broken}},
+                               {tables("C", "2020-12-01", "2020-12-07"), {200, table_c}}});
+        EXPECT_EQ(ask(server.address(), "2020.12.01", "2020.12.07"), "-") << wrong;
+        EXPECT_FALSE(succeeded);
+        EXPECT_THAT(errors, HasText(says));
     }
     QString closed;
     {

@@ -98,6 +98,20 @@ bool broken_transaction_tag(QStringView text)
     return text == u":" || text == u":6" || (text.startsWith(u":61") && !text.startsWith(u":61:"));
 }
 
+/// Whether the difference that the review shows for the line can be worked out: a forged file may bring balances
+/// and totals that add up beyond what an amount holds.
+bool fits(const StatementLine& line)
+{
+    try {
+        (void)line.difference();
+        return true;
+    } catch (const Error& error) {
+        if (error.kind() != ErrorKind::overflow)
+            throw;
+        return false;
+    }
+}
+
 /// The text of an MT940 file, one line at a time, with the statement being read.
 class Mt940Reader {
 public:
@@ -116,7 +130,10 @@ public:
                 skipping_ = false;
                 if (auto fault = statement())
                     return *fault;
-            } else if (line.text.startsWith(u":61:") && !skipping_) {
+            } else if (skipping_) {
+                // The closing balance ends a skipped account's statement as it ends any other.
+                skipping_ = !line.text.startsWith(u":62F:");
+            } else if (line.text.startsWith(u":61:")) {
                 // A transaction outside every statement, such as one of a statement whose start the bank left out,
                 // would be money missing from the books without a word.
                 return fault(line, "transakcja stoi poza wyciągiem: przed nią nie ma wiersza z bajtem 0x01 (SOH) i "
@@ -208,14 +225,15 @@ private:
                 return made.refusal();
             try {
                 (made->str_b == Side::wn ? inflows : outflows) += made->kwota;
-                made->obr_wn = inflows;
-                made->obr_ma = outflows;
-                (void)made->difference();
             } catch (const Error& error) {
                 if (error.kind() != ErrorKind::overflow)
                     throw;
                 return Unreadable::at(file_, FilePart::line, made->line, "obroty wyciągu przekraczają zakres kwoty");
             }
+            made->obr_wn = inflows;
+            made->obr_ma = outflows;
+            if (!fits(*made))
+                return Unreadable::at(file_, FilePart::line, made->line, "obroty wyciągu przekraczają zakres kwoty");
             found_.push_back(std::move(*made));
             return std::nullopt;
         };
@@ -230,8 +248,11 @@ private:
                     return fault(line, saldo_k.refusal());
                 if (auto failed = close())
                     return failed;
-                for (size_t index = first; index < found_.size(); ++index)
+                for (size_t index = first; index < found_.size(); ++index) {
                     found_[index].saldo_k = *saldo_k;
+                    if (!fits(found_[index]))
+                        return fault(line, "różnica między saldami a obrotami wyciągu przekracza zakres kwoty");
+                }
                 ++next_;
                 return std::nullopt;
             }
@@ -280,7 +301,7 @@ private:
     size_t next_ = 0;
     int ordinal_ = 0;
     int position_ = 0;
-    bool skipping_ = false; ///< within a statement of a skipped account, whose lines are not read
+    bool skipping_ = false; ///< within a statement of a skipped account, up to its ":62F:": its lines are not read
     std::vector<StatementLine> found_;
 };
 

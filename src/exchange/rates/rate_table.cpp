@@ -38,8 +38,8 @@ std::optional<Decimal<6>> rate_of(const QString& text)
     return std::nullopt;
 }
 
-/// The day of a field that holds a date and nothing else. Read leniently, or cut to the field's width first,
-/// "2025-01-0299" would file its rates under the 2nd of January.
+/// The day of a field that holds a date and nothing else, ten characters at most. Read leniently, or cut to the
+/// field's width first, "2025-01-0299" would file its rates under the 2nd of January.
 Date whole_date(const QString& text)
 {
     static const QRegularExpression date_form(R"(^(\d{4}[./-]\d{1,2}[./-]\d{1,2}|\d{8})$)");
@@ -66,16 +66,15 @@ Read<std::vector<RateLine>> read_rate_answer(const InputFile& answer)
             continue;
         const QStringList fields = text.split(u'\t');
         const auto field = [&](int place, int width) { return fields.value(place).left(width).trimmed(); };
-        RateLine line{.typ = field(0, 1),
-                      .datac = field(1, 10),
-                      .tabela = field(2, 15),
-                      .waluta = field(3, 3),
-                      .nazwa = field(4, 20)};
+        // The day and the code are taken whole and then checked: cut to their widths first, " 2025.03.14" would
+        // file its rates under the 1st of March and "EURO" under EUR.
+        const QString day = field(1, -1);
+        RateLine line{
+            .typ = field(0, 1), .datac = day, .tabela = field(2, 15), .waluta = field(3, -1), .nazwa = field(4, 20)};
         const auto refused = [&](const QString& why) {
             return Unreadable::at(answer, FilePart::line, input.number, why + ". Nie zapisano żadnego kursu");
         };
         // A day that is no day would file the rate under the empty date, where no document finds it.
-        const QString day = field(1, -1);
         if (whole_date(day).is_empty())
             return refused(QString("data tabeli waluty %1 \"%2\" nie jest datą").arg(line.waluta, day));
         if (!currency_code(line.waluta))

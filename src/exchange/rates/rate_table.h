@@ -22,7 +22,8 @@ namespace qal {
 
 class Paths;
 
-/// One line of the companion's answer, cut to the widths of its fields.
+/// One line of the companion's answer, its texts cut to the widths of their fields; the day and the currency's code,
+/// which are checked whole, fit theirs.
 struct RateLine {
     QString typ; ///< "A" for the average-rate table, anything else for the buy/sell table
     QString datac;

@@ -206,6 +206,11 @@ TEST(Mt940, RefusesABrokenOrUndatedStatementAtItsLineAndReadsNoneOfTheFile)
     const QByteArray good = "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN0,00\n"
                             ":61:2503070307C1,00NTRF\n:62F:C250307PLN1,00\n";
     ASSERT_TRUE(read_mt940(statement_file(good), sample_statement_settings()));
+    // Amounts of the format's full width add up beyond what an amount holds: the totals with 93 of them, the
+    // difference to the closing balance with 92 and a debit balance.
+    QByteArray wide = "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN0,00\n";
+    for (int transaction = 0; transaction < 92; ++transaction)
+        wide += ":61:2503070307C999999999999999NTRF\n";
     const struct {
         QByteArray text;
         int line;
@@ -233,9 +238,16 @@ TEST(Mt940, RefusesABrokenOrUndatedStatementAtItsLineAndReadsNoneOfTheFile)
                 ":61:2503080308C1,00NTRF\n",
          12, "poza wyciągiem"},
         {":61:2503080308C1,00NTRF\n" + good, 1, "poza wyciągiem"},
+        // A skipped account's statement ends at its closing balance too.
+        {good + "\x01\n:20:ST250307\n:25:PL11222233334444555566667777\n:28C:9\n:60F:C250307PLN0,00\n"
+                ":61:2503070307C5,00NTRF\n:62F:C250307PLN5,00\n:20:ST250308\n:25:PL61109010140000071219812874\n"
+                ":28C:2\n:60F:C250308PLN1,00\n:61:2503080308C1,00NTRF\n",
+         19, "poza wyciągiem"},
         {good + "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN0,00\n"
                 ":61:2503070307C1,00NTRF\n:86:020abc\n:6",
          15, "urwane"},
+        {wide + ":61:2503070307C999999999999999NTRF\n", 98, "zakres"},
+        {wide + ":62F:D250307PLN999999999999999\n", 98, "różnica między saldami a obrotami"},
     };
     for (const auto& expected : cases) {
         const auto lines = read_mt940(statement_file(expected.text), sample_statement_settings());

@@ -64,12 +64,17 @@ TEST(RateAnswer, RefusesADayThatIsNoDateAtItsLine)
     const struct {
         QString day;
         bool refused;
-    } cases[] = {{"2025.03.14", false}, {"2025-3-14", false}, {"20250314", false},    {"", true},
-                 {"2025.02.30", true},  {"jutro", true},      {"2025-01-0299", true}, {"2025.03.1x", true}};
+    } cases[] = {
+        {"2025.03.14", false}, {"2025-3-14", false}, {"20250314", false},    {" 2025.03.14", false}, {"", true},
+        {"2025.02.30", true},  {"jutro", true},      {"2025-01-0299", true}, {"2025.03.1x", true}};
     for (const auto& [day, refused] : cases) {
         const auto lines = read_rate_answer(answer_of(
             {"A\t2025.03.13\t050/A/NBP/2025\tEUR\teuro\t4.2\t0", "C\t" + day + "\t051/C\tUSD\tdolar\t3.8\t3.9"}));
         EXPECT_EQ(!lines, refused) << qPrintable(day);
+        // The rates go under the day that was checked, never under what a cut to the field's width leaves of it.
+        if (lines) {
+            EXPECT_EQ(Date::parse(lines->back().datac), "2025.03.14"_date) << qPrintable(day);
+        }
         if (!lines) {
             EXPECT_EQ(lines.refusal().text(),
                       "Błąd w wierszu 2: data tabeli waluty USD \"" + day +
@@ -90,7 +95,7 @@ TEST(RateAnswer, ReadsTheUnusedSecondRateOfTheAverageTableAsItStandsButRefusesAZ
 
 TEST(RateAnswer, RefusesACurrencyCodeThatIsNotThreeLettersOrDigitsNamingItAndItsDay)
 {
-    for (const char* code : {"", "E", "EU", "E.R", "1 2"}) {
+    for (const char* code : {"", "E", "EU", "E.R", "1 2", "EURO", "USD X"}) {
         const auto lines =
             read_rate_answer(answer_of({"A\t2025.03.13\t050/A/NBP/2025\tEUR\teuro\t4.2\t0",
                                         QString("C\t2025.03.14\t051/C\t") + code + "\tdolar\t3.8\t3.9"}));
