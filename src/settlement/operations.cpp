@@ -1,5 +1,7 @@
 #include "settlement/operations.h"
 
+#include <map>
+
 namespace qal {
 namespace {
 
@@ -50,12 +52,33 @@ bool as_listed(const Book& book, const PairingOptions& options, const Settlement
            key_as_listed(options, *source) == SettlementKey::of(item.line, true);
 }
 
-/// Refuses unless the rows, and every row of the lists that stands under one of their keys or under `new_key`, are as
-/// the lists show them: the pairing that follows an action stamps the rows of those keys when they balance.
+/// The keys whose charges already equal their payments in the lists. A key typed with "T" is not paired at once, so
+/// the pairing that follows the next action stamps the rows of such a key too.
+std::vector<SettlementKey> balanced_keys(const AccountSettlement& lists)
+{
+    if (!lists.options.stamp || lists.options.hide != Hide::settled)
+        return {};
+    std::map<SettlementKey, Amount> open;
+    for (const SettlementItem& charge : lists.charges)
+        open[charge.key] += charge.line.kwota;
+    // A payment without a charge of its key never settles.
+    for (const SettlementItem& payment : lists.payments)
+        if (const auto key = open.find(payment.key); key != open.end())
+            key->second -= payment.line.kwota;
+    std::vector<SettlementKey> balanced;
+    for (const auto& [key, amount] : open)
+        if (amount.is_zero())
+            balanced.push_back(key);
+    return balanced;
+}
+
+/// Refuses unless the rows, and every row of the lists that stands under one of their keys, under `new_key` or under a
+/// key that already balances, are as the lists show them: the pairing that follows an action stamps the rows of those
+/// keys when they balance.
 Result<> check_as_listed(const Book& book, const AccountSettlement& lists, const std::vector<SettlementItem*>& rows,
                          const std::optional<SettlementKey>& new_key)
 {
-    std::vector<SettlementKey> keys;
+    std::vector<SettlementKey> keys = balanced_keys(lists);
     for (const SettlementItem* item : rows)
         keys.push_back(item->key);
     if (new_key)

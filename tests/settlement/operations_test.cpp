@@ -142,6 +142,36 @@ TEST_F(Operations, RefusesAConnectionWhosePairingWouldCountARowThatAnotherCopyHa
     EXPECT_EQ(journal(rest).dokument_k, "r");
 }
 
+TEST_F(Operations, RefusesAnActionWhosePairingWouldSettleAKeyTypedEarlierWhoseChargeAnotherCopyHasTaken)
+{
+    invoice(300_zl, "1");
+    const RecordNo paid = payment(300_zl, "x");
+    payment(300_zl, "y");
+    const RecordNo other_charge = invoice(100_zl, "2");
+    const RecordNo other_payment = payment(100_zl, "z");
+    AccountSettlement lists = analyse();
+    OtherProcess copy([&](const auto& stand_still) {
+        Book its_book(book.folder());
+        AccountSettlement its_lists = analyse_account(its_book, stamp, SettlementRules(settings), {}, customer);
+        if (!connect(its_book, stamp, its_lists, {.current_charge = 0, .current_payment = 1}, {"FV", "8/25", {}}))
+            throw std::runtime_error("the other copy connected nothing");
+        stand_still();
+    });
+    // "T" gives the payment the invoice's key as the lists show it; no pairing follows, so the key now balances there.
+    ASSERT_EQ(*change_key(book, lists, List::payments, 0, lists.charges[0].key), 0);
+
+    for (const List from : {List::payments, List::charges}) {
+        AccountSettlement older = lists;
+        const Result<> acted = from == List::charges
+                                   ? connect(book, stamp, older, {.current_charge = 1, .current_payment = 2}, typed)
+                                   : move_to_other_list(book, stamp, older, List::payments, 2);
+        EXPECT_THAT(refusal_text(acted), HasText("w międzyczasie"));
+    }
+    EXPECT_TRUE(journal(paid).rozlicz.is_empty());
+    EXPECT_EQ(journal(other_charge).dokument_k, "2");
+    EXPECT_EQ(journal(other_payment).stat_roz, SettlementRole());
+}
+
 TEST_F(Operations, MovesAPaymentToTheChargesForGood)
 {
     invoice(100_zl, "1");
