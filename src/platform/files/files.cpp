@@ -244,9 +244,9 @@ void remove_files(const QString& folder, const QString& wildcard)
     if (!open)
         return;
     const QRegularExpression matching = QRegularExpression::fromWildcard(wildcard, Qt::CaseInsensitive);
-    // As a listing shows them: the plain files, not the hidden ones.
+    // As a listing shows them, not the hidden ones; a link goes itself, and the file that it leads to stays.
     for (const QString& name : open->names())
-        if (!name.startsWith(u'.') && matching.match(name).hasMatch() && open->entry(name) == OpenFolder::Entry::file)
+        if (!name.startsWith(u'.') && matching.match(name).hasMatch() && open->entry(name) != OpenFolder::Entry::folder)
             (void)open->remove(name);
 }
 
