@@ -268,10 +268,4 @@ bool sync_to_disk(QFile& file)
     return file.flush() && ::fsync(file.handle()) == 0;
 }
 
-bool sync_folder(const QString& folder)
-{
-    const std::optional<OpenFolder> open = OpenFolder::open(folder);
-    return open && open->sync();
-}
-
 } // namespace qal

@@ -34,8 +34,8 @@ public:
     QString path_of(const QString& name) const { return path_ + '/' + name; }
 
     /// A file made anew for writing and held by a lock for as long as it is open, so that nobody takes it for one
-    /// that a crash left behind (see `is_held`). Nothing when the name is taken, even by a link. It gets the
-    /// permissions and the group of the plain file `like`, which it is to replace, when there is one: in a folder
+    /// that a crash left behind (see `remove_if_abandoned`). Nothing when the name is taken, even by a link. It gets
+    /// the permissions and the group of the plain file `like`, which it is to replace, when there is one: in a folder
     /// shared by an office's group, the replacement must stay open to the others as the old file was. A group that
     /// cannot be kept is no failure; `group_lost` tells of it then. `EAGAIN` or `ENOENT` tell of a file that another
     /// copy took for one left behind before it was held: a new name will do.
@@ -86,8 +86,5 @@ bool put_in_place(const QString& from, const QString& to);
 
 /// Writes what the open file holds through to the disk.
 bool sync_to_disk(QFile& file);
-
-/// Writes the folder's names through to the disk.
-bool sync_folder(const QString& folder);
 
 } // namespace qal
