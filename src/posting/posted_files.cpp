@@ -18,9 +18,10 @@ QString digest(QByteArrayView bytes)
 /// One line's share in what a posting changes, its values apart by a separator that no text of a file holds.
 QByteArray effect_of(const Dekret& line)
 {
-    const QStringList values{line.data.text(),   line.symbol,       line.dokument,        line.konto.text(),
-                             line.strona.text(), line.kwota.text(), line.ilosc.text(),    line.waluta,
-                             line.symbol_k,      line.dokument_k,   line.z_dnia_k.text(), line.data_plat.text()};
+    // Not the line's own `data`: the posting date is the one given at posting, and the file's is never read.
+    const QStringList values{line.symbol,       line.dokument,        line.konto.text(),    line.strona.text(),
+                             line.kwota.text(), line.ilosc.text(),    line.waluta,          line.symbol_k,
+                             line.dokument_k,   line.z_dnia_k.text(), line.data_plat.text()};
     return values.join(QChar(0x1f)).toUtf8();
 }
 

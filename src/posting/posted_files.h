@@ -13,9 +13,10 @@ namespace qal {
 struct FileMark {
     QString plik; ///< the name, without its folder
     qint64 rozmiar = 0;
-    /// SHA-256, in hex, of what the posting changes: of each line its date, document, account, side, amount, quantity
-    /// and currency, its settlement key with the key's date and its due date, the lines in a sorted order. The day that
-    /// a file was drawn (an opening balance dates every line so), its descriptions and its header count for nothing.
+    /// SHA-256, in hex, of what the posting changes: of each line its document, account, side, amount, quantity and
+    /// currency, its settlement key with the key's date and its due date, the lines in a sorted order. The day that a
+    /// file was drawn (an opening balance dates every line so), a posting date of its own, which the posting does not
+    /// read, its descriptions and its header count for nothing.
     QString skrot;
     /// SHA-256 of a table's records in order, without its header (a package whole), by which books recorded their
     /// postings before.

@@ -412,6 +412,8 @@ TEST_F(PostingFiles, AFileIsKnownAgainByWhatItsPostingChangesAndByNothingElse)
         {[](auto& lines) { lines[0].opis = lines[1].opis_2 = "inaczej"; }, true},
         {[](auto& lines) { std::swap(lines[0], lines[1]); }, true},
         {[](auto& lines) { lines[0].cena = 3.5_qty; }, true},
+        // a date of the file's own that the posting never reads: the window gives the posting date
+        {[](auto& lines) { lines[0].data = lines[1].data = "2025.03.20"_date; }, true},
         // another posting
         {[](auto& lines) { lines[0].kwota = lines[1].kwota = 100.01_zl; }, false},
         {[](auto& lines) { lines[1].konto = fill_knt("490"); }, false},
@@ -422,15 +424,14 @@ TEST_F(PostingFiles, AFileIsKnownAgainByWhatItsPostingChangesAndByNothingElse)
         {[](auto& lines) { lines[0].z_dnia_k = "2025.03.15"_date; }, false},
         {[](auto& lines) { lines[0].data_plat = "2025.04.28"_date; }, false},
         {[](auto& lines) { lines[0].dokument = lines[1].dokument = "2"; }, false},
-        {[](auto& lines) { lines[0].data = lines[1].data = "2025.03.20"_date; }, false},
         {[](auto& lines) { lines.push_back(file_line("1", "130", "WN", 0_zl)); }, false},
     };
-    int number = 0;
-    for (const auto& [change, known] : cases) {
+    for (int number = 0; const auto& [change, known] : cases) {
         std::vector<Dekret> lines = keyed;
         change(lines);
         write_posting_table(path, lines);
-        EXPECT_EQ(posted_at(path).has_value(), known) << "case " << number++;
+        EXPECT_EQ(posted_at(path).has_value(), known) << "case " << number;
+        ++number;
     }
 }
 
