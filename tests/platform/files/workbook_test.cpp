@@ -103,6 +103,30 @@ protected:
         write_xls(at("wiersze.xls"), table);
         return read_file(at("wiersze.xls"));
     }
+
+    /// A spreadsheet program's Excel 97, its two numbers A2:B2 made an error in A2 and an empty B2, in as many bytes.
+    static QByteArray their_typed_error()
+    {
+        QByteArray theirs = read_file(test_sample("platform/files/samples/formuly_excel97.xls"));
+        const qsizetype numbers = cell_record(theirs, 0x00BD, 18, 1, 0);
+        if (numbers < 0)
+            return {};
+        const quint16 format = qFromLittleEndian<quint16>(theirs.constData() + numbers + 8);
+        char records[22];
+        for (const auto& [place, value] : {std::pair{0, 0x0205},
+                                           {2, 8},
+                                           {4, 1},
+                                           {6, 0},
+                                           {8, format},
+                                           {10, 0x012A},
+                                           {12, 0x0201},
+                                           {14, 6},
+                                           {16, 1},
+                                           {18, 1},
+                                           {20, format}})
+            qToLittleEndian(quint16(value), records + place);
+        return theirs.replace(numbers, 22, QByteArray(records, 22));
+    }
 };
 
 TEST_F(Workbooks, AreReadByTheReaderProgramBesideTheRunningOneOnly)
@@ -247,25 +271,8 @@ TEST_F(Workbooks, WithAnErrorTypedIntoACellAreRefusedAtItsCell)
     ours[boolean + 11] = 1;
     replace_file(at("nasz.xls"), ours);
 
-    // A spreadsheet program's Excel 97, its two numbers A2:B2 made an error in A2 and an empty B2, in as many bytes.
-    QByteArray theirs = read_file(test_sample("platform/files/samples/formuly_excel97.xls"));
-    const qsizetype numbers = cell_record(theirs, 0x00BD, 18, 1, 0);
-    ASSERT_GE(numbers, 0);
-    const quint16 format = qFromLittleEndian<quint16>(theirs.constData() + numbers + 8);
-    char records[22];
-    for (const auto& [place, value] : {std::pair{0, 0x0205},
-                                       {2, 8},
-                                       {4, 1},
-                                       {6, 0},
-                                       {8, format},
-                                       {10, 0x012A},
-                                       {12, 0x0201},
-                                       {14, 6},
-                                       {16, 1},
-                                       {18, 1},
-                                       {20, format}})
-        qToLittleEndian(quint16(value), records + place);
-    theirs.replace(numbers, 22, QByteArray(records, 22));
+    const QByteArray theirs = their_typed_error();
+    ASSERT_FALSE(theirs.isEmpty());
     replace_file(at("cudzy.xls"), theirs);
 
     for (const auto& [name, says] :
@@ -275,6 +282,25 @@ TEST_F(Workbooks, WithAnErrorTypedIntoACellAreRefusedAtItsCell)
         ASSERT_FALSE(rows) << name << ": " << rows->size() << " rows";
         EXPECT_EQ(rows.refusal().message, says);
     }
+}
+
+/// A workbook whose records the reader cannot follow is refused though the library reads it: the reader alone tells an
+/// error typed into a cell from the boolean 1 that the library makes of it, and a damaged sheet from a whole one.
+TEST_F(Workbooks, WhoseRecordsTheReaderCannotFollowAreRefusedThoughTheLibraryReadsThem)
+{
+    // The header's free places in the list of the allocation table's sectors name its one sector again.
+    QByteArray file = their_typed_error();
+    ASSERT_FALSE(file.isEmpty());
+    const quint32 table_sectors = qFromLittleEndian<quint32>(file.constData() + 0x2C);
+    ASSERT_EQ(table_sectors, 1u);
+    const quint32 table_sector = qFromLittleEndian<quint32>(file.constData() + 0x4C);
+    for (int place = 1; place < 109; ++place)
+        qToLittleEndian(table_sector, file.data() + 0x4C + 4 * place);
+    replace_file(at("cudzy.xls"), file);
+
+    const auto rows = read_first_sheet(at("cudzy.xls"));
+    ASSERT_FALSE(rows) << rows->size() << " rows, A2 " << (*rows)[1][0].text.toStdString();
+    EXPECT_EQ(rows.refusal().message, "Plik XLS ma błędny format - nie można go wczytać...");
 }
 
 /// A sheet whose records stop reading cleanly, here in its third row, is refused, naming the sheet and the last row
