@@ -24,14 +24,14 @@ enum RecordType : quint16 {
 
 /// Whether a record of a sheet can be this long; a record that a sheet may hold but this reader does not read can
 /// be any length. A broken length sends the walk into the middle of the records after it.
-bool has_possible_length(const Record& record)
+bool has_possible_length(const Bytes& records, const Record& record)
 {
     const int length = record.length;
     switch (record.type) {
-    case formula:
-        return length >= 22; // the cell, its result, its flags, and the length of its expression
+    case formula: // the cell, its result, its flags, and the length of its expression, which the record holds
+        return length >= 22 + records.u16(record.body + 20);
     case formula_of_excel4:
-        return length >= 18;
+        return length >= 18 + records.u16(record.body + 16);
     case number:
         return length == 14;
     case rk:
@@ -90,7 +90,9 @@ public:
     /// Takes a record; false, with the sheet marked as damaged there, for one that cannot be read whole.
     bool take(const Record& record)
     {
-        if (!has_possible_length(record))
+        // A record that runs over where the next part of the stream begins has swallowed its head.
+        if (!has_possible_length(records_, record) ||
+            (sheet_.globals.after_first_sheet && record.body + record.length > *sheet_.globals.after_first_sheet))
             return damaged();
         const qint64 body = record.body;
         const qint64 end = body + record.length;

@@ -158,6 +158,7 @@ Globals read_globals(const Bytes& records)
 {
     Globals globals;
     globals.unicode = records.u16(4) == 0x0600;
+    std::vector<qint64> sheets;
     for_each_record(records, 0, [&](const Record& record) {
         const qint64 body = record.body;
         const qint64 end = body + record.length;
@@ -172,16 +173,24 @@ Globals read_globals(const Bytes& records)
                 globals.formats[records.u16(body)] = text->first.toUtf8();
         } else if (record.type == 0x00E0 && record.length >= 4) {
             globals.cell_formats.push_back(records.u16(body + 2));
-        } else if (record.type == 0x0085 && record.length >= 6 && !globals.first_sheet && records.u8(body + 5) == 0) {
-            globals.first_sheet = records.u32(body);
-            if (!globals.unicode)
-                globals.first_sheet_name =
-                    code_page_text(records.view(body + 7, records.u8(body + 6)), globals.code_page);
-            else if (const auto text = unicode_text(records, body + 6, 1, end))
-                globals.first_sheet_name = text->first;
+        } else if (record.type == 0x0085 && record.length >= 6) {
+            sheets.push_back(records.u32(body));
+            if (!globals.first_sheet && records.u8(body + 5) == 0) {
+                globals.first_sheet = records.u32(body);
+                if (!globals.unicode)
+                    globals.first_sheet_name =
+                        code_page_text(records.view(body + 7, records.u8(body + 6)), globals.code_page);
+                else if (const auto text = unicode_text(records, body + 6, 1, end))
+                    globals.first_sheet_name = text->first;
+            }
         }
         return true;
     });
+    // Sheets, charts and macros alike each begin a part of their own.
+    if (globals.first_sheet)
+        for (const qint64 sheet : sheets)
+            if (sheet > *globals.first_sheet && (!globals.after_first_sheet || sheet < *globals.after_first_sheet))
+                globals.after_first_sheet = sheet;
     return globals;
 }
 

@@ -333,17 +333,33 @@ TEST_F(Workbooks, WhoseSheetIsDamagedAfterARowAreRefusedNamingTheSheetAndTheRow)
             << each.damage;
     }
 
-    // A spreadsheet program's Excel 97, the numbers of its third row's first two cells a length too long.
-    QByteArray file = read_file(test_sample("platform/files/samples/formuly_excel97.xls"));
-    const qsizetype first = cell_record(file, 0x00BD, 18, 2, 0);
-    ASSERT_GE(first, 0);
-    put_u16(file, first + 2, 20);
-    replace_file(at("uszkodzony97.xls"), file);
-    const auto rows = read_first_sheet(at("uszkodzony97.xls"));
-    ASSERT_FALSE(rows) << rows->size() << " rows";
-    EXPECT_EQ(rows.refusal().message,
-              "Arkusz „Dekrety” jest uszkodzony: jego zapisy dają się odczytać tylko do wiersza 2 - nie można go "
-              "wczytać...");
+    // A spreadsheet program's Excel 97, which has a second sheet after the first.
+    const QByteArray theirs = read_file(test_sample("platform/files/samples/formuly_excel97.xls"));
+    const qsizetype numbers = cell_record(theirs, 0x00BD, 18, 2, 0);
+    const qsizetype formula = cell_record(theirs, 0x0006, 35, 3, 3);
+    const qsizetype last = theirs.indexOf(QByteArrayView("\x67\x08\x17\x00\x67\x08", 6));
+    ASSERT_GE(last, 0);
+    const struct {
+        const char* damage;
+        qsizetype at;
+        quint16 value;
+        int last_row;
+    } their_cases[] = {
+        {"the numbers of its third row's first two cells a length too long", numbers + 2, 20, 2},
+        {"the formula of its last row too short for its expression", formula + 2, 33, 4},
+        {"the sheet's last record running over the second sheet's head", last + 2, 23 + 24, 4},
+    };
+    for (const auto& each : their_cases) {
+        QByteArray file = theirs;
+        put_u16(file, each.at, each.value);
+        replace_file(at("uszkodzony97.xls"), file);
+        const auto rows = read_first_sheet(at("uszkodzony97.xls"));
+        ASSERT_FALSE(rows) << each.damage << ": " << rows->size() << " rows";
+        EXPECT_EQ(rows.refusal().message, QString("Arkusz „Dekrety” jest uszkodzony: jego zapisy dają się odczytać "
+                                                  "tylko do wiersza %1 - nie można go wczytać...")
+                                              .arg(each.last_row))
+            << each.damage;
+    }
 }
 
 /// A number that a date format shows but that no day of the calendar has stays a number, which the library would show
