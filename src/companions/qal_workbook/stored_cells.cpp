@@ -108,7 +108,7 @@ public:
         else if (every_)
             take_plain(record, body, end);
         else if (record.type == label || record.type == label_of_runs)
-            (void)text_at(body + 6, end); // read only for its length
+            (void)text_at(body + 6, end, record.type == label); // read only for its length
         if (sheet_.damage)
             return false;
         if (is_cell(record.type))
@@ -169,7 +169,7 @@ private:
     {
         const auto cell = sheet_.cells.find(waiting_for_);
         waiting_ = false;
-        const auto text = text_at(body, end);
+        const auto text = text_at(body, end, true);
         if (cell != sheet_.cells.end())
             cell->second.text = text.value_or(QString());
     }
@@ -196,23 +196,28 @@ private:
                                                                 {},
                                                                 records_.u16(body + 4 + 6 * place)};
         } else if ((record.type == label || record.type == label_of_runs) && record.length >= 8) {
-            if (auto text = text_at(body + 6, end))
+            if (auto text = text_at(body + 6, end, record.type == label))
                 put(body, {StoredCell::Kind::text, 0, std::move(*text)});
         }
     }
 
     /// A text with a two-byte count, in Unicode or in the code page as the workbook keeps its texts. One that runs
-    /// past its record damages the sheet, unless a record that continues it follows.
-    std::optional<QString> text_at(qint64 at, qint64 end)
+    /// past its record damages the sheet, unless a record that continues it follows, as does one that ends before
+    /// its record where the record holds the text alone (`fills`): the record's length is broken.
+    std::optional<QString> text_at(qint64 at, qint64 end, bool fills)
     {
         std::optional<QString> text;
+        qint64 after = 0;
         if (sheet_.globals.unicode) {
-            if (auto unicode = unicode_text(records_, at, 2, end))
+            if (auto unicode = unicode_text(records_, at, 2, end)) {
                 text = std::move(unicode->first);
+                after = unicode->second;
+            }
         } else if (const qint64 count = records_.u16(at); at + 2 + count <= end && records_.has(at + 2, count)) {
             text = code_page_text(records_.view(at + 2, count), sheet_.globals.code_page);
+            after = at + 2 + count;
         }
-        if (!text && !overrun_allowed_)
+        if ((!text && !overrun_allowed_) || (text && fills && after != end))
             damaged();
         return text;
     }

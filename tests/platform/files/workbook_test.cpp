@@ -320,6 +320,7 @@ TEST_F(Workbooks, WhoseSheetIsDamagedAfterARowAreRefusedNamingTheSheetAndTheRow)
         {"a number longer than a number", number + 2, 20, 3},
         {"a text running past the stream", label + 2, 0xFFFF, 2},
         {"a text's characters running past its record", label + 10, 200, 2},
+        {"a text's record longer than its text", label + 2, 18, 2},
     };
     for (const auto& each : cases) {
         QByteArray file = ours;
