@@ -9,6 +9,7 @@ namespace qal::workbook {
 namespace {
 
 constexpr quint32 end_of_chain = 0xFFFFFFFE;
+constexpr quint32 free_sector = 0xFFFFFFFF;
 
 std::optional<CodePage> page_of(std::optional<int> code_page)
 {
@@ -40,7 +41,8 @@ std::optional<WorkbookStream> workbook_stream(const Bytes& file)
         return std::nullopt;
     const qint64 sector = qint64(1) << shift;
     const qint64 mini_sector = qint64(1) << mini_shift;
-    const qint64 sectors = (file.size() - sector) / sector;
+    // A writer may leave the file's last sector short; it counts with the bytes that it has.
+    const qint64 sectors = (file.size() - 1) / sector;
     const auto sector_at = [&](quint32 number) { return sector + qint64(number) * sector; };
 
     // The allocation table's own sectors: 109 in the header, the rest in a chain of further lists.
@@ -64,8 +66,10 @@ std::optional<WorkbookStream> workbook_stream(const Bytes& file)
         if (listed[number])
             return std::nullopt;
         listed[number] = true;
-        for (qint64 place = 0; place < sector / 4 && qint64(table.size()) < sectors; ++place)
-            table.push_back(file.u32(sector_at(number) + 4 * place));
+        for (qint64 place = 0; place < sector / 4 && qint64(table.size()) < sectors; ++place) {
+            const qint64 at = sector_at(number) + 4 * place;
+            table.push_back(file.has(at, 4) ? file.u32(at) : free_sector);
+        }
     }
 
     // A chain that loops or leaves the file is damage; each of its links names a piece that the file has, once.
@@ -86,9 +90,11 @@ std::optional<WorkbookStream> workbook_stream(const Bytes& file)
             return std::nullopt;
         QByteArray data;
         for (const quint32 number : *numbers) {
-            if (!file.has(sector_at(number), sector))
+            // Only the chain's last piece can be the file's short last sector: a short one within would shift the rest.
+            const qint64 count = std::min(sector, file.size() - sector_at(number));
+            if (count < sector && number != numbers->back())
                 return std::nullopt;
-            data += file.view(sector_at(number), sector).toByteArray();
+            data += file.view(sector_at(number), count).toByteArray();
         }
         return data;
     };

@@ -303,6 +303,22 @@ TEST_F(Workbooks, WhoseRecordsTheReaderCannotFollowAreRefusedThoughTheLibraryRea
     EXPECT_EQ(rows.refusal().message, "Plik XLS ma błędny format - nie można go wczytać...");
 }
 
+/// A writer may leave the file's last sector short, which the library reads; the reader reads its records all the same,
+/// formulas and all.
+TEST_F(Workbooks, WhoseLastSectorIsCutShortReadAsTheWholeFile)
+{
+    const QString sample = test_sample("platform/files/samples/formuly_excel97.xls");
+    const auto whole = read_first_sheet(sample);
+    ASSERT_TRUE(whole);
+    const QByteArray file = read_file(sample);
+    for (const int cut : {8, 511}) {
+        replace_file(at("krotszy.xls"), file.chopped(cut));
+        const auto rows = read_first_sheet(at("krotszy.xls"));
+        ASSERT_TRUE(rows) << cut << ": " << rows.refusal().message.toStdString();
+        EXPECT_EQ(sheet_stream(*rows), sheet_stream(*whole)) << cut;
+    }
+}
+
 /// A sheet whose records stop reading cleanly, here in its third row, is refused, naming the sheet and the last row
 /// read: the library gives back the rows before such damage as if they were the whole sheet.
 TEST_F(Workbooks, WhoseSheetIsDamagedAfterARowAreRefusedNamingTheSheetAndTheRow)
