@@ -172,12 +172,17 @@ std::optional<Read<std::vector<SheetRow>>> read_sheet(const QString& path, const
     unsigned int rows = 0;
     unsigned short columns = 0;
     const auto own = stored_cells(bytes, CellsRead::left_by_the_library);
+    // Only the records tell an error typed into a cell from the boolean 1 that the library makes of it, a formula's
+    // result from the empty cell that the library gives, and a damaged sheet from a whole one; a workbook that the
+    // reader cannot follow is refused, though the library may read it.
+    if (!own)
+        return refused();
     // The library gives the rows before such damage as the whole sheet.
-    if (own && own->damage)
+    if (own->damage)
         return damaged(source, *own);
     if (!workbook.is_open() || freexl_select_active_worksheet(workbook.handle(), 0) != FREEXL_OK ||
         freexl_worksheet_dimensions(workbook.handle(), &rows, &columns) != FREEXL_OK) {
-        auto every = own && library_refuses(own->globals) ? stored_rows(path, bytes) : std::nullopt;
+        auto every = library_refuses(own->globals) ? stored_rows(path, bytes) : std::nullopt;
         if (!every)
             return refused();
         return std::move(*every);
@@ -201,9 +206,8 @@ std::optional<Read<std::vector<SheetRow>>> read_sheet(const QString& path, const
     const auto plain_number = [&](unsigned row, unsigned column) -> std::optional<double> {
         if (const auto number = stored.find({row, column}); number != stored.end() && !number->second.dated)
             return number->second.value;
-        if (own)
-            if (const auto outside = own->outside_calendar.find({row, column}); outside != own->outside_calendar.end())
-                return outside->second;
+        if (const auto outside = own->outside_calendar.find({row, column}); outside != own->outside_calendar.end())
+            return outside->second;
         return std::nullopt;
     };
 
@@ -229,9 +233,8 @@ std::optional<Read<std::vector<SheetRow>>> read_sheet(const QString& path, const
                 sheet[row][column] = cell_of(value);
             }
         }
-    if (own)
-        if (auto refusal = put_stored(sheet, *own, source))
-            return *refusal;
+    if (auto refusal = put_stored(sheet, *own, source))
+        return *refusal;
     return sheet;
 }
 

@@ -24,14 +24,14 @@ enum RecordType : quint16 {
 
 /// Whether a record of a sheet can be this long; a record that a sheet may hold but this reader does not read can
 /// be any length. A broken length sends the walk into the middle of the records after it.
-bool has_possible_length(const Record& record)
+bool has_possible_length(const Bytes& records, const Record& record)
 {
     const int length = record.length;
     switch (record.type) {
-    case formula:
-        return length >= 22; // the cell, its result, its flags, and the length of its expression
+    case formula: // the cell, its result, its flags, and the length of its expression, which the record holds
+        return length >= 22 + records.u16(record.body + 20);
     case formula_of_excel4:
-        return length >= 18;
+        return length >= 18 + records.u16(record.body + 16);
     case number:
         return length == 14;
     case rk:
@@ -90,7 +90,9 @@ public:
     /// Takes a record; false, with the sheet marked as damaged there, for one that cannot be read whole.
     bool take(const Record& record)
     {
-        if (!has_possible_length(record))
+        // A record that runs over where the next part of the stream begins has swallowed its head.
+        if (!has_possible_length(records_, record) ||
+            (sheet_.globals.after_first_sheet && record.body + record.length > *sheet_.globals.after_first_sheet))
             return damaged();
         const qint64 body = record.body;
         const qint64 end = body + record.length;
@@ -106,7 +108,7 @@ public:
         else if (every_)
             take_plain(record, body, end);
         else if (record.type == label || record.type == label_of_runs)
-            (void)text_at(body + 6, end); // read only for its length
+            (void)text_at(body + 6, end, record.type == label); // read only for its length
         if (sheet_.damage)
             return false;
         if (is_cell(record.type))
@@ -167,7 +169,7 @@ private:
     {
         const auto cell = sheet_.cells.find(waiting_for_);
         waiting_ = false;
-        const auto text = text_at(body, end);
+        const auto text = text_at(body, end, true);
         if (cell != sheet_.cells.end())
             cell->second.text = text.value_or(QString());
     }
@@ -194,23 +196,28 @@ private:
                                                                 {},
                                                                 records_.u16(body + 4 + 6 * place)};
         } else if ((record.type == label || record.type == label_of_runs) && record.length >= 8) {
-            if (auto text = text_at(body + 6, end))
+            if (auto text = text_at(body + 6, end, record.type == label))
                 put(body, {StoredCell::Kind::text, 0, std::move(*text)});
         }
     }
 
     /// A text with a two-byte count, in Unicode or in the code page as the workbook keeps its texts. One that runs
-    /// past its record damages the sheet, unless a record that continues it follows.
-    std::optional<QString> text_at(qint64 at, qint64 end)
+    /// past its record damages the sheet, unless a record that continues it follows, as does one that ends before
+    /// its record where the record holds the text alone (`fills`): the record's length is broken.
+    std::optional<QString> text_at(qint64 at, qint64 end, bool fills)
     {
         std::optional<QString> text;
+        qint64 after = 0;
         if (sheet_.globals.unicode) {
-            if (auto unicode = unicode_text(records_, at, 2, end))
+            if (auto unicode = unicode_text(records_, at, 2, end)) {
                 text = std::move(unicode->first);
+                after = unicode->second;
+            }
         } else if (const qint64 count = records_.u16(at); at + 2 + count <= end && records_.has(at + 2, count)) {
             text = code_page_text(records_.view(at + 2, count), sheet_.globals.code_page);
+            after = at + 2 + count;
         }
-        if (!text && !overrun_allowed_)
+        if ((!text && !overrun_allowed_) || (text && fills && after != end))
             damaged();
         return text;
     }

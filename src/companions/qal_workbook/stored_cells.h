@@ -24,7 +24,8 @@ struct StoredCell {
 enum class CellsRead { left_by_the_library, every };
 
 /// Where the records of a sheet stop reading cleanly: one runs past the stream or past its own length, has a length
-/// that its kind cannot have, or the stream ends before the sheet does.
+/// that its kind cannot have, runs over the head of the part that follows the sheet, or the stream ends before the
+/// sheet does.
 struct SheetDamage {
     std::optional<unsigned> last_row; ///< the row, from 0, of the last cell read before it; none before the first
 };

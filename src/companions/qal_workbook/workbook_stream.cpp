@@ -9,6 +9,7 @@ namespace qal::workbook {
 namespace {
 
 constexpr quint32 end_of_chain = 0xFFFFFFFE;
+constexpr quint32 free_sector = 0xFFFFFFFF;
 
 std::optional<CodePage> page_of(std::optional<int> code_page)
 {
@@ -40,7 +41,8 @@ std::optional<WorkbookStream> workbook_stream(const Bytes& file)
         return std::nullopt;
     const qint64 sector = qint64(1) << shift;
     const qint64 mini_sector = qint64(1) << mini_shift;
-    const qint64 sectors = (file.size() - sector) / sector;
+    // A writer may leave the file's last sector short; it counts with the bytes that it has.
+    const qint64 sectors = (file.size() - 1) / sector;
     const auto sector_at = [&](quint32 number) { return sector + qint64(number) * sector; };
 
     // The allocation table's own sectors: 109 in the header, the rest in a chain of further lists.
@@ -64,8 +66,10 @@ std::optional<WorkbookStream> workbook_stream(const Bytes& file)
         if (listed[number])
             return std::nullopt;
         listed[number] = true;
-        for (qint64 place = 0; place < sector / 4 && qint64(table.size()) < sectors; ++place)
-            table.push_back(file.u32(sector_at(number) + 4 * place));
+        for (qint64 place = 0; place < sector / 4 && qint64(table.size()) < sectors; ++place) {
+            const qint64 at = sector_at(number) + 4 * place;
+            table.push_back(file.has(at, 4) ? file.u32(at) : free_sector);
+        }
     }
 
     // A chain that loops or leaves the file is damage; each of its links names a piece that the file has, once.
@@ -86,9 +90,11 @@ std::optional<WorkbookStream> workbook_stream(const Bytes& file)
             return std::nullopt;
         QByteArray data;
         for (const quint32 number : *numbers) {
-            if (!file.has(sector_at(number), sector))
+            // Only the chain's last piece can be the file's short last sector: a short one within would shift the rest.
+            const qint64 count = std::min(sector, file.size() - sector_at(number));
+            if (count < sector && number != numbers->back())
                 return std::nullopt;
-            data += file.view(sector_at(number), sector).toByteArray();
+            data += file.view(sector_at(number), count).toByteArray();
         }
         return data;
     };
@@ -158,6 +164,7 @@ Globals read_globals(const Bytes& records)
 {
     Globals globals;
     globals.unicode = records.u16(4) == 0x0600;
+    std::vector<qint64> sheets;
     for_each_record(records, 0, [&](const Record& record) {
         const qint64 body = record.body;
         const qint64 end = body + record.length;
@@ -172,16 +179,24 @@ Globals read_globals(const Bytes& records)
                 globals.formats[records.u16(body)] = text->first.toUtf8();
         } else if (record.type == 0x00E0 && record.length >= 4) {
             globals.cell_formats.push_back(records.u16(body + 2));
-        } else if (record.type == 0x0085 && record.length >= 6 && !globals.first_sheet && records.u8(body + 5) == 0) {
-            globals.first_sheet = records.u32(body);
-            if (!globals.unicode)
-                globals.first_sheet_name =
-                    code_page_text(records.view(body + 7, records.u8(body + 6)), globals.code_page);
-            else if (const auto text = unicode_text(records, body + 6, 1, end))
-                globals.first_sheet_name = text->first;
+        } else if (record.type == 0x0085 && record.length >= 6) {
+            sheets.push_back(records.u32(body));
+            if (!globals.first_sheet && records.u8(body + 5) == 0) {
+                globals.first_sheet = records.u32(body);
+                if (!globals.unicode)
+                    globals.first_sheet_name =
+                        code_page_text(records.view(body + 7, records.u8(body + 6)), globals.code_page);
+                else if (const auto text = unicode_text(records, body + 6, 1, end))
+                    globals.first_sheet_name = text->first;
+            }
         }
         return true;
     });
+    // Sheets, charts and macros alike each begin a part of their own.
+    if (globals.first_sheet)
+        for (const qint64 sheet : sheets)
+            if (sheet > *globals.first_sheet && (!globals.after_first_sheet || sheet < *globals.after_first_sheet))
+                globals.after_first_sheet = sheet;
     return globals;
 }
 

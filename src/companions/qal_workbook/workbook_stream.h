@@ -75,6 +75,8 @@ struct Globals {
     std::map<int, QByteArray> formats; ///< the number formats of its own, by number
     std::vector<int> cell_formats;     ///< the number format of each cell format, in order
     std::optional<qint64> first_sheet; ///< where the first sheet's records begin in the stream
+    /// where the part that follows the first sheet in the stream begins, another sheet's; none when it is the last
+    std::optional<qint64> after_first_sheet;
     QString first_sheet_name;
 };
 Globals read_globals(const Bytes& records);

@@ -29,9 +29,9 @@ std::optional<Amount> cell_amount(const SheetRow& row, int column)
         return Amount();
     const SheetCell& cell = row[column];
     if (cell.number) {
-        // Beyond what any amount field holds is a damaged cell, not money.
+        // Beyond what any amount field holds is a damaged cell, not money, and no amount either.
         if (!std::isfinite(*cell.number) || std::abs(*cell.number) >= 1e14)
-            return Amount();
+            return std::nullopt;
         return Amount(round_double(*cell.number, 2));
     }
     return field_amount(cell.text);

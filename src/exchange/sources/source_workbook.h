@@ -25,7 +25,7 @@ constexpr int column(const char* letters)
 /// The cell's text as the sheet shows it; empty beyond the row's last filled cell.
 QString cell_text(const SheetRow& row, int column);
 /// The cell's amount: a number rounded to the grosz, or a text read as `field_amount` reads it ("1 234,56"); 0 for
-/// an empty cell, or a number beyond any amount, which is a damaged cell. Nothing for a text that is no amount.
+/// an empty cell. Nothing for a text that is no amount, or a number beyond any amount, which is a damaged cell.
 std::optional<Amount> cell_amount(const SheetRow& row, int column);
 /// The same amount, or the file refused at the row (from 1), naming the column and the text.
 Read<Amount> sheet_amount(const InputFile& source, const SheetRow& row, qint64 row_number, int column);

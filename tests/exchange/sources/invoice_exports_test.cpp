@@ -88,6 +88,20 @@ TEST(InvoiceExports, ReadAnItemsNetWrittenAsTextAndRefuseOneThatIsNoNumberAtItsP
     }
 }
 
+/// A sheet's number beyond any amount is a damaged cell, which is refused at its place rather than read as nothing.
+TEST(InvoiceExports, RefuseAnItemsNumberBeyondAnyAmountAtItsPlace)
+{
+    const std::vector<SheetRow> invoices{{{"", 1.0}, {"FV 1"}, {}, {"2025-03-05"}}};
+    for (const double number : {1e19, -1e14, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        const QString shown = QString::number(number, 'g', 15);
+        const std::vector<SheetRow> items{{{"", 1.0}, {"towar 0%"}, {}, {shown, number}}};
+        const auto read = exported_sheet_invoices(invoices, items, march, "sprzedaz.xls");
+        ASSERT_FALSE(read) << shown.toStdString() << " read as " << read->front().netto_0.text().toStdString();
+        EXPECT_EQ(read.refusal().text(),
+                  "Błąd w wierszu 1: kwota w kolumnie D \"" + shown + "\" nie jest liczbą.\nsprzedaz.xls");
+    }
+}
+
 TEST(InvoiceExports, RefuseSheetsWithoutTheirItems)
 {
     const auto refused = read_exported_sheets(source_sample(""), march);

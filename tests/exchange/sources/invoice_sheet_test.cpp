@@ -102,7 +102,7 @@ TEST(InvoiceSheet, ReadsAmountsOfTextCellsWithEitherSeparator)
     EXPECT_EQ(amount("1,234.56"), 1234.56_zl);
     EXPECT_EQ(amount("-12,5"), -12.50_zl);
     EXPECT_EQ(amount("brak"), std::nullopt);
-    EXPECT_EQ(cell_amount({{"", 1e300}}, 0), 0_zl);
+    EXPECT_EQ(cell_amount({{"", 1e300}}, 0), std::nullopt);
     EXPECT_EQ(cell_amount({{"", 2.675}}, 0), 2.68_zl);
 }
 

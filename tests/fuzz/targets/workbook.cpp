@@ -1,5 +1,6 @@
 #include "companions/qal_workbook/excel5_numbers.h"
 #include "companions/qal_workbook/first_sheet.h"
+#include "companions/qal_workbook/stored_cells.h"
 #include "exchange/sources/invoice_exports.h"
 #include "exchange/sources/invoice_sheet.h"
 #include "exchange/sources/stock_count.h"
@@ -51,6 +52,7 @@ QAL_FUZZ_TARGET(workbook)
     const QString path = fuzz::as_file("lista.xls", input);
     // Our own reading of the workbook's records, as the reader does it beside the library and without it.
     (void)workbook::stored_rows(path, input);
+    (void)workbook::stored_cells(input, workbook::CellsRead::left_by_the_library);
     (void)workbook::excel5_numbers(input);
     (void)workbook::quick_dates(input);
     if (!library_survives(path))

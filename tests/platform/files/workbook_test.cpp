@@ -103,6 +103,30 @@ protected:
         write_xls(at("wiersze.xls"), table);
         return read_file(at("wiersze.xls"));
     }
+
+    /// A spreadsheet program's Excel 97, its two numbers A2:B2 made an error in A2 and an empty B2, in as many bytes.
+    static QByteArray their_typed_error()
+    {
+        QByteArray theirs = read_file(test_sample("platform/files/samples/formuly_excel97.xls"));
+        const qsizetype numbers = cell_record(theirs, 0x00BD, 18, 1, 0);
+        if (numbers < 0)
+            return {};
+        const quint16 format = qFromLittleEndian<quint16>(theirs.constData() + numbers + 8);
+        char records[22];
+        for (const auto& [place, value] : {std::pair{0, 0x0205},
+                                           {2, 8},
+                                           {4, 1},
+                                           {6, 0},
+                                           {8, format},
+                                           {10, 0x012A},
+                                           {12, 0x0201},
+                                           {14, 6},
+                                           {16, 1},
+                                           {18, 1},
+                                           {20, format}})
+            qToLittleEndian(quint16(value), records + place);
+        return theirs.replace(numbers, 22, QByteArray(records, 22));
+    }
 };
 
 TEST_F(Workbooks, AreReadByTheReaderProgramBesideTheRunningOneOnly)
@@ -247,25 +271,8 @@ TEST_F(Workbooks, WithAnErrorTypedIntoACellAreRefusedAtItsCell)
     ours[boolean + 11] = 1;
     replace_file(at("nasz.xls"), ours);
 
-    // A spreadsheet program's Excel 97, its two numbers A2:B2 made an error in A2 and an empty B2, in as many bytes.
-    QByteArray theirs = read_file(test_sample("platform/files/samples/formuly_excel97.xls"));
-    const qsizetype numbers = cell_record(theirs, 0x00BD, 18, 1, 0);
-    ASSERT_GE(numbers, 0);
-    const quint16 format = qFromLittleEndian<quint16>(theirs.constData() + numbers + 8);
-    char records[22];
-    for (const auto& [place, value] : {std::pair{0, 0x0205},
-                                       {2, 8},
-                                       {4, 1},
-                                       {6, 0},
-                                       {8, format},
-                                       {10, 0x012A},
-                                       {12, 0x0201},
-                                       {14, 6},
-                                       {16, 1},
-                                       {18, 1},
-                                       {20, format}})
-        qToLittleEndian(quint16(value), records + place);
-    theirs.replace(numbers, 22, QByteArray(records, 22));
+    const QByteArray theirs = their_typed_error();
+    ASSERT_FALSE(theirs.isEmpty());
     replace_file(at("cudzy.xls"), theirs);
 
     for (const auto& [name, says] :
@@ -274,6 +281,41 @@ TEST_F(Workbooks, WithAnErrorTypedIntoACellAreRefusedAtItsCell)
         const auto rows = read_first_sheet(at(name));
         ASSERT_FALSE(rows) << name << ": " << rows->size() << " rows";
         EXPECT_EQ(rows.refusal().message, says);
+    }
+}
+
+/// A workbook whose records the reader cannot follow is refused though the library reads it: the reader alone tells an
+/// error typed into a cell from the boolean 1 that the library makes of it, and a damaged sheet from a whole one.
+TEST_F(Workbooks, WhoseRecordsTheReaderCannotFollowAreRefusedThoughTheLibraryReadsThem)
+{
+    // The header's free places in the list of the allocation table's sectors name its one sector again.
+    QByteArray file = their_typed_error();
+    ASSERT_FALSE(file.isEmpty());
+    const quint32 table_sectors = qFromLittleEndian<quint32>(file.constData() + 0x2C);
+    ASSERT_EQ(table_sectors, 1u);
+    const quint32 table_sector = qFromLittleEndian<quint32>(file.constData() + 0x4C);
+    for (int place = 1; place < 109; ++place)
+        qToLittleEndian(table_sector, file.data() + 0x4C + 4 * place);
+    replace_file(at("cudzy.xls"), file);
+
+    const auto rows = read_first_sheet(at("cudzy.xls"));
+    ASSERT_FALSE(rows) << rows->size() << " rows, A2 " << (*rows)[1][0].text.toStdString();
+    EXPECT_EQ(rows.refusal().message, "Plik XLS ma błędny format - nie można go wczytać...");
+}
+
+/// A writer may leave the file's last sector short, which the library reads; the reader reads its records all the same,
+/// formulas and all.
+TEST_F(Workbooks, WhoseLastSectorIsCutShortReadAsTheWholeFile)
+{
+    const QString sample = test_sample("platform/files/samples/formuly_excel97.xls");
+    const auto whole = read_first_sheet(sample);
+    ASSERT_TRUE(whole);
+    const QByteArray file = read_file(sample);
+    for (const int cut : {8, 511}) {
+        replace_file(at("krotszy.xls"), file.chopped(cut));
+        const auto rows = read_first_sheet(at("krotszy.xls"));
+        ASSERT_TRUE(rows) << cut << ": " << rows.refusal().message.toStdString();
+        EXPECT_EQ(sheet_stream(*rows), sheet_stream(*whole)) << cut;
     }
 }
 
@@ -294,6 +336,7 @@ TEST_F(Workbooks, WhoseSheetIsDamagedAfterARowAreRefusedNamingTheSheetAndTheRow)
         {"a number longer than a number", number + 2, 20, 3},
         {"a text running past the stream", label + 2, 0xFFFF, 2},
         {"a text's characters running past its record", label + 10, 200, 2},
+        {"a text's record longer than its text", label + 2, 18, 2},
     };
     for (const auto& each : cases) {
         QByteArray file = ours;
@@ -307,17 +350,33 @@ TEST_F(Workbooks, WhoseSheetIsDamagedAfterARowAreRefusedNamingTheSheetAndTheRow)
             << each.damage;
     }
 
-    // A spreadsheet program's Excel 97, the numbers of its third row's first two cells a length too long.
-    QByteArray file = read_file(test_sample("platform/files/samples/formuly_excel97.xls"));
-    const qsizetype first = cell_record(file, 0x00BD, 18, 2, 0);
-    ASSERT_GE(first, 0);
-    put_u16(file, first + 2, 20);
-    replace_file(at("uszkodzony97.xls"), file);
-    const auto rows = read_first_sheet(at("uszkodzony97.xls"));
-    ASSERT_FALSE(rows) << rows->size() << " rows";
-    EXPECT_EQ(rows.refusal().message,
-              "Arkusz „Dekrety” jest uszkodzony: jego zapisy dają się odczytać tylko do wiersza 2 - nie można go "
-              "wczytać...");
+    // A spreadsheet program's Excel 97, which has a second sheet after the first.
+    const QByteArray theirs = read_file(test_sample("platform/files/samples/formuly_excel97.xls"));
+    const qsizetype numbers = cell_record(theirs, 0x00BD, 18, 2, 0);
+    const qsizetype formula = cell_record(theirs, 0x0006, 35, 3, 3);
+    const qsizetype last = theirs.indexOf(QByteArrayView("\x67\x08\x17\x00\x67\x08", 6));
+    ASSERT_GE(last, 0);
+    const struct {
+        const char* damage;
+        qsizetype at;
+        quint16 value;
+        int last_row;
+    } their_cases[] = {
+        {"the numbers of its third row's first two cells a length too long", numbers + 2, 20, 2},
+        {"the formula of its last row too short for its expression", formula + 2, 33, 4},
+        {"the sheet's last record running over the second sheet's head", last + 2, 23 + 24, 4},
+    };
+    for (const auto& each : their_cases) {
+        QByteArray file = theirs;
+        put_u16(file, each.at, each.value);
+        replace_file(at("uszkodzony97.xls"), file);
+        const auto rows = read_first_sheet(at("uszkodzony97.xls"));
+        ASSERT_FALSE(rows) << each.damage << ": " << rows->size() << " rows";
+        EXPECT_EQ(rows.refusal().message, QString("Arkusz „Dekrety” jest uszkodzony: jego zapisy dają się odczytać "
+                                                  "tylko do wiersza %1 - nie można go wczytać...")
+                                              .arg(each.last_row))
+            << each.damage;
+    }
 }
 
 /// A number that a date format shows but that no day of the calendar has stays a number, which the library would show
