@@ -1,5 +1,6 @@
 #include "companions/de_rar_eru/rates.h"
 
+#include "companions/de_rar_eru/service_text.h"
 #include "platform/system/http.h"
 #include "platform/values/code_page.h"
 
@@ -55,15 +56,15 @@ Result<QStringList> tables_of(const QString& root, QChar kind, Date from, Date t
     QStringList lines;
     for (const QJsonValue& table : body.array()) {
         const Date day = Date::parse(table["effectiveDate"].toString());
-        const QString number = table["no"].toString().simplified();
+        const QString number = service_text(table["no"]);
         if (day.is_empty() || !table["rates"].isArray())
             return Refusal{"Niezrozumiała odpowiedź banku"};
         for (const QJsonValue& rate : table["rates"].toArray()) {
             // Tables before 2003 name the country, not the currency.
-            QString name = rate["currency"].toString().simplified();
+            QString name = service_text(rate["currency"]);
             if (name.isEmpty())
-                name = rate["country"].toString().simplified();
-            const QString code = rate["code"].toString().simplified().left(3).toUpper();
+                name = service_text(rate["country"]);
+            const QString code = service_text(rate["code"]).left(3).toUpper();
             if (code.isEmpty())
                 continue;
             const auto first = rate_text(kind == u'A' ? rate["mid"] : rate["bid"]);
