@@ -19,7 +19,7 @@ constexpr int days_per_query = 93;
 /// The width of a name in the answer.
 constexpr int name_width = 20;
 
-/// The tables of 93 days, some forty currencies each, are a page or two of JSON.
+/// The tables of 93 days, some forty currencies a day, are some 150 KB of JSON.
 constexpr qint64 answer_limit = 8 * 1024 * 1024;
 
 /// A range without a table, such as a weekend, is answered with 404.
