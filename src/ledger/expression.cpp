@@ -28,12 +28,16 @@ bool equal(double a, double b)
     return std::abs(a - b) <= 1e-15 * std::max(std::abs(a), std::abs(b));
 }
 
-/// Rounds half away from zero. A decimal half such as 1.005 is held a hair too low, and scaling it may lose another
-/// hair, so a fraction within a few units in the last place of the scaled value below the half counts as the half.
-/// The nudge is measured in those units and not as a share of the value, which at 10^12 would be a whole grosz.
+/// Rounds half away from zero. A decimal half such as 1.005 is held as the double nearest to it, which may lie a hair
+/// below it, and scaling may lose another hair; so the half counts when the value is that double, and a fraction within
+/// a few units in the last place of the scaled value below the half counts as one too, for the hair that arithmetic
+/// loses before. That nudge never grows past a thousandth of the last place kept: from some 10^10 on the units in the
+/// last place are coarse, and a few of them would round up what is plainly below the half, at 10^13 even a value that
+/// has no more places than those kept.
 double round_to(double value, double places)
 {
     constexpr double nudge_in_last_places = 4;
+    constexpr double most_nudge = 0.001;
     const double scale = std::pow(10.0, std::trunc(places));
     const double scaled = std::abs(value * scale);
     // From 2^52 on a double holds no fraction: the value is as round as it can be.
@@ -41,9 +45,10 @@ double round_to(double value, double places)
         return value;
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;
-    const double nudge = nudge_in_last_places * (std::nextafter(scaled, HUGE_VAL) - scaled);
+    const double nudge = std::min(nudge_in_last_places * (std::nextafter(scaled, HUGE_VAL) - scaled), most_nudge);
+    const bool held_half = (whole + 0.5) / scale == std::abs(value);
     // A whole number stays whole even where the units in the last place are coarse.
-    const bool up = fraction > 0 && fraction >= 0.5 - nudge;
+    const bool up = fraction > 0 && (fraction >= 0.5 - nudge || held_half);
     return std::copysign((up ? whole + 1 : whole) / scale, value);
 }
 

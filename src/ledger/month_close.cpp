@@ -4,6 +4,8 @@
 #include "shell/month_file.h"
 #include "shell/tables/registers.h"
 
+#include <algorithm>
+
 namespace qal {
 
 namespace {
@@ -17,6 +19,19 @@ void number_entries(Book& book, const Table<Entry>& table, const Tag<Entry>& by_
             book.update(table, entry, &Entry::licz_porz);
         ++number;
     }
+}
+
+template <class Entry>
+int next_number(const Book& book, const Tag<Entry>& by_month, const Entry& entry)
+{
+    if (Month{entry.rok, entry.miesiac} >= book.active_month())
+        return 0;
+    int last = 0;
+    book.rows(by_month)
+        .key(entry.rejestr, entry.rok, entry.miesiac)
+        .only(&Entry::licz_porz)
+        .for_each([&](const Entry& row) { last = std::max(last, row.licz_porz); });
+    return last + 1;
 }
 
 } // namespace
@@ -56,6 +71,16 @@ void number_register_entries(Book& book, Month month)
             number_entries(book, R_SPRZED, r_sprz1, row.rejestr, month);
     }
     transaction.commit();
+}
+
+int number_in_month(const Book& book, const Zakup& entry)
+{
+    return next_number(book, r_zakup1, entry);
+}
+
+int number_in_month(const Book& book, const Sprzedaz& entry)
+{
+    return next_number(book, r_sprz1, entry);
 }
 
 Result<> set_month_by_hand(Book& book, int month)

@@ -32,7 +32,7 @@ struct VatEntry {
     Markers markers;
     Contractor contractor;
     JournalKey link;   ///< the journal document that carries it; zeros for none
-    int licz_porz = 0; ///< its number within the register's month, given when the month is closed
+    int licz_porz = 0; ///< its number within the register's month, given at the close or on saving into a closed one
     RecordNo recno = 0;
 };
 

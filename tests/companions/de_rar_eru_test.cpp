@@ -260,6 +260,16 @@ TEST_F(NbpRates, SplitsALongRangeAndAnswersBothTablesWithNamesCutAndAnEmptyRange
               "C\t2002.01.02\t1/C/NBP/2002\tATS\tAustria\t0.254400\t0.259600\r\n");
 }
 
+TEST_F(NbpRates, DropsTheControlCharactersOfTheBanksTexts)
+{
+    QByteArray hostile = table_c;
+    hostile.replace("euro", R"(eu\u0000ro\u001b)").replace("234/C", R"(234\u0007/C)").replace("EUR", R"(\u0000EUR)");
+    LoopbackServer server({{tables("C", "2020-12-01", "2020-12-01"), {200, hostile}}});
+    EXPECT_EQ(ask(server.address(), "2020.12.01", "2020.12.01"),
+              "C\t2020.12.01\t234/C/NBP/2020\tEUR\teuro\t4.429200\t4.518600\r\n");
+    EXPECT_TRUE(succeeded);
+}
+
 TEST_F(NbpRates, AnyFailureLeavesNoAnswerRatherThanPartOfTheRange)
 {
     for (const auto& [status, body] : {std::pair(500, QByteArray("awaria")), {200, QByteArray("<html/>")}}) {

@@ -67,6 +67,21 @@ TEST_F(Entries, AddedToAClosedMonthTakeItsNextNumberAndInAnOpenOneWaitForTheClos
     EXPECT_EQ(number(add(1, "g", 1.00_zl, {2025, 2, 5})), 3);
 }
 
+TEST_F(Entries, MovedIntoAClosedMonthOrAnotherRegisterOfItTakeTheNextNumberThere)
+{
+    add(1, "a", 1.00_zl, {2025, 2, 3});
+    add(2, "b", 1.00_zl, {2025, 2, 4});
+    number_register_entries(book, {2025, 2});
+    const auto number = [&](const EntryKey& key) { return find_entry(book, key).value().licz_porz; };
+
+    const EntryKey into_february = *correct(add(1, "c"), [](VatEntry& entry) { entry.period = {2025, 2}; });
+    EXPECT_EQ(number(into_february), 2);
+    const EntryKey into_second = *correct(into_february, [](VatEntry& entry) { entry.key.rejestr = 2; });
+    EXPECT_EQ(number(into_second), 2);
+    // A correction that leaves the entry where it was leaves its number too.
+    EXPECT_EQ(number(*correct(into_second, [](VatEntry& entry) { entry.dokument = "d"; })), 2);
+}
+
 TEST_F(Entries, StoreEveryRateAndOnlyTheMarkersOfTheirKind)
 {
     VatEntry sale = sample_entry(5, "FS 1", {});

@@ -1,5 +1,6 @@
 #include "companions/de_rar_eru/rates.h"
 
+#include "companions/de_rar_eru/service_text.h"
 #include "platform/system/http.h"
 #include "platform/values/code_page.h"
 
@@ -19,7 +20,7 @@ constexpr int days_per_query = 93;
 /// The width of a name in the answer.
 constexpr int name_width = 20;
 
-/// The tables of 93 days, some forty currencies each, are a page or two of JSON.
+/// The tables of 93 days, some forty currencies a day, are some 150 KB of JSON.
 constexpr qint64 answer_limit = 8 * 1024 * 1024;
 
 /// A range without a table, such as a weekend, is answered with 404.
@@ -72,7 +73,7 @@ Result<QStringList> tables_of(const QString& root, QChar kind, Date from, Date t
     for (const QJsonValue& table : body.array()) {
         const QString written_day = table["effectiveDate"].toString();
         const Date day = table_day(written_day);
-        const QString number = table["no"].toString().simplified();
+        const QString number = service_text(table["no"]);
         if (!table["rates"].isArray())
             return Refusal{"Niezrozumiała odpowiedź banku"};
         if (day.is_empty())
@@ -80,10 +81,10 @@ Result<QStringList> tables_of(const QString& root, QChar kind, Date from, Date t
                            "\" nie jest datą"};
         for (const QJsonValue& rate : table["rates"].toArray()) {
             // Tables before 2003 name the country, not the currency.
-            QString name = rate["currency"].toString().simplified();
+            QString name = service_text(rate["currency"]);
             if (name.isEmpty())
-                name = rate["country"].toString().simplified();
-            const QString code = rate["code"].toString().simplified().toUpper();
+                name = service_text(rate["country"]);
+            const QString code = service_text(rate["code"]).toUpper();
             if (!currency_code(code))
                 return Refusal{"Niezrozumiała odpowiedź banku: kod waluty \"" + code.left(10) + "\" z dnia " +
                                day.text() + " nie ma trzech liter"};

@@ -1,5 +1,6 @@
 #include "companions/de_rar_eru/taxpayer.h"
 
+#include "companions/de_rar_eru/service_text.h"
 #include "platform/system/http.h"
 
 #include <QJsonArray>
@@ -13,27 +14,19 @@ namespace {
 /// One taxpayer's record is a page of JSON, even with a long list of bank accounts.
 constexpr qint64 answer_limit = 8 * 1024 * 1024;
 
-/// A line break from the service would shift the name lines of the answer, so it becomes a space; any other control
-/// character, a NUL say, means nothing in a name or an address and is dropped, so that none reaches the answer file.
-QString line_of(const QJsonValue& value)
-{
-    QString line = value.toString().simplified();
-    line.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
-    return line;
-}
-
 Taxpayer taxpayer_from(const QJsonValue& subject)
 {
-    const QString working_address = line_of(subject["workingAddress"]);
-    Taxpayer taxpayer{.name = line_of(subject["name"]),
-                      .address = working_address.isEmpty() ? line_of(subject["residenceAddress"]) : working_address,
-                      .nip = line_of(subject["nip"]),
-                      .regon = line_of(subject["regon"]),
-                      .krs = line_of(subject["krs"]),
-                      .vat_status = line_of(subject["statusVat"]),
+    const QString working_address = service_text(subject["workingAddress"]);
+    Taxpayer taxpayer{.name = service_text(subject["name"]),
+                      .address =
+                          working_address.isEmpty() ? service_text(subject["residenceAddress"]) : working_address,
+                      .nip = service_text(subject["nip"]),
+                      .regon = service_text(subject["regon"]),
+                      .krs = service_text(subject["krs"]),
+                      .vat_status = service_text(subject["statusVat"]),
                       .has_virtual_accounts = subject["hasVirtualAccounts"].toBool()};
     for (const QJsonValue& account : subject["accountNumbers"].toArray())
-        taxpayer.bank_accounts << line_of(account);
+        taxpayer.bank_accounts << service_text(account);
     return taxpayer;
 }
 
@@ -52,7 +45,7 @@ Result<Taxpayer> find_taxpayer(const QString& service, const QString& nip, Date 
         http_get(QUrl(root + "api/search/nip/" + digits + "?date=" + day.iso()), time_limit, answer_limit, log);
     const QJsonDocument body = QJsonDocument::fromJson(reply.body);
     if (!reply.ok()) {
-        const QString explanation = line_of(body["message"]);
+        const QString explanation = service_text(body["message"]);
         return Refusal{reply.failure.simplified() + (explanation.isEmpty() ? QString() : ": " + explanation)};
     }
 

@@ -1,5 +1,6 @@
 #include "exchange/registers/register_import.h"
 
+#include "ledger/month_close.h"
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
@@ -64,6 +65,7 @@ void import_entries(Book& book, const Table<Row>& table, const Tag<Row>& key, co
         entry.*own_date = source.*own_date;
         entry.pozycja = last ? last->pozycja + 1 : 1;
         entry.time_rej = registered;
+        entry.licz_porz = number_in_month(book, entry);
         book.insert(table, entry);
 
         Adres address = counterparty(addresses, source.rejestr, source.pozycja, source.time_rej.date());

@@ -1,5 +1,6 @@
 #include "exchange/sources/invoice_tab_list.h"
 
+#include "ledger/month_close.h"
 #include "platform/values/code_page.h"
 #include "platform/values/text.h"
 #include "shell/contractor_cards.h"
@@ -116,21 +117,23 @@ InvoiceRules tab_list_rules(Book& book, InvoiceRules rules, const RegisterEntrie
             return;
         const int pozycja = next_entry_position(book, RegisterKind::sales, entries.rejestr);
         const DateTime time_rej = entries.started.plus_seconds(++*entered);
-        book.insert(R_SPRZED, {.rejestr = entries.rejestr,
-                               .pozycja = pozycja,
-                               .data_sp = invoice.data,
-                               .data = invoice.data,
-                               .dokument = invoice.dokument,
-                               .brutto = invoice.brutto,
-                               .netto_0 = invoice.netto_0,
-                               .netto_5 = invoice.netto_5,
-                               .netto_23 = invoice.netto_23,
-                               .vat_5 = invoice.vat_5,
-                               .vat_23 = invoice.vat_23,
-                               .miesiac = invoice.data.month(),
-                               .rok = invoice.data.year(),
-                               .user = entries.login,
-                               .time_rej = time_rej});
+        Sprzedaz entry{.rejestr = entries.rejestr,
+                       .pozycja = pozycja,
+                       .data_sp = invoice.data,
+                       .data = invoice.data,
+                       .dokument = invoice.dokument,
+                       .brutto = invoice.brutto,
+                       .netto_0 = invoice.netto_0,
+                       .netto_5 = invoice.netto_5,
+                       .netto_23 = invoice.netto_23,
+                       .vat_5 = invoice.vat_5,
+                       .vat_23 = invoice.vat_23,
+                       .miesiac = invoice.data.month(),
+                       .rok = invoice.data.year(),
+                       .user = entries.login,
+                       .time_rej = time_rej};
+        entry.licz_porz = number_in_month(book, entry);
+        book.insert(R_SPRZED, entry);
         book.insert(ADRESY, {.rejestr = entries.rejestr,
                              .pozycja = pozycja,
                              .nazwa_1 = fit(invoice.contractor.nazwa[0], 50),

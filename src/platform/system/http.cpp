@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace qal {
 namespace {
@@ -48,8 +49,8 @@ QString too_long(const QUrl& address, qint64 limit)
         .arg(limit / (1024 * 1024));
 }
 
-/// The body as it comes, given up as soon as it grows past the limit. The transfer runs on our own thread and hands
-/// over each piece as it is read from the connection, so nothing else holds more of it than one piece.
+/// The body as it comes, given up as soon as it grows past the limit. The transfer hands over each piece as it is read
+/// from the connection, so nothing else holds more of it than one piece.
 struct LimitedBody {
     qint64 limit;
     QByteArray bytes;
@@ -69,12 +70,22 @@ size_t to_body(char* data, size_t size, size_t count, void* target)
     return size * count;
 }
 
-/// Keeps the windows painted while the user waits; the user's own input waits with them.
-int keep_painting(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+/// Runs the transfer on a thread of its own while this one goes on with its events, so that the windows are painted and
+/// their timers run while the user waits; the user's own input waits with them. The library itself would look at the
+/// events only about once a second while the server is silent.
+CURLcode perform_with_events(CURL* curl)
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return 0;
+    if (!QCoreApplication::instance())
+        return curl_easy_perform(curl);
+    CURLcode code = CURLE_OK;
+    QEventLoop loop;
+    std::thread transfer([&] {
+        code = curl_easy_perform(curl);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    transfer.join();
+    return code;
 }
 
 struct Easy {
@@ -114,10 +125,8 @@ HttpReply http_get(const QUrl& address, std::chrono::milliseconds time_limit, qi
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(size_limit));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, to_body);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, keep_painting);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = perform_with_events(curl);
 
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

@@ -224,7 +224,7 @@ void ManualPage::abandon_when_emptied()
 {
     if (!station_.lines().empty())
         return;
-    unlink_abandoned_entries(work_.book, saved_entries_);
+    unlink_abandoned_entries(work_.book, header_.propose_key(), saved_entries_);
     saved_entries_.clear();
     entry_.reset();
     show_register_link();

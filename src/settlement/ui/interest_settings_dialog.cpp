@@ -21,7 +21,10 @@ InterestSettingsDialog::InterestSettingsDialog(const SettlementShare& share)
         rows_.push_back(made);
         table.push_back({number + ".", made.od, made.to, made.rate});
     }
-    show_periods(settings.periods);
+    // The ends shown are those that the interest is computed with, whatever ends a file saved long ago may hold.
+    InterestSettings::Periods periods = settings.periods;
+    end_periods(periods);
+    show_periods(periods);
     header_->set_value(settings.ods_ngl);
     footer_->set_value(settings.ods_stp);
     address_->set_value(settings.ods_adr);

@@ -144,5 +144,27 @@ TEST_F(InvoiceTabListRegister, EntersATaxNumberLongerThanTheAddressFieldWithoutI
     EXPECT_EQ(address->nip, "PL9876543210");
 }
 
+TEST_F(InvoiceTabListRegister, NumbersTheInvoicesOfAClosedMonthAsItEntersThem)
+{
+    book.insert(R_SPRZED, {.rejestr = 3, .pozycja = 41, .licz_porz = 5, .miesiac = 3, .rok = 2025});
+    {
+        Transaction transaction = book.write();
+        book.set_active_month({2025, 4});
+        transaction.commit();
+    }
+    const auto invoices = tab_list_invoices(InputFile::read(source_sample("faktury_typ4.txt")));
+    const InvoiceRules rules = tab_list_rules(
+        book, {.contractors = "201", .net = Account("702-0000-000000"), .vat = Account("222-0000-000000")},
+        {3, "ANNA", "2025.04.02 10:00:00"_time});
+    Transaction transaction = book.write();
+    ASSERT_TRUE(invoice_postings(book, *invoices, rules));
+    transaction.commit();
+
+    std::vector<int> numbers;
+    for (const Sprzedaz& row : book.rows(r_sprz3).key(3).all())
+        numbers.push_back(row.licz_porz);
+    EXPECT_THAT(numbers, ElementsAre(5, 6, 7, 8));
+}
+
 } // namespace
 } // namespace qal

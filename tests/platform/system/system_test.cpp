@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,34 @@ HttpReply get_flood(const QByteArray& head, qint64 length)
         QObject::connect(socket, &QTcpSocket::bytesWritten, send);
     });
     return http_get(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort())), 20s, 8 << 20);
+}
+
+/// Writes `answer` to the socket after `turns` more turns of the event loop, and hangs up.
+void answer_after(QTcpSocket* socket, int turns, const QByteArray& answer)
+{
+    if (turns == 0) {
+        socket->write(answer);
+        return socket->disconnectFromHost();
+    }
+    QTimer::singleShot(0, socket, [socket, turns, answer] { answer_after(socket, turns - 1, answer); });
+}
+
+TEST(Http, KeepsTheProgramsOwnEventsGoingWhileItWaits)
+{
+    // The windows are painted and their timers run while the server takes its time. This one answers only after a
+    // hundred turns of the event loop, which a wait that looks at the events once a second would not give it in time.
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [socket] {
+            socket->readAll();
+            answer_after(socket, 100, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+        });
+    });
+    const HttpReply reply = http_get(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort())), 10s, 1024);
+    EXPECT_TRUE(reply.ok()) << reply.failure.toStdString();
+    EXPECT_EQ(reply.body, "ok");
 }
 
 TEST(Http, AConnectionRefusedIsToldInPolishAndTheLibrarysOwnWordsGoToTheLog)

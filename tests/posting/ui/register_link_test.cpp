@@ -140,6 +140,19 @@ TEST_F(RegisterLink, AnAbandonedDocumentTakesTheLinkFromItsEntriesAndGivesNoneTo
                 ElementsAre(std::array{0, 0, 0}, std::array{0, 0, 0}, std::array{0, 0, 0}, std::array{3, 4, 2}));
 }
 
+TEST_F(RegisterLink, ADocumentAbandonedAfterTheStationWasOpenedAgainTakesTheLinkFromItsEntriesToo)
+{
+    // The station keeps its lines when its window closes, and the document goes on in the next window.
+    enter_invoice();
+    close_window();
+    open_station(4);
+    EXPECT_EQ(colour("bt_rej"), ui::colour::red);
+    click("usuń wszystkie dekrety");
+    answer_yes("KASOWANIE ZAPISU");
+    EXPECT_THAT(links(), ElementsAre(std::array{0, 0, 0}));
+    EXPECT_EQ(colour("bt_rej"), ui::colour::light_grey);
+}
+
 TEST_F(RegisterLink, EnterInAnEmptySymbolPicksOneAndStaysThere)
 {
     type("\n\n");

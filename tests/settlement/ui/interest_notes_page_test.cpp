@@ -353,5 +353,21 @@ TEST_F(InterestNotesWindow, TheOptionsShiftThePeriodsUpEndEachBeforeTheNextAndRe
     EXPECT_FALSE(QFile::exists(settings_path<InterestSettings>(year_path())));
 }
 
+TEST_F(InterestNotesWindow, TheOptionsShowTheEndsThatTheInterestIsComputedWith)
+{
+    // A file saved with a blank row while the period before it still ran on to 2099.
+    InterestSettings stored;
+    stored.periods[7] = {};
+    stored.periods[6].ods_do = "2099.12.31"_date;
+    save_settings_file(settings_path<InterestSettings>(year_path()), stored);
+    open_main_window();
+    open_archive();
+    click("Opcje");
+    expect_window("not_opc");
+    EXPECT_EQ(text("pole_do_7"), "2008.12.14");
+    EXPECT_EQ(text("pole_do_8").remove('.').trimmed(), "");
+    EXPECT_EQ(text("pole_do_9"), "2099.12.31");
+}
+
 } // namespace
 } // namespace qal
