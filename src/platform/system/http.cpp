@@ -120,6 +120,8 @@ HttpReply http_get(const QUrl& address, std::chrono::milliseconds time_limit, qi
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, address.scheme() == "https" ? "https" : "http,https");
     // Only the installation's settings say where we connect, not the variables of whoever started us.
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    // Public services may turn away a request that names no client; this is the name that the program always gave.
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Mozilla/5.0");
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(time_limit.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(size_limit));

@@ -85,14 +85,19 @@ TEST(UserSecrets, AKeyThatCannotBeWrittenIsAnErrorAndNoKeyAtAll)
     EXPECT_EQ(UserSecrets(key_file).reveal(sealed), QString("hasło"));
 }
 
-/// Asks a server on loopback that sends `answer` and hangs up, or stays silent when it is empty.
-HttpReply get_from_server(const QByteArray& answer, std::chrono::milliseconds time_limit = 10s)
+/// Asks a server on loopback that sends `answer` and hangs up, or stays silent when it is empty. What it was asked
+/// goes to `request`.
+HttpReply get_from_server(const QByteArray& answer, std::chrono::milliseconds time_limit = 10s,
+                          QByteArray* request = nullptr)
 {
     QTcpServer server;
     server.listen(QHostAddress::LocalHost);
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
         QTcpSocket* socket = server.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, [socket, &answer] {
+        QObject::connect(socket, &QTcpSocket::readyRead, [socket, &answer, request] {
+            const QByteArray asked = socket->readAll();
+            if (request)
+                *request += asked;
             if (socket->write(answer) > 0)
                 socket->disconnectFromHost();
         });
@@ -187,9 +192,12 @@ TEST(Http, GivesUpAnAnswerLongerThanEightMegabytes)
 
 TEST(Http, SucceedsOnlyWithAWholeAnswer)
 {
-    const HttpReply found = get_from_server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    QByteArray request;
+    const HttpReply found = get_from_server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 10s, &request);
     EXPECT_TRUE(found.ok());
     EXPECT_EQ(found.body, "ok");
+    // Public services may turn away a request that names no client.
+    EXPECT_THAT(request.toStdString(), testing::HasSubstr("\r\nUser-Agent: Mozilla/5.0\r\n"));
 
     const HttpReply refused = get_from_server("HTTP/1.1 400 Bad Request\r\nContent-Length: 3\r\n\r\nwhy");
     EXPECT_FALSE(refused.ok());
