@@ -287,6 +287,34 @@ TEST_F(QalTransfer, AServerThatStopsAnsweringMidwayEndsTheSendingAndRecordsNothi
     EXPECT_THAT(QString::fromUtf8(send("ALL").output), HasText("Transfer nr 1:"));
 }
 
+TEST_F(QalTransfer, ASendingThatWaitsForTheServerHoldsUpNoPostingOfAnotherCopy)
+{
+    for (const char* scope : {"ALL", "INC"}) {
+        if (std::string_view(scope) == "INC") {
+            // Every row changed, so that the incremental sending too has more than ten thousand to send.
+            Transaction transaction = office->write();
+            office->sql("UPDATE ZAPISY SET opis = 'Zmieniony ' || recno").run();
+            transaction.commit();
+        }
+        QProcess companion;
+        companion.start(built_program("qal_transfer"), arguments(office->folder(), "E", scope, database) << "60");
+        companion.write(QByteArray(MariaDbServer::password) + '\n');
+        companion.closeWriteChannel();
+        QByteArray said;
+        while (!said.contains("Wysłano 10000 wierszy...") && companion.waitForReadyRead(60'000))
+            said += companion.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("Wysłano 10000 wierszy...")) << said.toStdString();
+        // While the companion waits for the frozen server, another copy posts into the same book.
+        server->freeze();
+        {
+            const auto thaw = qScopeGuard([] { server->thaw(); });
+            EXPECT_NO_THROW(post_ten_documents()) << scope;
+        }
+        ASSERT_TRUE(companion.waitForFinished(120'000)) << scope;
+        EXPECT_EQ(companion.exitCode(), 0) << scope << companion.readAllStandardError().toStdString();
+    }
+}
+
 TEST_F(QalTransfer, AServerThatDropsTheLineMidwayIsNamedAndNothingChanges)
 {
     ASSERT_TRUE(send("ALL").succeeded());

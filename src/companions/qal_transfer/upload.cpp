@@ -9,13 +9,6 @@
 #include <utility>
 
 namespace qal::transfer {
-namespace {
-
-/// Rows to a load: the server takes them as one file, which it reads while the next is gathered.
-constexpr size_t rows_per_load = 10'000;
-
-} // namespace
-
 Upload::Upload(Server& server, const AnyTable& table, bool overlapped)
     : server_(server), type_(table.row_type()), overlapped_(overlapped)
 {
@@ -59,8 +52,7 @@ void Upload::add(const Lead& lead, const Statement& local)
         }
         append_load_fields(data_, local, type_);
     }
-    if (++rows_ == (local_ ? rows_per_load : rows_per_upload))
-        flush();
+    ++rows_;
 }
 
 void Upload::flush()
