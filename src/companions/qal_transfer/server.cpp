@@ -191,6 +191,18 @@ bool refuses_local_data(unsigned code)
     return code == 1148 || code == 3948 || code == 2068 || code == 4166;
 }
 
+/// Refuses an encryption whose files are missing, before anything is asked of the library.
+void check_files(const Encryption& encryption)
+{
+    for (const QString* file : {&encryption.authority, &encryption.server_key}) {
+        if (!file->isEmpty() && !QFileInfo(*file).isFile())
+            throw Error(ErrorKind::missing, "Brak pliku szyfrowania połączenia z serwerem bazy danych.", *file);
+    }
+    if (encryption.mode == Encryption::Mode::verified && encryption.authority.isEmpty())
+        throw Error(ErrorKind::bad_format, "Szyfrowanie „weryfikowane” wymaga pliku certyfikatu (trans_ca), którym "
+                                           "podpisano certyfikat serwera bazy danych.");
+}
+
 } // namespace
 
 std::optional<Encryption::Mode> Encryption::mode_named(const QString& name)
@@ -219,6 +231,7 @@ Server::Server(const QString& address, const QString& user, const QString& passw
                const Encryption& encryption)
     : address_(address), silence_(silence)
 {
+    check_files(encryption);
     connection_ = mysql_init(nullptr);
     if (!connection_)
         throw Error(ErrorKind::internal, "Brak pamięci na połączenie z serwerem bazy danych.");
@@ -268,14 +281,7 @@ Server::Server(const QString& address, const QString& user, const QString& passw
 
 QByteArray Server::secure(const Encryption& encryption)
 {
-    for (const QString* file : {&encryption.authority, &encryption.server_key}) {
-        if (!file->isEmpty() && !QFileInfo(*file).isFile())
-            throw Error(ErrorKind::missing, "Brak pliku szyfrowania połączenia z serwerem bazy danych.", *file);
-    }
     const bool verified = encryption.mode == Encryption::Mode::verified;
-    if (verified && encryption.authority.isEmpty())
-        throw Error(ErrorKind::bad_format, "Szyfrowanie „weryfikowane” wymaga pliku certyfikatu (trans_ca), którym "
-                                           "podpisano certyfikat serwera bazy danych.");
     // The offices' servers mostly carry certificates of their own making, which no authority has signed: unless the
     // office names the certificate that signed the server's, TLS keeps the book from being read on the way, but not
     // from a relay that offers a certificate of its own.
