@@ -28,11 +28,23 @@ bool equal(double a, double b)
     return std::abs(a - b) <= 1e-15 * std::max(std::abs(a), std::abs(b));
 }
 
+/// Rounds half away from zero. A decimal half such as 1.005 is held a hair too low, and scaling it may lose another
+/// hair, so a fraction within a few units in the last place of the scaled value below the half counts as the half.
+/// The nudge is measured in those units and not as a share of the value, which at 10^12 would be a whole grosz.
 double round_to(double value, double places)
 {
+    constexpr double nudge_in_last_places = 4;
     const double scale = std::pow(10.0, std::trunc(places));
-    // The nudge keeps a decimal half such as 1.005, which a double holds a hair too low, rounding away from zero.
-    return std::round(value * scale * (1 + 1e-15)) / scale;
+    const double scaled = std::abs(value * scale);
+    // From 2^52 on a double holds no fraction: the value is as round as it can be.
+    if (!(scaled < 0x1p52))
+        return value;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    const double nudge = nudge_in_last_places * (std::nextafter(scaled, HUGE_VAL) - scaled);
+    // A whole number stays whole even where the units in the last place are coarse.
+    const bool up = fraction > 0 && fraction >= 0.5 - nudge;
+    return std::copysign((up ? whole + 1 : whole) / scale, value);
 }
 
 struct Function {

@@ -9,7 +9,9 @@ Query<Zapis> document_lines(const Book& book, const JournalKey& key)
 
 JournalKey next_position(const Book& book, Month month, int station)
 {
-    const auto last = book.rows(zapisy1).key(month.year, month.month, station).only(&Zapis::pozycja).last();
+    // A deleted document keeps its number: what points at it, and its restoring, must not meet another one there.
+    const auto last =
+        book.rows(zapisy1).key(month.year, month.month, station).with_deleted().only(&Zapis::pozycja).last();
     return {month.year, month.month, station, last ? last->pozycja + 1 : 1};
 }
 

@@ -37,7 +37,8 @@ struct JournalKey {
 /// The lines of a document, by their numbers.
 Query<Zapis> document_lines(const Book& book, const JournalKey& key);
 
-/// The key that the station's next document of this month gets. Only a writing transaction keeps it from others.
+/// The key that the station's next document of this month gets, after its deleted ones too. Only a writing
+/// transaction keeps it from others.
 JournalKey next_position(const Book& book, Month month, int station);
 
 } // namespace qal

@@ -1,5 +1,6 @@
 #include "ledger/journal_edits.h"
 
+#include "ledger/accounts.h"
 #include "ledger/journal.h"
 #include "ledger/renumbering.h"
 #include "shell/book.h"
@@ -37,6 +38,18 @@ bool is_first_of_its_number(const Book& book, const Zapis& line)
     const auto first =
         book.rows(zapisy1).key(line.rok, line.miesiac, line.stanowisko, line.pozycja, line.zapis).first();
     return first && first->recno == line.recno;
+}
+
+/// The rebuild passes over the lines of an account missing from the chart and stops at those of a parent, so a
+/// corrected line must stand on an account that takes lines, as a typed one must.
+Result<> check_account(const Book& book, const Account& account)
+{
+    const auto unfit = [](const char* text) { return Refusal{text, "Popraw konto", &Zapis::konto}; };
+    if (!find_account(book, account))
+        return unfit("Takie konto w ogóle nie istnieje w planie kont...");
+    if (has_sub_accounts(book, account))
+        return unfit("Niewłaściwy określony poziom analityki - uzupełnij...");
+    return {};
 }
 
 void stamp(Zapis& line, const User& user, DateTime now)
@@ -96,6 +109,9 @@ Result<> correct_line(Book& book, const Zapis& opened, const Zapis& corrected, b
     const auto stored = still_there(book, opened);
     if (!stored)
         return stored.refusal();
+    if (corrected.konto != opened.konto)
+        if (auto fit = check_account(book, corrected.konto); !fit)
+            return fit;
     Zapis written = *stored;
     take_changes(written, opened, corrected, &Zapis::zapis, &Zapis::data, &Zapis::symbol, &Zapis::dokument,
                  &Zapis::z_dnia, &Zapis::konto, &Zapis::kwota, &Zapis::strona, &Zapis::opis, &Zapis::opis_2,

@@ -20,6 +20,7 @@ void mark_instalment(Book& book, RecordNo recno, bool instalment);
 
 /// Writes into the line that was read as `opened` the correctable fields in which `corrected` differs from it. When the
 /// symbol, the number or a date of the document has changed, every line of it takes them, with the outside identifier.
+/// A changed account must be in the chart without sub-accounts.
 Result<> correct_line(Book& book, const Zapis& opened, const Zapis& corrected, bool with_deleted);
 
 /// The turnover of the document that a line belongs to.

@@ -91,7 +91,8 @@ void renumber_lines(Book& book, const JournalKey& document)
 
     Transaction transaction = book.write();
     Renumbering numbers(1);
-    for (Zapis& line : of_document(zapisy1).only(&Zapis::zapis).all())
+    // A line deleted on its own keeps a number of its own among the others, so that once restored it shares none.
+    for (Zapis& line : of_document(zapisy1).with_deleted().only(&Zapis::zapis).all())
         set_number(book, ZAPISY, line, &Zapis::zapis, numbers.assign(line.zapis));
 
     redirect(book, ZAP_DOD, of_document(zap_d1), &Zapis::zapis, numbers);

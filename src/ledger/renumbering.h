@@ -17,7 +17,7 @@ enum class RenumberScope {
 /// Closes the gaps in the positions of the document's year, month and station.
 void renumber_documents(Book& book, const JournalKey& current, RenumberScope scope);
 
-/// Numbers a document's lines 1, 2, 3 in their present order.
+/// Numbers a document's lines 1, 2, 3 in their present order, those marked deleted among them.
 void renumber_lines(Book& book, const JournalKey& document);
 
 /// Takes what points at a document's line of one number over to another number, which the line has been given.

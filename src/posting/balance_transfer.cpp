@@ -69,6 +69,17 @@ void add_account(std::vector<Dokum>& lines, const Account& source, const Balance
     }
 }
 
+/// The month of this number within the fiscal year: in a year from July to June, a September of the first calendar
+/// year and a March of the second. Of a year longer than twelve months, the latest that is not after the active one.
+std::optional<Month> month_of_year(const FiscalYear& year, Month active, int number)
+{
+    std::optional<Month> found;
+    for (Month month = year.first; month <= year.last && month.is_valid(); month = month.next())
+        if (month.month == number && (!found || month <= active))
+            found = month;
+    return found;
+}
+
 } // namespace
 
 int current_balances_month(const Book& book)
@@ -81,7 +92,7 @@ std::optional<Konto> range_head(const Book& book, const QString& range)
     return book.rows(konta).prefix(pad_right(range, range_length)).first();
 }
 
-Result<std::vector<Dokum>> transfer_lines(const Book& book, const BalanceTransfer& transfer)
+Result<std::vector<Dokum>> transfer_lines(const Book& book, const FiscalYear& year, const BalanceTransfer& transfer)
 {
     const Transaction reading = book.read();
     const Account& target = transfer.target;
@@ -89,11 +100,13 @@ Result<std::vector<Dokum>> transfer_lines(const Book& book, const BalanceTransfe
         return nic_z_tego("Musisz dokładniej określić konta...");
 
     const bool current = transfer.month == current_balances_month(book);
-    const Month month{book.active_month().year, transfer.month};
+    const std::optional<Month> month = month_of_year(year, book.active_month(), transfer.month);
     std::vector<Dokum> lines;
+    if (!current && !month)
+        return lines;
     Balance total;
     for (const Konto& row : leaves_of(book, transfer.range)) {
-        const Balance balance = current ? current_balance(row) : closed_balance(book, month, row.konto);
+        const Balance balance = current ? current_balance(row) : closed_balance(book, *month, row.konto);
         add_account(lines, row.konto, balance, target);
         total.money += balance.money;
         total.parallel += balance.parallel;

@@ -2,6 +2,7 @@
 
 #include "platform/values/result.h"
 #include "shell/book.h"
+#include "shell/fiscal_year.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
 
@@ -11,7 +12,7 @@ namespace qal {
 struct BalanceTransfer {
     QString range;  ///< SSS-AAAA: a first analytic account or, with "0000", a whole synthetic one
     Account target; ///< ending in "??????", it takes its last segment from each source account
-    int month = 0;  ///< of the active month's year
+    int month = 0;  ///< of the fiscal year
 };
 
 /// The month that stands for the current balances: the one after the active month, December at most.
@@ -21,6 +22,6 @@ int current_balances_month(const Book& book);
 std::optional<Konto> range_head(const Book& book, const QString& range);
 
 /// The balanced lines that empty each account of the range without sub-accounts and carry its balances to the target.
-Result<std::vector<Dokum>> transfer_lines(const Book& book, const BalanceTransfer& transfer);
+Result<std::vector<Dokum>> transfer_lines(const Book& book, const FiscalYear& year, const BalanceTransfer& transfer);
 
 } // namespace qal

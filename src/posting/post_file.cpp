@@ -11,13 +11,22 @@
 namespace qal {
 namespace {
 
-std::optional<FileRefusal> check_date(const Book& book, Date date)
+std::optional<FileRefusal> check_date(const Book& book, const FiscalYear& year, Date date)
 {
     const Month active = book.active_month();
-    if (Month::of(date) == active || Month::of(date) == active.next())
+    const Month month = Month::of(date);
+    const QString title = QString("Aktywny miesiąc: %1 %2").arg(mies(active.month)).arg(active.year);
+    if (month == active)
         return std::nullopt;
-    return FileRefusal{
-        {"Błędnie podana data zapisu", QString("Aktywny miesiąc: %1 %2").arg(mies(active.month)).arg(active.year)}};
+    // The month after the last one of the fiscal year belongs to the next year's book, where the opening balance
+    // carries the lines of this one: posted here as well, they would count twice.
+    if (month == active.next() && month > year.last)
+        return FileRefusal{{"Błędnie podana data zapisu: " + date.text() + " wypada po końcu roku obrachunkowego (" +
+                                year.last.last_day().text() + ").",
+                            title}};
+    if (month == active.next())
+        return std::nullopt;
+    return FileRefusal{{"Błędnie podana data zapisu", title}};
 }
 
 FileRefusal try_again()
@@ -145,27 +154,27 @@ void ks_aut2(Book& book, const FiscalYear& year, const User& user, DateTime now,
 std::optional<FileRefusal> post_file(Book& book, const FiscalYear& year, const User& user, const Clock& clock,
                                      const PostingFile& file, const FilePosting& how)
 {
-    std::optional<FileRefusal> refusal = check_date(book, how.data);
+    std::optional<FileRefusal> refusal = check_date(book, year, how.data);
     if (refusal)
         return refusal;
 
-    // A table is read again, as its writer may have taken it back; a package is posted as it was reviewed.
+    // A table is read again, as its writer may have taken it back; a package is posted as it was reviewed. Either way
+    // the mark comes from the very bytes whose lines are posted.
     Result<PostingFile> source =
         file.format() == PostingFormat::table ? PostingFile::read(file.path(), file.format()) : file;
     if (!source)
         return try_again();
+    const FileMark mark = source->mark(how.storno);
 
     const bool had_lock = under_posting_lock(book, how.stanowisko, clock, [&] {
         // Another copy may have closed the month since the check above.
-        if ((refusal = check_date(book, how.data)))
+        if ((refusal = check_date(book, year, how.data)))
             return;
         // Asked before the lock, the user may not have heard of a posting that another copy has made since.
-        const FileMark mark = FileMark::of(file.path(), how.storno);
         if (earlier_posting(book, mark) != how.posted_before) {
             refusal = posted_meanwhile();
             return;
         }
-        leave_empty_copy(book, file);
         std::vector<Dekret> rows = source->take_lines();
         check_accounts(book, rows, clock.now());
         if (const QString fault = last_fault(rows); !fault.isEmpty())
@@ -175,7 +184,12 @@ std::optional<FileRefusal> post_file(Book& book, const FiscalYear& year, const U
             record_posting(book, mark, user, how.stanowisko, clock.now());
         }
     });
-    return had_lock ? refusal : try_again();
+    if (!had_lock)
+        return try_again();
+    // After the commit, so that a refused file or a posting undone leaves no copy behind.
+    if (!refusal)
+        leave_empty_copy(book, file);
+    return refusal;
 }
 
 } // namespace qal

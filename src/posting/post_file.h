@@ -25,6 +25,8 @@ struct FileRefusal : Refusal {
 /// `ks_aut`: posts a whole file, which must have no unsaved changes, as one transaction; nothing when it is posted.
 /// The accounts that its rows name are created even when it is refused. The book records the file's mark with the
 /// lines (see `earlier_posting`), and refuses the file when it finds a posting of its content that `how` does not know.
+/// A date in the month after the active one is refused when that month lies past the fiscal year's end. Once the
+/// posting is committed, an empty table under the file's name goes into "doks".
 std::optional<FileRefusal> post_file(Book& book, const FiscalYear& year, const User& user, const Clock& clock,
                                      const PostingFile& file, const FilePosting& how);
 

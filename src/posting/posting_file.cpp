@@ -25,9 +25,8 @@ Read<std::vector<Dekret>> read_posting_table(const InputFile& source)
 }
 
 /// The lines in the file's order.
-Read<std::vector<Dekret>> read_lines(const QString& path, PostingFormat format)
+Read<std::vector<Dekret>> read_lines(const InputFile& source, PostingFormat format)
 {
-    const InputFile source = InputFile::read(path);
     return format == PostingFormat::package ? read_package(source) : read_posting_table(source);
 }
 
@@ -90,10 +89,13 @@ Result<PostingFile> PostingFile::read(const QString& path, PostingFormat format)
     try {
         finish_replacements(QFileInfo(path).path());
         if (format == PostingFormat::table || file_exists(path)) {
-            auto lines = read_lines(path, format);
+            const InputFile source = InputFile::read(path);
+            auto lines = read_lines(source, format);
             if (!lines)
                 return unavailable(lines.refusal().text());
-            file.take(std::move(*lines));
+            file.take(std::move(*lines), source.bytes);
+        } else {
+            file.take({}, {});
         }
     } catch (const Error& error) {
         return unavailable(error.message());
@@ -135,6 +137,13 @@ void PostingFile::check(Book& book, const DocumentKey& document, DateTime now)
     check_accounts(book, checked, now);
     for (const Dekret& line : checked)
         lines_[line.recno - 1].wskaznik = line.wskaznik;
+}
+
+FileMark PostingFile::mark(bool storno) const
+{
+    FileMark mark = mark_;
+    mark.storno = storno;
+    return mark;
 }
 
 bool PostingFile::has_bad_account() const
@@ -194,12 +203,13 @@ void PostingFile::save()
     store(sorted);
 }
 
-void PostingFile::take(std::vector<Dekret> lines)
+void PostingFile::take(std::vector<Dekret> lines, const QByteArray& content)
 {
     lines_ = std::move(lines);
     if (format_ == PostingFormat::package)
         sort_by_document(lines_);
     renumber();
+    mark_ = FileMark::of(path_, content, lines_);
 }
 
 void PostingFile::store(const std::vector<Dekret>& lines)
@@ -212,7 +222,8 @@ void PostingFile::store(const std::vector<Dekret>& lines)
         write_posting_table(path_, lines);
     glob_pop_ = renamed_ = false;
     // A format may keep less than a line holds, and what is shown and posted must be what was saved.
-    take(read_lines(path_, format_).or_throw());
+    const InputFile saved = InputFile::read(path_);
+    take(read_lines(saved, format_).or_throw(), saved.bytes);
 }
 
 void PostingFile::renumber()

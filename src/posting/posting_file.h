@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "platform/values/result.h"
 #include "posting/file_documents.h"
+#include "posting/posted_files.h"
 
 namespace qal {
 
@@ -71,6 +72,8 @@ public:
     bool glob_pop() const { return glob_pop_; }
     /// Whether the file on disk lacks any change, a new header included.
     bool differs_from_disk() const { return glob_pop_ || renamed_; }
+    /// The mark of posting the lines as they were last read from the file or saved to it, taken from the same bytes.
+    FileMark mark(bool storno = false) const;
 
     /// Writes the lines back in their present order.
     void write();
@@ -80,14 +83,15 @@ public:
 private:
     PostingFile(QString path, PostingFormat format) : path_(std::move(path)), format_(format) {}
 
-    /// Takes the lines as read, a package's in the order of its documents.
-    void take(std::vector<Dekret> lines);
+    /// Takes the lines as read from `content`, a package's in the order of its documents.
+    void take(std::vector<Dekret> lines, const QByteArray& content);
     void store(const std::vector<Dekret>& lines);
     void renumber();
 
     QString path_;
     PostingFormat format_;
     std::vector<Dekret> lines_;
+    FileMark mark_;
     bool glob_pop_ = false;
     bool renamed_ = false;
 };

@@ -1,5 +1,7 @@
 #include "settlement/interest.h"
 
+#include <algorithm>
+
 namespace qal {
 namespace {
 
@@ -28,10 +30,14 @@ Amount interest_of(Amount amount, int days, Decimal<2> rate)
 
 } // namespace
 
-Result<Amount> one_ods(const InterestSettings& rates, Date due, Date paid, Amount amount)
+Result<Amount> one_ods(const InterestSettings& settings, Date due, Date paid, Amount amount)
 {
     if (paid <= due)
         return Amount();
+    // The ends follow from the starts. Those of a stored file may come from a time when a blank row let the period
+    // before it run on over the later ones, and the days there would be charged twice.
+    InterestSettings rates = settings;
+    end_periods(rates.periods);
     const auto first = period_of(rates, due);
     const auto last = period_of(rates, paid);
     if (!first || !last || *last < *first)
@@ -47,7 +53,9 @@ Result<Amount> one_ods(const InterestSettings& rates, Date due, Date paid, Amoun
             continue;
         const Date from = std::max(due, period.ods_od.plus_days(-1));
         const Date through = std::min(paid, period.ods_do);
-        total += interest_of(amount, from.days_to(through), period.ods_pr);
+        // Periods whose starts do not ascend may hold none of the days.
+        if (from < through)
+            total += interest_of(amount, from.days_to(through), period.ods_pr);
     }
     return total;
 }
@@ -69,8 +77,14 @@ Amount licz_odsetki(const InterestSettings& rates, Date due, std::vector<LatePay
 void end_periods(InterestSettings::Periods& periods)
 {
     for (size_t row = 0; row < periods.size(); ++row) {
-        const bool followed = row + 1 < periods.size() && !periods[row + 1].ods_od.is_empty();
-        periods[row].ods_do = followed ? periods[row + 1].ods_od.plus_days(-1) : Date(2099, 12, 31);
+        InterestSettings::Period& period = periods[row];
+        if (period.ods_od.is_empty()) {
+            period.ods_do = {};
+            continue;
+        }
+        const auto next = std::find_if(periods.begin() + qsizetype(row) + 1, periods.end(),
+                                       [](const InterestSettings::Period& later) { return !later.ods_od.is_empty(); });
+        period.ods_do = next == periods.end() ? Date(2099, 12, 31) : next->ods_od.plus_days(-1);
     }
 }
 

@@ -26,8 +26,8 @@ struct LatePayment {
 Amount licz_odsetki(const InterestSettings& rates, Date due, std::vector<LatePayment>& payments,
                     std::vector<Refusal>* refusals = nullptr);
 
-/// Ends each period the day before the next one starts; the last period, and one that no period follows, runs to
-/// 2099.12.31.
+/// Ends each period the day before the next period that has a start; the last one runs to 2099.12.31. A period
+/// without a start gets no end either, and holds no day.
 void end_periods(InterestSettings::Periods& periods);
 
 } // namespace qal

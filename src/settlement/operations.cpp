@@ -1,5 +1,7 @@
 #include "settlement/operations.h"
 
+#include <map>
+
 namespace qal {
 namespace {
 
@@ -31,6 +33,66 @@ void rekey(SettlementItem& item, const SettlementKey& key, bool with_date)
     item.key = SettlementKey::of(item.line, with_date);
 }
 
+Refusal nothing_to_connect()
+{
+    return {"Nie bardzo mam co połączyć...", "Nic z tego...", {}, 5};
+}
+
+Refusal changed_meanwhile()
+{
+    return nic_z_tego("Zapisy zmienił w międzyczasie inny użytkownik - odświeżam listy, sprawdź je i spróbuj "
+                      "ponownie...");
+}
+
+/// Whether the row's source still holds the key and the settled mark that the lists show, and is not deleted.
+bool as_listed(const Book& book, const PairingOptions& options, const SettlementItem& item)
+{
+    const std::optional<Zapis> source = book.record(item.table(), item.line.recno);
+    return source && !source->deleted && source->rozlicz == item.line.rozlicz &&
+           key_as_listed(options, *source) == SettlementKey::of(item.line, true);
+}
+
+/// The keys whose charges already equal their payments in the lists. A key typed with "T" is not paired at once, so
+/// the pairing that follows the next action stamps the rows of such a key too.
+std::vector<SettlementKey> balanced_keys(const AccountSettlement& lists)
+{
+    if (!lists.options.stamp || lists.options.hide != Hide::settled)
+        return {};
+    std::map<SettlementKey, Amount> open;
+    for (const SettlementItem& charge : lists.charges)
+        open[charge.key] += charge.line.kwota;
+    // A payment without a charge of its key never settles.
+    for (const SettlementItem& payment : lists.payments)
+        if (const auto key = open.find(payment.key); key != open.end())
+            key->second -= payment.line.kwota;
+    std::vector<SettlementKey> balanced;
+    for (const auto& [key, amount] : open)
+        if (amount.is_zero())
+            balanced.push_back(key);
+    return balanced;
+}
+
+/// Refuses unless the rows, and every row of the lists that stands under one of their keys, under `new_key` or under a
+/// key that already balances, are as the lists show them: the pairing that follows an action stamps the rows of those
+/// keys when they balance.
+Result<> check_as_listed(const Book& book, const AccountSettlement& lists, const std::vector<SettlementItem*>& rows,
+                         const std::optional<SettlementKey>& new_key)
+{
+    std::vector<SettlementKey> keys = balanced_keys(lists);
+    for (const SettlementItem* item : rows)
+        keys.push_back(item->key);
+    if (new_key)
+        keys.push_back({new_key->symbol_k, new_key->dokument_k, lists.with_date ? new_key->z_dnia_k : Date()});
+    const auto concerned = [&](const SettlementItem& item) {
+        return std::ranges::find(keys, item.key) != keys.end() || std::ranges::find(rows, &item) != rows.end();
+    };
+    for (const List list : {List::charges, List::payments})
+        for (const SettlementItem& item : lists.list(list))
+            if (concerned(item) && !as_listed(book, lists.options, item))
+                return changed_meanwhile();
+    return {};
+}
+
 } // namespace
 
 std::vector<size_t> ChosenRows::of(List list) const
@@ -60,7 +122,7 @@ Result<ConnectionSums> check_connection(const AccountSettlement& lists, const Ch
         return !rows.empty() && std::ranges::all_of(rows, [&](size_t row) { return row < list.size(); });
     };
     if (!fits(lists.charges, charges) || !fits(lists.payments, payments))
-        return Refusal{"Nie bardzo mam co połączyć...", "Nic z tego...", {}, 5};
+        return nothing_to_connect();
     return ConnectionSums{sum_of_rows(lists.charges, charges), sum_of_rows(lists.payments, payments)};
 }
 
@@ -72,29 +134,35 @@ SettlementKey key_to_offer(const AccountSettlement& lists, const ChosenRows& cho
     return SettlementKey::of(lists.charges[charges.front()].line, true);
 }
 
-bool connect(Book& book, const Stamp& stamp, AccountSettlement& lists, const ChosenRows& chosen,
-             const SettlementKey& key)
+Result<> connect(Book& book, const Stamp& stamp, AccountSettlement& lists, const ChosenRows& chosen,
+                 const SettlementKey& key)
 {
     if (key.symbol_k.isEmpty() || !check_connection(lists, chosen))
-        return false;
+        return nothing_to_connect();
     Transaction transaction = book.write();
+    std::vector<SettlementItem*> rows;
     for (const List list : {List::charges, List::payments})
-        for (const size_t row : chosen.of(list)) {
-            SettlementItem& item = lists.list(list).at(row);
-            rekey(item, key, lists.with_date);
-            write_key(book, item, stamp);
-        }
+        for (const size_t row : chosen.of(list))
+            rows.push_back(&lists.list(list).at(row));
+    if (auto unchanged = check_as_listed(book, lists, rows, key); !unchanged)
+        return unchanged;
+    for (SettlementItem* item : rows) {
+        rekey(*item, key, lists.with_date);
+        write_key(book, *item, stamp);
+    }
     pair(book, stamp, lists);
     transaction.commit();
-    return true;
+    return {};
 }
 
-bool move_to_other_list(Book& book, const Stamp& stamp, AccountSettlement& lists, List from, size_t row)
+Result<> move_to_other_list(Book& book, const Stamp& stamp, AccountSettlement& lists, List from, size_t row)
 {
     std::vector<SettlementItem>& source_list = lists.list(from);
     if (row >= source_list.size() || !source_list[row].is_movable())
-        return false;
+        return nic_z_tego("Ten zapis nie należy do żadnego miesiąca, więc nie przeniosę go na drugą listę...");
     Transaction transaction = book.write();
+    if (auto unchanged = check_as_listed(book, lists, {&source_list[row]}, std::nullopt); !unchanged)
+        return unchanged;
     SettlementItem item = std::move(source_list[row]);
     source_list.erase(source_list.begin() + std::ptrdiff_t(row));
 
@@ -112,15 +180,18 @@ bool move_to_other_list(Book& book, const Stamp& stamp, AccountSettlement& lists
 
     pair(book, stamp, lists);
     transaction.commit();
-    return true;
+    return {};
 }
 
-std::optional<size_t> change_key(Book& book, AccountSettlement& lists, List list, size_t row, const SettlementKey& key)
+Result<size_t> change_key(Book& book, AccountSettlement& lists, List list, size_t row, const SettlementKey& key)
 {
     std::vector<SettlementItem>& items = lists.list(list);
     if (row >= items.size())
-        return std::nullopt;
+        return nic_z_tego("Nie wskazano zapisu...");
     Transaction transaction = book.write();
+    // No pairing follows, so only the row itself counts.
+    if (!as_listed(book, lists.options, items[row]))
+        return changed_meanwhile();
     rekey(items[row], key, lists.with_date);
     write_key(book, items[row], std::nullopt);
     transaction.commit();

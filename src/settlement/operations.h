@@ -4,7 +4,11 @@
 #include "settlement/pairing.h"
 
 // What the user does to an account's lists by hand. Each action changes the lists and the book together, in one
-// transaction, and pairs the lists again where the page expects it.
+// transaction, and pairs the lists again where the page expects it. The lists were read in a transaction of their
+// own, and another copy may have connected, re-keyed, settled or deleted their lines since: so each action first reads
+// again the sources that it writes or that its pairing may stamp, and is refused, with nothing written, when one of
+// them no longer holds the key or the settled mark that the lists show, or has been deleted. The lists are then to be
+// read again.
 
 namespace qal {
 
@@ -37,17 +41,18 @@ Result<ConnectionSums> check_connection(const AccountSettlement& lists, const Ch
 SettlementKey key_to_offer(const AccountSettlement& lists, const ChosenRows& chosen);
 
 /// Gives the chosen charges and payments the key, in the lists and in their sources, which also take the stamp; then
-/// pairs again. A key without a symbol changes nothing and gives false.
-bool connect(Book& book, const Stamp& stamp, AccountSettlement& lists, const ChosenRows& chosen,
-             const SettlementKey& key);
+/// pairs again. Refused, and nothing changed, for a key without a symbol or lists without a row to connect, and when
+/// a chosen row, or a row under one of their keys or under the new key, has changed in the book.
+Result<> connect(Book& book, const Stamp& stamp, AccountSettlement& lists, const ChosenRows& chosen,
+                 const SettlementKey& key);
 
 /// Moves a row to the other list, its amount negated and its side turned, and forces its source onto that list, so
-/// that every later gathering puts it there too; then pairs again. False, and nothing done, for a row that belongs
-/// to no month.
-bool move_to_other_list(Book& book, const Stamp& stamp, AccountSettlement& lists, List from, size_t row);
+/// that every later gathering puts it there too; then pairs again. Refused, and nothing changed, for a row that
+/// belongs to no month, and when the row, or a row under its key, has changed in the book.
+Result<> move_to_other_list(Book& book, const Stamp& stamp, AccountSettlement& lists, List from, size_t row);
 
 /// Writes a key into a row and its source, as typed, blanks included; no stamp, no pairing. Gives the row's new place
-/// in the list's key order; nothing when there is no such row.
-std::optional<size_t> change_key(Book& book, AccountSettlement& lists, List list, size_t row, const SettlementKey& key);
+/// in the list's key order. Refused, and nothing changed, when there is no such row or it has changed in the book.
+Result<size_t> change_key(Book& book, AccountSettlement& lists, List list, size_t row, const SettlementKey& key);
 
 } // namespace qal

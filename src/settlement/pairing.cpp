@@ -37,8 +37,7 @@ void add_item(AccountSettlement& lists, const SettlementRules& rules, const Zapi
         item.line.kwota = -item.line.kwota;
         item.line.strona = opposite(line.strona);
     }
-    if (options.blank_key_as_hashes && line.symbol_k.isEmpty())
-        SettlementKey{"##", "##", {}}.put_into(item.line);
+    key_as_listed(options, line).put_into(item.line);
     item.key = SettlementKey::of(item.line, lists.with_date);
     item.sequence = lists.arrivals++;
     lists.list(item.list).push_back(std::move(item));
@@ -230,6 +229,13 @@ Stamp Stamp::of(const User& user, const Clock& clock)
 const Table<Zapis>& SettlementItem::table() const
 {
     return source == Source::journal ? ZAPISY : ZAP_DOD;
+}
+
+SettlementKey key_as_listed(const PairingOptions& options, const Zapis& source)
+{
+    if (options.blank_key_as_hashes && source.symbol_k.isEmpty())
+        return {"##", "##", {}};
+    return SettlementKey::of(source, true);
 }
 
 Query<Zapis> lines_for_lists(const Book& book, const Table<Zapis>& table, const Account& account)

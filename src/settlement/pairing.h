@@ -97,6 +97,9 @@ struct AccountSettlement {
     const std::vector<SettlementItem>& list(List which) const { return which == List::charges ? charges : payments; }
 };
 
+/// The key fields of a source line as a row of the lists holds them in its `line`.
+SettlementKey key_as_listed(const PairingOptions& options, const Zapis& source);
+
 /// An account's journal lines (`ZAPISY`) or additional entries (`ZAP_DOD`) with the fields that the lists hold, in the
 /// order in which they are gathered.
 Query<Zapis> lines_for_lists(const Book& book, const Table<Zapis>& table, const Account& account);

@@ -3,9 +3,11 @@
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
 #include "platform/files/paths.h"
+#include "platform/files/settings.h"
 #include "platform/store/schema.h"
 #include "shell/book.h"
 #include "shell/contractor_cards.h"
+#include "shell/settings/settlement_settings.h"
 #include "shell/structure.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
@@ -91,6 +93,19 @@ Result<QString> create_year_folder(const WorkingRoot& root, int year)
     if (!QDir().mkdir(folder))
         return refusal("Są problemy z założeniem takiego roku... Może to kwestia uprawnień?");
     return folder;
+}
+
+void take_over_interest_periods(const WorkingRoot& root, int year)
+{
+    const QString folder = root.year_folder(year);
+    if (file_exists(settings_path<InterestSettings>(folder)))
+        return;
+    const auto before = find_settings<InterestSettings>(root.year_folder(year - 1));
+    if (!before)
+        return;
+    InterestSettings taken;
+    taken.periods = before->periods;
+    save_settings(folder, taken);
 }
 
 bool remove_empty_year_folder(const QString& folder)

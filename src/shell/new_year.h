@@ -12,6 +12,11 @@ struct WorkingRoot;
 /// Makes the folder of a new year and returns it.
 Result<QString> create_year_folder(const WorkingRoot& root, int year);
 
+/// Gives a new year's folder the interest rate periods that the year before it keeps in a table of its own, so that the
+/// rates a bookkeeper kept current carry on; without such a table, or with one of the new year's own, nothing is done
+/// and the year opens with the program's periods.
+void take_over_interest_periods(const WorkingRoot& root, int year);
+
 /// Removes a year folder that nothing was put into; whether it is gone.
 bool remove_empty_year_folder(const QString& folder);
 

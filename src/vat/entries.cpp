@@ -2,6 +2,8 @@
 
 #include "vat/entry_tables.h"
 
+#include <algorithm>
+
 namespace qal {
 namespace {
 
@@ -61,6 +63,22 @@ std::optional<Refusal> check_correction(const Book& book, const EntryKey& stored
     return check_balance(entry.amounts);
 }
 
+/// The number of a new entry within its register's month. The months before the book's active month have been
+/// closed, and their close, which numbered their entries, will not come again: an entry added to one of them takes
+/// the month's next number at once. One of an open month waits for its close and gets 0 meanwhile.
+template <class Row>
+int number_in_month(const Book& book, const EntryTable<Row>& table, const VatEntry& entry)
+{
+    if (entry.period >= book.active_month())
+        return 0;
+    int last = 0;
+    book.rows(table.by_period)
+        .key(entry.key.rejestr, entry.period.year, entry.period.month)
+        .only(&Row::licz_porz)
+        .for_each([&](const Row& row) { last = std::max(last, row.licz_porz); });
+    return last + 1;
+}
+
 /// Writes the entry's contractor over its earlier row, or into a new one.
 void store_contractor(Book& book, const VatEntry& entry, const std::optional<Adres>& earlier)
 {
@@ -112,6 +130,7 @@ Result<EntryKey> add_entry(Book& book, const EntryAuthor& author, VatEntry entry
                 .p_zap = entry.link.pozycja,
                 .user = author.login};
         table.write(entry, row);
+        row.licz_porz = number_in_month(book, table, entry);
         book.insert(table.table, row);
     });
     store_contractor(book, entry, std::nullopt);

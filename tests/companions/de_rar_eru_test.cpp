@@ -9,6 +9,14 @@
 #include "support/outside.h"
 #include "support/values.h"
 
+#include <arpa/inet.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
 namespace qal::de_rar_eru {
 namespace {
 
@@ -32,6 +40,7 @@ protected:
 
     QTemporaryDir folder;
     bool succeeded = false;
+    QString errors; ///< what the program said of its failure
 };
 
 TEST_F(DeRarEru, AnswersWithTheCardLinesFirst)
@@ -43,6 +52,22 @@ TEST_F(DeRarEru, AnswersWithTheCardLinesFirst)
                      "Status VAT na dzień 2025.03.14: Czynny", "Rachunek 11222233334444555566667777 jest w wykazie"}));
     EXPECT_TRUE(succeeded);
     EXPECT_EQ(server.asked(), "/api/search/nip/1234563218?date=2025-03-14");
+}
+
+TEST_F(DeRarEru, DropsTheControlCharactersOfTheServersTexts)
+{
+    QByteArray hostile = known_firm;
+    hostile.replace("SPÓŁKA", R"(SP\u0000ÓŁ\u001bKA\u007f)").replace("GDAŃSK", R"(GDA\u0007ŃSK)");
+    hostile.replace("Czynny", R"(Czyn\u0000ny)");
+    LoopbackServer server(200, hostile);
+    const QStringList lines = ask(server.address(), "1234563218");
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(lines.first(8),
+              QStringList({"ŻURAW SPÓŁKA JAWNA", "", "80-827 GDAŃSK", "DŁUGA 5/7", "", "NIP: 1234563218",
+                           "REGON: 123456785", "Status VAT na dzień 2025.03.14: Czynny"}));
+    const QByteArray file = read_file(folder.filePath("dysk/temp_qv/qv_nip.txt"));
+    EXPECT_FALSE(std::ranges::any_of(
+        file, [](char byte) { return (byte != '\r' && byte != '\n' && uchar(byte) < 32) || byte == 127; }));
 }
 
 TEST_F(DeRarEru, AFailureIsOneLineWhichFillsNoCard)
@@ -75,6 +100,94 @@ TEST_F(DeRarEru, AFailureIsOneLineWhichFillsNoCard)
                 HasText("serwer odmówił połączenia | " + server.address()));
 }
 
+/// Answers every request on loopback with an HTTP head and then `piece` over and over, until the client hangs up or
+/// `most` bytes have gone, from a thread of its own.
+class FloodServer {
+public:
+    FloodServer(const QByteArray& head, const QByteArray& piece, qint64 most)
+        : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        auto* any_place = reinterpret_cast<sockaddr*>(&place);
+        socklen_t size = sizeof place;
+        if (::bind(listener_, any_place, size) != 0 || ::listen(listener_, 8) != 0 ||
+            ::getsockname(listener_, any_place, &size) != 0)
+            throw std::system_error(errno, std::generic_category(), "flood server");
+        address_ = "http://127.0.0.1:" + QString::number(ntohs(place.sin_port));
+        thread_ = std::thread([this, head, piece, most] {
+            for (int connection; (connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+                char request[4096];
+                (void)::recv(connection, request, sizeof request, 0);
+                bool open = ::send(connection, head.data(), head.size(), MSG_NOSIGNAL) == head.size();
+                for (qint64 sent = 0; open && sent < most; sent += piece.size())
+                    open = ::send(connection, piece.data(), piece.size(), MSG_NOSIGNAL) == piece.size();
+                ::close(connection);
+            }
+        });
+    }
+    FloodServer(const FloodServer&) = delete;
+    ~FloodServer()
+    {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+
+    const QString& address() const { return address_; }
+
+private:
+    int listener_;
+    QString address_;
+    std::thread thread_;
+};
+
+/// Runs the real program in `folder` and gives the most memory that it held, in MB.
+long peak_megabytes(const QString& folder, const QStringList& arguments)
+{
+    const QByteArray program = built_program("de_rar_eru").toLocal8Bit();
+    std::vector<QByteArray> texts{program};
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    const QByteArray place = folder.toLocal8Bit();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(place.constData()) == 0)
+            ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 127);
+    return usage.ru_maxrss / 1024;
+}
+
+TEST_F(DeRarEru, AnEndlessAnswerIsGivenUpWithTheMemoryThatItHoldsBounded)
+{
+    // Read faster than we look at it, a body piles up wherever it waits, whatever the limit on what we keep.
+    const QByteArray block(64 * 1024, 'x');
+    const struct {
+        QByteArray head;
+        QByteArray piece;
+    } floods[] = {
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7fffffff\r\n", block},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         QByteArray("10\r\n0123456789abcdef\r\n").repeated(2048)},
+        {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", block},
+    };
+    for (const auto& [head, piece] : floods) {
+        const FloodServer server(head, piece, qint64(1) << 30);
+        save_settings(folder.path(), Installation{.line_dysk_c = "dysk", .line_wykaz_vat = server.address()});
+        EXPECT_LT(peak_megabytes(folder.path(), {"1234563218", "XX", "2025.03.14"}), 60) << head.toStdString();
+        EXPECT_THAT(QString::fromUtf8(read_file(folder.filePath("dysk/temp_qv/qv_nip.txt"))),
+                    HasText("jest dłuższa niż"));
+    }
+}
+
 TEST(TaxpayerAnswer, FitsALongNameToTheCardAndWarnsOfAStrangeBankAccount)
 {
     const Taxpayer taxpayer{.name = "PRZEDSIĘBIORSTWO ROBÓT DŹWIGOWYCH ŻURAW SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ",
@@ -104,7 +217,9 @@ protected:
     {
         save_settings(folder.path(), Installation{.line_dysk_c = "dysk", .line_kursy_nbp = service});
         replace_file(answer_path(), "stare");
-        succeeded = run_program({built_program("de_rar_eru"), {"NBP", from, to}, folder.path()}, 30s).succeeded();
+        const ProgramRun run = run_program({built_program("de_rar_eru"), {"NBP", from, to}, folder.path()}, 30s);
+        succeeded = run.succeeded();
+        errors = QString::fromUtf8(run.errors).trimmed();
         return file_exists(answer_path()) ? decode(read_file(answer_path()), CodePage::windows_1250) : "-";
     }
 
@@ -116,6 +231,7 @@ protected:
 
     QTemporaryDir folder;
     bool succeeded = false;
+    QString errors; ///< what the program said of its failure
 };
 
 QString tables(const char* kind, const char* from, const char* to)
@@ -160,6 +276,26 @@ TEST_F(NbpRates, AnyFailureLeavesNoAnswerRatherThanPartOfTheRange)
                                {tables("C", "2020-12-01", "2020-12-07"), {200, broken}}});
         EXPECT_EQ(ask(server.address(), "2020.12.01", "2020.12.07"), "-") << rate;
         EXPECT_FALSE(succeeded);
+    }
+    // Neither is a code or a day cut to its width, nor is a rate without its code passed over.
+    const struct {
+        const char* written;
+        const char* wrong;
+        const char* says;
+    } cases[] = {
+        {R"("effectiveDate":"2020-12-01")", R"("effectiveDate":"2020-12-0199")",
+         "data tabeli 234/A/NBP/2020 \"2020-12-0199\" nie jest datą"},
+        {R"("code":"IDR")", R"("code":"")", "kod waluty \"\" z dnia 2020.12.01 nie ma trzech liter"},
+        {R"("code":"IDR")", R"("code":"IDRX")", "kod waluty \"IDRX\" z dnia 2020.12.01 nie ma trzech liter"},
+    };
+    for (const auto& [written, wrong, says] : cases) {
+        QByteArray broken = table_a;
+        broken.replace(written, wrong);
+        LoopbackServer server({{tables("A", "2020-12-01", "2020-12-07"), {200, broken}},
+                               {tables("C", "2020-12-01", "2020-12-07"), {200, table_c}}});
+        EXPECT_EQ(ask(server.address(), "2020.12.01", "2020.12.07"), "-") << wrong;
+        EXPECT_FALSE(succeeded);
+        EXPECT_THAT(errors, HasText(says));
     }
     QString closed;
     {

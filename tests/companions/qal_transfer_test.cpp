@@ -1,3 +1,4 @@
+#include "companions/qal_transfer/digests.h"
 #include "companions/qal_transfer/server.h"
 #include "ledger/rebuild.h"
 #include "platform/files/files.h"
@@ -16,8 +17,12 @@
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <csignal>
+
+#include <malloc.h>
+#include <sys/resource.h>
 
 namespace qal {
 namespace {
@@ -245,6 +250,68 @@ TEST_F(QalTransfer, AnIncrementalTransferCarriesOnlyWhatChanged)
     EXPECT_THAT(QString::fromUtf8(receive("INC").output), HasText("odebrano 0 wierszy"));
 }
 
+/// The sending's count of rows, from its last line.
+qint64 rows_sent(const ProgramRun& run)
+{
+    static const QRegularExpression sent("wysłano (\\d+) wierszy\\.");
+    return sent.match(QString::fromUtf8(run.output)).captured(1).toLongLong();
+}
+
+TEST_F(QalTransfer, TwoLinesAlikeThatChangeAlikeAndTwoLinesThatSwapAreSentByTheNextIncrementalTransfer)
+{
+    {
+        Transaction transaction = office->write();
+        Zapis twin = *office->record(ZAPISY, 3);
+        for (int copy = 0; copy < 2; ++copy)
+            office->insert(ZAPISY, twin);
+        transaction.commit();
+    }
+    ASSERT_TRUE(send("ALL").succeeded());
+    ASSERT_TRUE(receive("ALL").succeeded());
+    const QString twins = on_server("SELECT MAX(qal_recno) FROM zapisy");
+    const QString before_swap = on_server("SELECT opis, konto FROM zapisy WHERE qal_recno=1");
+
+    // Both copies deleted: once they cancelled out in their block's summary, and the server kept them as they were.
+    {
+        Transaction transaction = office->write();
+        office->remove(ZAPISY, twins.toLongLong());
+        office->remove(ZAPISY, twins.toLongLong() - 1);
+        transaction.commit();
+    }
+    const ProgramRun deleted = send("INC");
+    ASSERT_TRUE(deleted.succeeded()) << deleted.errors.toStdString();
+    EXPECT_EQ(rows_sent(deleted), 2);
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy WHERE qal_usuniety=1 AND qal_nr=2"), "2");
+
+    // Two lines of one block that swap their contents.
+    office->sql("UPDATE ZAPISY SET recno=-1 WHERE recno=1").run();
+    office->sql("UPDATE ZAPISY SET recno=1 WHERE recno=2").run();
+    office->sql("UPDATE ZAPISY SET recno=2 WHERE recno=-1").run();
+    const ProgramRun swapped = send("INC");
+    ASSERT_TRUE(swapped.succeeded()) << swapped.errors.toStdString();
+    EXPECT_EQ(rows_sent(swapped), 2);
+    EXPECT_EQ(on_server("SELECT opis, konto FROM zapisy WHERE qal_recno=2"), before_swap);
+
+    ASSERT_TRUE(receive("INC").succeeded());
+    expect_client_equals_office();
+}
+
+TEST_F(QalTransfer, TheFirstIncrementalTransferAfterDigestsOfAnOlderFormSendsEverythingAgainAndSaysSo)
+{
+    const ProgramRun full = send("ALL");
+    ASSERT_TRUE(full.succeeded());
+    // A server whose digests were made before they took in the record number has no note of their form.
+    on_server("DELETE FROM qal_bloki WHERE blok < 0");
+    const ProgramRun again = send("INC");
+    ASSERT_TRUE(again.succeeded()) << again.errors.toStdString();
+    EXPECT_THAT(QString::fromUtf8(again.output), HasText("Skróty wierszy na serwerze były w dawnej postaci, więc ten "
+                                                         "transfer wysłał wszystkie wiersze ponownie."));
+    EXPECT_EQ(rows_sent(again), rows_sent(full));
+    const ProgramRun then = send("INC");
+    EXPECT_EQ(rows_sent(then), 0);
+    EXPECT_FALSE(then.output.contains("dawnej postaci"));
+}
+
 TEST_F(QalTransfer, AKilledImportLeavesTheClientsBookAsItWas)
 {
     ASSERT_TRUE(send("ALL").succeeded());
@@ -371,6 +438,216 @@ QString refusal_of(const QString& address, const transfer::Encryption& encryptio
         return error.text();
     }
     return {};
+}
+
+TEST_F(QalTransfer, AColumnOfAnotherTypeOrWiderThanTheBooksIsRefusedBeforeAnythingIsSized)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    const QStringList before = rows_of(client, ZAPISY);
+    struct Case {
+        const char* change;
+        const char* type;
+        const char* said;
+    };
+    for (const auto& [change, type, said] : {
+             // 4 GB a value, by the server's word; two such columns once ended the client with no word of its own.
+             Case{"MODIFY opis LONGTEXT NOT NULL, MODIFY dokument LONGTEXT NOT NULL", "I",
+                  "ma kolumnę dokument innego typu niż księga: longtext zamiast varchar(30)"},
+             Case{"MODIFY opis VARCHAR(500) NOT NULL", "E", "ma kolumnę opis innego typu niż księga: varchar(500)"},
+             Case{"MODIFY kwota DECIMAL(16,4) NOT NULL", "I", "ma kolumnę kwota innego typu niż księga: decimal(16,4)"},
+             Case{"MODIFY qal_recno VARCHAR(20) NOT NULL", "I", "ma kolumnę qal_recno innego typu niż księga"},
+         }) {
+        on_server(QString("ALTER TABLE zapisy ") + change);
+        const ProgramRun refused = transfer(type == QString("I") ? client.folder() : office->folder(), type, "ALL");
+        EXPECT_EQ(refused.end, ProgramRun::End::exited) << change;
+        EXPECT_EQ(refused.exit_code, 1) << change;
+        EXPECT_THAT(QString::fromUtf8(refused.errors),
+                    HasText(QString("Tabela zapisy na serwerze bazy danych ") + said))
+            << change;
+        on_server("DROP TABLE zapisy");
+        ASSERT_TRUE(send("ALL").succeeded());
+    }
+    rusage used{};
+    ::getrusage(RUSAGE_CHILDREN, &used);
+    EXPECT_LT(used.ru_maxrss, 256 * 1024) << "kB at the most of a companion";
+    EXPECT_EQ(rows_of(Book(client.folder()), ZAPISY), before);
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "5");
+}
+
+TEST_F(QalTransfer, AValueOfTheServersThatIsNoNumberEndsTheTransferWithAMessageNamingItsColumn)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    ASSERT_TRUE(receive("ALL").succeeded());
+    const QStringList before = rows_of(client, ZAPISY);
+    struct Case {
+        const char* change;
+        const char* type;
+        const char* scope;
+        const char* said;
+    };
+    for (const auto& [change, type, scope, said] : {
+             Case{"ALTER TABLE qal_odbiory MODIFY qal_nr VARCHAR(20) NOT NULL; UPDATE qal_odbiory SET qal_nr='1x'", "I",
+                  "INC", "Tabela qal_odbiory na serwerze bazy danych ma w kolumnie qal_nr wartość „1x”"},
+             Case{"ALTER TABLE qal_bloki MODIFY wierszy BIGINT NULL; UPDATE qal_bloki SET wierszy=NULL", "E", "INC",
+                  "Tabela qal_bloki na serwerze bazy danych ma w kolumnie wierszy wartość pustą (NULL)"},
+             Case{"ALTER TABLE qal_bloki MODIFY skrot VARCHAR(40) NOT NULL; UPDATE qal_bloki SET skrot='-1'", "E",
+                  "INC", "Tabela qal_bloki na serwerze bazy danych ma w kolumnie skrot wartość „-1”"},
+             // A NULL amount once came into the book as 0,00 without a word.
+             Case{"ALTER TABLE zapisy MODIFY kwota DECIMAL(16,2) NULL; UPDATE zapisy SET kwota=NULL WHERE qal_recno=5",
+                  "I", "ALL", "Tabela zapisy na serwerze bazy danych ma w kolumnie kwota wartość pustą (NULL)"},
+             // Once the end of the companion through std::terminate, with no word of ours.
+             Case{"ALTER TABLE qal_transfery MODIFY qal_nr VARCHAR(20) NOT NULL; UPDATE qal_transfery SET qal_nr='nr1'",
+                  "I", "ALL", "Tabela qal_transfery na serwerze bazy danych ma w kolumnie qal_nr wartość „nr1”"},
+         }) {
+        on_server(change);
+        const QString folder = type == QString("I") ? client.folder() : office->folder();
+        const ProgramRun refused = transfer(folder, type, scope);
+        EXPECT_EQ(refused.end, ProgramRun::End::exited) << change;
+        EXPECT_EQ(refused.exit_code, 1) << change;
+        EXPECT_THAT(QString::fromUtf8(refused.errors), HasText(said)) << change;
+    }
+    EXPECT_EQ(rows_of(Book(client.folder()), ZAPISY), before);
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
+}
+
+TEST_F(QalTransfer, AValueThatDoesNotFitIsRefusedWhateverTheServersModeAndNothingIsRecorded)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    const QString mode = server->query("SELECT @@GLOBAL.sql_mode").trimmed();
+    const auto restore =
+        qScopeGuard([&] { server->query("SET GLOBAL sql_mode='" + mode + "'; SET GLOBAL local_infile=1"); });
+    // Narrowed with the chart's descriptions in it, which the server cuts where its own mode lets it.
+    on_server("SET SESSION sql_mode=''; ALTER TABLE konta MODIFY opis VARCHAR(3) NOT NULL");
+    const QString chart = on_server("SELECT GROUP_CONCAT(opis ORDER BY qal_recno) FROM konta");
+    struct Case {
+        const char* mode;
+        int local_data;
+    };
+    // A lax server once cut "Środki trwałe" to "Śro" and the transfer was recorded as sent.
+    for (const auto& [mode, local_data] : {Case{"", 0}, Case{"", 1}, Case{"STRICT_TRANS_TABLES", 1}}) {
+        server->query(QString("SET GLOBAL sql_mode='%1'; SET GLOBAL local_infile=%2").arg(mode).arg(local_data));
+        const ProgramRun refused = send("ALL");
+        EXPECT_EQ(refused.exit_code, 1) << mode << local_data;
+        EXPECT_THAT(QString::fromUtf8(refused.errors),
+                    HasText("Serwer odpowiedział: Data too long for column 'opis' at row 1"))
+            << mode << local_data;
+        EXPECT_FALSE(refused.output.contains("Transfer nr")) << mode << local_data;
+    }
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
+    EXPECT_EQ(on_server("SELECT GROUP_CONCAT(opis ORDER BY qal_recno) FROM konta"), chart);
+
+    // A date that the book holds damaged, which a lax server zeroes.
+    on_server("SET SESSION sql_mode=''; ALTER TABLE konta MODIFY opis VARCHAR(60) NOT NULL");
+    server->query("SET GLOBAL sql_mode=''");
+    office->sql("UPDATE ZAPISY SET z_dnia='2025-02-30' WHERE recno=7").run();
+    const ProgramRun refused = send("ALL");
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_THAT(QString::fromUtf8(refused.errors), HasText("Incorrect date value: '2025-02-30'"));
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
+}
+
+TEST_F(QalTransfer, ALoadThatTheServerTakesWithAWarningIsRefusedNamingTheRow)
+{
+    // Blanks past a text's width are cut with a note even in strict mode; the book keeps none, unless damaged.
+    office->sql("UPDATE ZAPISY SET symbol='FZ   ' WHERE recno=7").run();
+    const ProgramRun refused = send("ALL");
+    EXPECT_EQ(refused.exit_code, 1);
+    const QString said = QString::fromUtf8(refused.errors);
+    EXPECT_THAT(said, HasText("Serwer bazy danych przyjął dane tabeli zapisy (wiersz nr 7 księgi) ze zmianą"));
+    EXPECT_THAT(said, HasText("Serwer odpowiedział: Data truncated for column 'symbol' at row 7"));
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
+}
+
+/// A relay in front of the test server that meddles once: "swallow-load" swallows the first load of a sending and
+/// answers it with "OK", "lose-commit" passes COMMIT on and cuts the client off before the answer, and "lose-receipt"
+/// does the same with the note of a receipt.
+class MeddlingRelay {
+public:
+    MeddlingRelay(const QString& mode, const QString& server_address)
+    {
+        relay_.start("/usr/bin/python3",
+                     {test_sample("support/meddling_relay.py"), mode, server_address.section(u':', 1)});
+        if (relay_.waitForReadyRead(30'000))
+            port_ = relay_.readLine().trimmed().toInt();
+    }
+    ~MeddlingRelay()
+    {
+        if (!relay_.waitForFinished(30'000))
+            relay_.kill();
+    }
+    QString address() const { return "127.0.0.1:" + QString::number(port_); }
+    /// What it did, once the client has gone: "swallowed N" for the load that it kept from the server, or "cut off".
+    QString told()
+    {
+        relay_.waitForFinished(30'000);
+        return QString::fromUtf8(relay_.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    QProcess relay_;
+    int port_ = 0;
+};
+
+TEST_F(QalTransfer, ASendingIsRefusedWhenTheServerHoldsFewerRowsThanWereSent)
+{
+    const qsizetype lines = rows_of(*office, ZAPISY).size();
+    ASSERT_GT(lines, 10'000);
+    MeddlingRelay relay("swallow-load", server->address());
+    QStringList through_relay = arguments(office->folder(), "E", "ALL", database);
+    through_relay[0] = relay.address();
+    const ProgramRun refused = run_program(
+        {built_program("qal_transfer"), through_relay, {}, QByteArray(MariaDbServer::password) + '\n'}, 120s);
+    EXPECT_EQ(relay.told(), "swallowed 10000");
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_THAT(QString::fromUtf8(refused.errors),
+                HasText("Serwer bazy danych przyjął do tabeli zapisy " + QString::number(lines - 10'000) +
+                        " wierszy z " + QString::number(lines) + " wysłanych"));
+    EXPECT_FALSE(refused.output.contains("Transfer nr"));
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
+}
+
+TEST_F(QalTransfer, AnAnswerToTheCommitLostOnTheWayIsToldAsAnUnknownOutcomeWhichTheNextTransferFindsOut)
+{
+    MeddlingRelay relay("lose-commit", server->address());
+    QStringList through_relay = arguments(office->folder(), "E", "ALL", database);
+    through_relay[0] = relay.address();
+    const ProgramRun cut = run_program(
+        {built_program("qal_transfer"), through_relay, {}, QByteArray(MariaDbServer::password) + '\n'}, 120s);
+    EXPECT_EQ(relay.told(), "cut off");
+    EXPECT_EQ(cut.exit_code, 1);
+    const QString said = QString::fromUtf8(cut.errors);
+    EXPECT_THAT(said, HasText("Nie wiadomo, czy serwer bazy danych zapisał transfer nr 1"));
+    EXPECT_THAT(said, testing::Not(HasText("nic nie zostało")));
+    // It was committed; the next transfer finds every row there and sends none again.
+    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
+    const ProgramRun next = send("INC");
+    EXPECT_THAT(QString::fromUtf8(next.output), HasText("Transfer nr 2: wysłano 0 wierszy."));
+
+    // A receipt whose note the server may or may not have made.
+    MeddlingRelay receipt_relay("lose-receipt", server->address());
+    through_relay = arguments(client.folder(), "I", "ALL", database);
+    through_relay[0] = receipt_relay.address();
+    const ProgramRun received = run_program(
+        {built_program("qal_transfer"), through_relay, {}, QByteArray(MariaDbServer::password) + '\n'}, 120s);
+    EXPECT_EQ(receipt_relay.told(), "cut off");
+    EXPECT_EQ(received.exit_code, 1);
+    EXPECT_THAT(QString::fromUtf8(received.errors),
+                HasText("ale nie wiadomo, czy serwer bazy danych zapisał potwierdzenie odbioru: jeśli nie, następny "
+                        "odbiór pobierze te dane ponownie"));
+    expect_client_equals_office();
+    ASSERT_TRUE(receive("INC").succeeded());
+    expect_client_equals_office();
+}
+
+TEST_F(QalTransfer, AReceiptFromADatabaseWithoutTablesIsRefusedAndMakesNone)
+{
+    server->query("CREATE DATABASE " + database);
+    const ProgramRun refused = receive("ALL");
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_THAT(QString::fromUtf8(refused.errors), HasText("Na serwerze bazy danych nie ma tabeli qal_transfery"));
+    EXPECT_EQ(on_server("SHOW TABLES"), "");
 }
 
 TEST_F(QalTransfer, TheLinkIsEncryptedWheneverTheServerOffersIt)
@@ -605,6 +882,66 @@ TEST(QalTransferAgainstAHostileServer, WhereNoServerAnswersItSaysSoAndLogsTheLib
     EXPECT_EQ(QString::fromUtf8(run.errors).trimmed(), "Nie można połączyć się z serwerem bazy danych " + address +
                                                            ": pod tym adresem i portem nikt nie przyjmuje połączeń.");
     EXPECT_THAT(QString::fromUtf8(read_file(root.filePath("BLEDY.LOG"))), HasText("Can't connect"));
+}
+
+TEST(QalTransferDigests, ABlockChangesWithAnyChangeOfAnyOfItsRows)
+{
+    QTemporaryDir folder;
+    Book book = new_book(folder.filePath("2025"), {2025, 1});
+    {
+        Transaction transaction = book.write();
+        for (int line = 0; line < 4; ++line)
+            book.insert(ZAPISY, {.rok = 2025,
+                                 .miesiac = 1,
+                                 .pozycja = 1,
+                                 .zapis = line < 2 ? 1 : line,
+                                 .symbol = "KP",
+                                 .kwota = Amount::whole(line < 2 ? 10 : line),
+                                 .konto = Account("100-0000-000000"),
+                                 .strona = "WN"});
+        transaction.commit();
+    }
+    const std::string select = "SELECT " + column_list(ZAPISY.row_type(), "t") + " FROM ZAPISY t";
+    const auto blocks = [&] { return transfer::scan_book(book, ZAPISY, select, {}).blocks; };
+    const transfer::Blocks first = blocks();
+    ASSERT_EQ(first.size(), 1U);
+
+    struct Case {
+        const char* change;
+        std::vector<std::string> statements;
+    };
+    for (const auto& [change, statements] : {
+             Case{"two rows alike, both deleted", {"UPDATE ZAPISY SET deleted=1 WHERE recno IN (1,2)"}},
+             Case{"two rows alike, both given the same settlement mark",
+                  {"UPDATE ZAPISY SET rozlicz='R' WHERE recno IN (1,2)"}},
+             Case{"two rows alike, both given a renumbered account",
+                  {"UPDATE ZAPISY SET konto='101-0000-000000' WHERE recno IN (1,2)"}},
+             Case{"two rows that swap their contents",
+                  {"UPDATE ZAPISY SET recno=-1 WHERE recno=3", "UPDATE ZAPISY SET recno=3 WHERE recno=4",
+                   "UPDATE ZAPISY SET recno=4 WHERE recno=-1"}},
+         }) {
+        const transfer::Blocks before = blocks();
+        for (const std::string& statement : statements)
+            book.sql(statement).run();
+        EXPECT_EQ(transfer::changed_blocks(blocks(), before), std::vector<qint64>{0}) << change;
+    }
+}
+
+TEST(QalTransferServer, AnInvalidPortIsRefusedWithoutLeavingItsConnectionBehind)
+{
+    const auto refused = [] {
+        try {
+            transfer::Server link("127.0.0.1:99999", "biuro", "hasło");
+        } catch (const Error& error) {
+            return error.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refused(), "Błędny numer portu serwera: 99999");
+    const size_t before = mallinfo2().uordblks;
+    for (int attempt = 0; attempt < 1000; ++attempt)
+        (void)refused();
+    EXPECT_LT(mallinfo2().uordblks, before + 64 * 1024) << "bytes left behind by a thousand refusals";
 }
 
 } // namespace

@@ -307,7 +307,8 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
              click("cmd01");
          }},
         {"posting clipboard", [&] { run([&] { buf_edit(clipboard); }); }},
-        {"balance transfer", [&] { run([&] { pks_aut(program.book(), program.settings.general); }); }},
+        {"balance transfer",
+         [&] { run([&] { pks_aut(program.book(), program.fiscal_year, program.settings.general); }); }},
         {"category picker", [&] { run([&] { pick_category(program.book(), "1", Account("401-0000-000000"), ""); }); }},
         {"reposting rules",
          [&] {

@@ -37,6 +37,31 @@ TEST(Expression, FollowsThePrecedenceOfItsOperators)
     }
 }
 
+TEST(Expression, RoundsHalvesAwayFromZeroAndLeavesWhatIsBelowAHalfBelowAtAnySize)
+{
+    const std::pair<QString, double> cases[] = {
+        {"ROUND(1.005,2)", 1.01},
+        {"ROUND(2.675,2)", 2.68},
+        {"ROUND(12.5*0.23,2)", 2.88},
+        {"ROUND(-1.005,2)", -1.01},
+        {"ROUND(1000000000.004999,2)", 1000000000.00},
+        {"ROUND(1000000000.005,2)", 1000000000.01},
+        {"ROUND(-1000000000.005,2)", -1000000000.01},
+        {"ROUND(5000000000000.00,2)", 5000000000000.00},
+        {"ROUND(1000000000000.004,2)", 1000000000000.00},
+        {"ROUND(1000000000000.005,2)", 1000000000000.01},
+        {"ROUND(100000000000000.00,2)", 100000000000000.00},
+        {"ROUND(100000000000000.4,0)", 100000000000000},
+        {"ROUND(100000000000000.5,0)", 100000000000001},
+        {"ROUND(1234.5,-2)", 1200},
+    };
+    for (const auto& [text, value] : cases) {
+        const auto computed = compute_expression(text);
+        ASSERT_TRUE(computed) << qPrintable(text) << computed.refusal();
+        EXPECT_EQ(*computed, value) << qPrintable(text);
+    }
+}
+
 TEST(Expression, FailsOnAnythingElse)
 {
     for (const QString text : {"1/0", "(1/0>0)*2", "1/(1/0)", "MAX(1,1/0)", "SQRT(-1)", "9**999", ")1(", "1*/2", "1 2",

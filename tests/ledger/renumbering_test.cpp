@@ -91,6 +91,22 @@ TEST_F(Renumbering, NumbersADocumentsLinesAndTakesThePointersAlong)
         EXPECT_THAT(pointers, ElementsAre(1, 3, 4, 7));
 }
 
+TEST_F(Renumbering, NumbersALineDeletedOnItsOwnAmongTheOthersSoThatRestoredItSharesNoNumber)
+{
+    const RecordNo deleted = book.insert(ZAPISY, {2025, 3, 1, 1, 2});
+    for (const int zapis : {5, 7})
+        book.insert(ZAPISY, {2025, 3, 1, 1, zapis});
+    book.remove(ZAPISY, deleted);
+    for (const int zapis : {2, 5})
+        point_at(1, zapis);
+
+    renumber_lines(book, {2025, 3, 1, 1});
+    book.restore(ZAPISY, deleted);
+
+    EXPECT_THAT(column(ZAPISY, &Zapis::zapis), ElementsAre(1, 2, 3));
+    EXPECT_THAT(column(ZAP_DOD, &Zapis::zapis), ElementsAre(1, 2));
+}
+
 TEST_F(Renumbering, MovesAnAccountsLinesAndCompensatingEntriesToALeafOnly)
 {
     add_accounts({"201", "201-0001"});

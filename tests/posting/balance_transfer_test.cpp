@@ -23,7 +23,7 @@ protected:
 
     QString lines(const char* range, const char* target, int month = 4)
     {
-        const auto prepared = transfer_lines(book, {range, Account(target), month});
+        const auto prepared = transfer_lines(book, year, {range, Account(target), month});
         if (!prepared)
             return prepared.refusal().text;
         QStringList texts;
@@ -32,6 +32,8 @@ protected:
                          (line.ilosc.is_zero() ? "" : '/' + line.ilosc.text());
         return texts.join("; ");
     }
+
+    FiscalYear year = FiscalYear::calendar(2025);
 };
 
 TEST_F(BalanceTransferTest, ReversesEachLeafAndCarriesItToTheTarget)
@@ -64,6 +66,20 @@ TEST_F(BalanceTransferTest, AnyOtherMonthTakesTheClosedBalancesWithTheirQuantiti
 
     book.set_active_month({2025, 12});
     EXPECT_THAT(lines("201-0002", "202-0000-000000", 12), HasText("MA 5.00"));
+}
+
+/// In a fiscal year from July to June, a month typed is the one of its own calendar year within the fiscal year.
+TEST_F(BalanceTransferTest, TakesTheClosedMonthOfTheFiscalYearThatSpansTwoCalendarYears)
+{
+    year = {{2025, 7}, {2026, 6}};
+    book.set_active_month({2026, 2});
+    for (const auto& [month, amount] : {std::pair{Month{2025, 9}, 9_zl}, {Month{2026, 1}, 4_zl}})
+        book.insert(
+            CALY_ROK,
+            {.rok = month.year, .miesiac = month.month, .konto = Account("201-0002-000000"), .saldo_wn = amount});
+    EXPECT_EQ(lines("201-0002", "202-0000-000000", 9), "201-0002-000000 MA 9.00; 202-0000-000000 WN 9.00");
+    EXPECT_EQ(lines("201-0002", "202-0000-000000", 1), "201-0002-000000 MA 4.00; 202-0000-000000 WN 4.00");
+    EXPECT_EQ(lines("201-0002", "202-0000-000000", 3), "201-0002-000000 MA 5.00; 202-0000-000000 WN 5.00");
 }
 
 } // namespace

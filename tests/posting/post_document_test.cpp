@@ -1,6 +1,7 @@
 #include "posting/post_document.h"
 
 #include "ledger/accounts.h"
+#include "ledger/journal_edits.h"
 #include "ledger/month_close.h"
 #include "ledger/station_marker.h"
 #include "platform/files/files.h"
@@ -164,6 +165,20 @@ TEST_F(PostDocument, AcceptsTheDateOnceItAndTheLinesPassEvenIfTheHeaderOrTheLock
 
     header.data = "2025.05.01"_date;
     EXPECT_TRUE(post_document(book, year, user, clock, *station, header).accepted_date.is_empty());
+}
+
+TEST_F(PostDocument, ADeletedDocumentKeepsItsPositionForWhatPointsAtItAndForItsRestoring)
+{
+    write_document(book, {2025, 3, 3, 1}, {{"130", "WN", 1_zl}, {"401", "MA", 1_zl}}, "FZ");
+    const Zapis deleted = journal().front();
+    ASSERT_TRUE(mark_document(book, deleted, true));
+    type(balanced);
+
+    ASSERT_EQ(*post(), (JournalKey{2025, 3, 3, 2}));
+
+    ASSERT_TRUE(mark_document(book, deleted, false));
+    EXPECT_THAT(document_lines(book, {2025, 3, 3, 1}).all(),
+                ElementsAre(Field(&Zapis::symbol, "FZ"), Field(&Zapis::symbol, "FZ")));
 }
 
 TEST_F(PostDocument, HeedsAMonthThatAnotherCopyClosed)

@@ -15,6 +15,8 @@
 #include <QCryptographicHash>
 #include <QtEndian>
 
+#include <functional>
+
 namespace qal {
 namespace {
 
@@ -33,14 +35,27 @@ protected:
     /// The title of the refusal; empty when the file was posted. An earlier posting of its content is known.
     QString post(const PostingFile& file, Date date = "2025.03.20"_date, bool storno = false)
     {
-        return post(file, {date, 3, storno, earlier_posting(book, FileMark::of(file.path(), storno))});
+        return post(file, {date, 3, storno, earlier_posting(book, file.mark(storno))});
     }
     QString post(const PostingFile& file, const FilePosting& how)
     {
-        const User user{.has_user = "ANNA", .has_prac = 7};
-        const auto refusal = post_file(book, {}, user, Clock("2025.03.21 10:00:00"_time), file, how);
+        const auto refusal = refused(file, how);
         return refusal ? refusal->title : QString();
     }
+    std::optional<FileRefusal> refused(const PostingFile& file, const FilePosting& how)
+    {
+        const User user{.has_user = "ANNA", .has_prac = 7};
+        return post_file(book, fiscal_year, user, Clock("2025.03.21 10:00:00"_time), file, how);
+    }
+
+    /// The latest posting of what the file at `where` posts now.
+    std::optional<DateTime> posted_at(const QString& where, bool storno = false) const
+    {
+        const PostingFormat format = where.endsWith(".cQAL") ? PostingFormat::package : PostingFormat::table;
+        return earlier_posting(book, PostingFile::read(where, format)->mark(storno));
+    }
+
+    bool has_empty_copy() const { return file_exists(book.file("doks/WB250314.QAL")); }
 
     QStringList journal() const
     {
@@ -53,6 +68,7 @@ protected:
 
     Konto account(const QString& number) const { return find_account(book, fill_knt(number)).value(); }
 
+    FiscalYear fiscal_year = FiscalYear::calendar(2025);
     QString path = root.filePath("WB250314.QAL");
     const QString package = root.filePath("FS250314.cQAL");
     const std::vector<Dekret> sale{file_line("1", "130", "WN", 100_zl), file_line("1", "700", "MA", 100_zl)};
@@ -276,19 +292,30 @@ TEST_F(PostingFiles, ARefusalNamesTheLastFaultAndPostsNothing)
         EXPECT_EQ(post(table_of(lines)), "Plik zawiera błędy formalne typu: " + fault);
 
     EXPECT_THAT(journal(), testing::IsEmpty());
+    EXPECT_FALSE(has_empty_copy());
     EXPECT_EQ(posting_lock_holder(book), 0);
     EXPECT_TRUE(is_leaf_account(book, fill_knt("700")));
     EXPECT_EQ(account("201-0001").opis, "ŹRÓDŁO");
 }
 
-TEST_F(PostingFiles, TakesTheActiveMonthFromTheBook)
+TEST_F(PostingFiles, TakesTheActiveMonthFromTheBookAndNoMonthPastTheFiscalYear)
 {
     const PostingFile file = table_of(sale);
     for (const Date date : {Date(), "2025.02.28"_date, "2025.05.01"_date, "2026.01.01"_date})
         EXPECT_EQ(post(file, date), "Aktywny miesiąc: MARZEC 2025");
 
+    // The next year's opening balance would carry lines of its January posted here into it once more.
     Book(book.folder()).set_active_month({2025, 12});
     EXPECT_EQ(post(file), "Aktywny miesiąc: GRUDZIEŃ 2025");
+    const auto past_the_end = refused(file, {"2026.01.05"_date, 3});
+    ASSERT_TRUE(past_the_end);
+    EXPECT_EQ(past_the_end->text,
+              "Błędnie podana data zapisu: 2026.01.05 wypada po końcu roku obrachunkowego (2025.12.31).");
+    EXPECT_EQ(past_the_end->title, "Aktywny miesiąc: GRUDZIEŃ 2025");
+    EXPECT_THAT(journal(), testing::IsEmpty());
+    EXPECT_FALSE(has_empty_copy());
+
+    fiscal_year = {{2025, 7}, {2026, 6}};
     EXPECT_EQ(post(file, "2026.01.01"_date), "");
     EXPECT_EQ(account("700").ms_new_ma, 100_zl);
 }
@@ -316,6 +343,7 @@ TEST_F(PostingFiles, AWriteErrorUndoesThePostingAndFreesTheLock)
         .run();
     EXPECT_THROW(post(table_of(sale)), Error);
     EXPECT_THAT(journal(), testing::IsEmpty());
+    EXPECT_FALSE(has_empty_copy());
     EXPECT_FALSE(book.rows(PLIKI_KS).exists());
     EXPECT_EQ(account("130").miesiac_wn, 0_zl);
     EXPECT_EQ(posting_lock_holder(book), 0);
@@ -324,7 +352,7 @@ TEST_F(PostingFiles, AWriteErrorUndoesThePostingAndFreesTheLock)
 TEST_F(PostingFiles, ThePostingRecordsTheFilesContentSoThatACopyUnderAnyNameIsKnownAgain)
 {
     const PostingFile file = table_of(sale);
-    EXPECT_EQ(earlier_posting(book, FileMark::of(path)), std::nullopt);
+    EXPECT_EQ(posted_at(path), std::nullopt);
     EXPECT_EQ(post(table_of({sale[0]})), "Plik zawiera błędy formalne typu: SUMA WN/MA 100.0000  0.0000  100.000000");
     EXPECT_FALSE(book.rows(PLIKI_KS).exists());
 
@@ -333,15 +361,14 @@ TEST_F(PostingFiles, ThePostingRecordsTheFilesContentSoThatACopyUnderAnyNameIsKn
     const PlikKs posted = book.rows(PLIKI_KS).first().value();
     EXPECT_EQ(std::tie(posted.plik, posted.rozmiar, posted.uzytkownik, posted.stanowisko),
               std::tuple("WB250314.QAL", content.size(), "ANNA", 3));
-    EXPECT_EQ(posted.skrot, QCryptographicHash::hash(*dbf_records(content), QCryptographicHash::Sha256).toHex());
     EXPECT_EQ(run_tool("sqlite3", {book.path(), "SELECT plik, time_rej FROM PLIKI_KS"}),
               "WB250314.QAL|2025-03-21 10:00:00\n");
 
     const QString renamed = root.filePath("WB250315.QAL");
     copy_file(path, renamed);
-    EXPECT_EQ(earlier_posting(book, FileMark::of(renamed)), "2025.03.21 10:00:00"_time);
-    write_posting_table(renamed, {sale[1], sale[0]});
-    EXPECT_EQ(earlier_posting(book, FileMark::of(renamed)), std::nullopt);
+    EXPECT_EQ(posted_at(renamed), "2025.03.21 10:00:00"_time);
+    write_posting_table(renamed, {file_line("1", "130", "WN", 90_zl), file_line("1", "700", "MA", 90_zl)});
+    EXPECT_EQ(posted_at(renamed), std::nullopt);
 }
 
 TEST_F(PostingFiles, ATableDrawnAgainOnAnotherDayIsKnownByItsRecords)
@@ -350,17 +377,62 @@ TEST_F(PostingFiles, ATableDrawnAgainOnAnotherDayIsKnownByItsRecords)
     QByteArray drawn_again = read_file(path);
     drawn_again[3] = char(drawn_again[3] % 28 + 1); // the day of the header's date
     replace_file(path, drawn_again);
-    EXPECT_EQ(earlier_posting(book, FileMark::of(path)), "2025.03.21 10:00:00"_time);
+    EXPECT_EQ(posted_at(path), "2025.03.21 10:00:00"_time);
 
     // A posting recorded by the digest of the whole file, as books kept it before, is known by that file still.
     const QByteArray whole = read_file(path);
     book.insert(PLIKI_KS, {.rozmiar = whole.size(),
                            .skrot = QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex(),
                            .time_rej = "2025.03.22 08:00:00"_time});
-    EXPECT_EQ(earlier_posting(book, FileMark::of(path)), "2025.03.22 08:00:00"_time);
+    EXPECT_EQ(posted_at(path), "2025.03.22 08:00:00"_time);
     drawn_again[2] = char(drawn_again[2] % 12 + 1);
     replace_file(path, drawn_again);
-    EXPECT_EQ(earlier_posting(book, FileMark::of(path)), "2025.03.21 10:00:00"_time);
+    EXPECT_EQ(posted_at(path), "2025.03.21 10:00:00"_time);
+    // So is one recorded by the digest of the table's records.
+    book.insert(PLIKI_KS,
+                {.skrot = QCryptographicHash::hash(*dbf_records(drawn_again), QCryptographicHash::Sha256).toHex(),
+                 .time_rej = "2025.03.23 08:00:00"_time});
+    EXPECT_EQ(posted_at(path), "2025.03.23 08:00:00"_time);
+}
+
+TEST_F(PostingFiles, AFileIsKnownAgainByWhatItsPostingChangesAndByNothingElse)
+{
+    Dekret charge = file_line("1", "201", "WN", 100_zl);
+    charge.symbol_k = "FV";
+    charge.dokument_k = "1/03";
+    charge.z_dnia_k = "2025.03.14"_date;
+    charge.data_plat = "2025.03.28"_date;
+    const std::vector<Dekret> keyed{charge, file_line("1", "700", "MA", 100_zl)};
+    ASSERT_EQ(post(table_of(keyed)), "");
+
+    using Change = std::function<void(std::vector<Dekret>&)>;
+    const std::pair<Change, bool> cases[] = {
+        // drawn on another day, described otherwise or in another order: the same posting
+        {[](auto& lines) { lines[0].z_dnia = lines[1].z_dnia = "2026.01.03"_date; }, true},
+        {[](auto& lines) { lines[0].opis = lines[1].opis_2 = "inaczej"; }, true},
+        {[](auto& lines) { std::swap(lines[0], lines[1]); }, true},
+        {[](auto& lines) { lines[0].cena = 3.5_qty; }, true},
+        // a date of the file's own that the posting never reads: the window gives the posting date
+        {[](auto& lines) { lines[0].data = lines[1].data = "2025.03.20"_date; }, true},
+        // another posting
+        {[](auto& lines) { lines[0].kwota = lines[1].kwota = 100.01_zl; }, false},
+        {[](auto& lines) { lines[1].konto = fill_knt("490"); }, false},
+        {[](auto& lines) { std::swap(lines[0].strona, lines[1].strona); }, false},
+        {[](auto& lines) { lines[0].ilosc = 1_qty; }, false},
+        {[](auto& lines) { lines[0].waluta = "EUR"; }, false},
+        {[](auto& lines) { lines[0].dokument_k = "2/03"; }, false},
+        {[](auto& lines) { lines[0].z_dnia_k = "2025.03.15"_date; }, false},
+        {[](auto& lines) { lines[0].data_plat = "2025.04.28"_date; }, false},
+        {[](auto& lines) { lines[0].dokument = lines[1].dokument = "2"; }, false},
+        {[](auto& lines) { lines.push_back(file_line("1", "130", "WN", 0_zl)); }, false},
+    };
+    for (int number = 0; const auto& [change, known] : cases) {
+        std::vector<Dekret> lines = keyed;
+        change(lines);
+        write_posting_table(path, lines);
+        EXPECT_EQ(posted_at(path).has_value(), known) << "case " << number;
+        ++number;
+    }
 }
 
 TEST_F(PostingFiles, ATableThatKeepsADeletedRecordIsKnownByTheRecordsItPosts)
@@ -373,17 +445,17 @@ TEST_F(PostingFiles, ATableThatKeepsADeletedRecordIsKnownByTheRecordsItPosts)
     kept[header_size + record_size] = '*';
     replace_file(path, kept);
     ASSERT_EQ(PostingFile::read(path, PostingFormat::table)->lines().size(), 2);
-    EXPECT_EQ(earlier_posting(book, FileMark::of(path)), "2025.03.21 10:00:00"_time);
+    EXPECT_EQ(posted_at(path), "2025.03.21 10:00:00"_time);
 }
 
 TEST_F(PostingFiles, TheStornoOfAPostedFileIsAPostingOfItsOwn)
 {
     const PostingFile file = table_of(sale);
     ASSERT_EQ(post(file), "");
-    EXPECT_EQ(earlier_posting(book, FileMark::of(path, true)), std::nullopt);
+    EXPECT_EQ(posted_at(path, true), std::nullopt);
     ASSERT_EQ(post(file, "2025.03.20"_date, true), "");
     EXPECT_EQ(book.rows(PLIKI_KS).last()->storno, true);
-    EXPECT_EQ(earlier_posting(book, FileMark::of(path, true)), "2025.03.21 10:00:00"_time);
+    EXPECT_EQ(posted_at(path, true), "2025.03.21 10:00:00"_time);
     EXPECT_EQ(post(file, {"2025.03.20"_date, 3, true}), "Plik był już księgowany!");
     EXPECT_EQ(journal().size(), 4);
 }
@@ -412,6 +484,19 @@ TEST_F(PostingFiles, TheEmptyCopyNeverReplacesTheSource)
     ASSERT_EQ(post(table_of(sale)), "");
     EXPECT_EQ(read_dbf(path).rows.size(), 2u);
     EXPECT_EQ(journal().size(), 4);
+}
+
+TEST_F(PostingFiles, APackageRewrittenAfterItWasReadIsPostedUnderTheMarkOfWhatWasRead)
+{
+    const std::vector<Dekret> rewritten{file_line("2", "130", "WN", 7_zl), file_line("2", "700", "MA", 7_zl)};
+    gen_cQAL(sale, package);
+    const auto read = PostingFile::read(package, PostingFormat::package);
+    gen_cQAL(rewritten, package);
+    ASSERT_EQ(post(*read), "");
+
+    EXPECT_EQ(posted_at(package), std::nullopt);
+    gen_cQAL(sale, package);
+    EXPECT_EQ(posted_at(package), "2025.03.21 10:00:00"_time);
 }
 
 TEST_F(PostingFiles, APackageIsPostedAsThisReaderSawIt)

@@ -69,5 +69,34 @@ TEST(Interest, GoesByThePeriodsThatAreLeftWhenTheRowsMoveUp)
     EXPECT_FALSE(one_ods(rates, "2000.01.01"_date, "2000.12.01"_date, 1000_zl));
 }
 
+TEST(Interest, ABlankRowHoldsNoDayAndThePeriodBeforeItEndsAtTheNextStart)
+{
+    InterestSettings blanked;
+    blanked.periods[7].ods_od = {};
+    end_periods(blanked.periods);
+    EXPECT_EQ(blanked.periods[6].ods_do, "2008.12.14"_date);
+    EXPECT_TRUE(blanked.periods[7].ods_do.is_empty());
+    EXPECT_EQ(blanked.periods[8].ods_do, "2099.12.31"_date);
+
+    // A file saved with the blank row may still end the period before it in 2099.
+    InterestSettings stored = blanked;
+    stored.periods[6].ods_do = "2099.12.31"_date;
+    stored.periods[7].ods_do = "2099.12.31"_date;
+    const InterestCase cases[] = {
+        {"2008.12.10", "2008.12.20", 1000_zl, 3.62_zl}, // 4 days at 13.5 %, 6 at 13 %
+        {"2008.12.14", "2008.12.15", 1000_zl, 0.36_zl}, // the one day at 13 %
+        {"2005.10.14", "2005.10.16", 1000_zl, 0.74_zl}, // 2 days at 13.5 % where the blank row was
+        {"2004.12.31", "2009.01.01", 100_zl, 54.02_zl}, // 9 days at 12.25 %, 1435 at 13.5 %, 18 at 13 %
+    };
+    for (const InterestSettings& rates : {blanked, stored})
+        for (const InterestCase& test : cases) {
+            SCOPED_TRACE(std::string(test.due) + " " + test.paid);
+            const auto interest =
+                one_ods(rates, Date::parse(QString(test.due)), Date::parse(QString(test.paid)), test.amount);
+            ASSERT_TRUE(interest);
+            EXPECT_EQ(*interest, test.interest);
+        }
+}
+
 } // namespace
 } // namespace qal

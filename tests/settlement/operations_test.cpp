@@ -1,6 +1,7 @@
 #include "platform/values/error.h"
 #include "settlement/operations.h"
 #include "settlement_book.h"
+#include "support/outside.h"
 
 namespace qal {
 namespace {
@@ -82,9 +83,93 @@ TEST_F(Operations, ConnectsAllTheRowsOrNone)
     AccountSettlement lists = analyse();
     book.sql("DELETE FROM ZAPISY WHERE recno=?", whole(gone)).run();
 
-    EXPECT_THROW(connect(book, stamp, lists, {.current_charge = 0, .current_payment = 0}, typed), Error);
+    EXPECT_THAT(refusal_text(connect(book, stamp, lists, {.current_charge = 0, .current_payment = 0}, typed)),
+                HasText("w międzyczasie"));
     EXPECT_EQ(journal(record).dokument_k, "1");
     EXPECT_EQ(journal(record).time_upd, DateTime());
+}
+
+TEST_F(Operations, WritesNothingFromListsWhoseRowsAnotherCopyHasChangedSince)
+{
+    const RecordNo charge = invoice(300_zl, "1");
+    const RecordNo first = payment(300_zl, "x");
+    const RecordNo second = payment(300_zl, "y");
+    const RecordNo third = payment(300_zl, "z");
+    AccountSettlement older = analyse();
+    OtherProcess copy([&](const auto& stand_still) {
+        Book its_book(book.folder());
+        AccountSettlement its_lists = analyse_account(its_book, stamp, SettlementRules(settings), {}, customer);
+        if (!connect(its_book, stamp, its_lists, {.current_charge = 0, .current_payment = 0}, typed))
+            throw std::runtime_error("the other copy connected nothing");
+        its_book.remove(ZAPISY, second);
+        stand_still();
+    });
+    const std::vector<Zapis> after_the_other = book.rows(ZAPISY).with_deleted().all();
+    ASSERT_TRUE(journal(charge).rozlicz.is_settled());
+
+    const SettlementKey another{"FV", "8/25", {}};
+    EXPECT_THAT(refusal_text(connect(book, stamp, older, {.current_charge = 0, .current_payment = 2}, another)),
+                HasText("Zapisy zmienił w międzyczasie inny użytkownik"));
+    EXPECT_THAT(refusal_text(move_to_other_list(book, stamp, older, List::charges, 0)), HasText("w międzyczasie"));
+    EXPECT_THAT(refusal_text(change_key(book, older, List::payments, 1, another)), HasText("w międzyczasie"));
+
+    EXPECT_EQ(book.rows(ZAPISY).with_deleted().all(), after_the_other);
+    EXPECT_EQ(SettlementKey::of(journal(first), true), typed);
+    ASSERT_THAT(records_of(older.charges), ElementsAre(charge));
+    EXPECT_EQ(older.charges[0].line.dokument_k, "1");
+    EXPECT_THAT(records_of(older.payments), ElementsAre(first, second, third));
+    // Read again, the lists show what the other copy did, and act.
+    AccountSettlement again = analyse();
+    ASSERT_THAT(records_of(again.payments), ElementsAre(third));
+    ASSERT_TRUE(change_key(book, again, List::payments, 0, another));
+    EXPECT_EQ(journal(third).dokument_k, "8/25");
+}
+
+TEST_F(Operations, RefusesAConnectionWhosePairingWouldCountARowThatAnotherCopyHasReKeyed)
+{
+    const RecordNo charge = invoice(100_zl, "1");
+    const RecordNo part = post({.strona = "MA", .kwota = 60_zl, .dokument_k = "1", .symbol = "WB"});
+    const RecordNo rest = payment(40_zl, "r");
+    AccountSettlement lists = analyse();
+    Book other_copy(book.folder());
+    other_copy.update(ZAPISY, Zapis{.dokument_k = "2", .recno = part}, &Zapis::dokument_k);
+
+    // In the lists 100 would now equal 60 + 40, and all three lines would be stamped as settled.
+    const ChosenRows chosen{.current_charge = 0, .current_payment = 1};
+    EXPECT_THAT(refusal_text(connect(book, stamp, lists, chosen, key_to_offer(lists, chosen))),
+                HasText("w międzyczasie"));
+    EXPECT_TRUE(journal(charge).rozlicz.is_empty());
+    EXPECT_EQ(journal(rest).dokument_k, "r");
+}
+
+TEST_F(Operations, RefusesAnActionWhosePairingWouldSettleAKeyTypedEarlierWhoseChargeAnotherCopyHasTaken)
+{
+    invoice(300_zl, "1");
+    const RecordNo paid = payment(300_zl, "x");
+    payment(300_zl, "y");
+    const RecordNo other_charge = invoice(100_zl, "2");
+    const RecordNo other_payment = payment(100_zl, "z");
+    AccountSettlement lists = analyse();
+    OtherProcess copy([&](const auto& stand_still) {
+        Book its_book(book.folder());
+        AccountSettlement its_lists = analyse_account(its_book, stamp, SettlementRules(settings), {}, customer);
+        if (!connect(its_book, stamp, its_lists, {.current_charge = 0, .current_payment = 1}, {"FV", "8/25", {}}))
+            throw std::runtime_error("the other copy connected nothing");
+        stand_still();
+    });
+    // "T" gives the payment the invoice's key as the lists show it; no pairing follows, so the key now balances there.
+    ASSERT_EQ(*change_key(book, lists, List::payments, 0, lists.charges[0].key), 0);
+
+    for (const List from : {List::payments, List::charges}) {
+        AccountSettlement older = lists;
+        const Result<> acted = from == List::charges
+                                   ? connect(book, stamp, older, {.current_charge = 1, .current_payment = 2}, typed)
+                                   : move_to_other_list(book, stamp, older, List::payments, 2);
+        EXPECT_THAT(refusal_text(acted), HasText("w międzyczasie"));
+    }
+    EXPECT_TRUE(journal(paid).rozlicz.is_empty());
+    EXPECT_EQ(journal(other_charge).dokument_k, "2");
+    EXPECT_EQ(journal(other_payment).stat_roz, SettlementRole());
 }
 
 TEST_F(Operations, MovesAPaymentToTheChargesForGood)
@@ -115,11 +200,11 @@ TEST_F(Operations, ChangesAKeyAsTypedWithoutStampOrPairing)
 
     const auto place = change_key(book, lists, List::charges, 1, {"WB", "1", {}});
 
-    EXPECT_EQ(place, 0); // a key without a date comes first
+    EXPECT_EQ(*place, 0); // a key without a date comes first
     EXPECT_EQ(SettlementKey::of(journal(record), true), (SettlementKey{"WB", "1", {}}));
     EXPECT_EQ(journal(record).time_upd, DateTime());
     EXPECT_EQ(lists.charges.size(), 2);
-    EXPECT_EQ(change_key(book, lists, List::payments, 5, {}), std::nullopt);
+    EXPECT_FALSE(change_key(book, lists, List::payments, 5, {}));
 }
 
 } // namespace

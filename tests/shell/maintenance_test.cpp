@@ -1,5 +1,6 @@
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
+#include "platform/files/settings.h"
 #include "platform/store/schema.h"
 #include "platform/values/error.h"
 #include "shell/console.h"
@@ -7,6 +8,7 @@
 #include "shell/repair.h"
 #include "shell/seeds.h"
 #include "shell/settings/general_settings.h"
+#include "shell/settings/settlement_settings.h"
 #include "shell/structure.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
@@ -150,6 +152,24 @@ TEST_F(Maintenance, OnlyTheNewestForcedYearIsTakenAndYearsOutOfRangeAreRefused)
 
     for (const auto& [year, made] : {std::pair{1989, false}, {1990, true}, {2025, false}, {2050, true}, {2051, false}})
         EXPECT_EQ(bool(create_year_folder(working, year)), made) << year;
+}
+
+TEST_F(Maintenance, ANewYearTakesInterestPeriodsOnlyFromATableOfTheYearBeforeAndKeepsItsOwn)
+{
+    const WorkingRoot working{.p_main = root.path()};
+    const QString before = working.year_folder(2030), next = working.year_folder(2031);
+    make_folder(before);
+    make_folder(next);
+    take_over_interest_periods(working, 2031);
+    EXPECT_FALSE(file_exists(settings_path<InterestSettings>(next)));
+
+    InterestSettings kept, own;
+    kept.periods[0].ods_pr = Decimal<2>::from_units(900);
+    own.periods[0].ods_pr = Decimal<2>::from_units(700);
+    save_settings(before, kept);
+    save_settings(next, own);
+    take_over_interest_periods(working, 2031);
+    EXPECT_EQ(load_settings<InterestSettings>(next).periods[0].ods_pr, own.periods[0].ods_pr);
 }
 
 using BaseDataImport = BookTest;

@@ -122,9 +122,7 @@ Result<> connect_lines(Context& context)
     const ChosenRows chosen{.current_charge = 0, .current_payment = 0};
     if (lists.charges.size() != 1 || lists.payments.size() != 1)
         return Refusal{"not the lists of the book"};
-    if (!connect(context.book(), Stamp::of(bookkeeper, context.clock), lists, chosen, key_to_offer(lists, chosen)))
-        return Refusal{"nothing connected"};
-    return {};
+    return connect(context.book(), Stamp::of(bookkeeper, context.clock), lists, chosen, key_to_offer(lists, chosen));
 }
 
 /// On a payment of the lists the bookkeeper adds a pair that moves part of it to another invoice; the page then

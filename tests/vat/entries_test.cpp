@@ -1,3 +1,4 @@
+#include "ledger/month_close.h"
 #include "support/book_test.h"
 #include "vat/listing.h"
 #include "vat/selection.h"
@@ -45,6 +46,25 @@ TEST_F(Entries, TakePositionsPerRegisterAndReuseTheLastOne)
     delete_entry(book, second);
     EXPECT_EQ(book.rows(ADRESY).count(), 2);
     EXPECT_EQ(add(1, "d").pozycja, 2);
+}
+
+TEST_F(Entries, AddedToAClosedMonthTakeItsNextNumberAndInAnOpenOneWaitForTheClose)
+{
+    // March is the book's active month; February has been closed.
+    add(1, "a", 1.00_zl, {2025, 2, 3});
+    add(1, "b", 1.00_zl, {2025, 2, 4});
+    number_register_entries(book, {2025, 2});
+    const auto number = [&](const EntryKey& key) { return find_entry(book, key).value().licz_porz; };
+
+    const EntryKey late = add(1, "c", 1.00_zl, {2025, 2, 1});
+    EXPECT_EQ(number(late), 3);
+    EXPECT_EQ(number(add(2, "d", 1.00_zl, {2025, 2, 1})), 1);
+    EXPECT_EQ(number(add(1, "e", 1.00_zl, {2024, 12, 30})), 1);
+    EXPECT_EQ(number(add(1, "f", 1.00_zl, {2025, 3, 1})), 0);
+
+    // The numbers agree with those that closing the month again would give.
+    delete_entry(book, late);
+    EXPECT_EQ(number(add(1, "g", 1.00_zl, {2025, 2, 5})), 3);
 }
 
 TEST_F(Entries, StoreEveryRateAndOnlyTheMarkersOfTheirKind)

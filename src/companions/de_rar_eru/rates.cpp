@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -17,6 +18,9 @@ namespace {
 constexpr int days_per_query = 93;
 /// The width of a name in the answer.
 constexpr int name_width = 20;
+
+/// The tables of 93 days, some forty currencies each, are a page or two of JSON.
+constexpr qint64 answer_limit = 8 * 1024 * 1024;
 
 /// A range without a table, such as a weekend, is answered with 404.
 constexpr int no_table = 404;
@@ -34,13 +38,28 @@ Refusal malformed_rate(const QString& code, Date day)
     return {"Niezrozumiała odpowiedź banku: kurs waluty " + code + " z dnia " + day.text() + " nie jest liczbą"};
 }
 
+/// The day of a table, which the bank writes as yyyy-mm-dd and nothing else: read leniently, "2025-01-0299" would
+/// become the 2nd of January.
+Date table_day(const QString& text)
+{
+    static const QRegularExpression iso_form(R"(^\d{4}-\d{2}-\d{2}$)");
+    return iso_form.match(text).hasMatch() ? Date::parse(text) : Date();
+}
+
+/// A currency's code as the bank writes it, three letters. A rate without one, or with a longer one cut to three, would
+/// be lost or filed under another currency.
+bool currency_code(const QString& code)
+{
+    return code.size() == 3 && std::ranges::all_of(code, [](QChar c) { return c >= u'A' && c <= u'Z'; });
+}
+
 /// The tables of one kind in one range; nothing when the range has none.
 Result<QStringList> tables_of(const QString& root, QChar kind, Date from, Date to, std::chrono::milliseconds limit,
                               const std::function<void(const Error&)>& log)
 {
     const HttpReply reply =
         http_get(QUrl(root + "api/exchangerates/tables/" + kind + '/' + from.iso() + '/' + to.iso() + "/?format=json"),
-                 limit, log);
+                 limit, answer_limit, log);
     if (reply.status == no_table)
         return QStringList();
     if (!reply.ok())
@@ -51,18 +70,23 @@ Result<QStringList> tables_of(const QString& root, QChar kind, Date from, Date t
         return Refusal{"Niezrozumiała odpowiedź banku"};
     QStringList lines;
     for (const QJsonValue& table : body.array()) {
-        const Date day = Date::parse(table["effectiveDate"].toString());
+        const QString written_day = table["effectiveDate"].toString();
+        const Date day = table_day(written_day);
         const QString number = table["no"].toString().simplified();
-        if (day.is_empty() || !table["rates"].isArray())
+        if (!table["rates"].isArray())
             return Refusal{"Niezrozumiała odpowiedź banku"};
+        if (day.is_empty())
+            return Refusal{"Niezrozumiała odpowiedź banku: data tabeli " + number + " \"" + written_day.left(20) +
+                           "\" nie jest datą"};
         for (const QJsonValue& rate : table["rates"].toArray()) {
             // Tables before 2003 name the country, not the currency.
             QString name = rate["currency"].toString().simplified();
             if (name.isEmpty())
                 name = rate["country"].toString().simplified();
-            const QString code = rate["code"].toString().simplified().left(3).toUpper();
-            if (code.isEmpty())
-                continue;
+            const QString code = rate["code"].toString().simplified().toUpper();
+            if (!currency_code(code))
+                return Refusal{"Niezrozumiała odpowiedź banku: kod waluty \"" + code.left(10) + "\" z dnia " +
+                               day.text() + " nie ma trzech liter"};
             const auto first = rate_text(kind == u'A' ? rate["mid"] : rate["bid"]);
             const auto second = kind == u'A' ? std::optional(QStringLiteral("0")) : rate_text(rate["ask"]);
             if (!first || !second)

@@ -10,10 +10,16 @@
 namespace qal::de_rar_eru {
 namespace {
 
-/// A line break from the service would shift the name lines of the answer.
+/// One taxpayer's record is a page of JSON, even with a long list of bank accounts.
+constexpr qint64 answer_limit = 8 * 1024 * 1024;
+
+/// A line break from the service would shift the name lines of the answer, so it becomes a space; any other control
+/// character, a NUL say, means nothing in a name or an address and is dropped, so that none reaches the answer file.
 QString line_of(const QJsonValue& value)
 {
-    return value.toString().simplified();
+    QString line = value.toString().simplified();
+    line.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
+    return line;
 }
 
 Taxpayer taxpayer_from(const QJsonValue& subject)
@@ -42,7 +48,8 @@ Result<Taxpayer> find_taxpayer(const QString& service, const QString& nip, Date 
         return Refusal{"Nieprawidłowy NIP (wymagane 10 cyfr): " + nip.simplified()};
 
     const QString root = service.endsWith(u'/') ? service : service + u'/';
-    const HttpReply reply = http_get(QUrl(root + "api/search/nip/" + digits + "?date=" + day.iso()), time_limit, log);
+    const HttpReply reply =
+        http_get(QUrl(root + "api/search/nip/" + digits + "?date=" + day.iso()), time_limit, answer_limit, log);
     const QJsonDocument body = QJsonDocument::fromJson(reply.body);
     if (!reply.ok()) {
         const QString explanation = line_of(body["message"]);

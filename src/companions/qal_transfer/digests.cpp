@@ -17,6 +17,11 @@ namespace {
 constexpr qint64 rows_for_parallel_scan = 100'000;
 constexpr int scanning_connections = 4;
 
+/// The summary's row that holds the form of the digests instead of a block, and the form of ours. A summary without
+/// it comes from the digests that left out the record number.
+constexpr qint64 form_block = -1;
+constexpr quint64 digest_form = 2;
+
 /// Mixes eight bytes into a running digest.
 quint64 mixed(quint64 hash, quint64 word)
 {
@@ -50,7 +55,8 @@ Scan scan_range(const Book& book, const AnyTable& table, const std::string& sele
 
 qint64 book_digest(const Statement& local, const RowType& type)
 {
-    quint64 hash = mixed(0x51A7E5EEDULL, local.whole(RowColumns::deleted) != 0 ? 1 : 0);
+    quint64 hash = mixed(mixed(0x51A7E5EEDULL, static_cast<quint64>(local.whole(RowColumns::recno))),
+                         local.whole(RowColumns::deleted) != 0 ? 1 : 0);
     for (size_t place = 0; place < type.fields.size(); ++place) {
         const RowField& field = type.fields[place];
         const int column = RowColumns::field(place);
@@ -105,14 +111,22 @@ Scan scan_book(const Book& book, const AnyTable& table, const std::string& selec
     return whole_table;
 }
 
-Blocks held_blocks(Server& server, const std::vector<Cell>& of_table)
+HeldBlocks held_blocks(Server& server, const std::vector<Cell>& of_table)
 {
-    Blocks held;
-    Server::Rows summary(
-        server, "SELECT blok, skrot, wierszy FROM qal_bloki WHERE qal_klient=? AND qal_rok=? AND tabela=?", of_table);
-    while (summary.next())
-        held[std::stoll(std::string(*summary.at(0)))] = {std::stoull(std::string(*summary.at(1))),
-                                                         std::stoll(std::string(*summary.at(2)))};
+    HeldBlocks held;
+    Server::Rows summary(server,
+                         "SELECT blok, skrot, wierszy FROM qal_bloki WHERE qal_klient=? AND qal_rok=? AND tabela=?",
+                         of_table, {number_bytes, number_bytes, number_bytes});
+    std::optional<quint64> form;
+    while (summary.next()) {
+        const qint64 block = number_at(summary.at(0), {"qal_bloki", "blok"});
+        const quint64 digests = unsigned_at(summary.at(1), {"qal_bloki", "skrot"});
+        if (block == form_block)
+            form = digests;
+        else
+            held.blocks[block] = {digests, number_at(summary.at(2), {"qal_bloki", "wierszy"})};
+    }
+    held.current_form = held.blocks.empty() || form == digest_form;
     return held;
 }
 
@@ -147,14 +161,17 @@ void save_blocks(Server& server, const std::vector<Cell>& of_table, const Blocks
         cells.clear();
         rows = 0;
     };
-    for (const auto& [block, content] : held) {
+    const auto add = [&](qint64 block, const Block& content) {
         cells.insert(cells.end(), of_table.begin(), of_table.end());
         cells.push_back(number_cell(block));
         cells.push_back(std::to_string(content.digests));
         cells.push_back(number_cell(content.rows));
         if (++rows == rows_per_upload)
             flush();
-    }
+    };
+    add(form_block, {digest_form, 0});
+    for (const auto& [block, content] : held)
+        add(block, content);
     flush();
     for (const qint64 block : emptied) {
         std::vector<Cell> key = of_table;

@@ -12,7 +12,8 @@
 
 // An incremental sending finds what changed without reading the server's rows: each row has a digest, and the server
 // keeps for each block of record numbers the digests of its rows joined by exclusive or. Only a block whose summary
-// differs from the book's has its rows compared one by one.
+// differs from the book's has its rows compared one by one. A row's digest takes in its record number, so that two
+// rows of the same content cannot cancel out in their block's summary, nor two rows that swap their contents.
 
 namespace qal {
 class Book;
@@ -40,8 +41,16 @@ struct Block {
 /// Blocks by their number, the record number divided by `block_size`.
 using Blocks = std::map<qint64, Block>;
 
-/// The digest of the book's row on which `local` stands, made straight from its columns, without making the
-/// server's form of it. It is ours alone: only a later sending from the same book compares it.
+/// What the server holds of a table's blocks.
+struct HeldBlocks {
+    Blocks blocks;
+    /// Whether its digests were made as ours are. Older ones, which left out the record number, compare with none of
+    /// ours, so that every row of the table goes again.
+    bool current_form = true;
+};
+
+/// The digest of the book's row on which `local` stands, its record number included, made straight from its columns,
+/// without making the server's form of it. It is ours alone: only a later sending from the same book compares it.
 qint64 book_digest(const Statement& local, const RowType& type);
 
 /// The rows that a sending leaves behind, as if the book did not have them: those whose text in `column` is `text`.
@@ -65,12 +74,12 @@ struct Scan {
 Scan scan_book(const Book& book, const AnyTable& table, const std::string& select, const LeftBehind& left_behind);
 
 /// What the server holds of the table's blocks; `of_table` is the client, the year and the table's name.
-Blocks held_blocks(Server& server, const std::vector<Cell>& of_table);
+HeldBlocks held_blocks(Server& server, const std::vector<Cell>& of_table);
 
 /// The blocks whose summaries differ between the book and the server, in their order.
 std::vector<qint64> changed_blocks(const Blocks& book, const Blocks& server);
 
-/// Keeps the server's summary of the blocks in step with what it now holds of them.
+/// Keeps the server's summary of the blocks in step with what it now holds of them, and notes the form of its digests.
 void save_blocks(Server& server, const std::vector<Cell>& of_table, const Blocks& held,
                  const std::vector<qint64>& emptied);
 

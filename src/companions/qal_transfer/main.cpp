@@ -4,11 +4,14 @@
 // PASSWORD of "-" is read from the first line of the standard input, so that it never shows in the list of
 // processes. SCOPE is INC for what changed since the last transfer or ALL for everything; for W it is the document
 // symbol to leave out. It reports on its standard output and ends with 0 when the transfer is complete; otherwise it
-// says why on its standard error, and neither the book nor the server has changed. A server silent for SILENCE seconds
-// (60 when not given) ends the transfer so. TLS is "preferowane" (encrypted whenever the server offers it, the
-// default), "wymagane" (encrypted or not at all) or "weryfikowane" (encrypted, with a certificate for the server's name
-// signed by the one in the file AUTHORITY); SERVER_KEY names the file of the server's public key for MySQL 8's login.
-// Either file is "X" when there is none. A failure's own words go to the error log of the working root.
+// says why on its standard error. The book is then as it was, and the server holds nothing of the transfer, though a
+// sending may have made the firm's database and its empty tables first; only where the message says that the outcome
+// is unknown (the line lost at a sending's commit, or at a receipt's note on the server) may the server have it, and
+// the next transfer finds out. A server silent for SILENCE seconds (60 when not given) ends the transfer so. TLS is
+// "preferowane" (encrypted whenever the server offers it, the default), "wymagane" (encrypted or not at all) or
+// "weryfikowane" (encrypted, with a certificate for the server's name signed by the one in the file AUTHORITY);
+// SERVER_KEY names the file of the server's public key for MySQL 8's login. Either file is "X" when there is none. A
+// failure's own words go to the error log of the working root.
 
 #include "companions/qal_transfer/mirror.h"
 #include "companions/qal_transfer/order.h"
@@ -25,7 +28,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 
 namespace qal::transfer {
@@ -55,6 +60,9 @@ int carry(const Order& order)
     if (order.sends()) {
         const Book book(order.folder);
         const Outcome outcome = send(book, server, order, count);
+        if (outcome.resent)
+            say("Skróty wierszy na serwerze były w dawnej postaci, więc ten transfer wysłał wszystkie wiersze "
+                "ponownie.");
         say("Transfer nr " + QString::number(outcome.number) + ": wysłano " + QString::number(outcome.rows) +
             " wierszy.");
         return 0;
@@ -97,6 +105,12 @@ int main(int argc, char** argv)
     } catch (const qal::Error& error) {
         // A library's own words stay out: the server's, which its keeper needs, are in the text already.
         std::cerr << error.text().toStdString() << '\n';
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Zabrakło pamięci na transfer. Transfer przerwano.\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "Transfer przerwano z powodu błędu programu.\nSzczegóły: " << error.what() << '\n';
         return 1;
     }
 }

@@ -54,8 +54,11 @@ std::string server_name(const AnyTable& table);
 /// The server's names of a table's fields, quoted, in their order.
 std::vector<std::string> field_names(const AnyTable& table);
 
-/// Makes the firm's database and tables where they are missing, works in it, and refuses a table that lacks a column
-/// of the book's.
+/// Makes the session strict whatever the server's own `sql_mode`: a value that does not fit is refused, not cut.
+void use_strict_mode(Server& server);
+
+/// Works in the firm's database, in strict mode; a sending first makes it and its tables where they are missing. A
+/// table that is missing, lacks a column of the book's or has one of another type or wider than ours is refused.
 void use_database(Server& server, const QString& database, bool create);
 
 /// A row's columns in the server's form, in the order of the table's fields.
@@ -67,7 +70,10 @@ Cell server_cell(const FieldSpec& field, std::string_view stored, qint64 number)
 /// A number of the book, as a count of smallest units, in the server's form: "-12.30".
 std::string number_text(qint64 units, int decimals);
 
-/// A number in the server's form, "-12.30", as the book's count of smallest units at `decimals`.
-qint64 units_of(std::string_view number, int decimals);
+/// The most bytes that the server's column `MEDIUMTEXT` holds.
+constexpr size_t mediumtext_bytes = 16'777'215;
+
+/// The most bytes that a value of the field may take as the server gives it as text.
+size_t server_bytes(const FieldSpec& field);
 
 } // namespace qal::transfer

@@ -10,6 +10,8 @@ namespace qal::transfer {
 struct Outcome {
     int number = 0;  ///< the transfer's number on the server
     qint64 rows = 0; ///< rows sent or received
+    /// An incremental sending carried every row again, the server's digests being of an older form than ours.
+    bool resent = false;
 };
 
 /// Told the count of rows carried so far.

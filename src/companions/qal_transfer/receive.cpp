@@ -36,8 +36,8 @@ std::vector<AnyTag> tags_of(const AnyTable& table)
 /// The cells of the server's rows for one insert, kept as the server gave them until it is run.
 class PendingRows {
 public:
-    explicit PendingRows(const RowType& type)
-        : type_(type), width_(RowColumns::width(type)), marks_(placeholders(width_))
+    PendingRows(const RowType& type, QString table)
+        : type_(type), table_(std::move(table)), width_(RowColumns::width(type)), marks_(placeholders(width_))
     {
     }
 
@@ -67,10 +67,11 @@ public:
         Statement insert = book.sql(sql);
         for (size_t row = 0; row < pending_; ++row) {
             const size_t first = row * width_;
-            insert.bind(Number{units_of(cell(first + RowColumns::recno).value_or("0"), 0), 0});
-            insert.bind(Number{cell(first + RowColumns::deleted).value_or("0") != "0" ? 1 : 0, 0});
+            const qint64 recno = number_at(cell(first + RowColumns::recno), {table_, "qal_recno"}, 0, 1);
+            insert.bind(Number{recno, 0});
+            insert.bind(Number{number_at(cell(first + RowColumns::deleted), {table_, "qal_usuniety"}) != 0 ? 1 : 0, 0});
             for (size_t place = 0; place < type_.fields.size(); ++place)
-                bind_book_field(insert, type_.fields[place], cell(first + size_t(RowColumns::field(place))));
+                bind_book_field(insert, type_.fields[place], cell(first + size_t(RowColumns::field(place))), table_);
         }
         insert.run();
         pending_ = 0;
@@ -89,6 +90,7 @@ private:
     }
 
     const RowType& type_;
+    const QString table_;
     const size_t width_;
     const std::string marks_;
     std::string arena_;
@@ -117,14 +119,18 @@ qint64 receive_table(Book& book, Server& server, const Order& order, const AnyTa
     std::vector<Cell> range = client_year(order);
     range.push_back(number_cell(from));
     range.push_back(number_cell(to));
+    // Each value's buffer is as long as our own field's longest value, whatever the server says of its column.
+    std::vector<size_t> bytes{number_bytes, number_bytes};
+    for (const RowField& field : type.fields)
+        bytes.push_back(server_bytes(field));
     // All of a client's year is read in the order of the key; a few transfers' rows through their own index.
     Server::Rows rows(server,
                       "SELECT qal_recno, qal_usuniety, " + joined(field_names(table), ",") + " FROM " +
                           server_name(table) + (everything ? " FORCE INDEX (PRIMARY)" : "") +
                           " WHERE qal_klient=? AND qal_rok=? AND qal_nr>? AND qal_nr<=?",
-                      range);
+                      range, bytes);
 
-    PendingRows pending(type);
+    PendingRows pending(type, QString::fromLatin1(table.name).toLower());
     qint64 received = 0;
     while (rows.next()) {
         if (pending.add(rows))
@@ -142,24 +148,29 @@ qint64 receive_table(Book& book, Server& server, const Order& order, const AnyTa
 
 Result<Outcome> receive(Book& book, Server& server, const Order& order, const RowCount& count)
 {
-    const auto last =
-        server.single("SELECT MAX(qal_nr) FROM qal_transfery WHERE qal_klient=? AND qal_rok=?", client_year(order));
-    if (!last || last->empty())
+    const ServerColumn sent_number{"qal_transfery", "qal_nr"};
+    const auto last = single_number(
+        server, "SELECT qal_nr FROM qal_transfery WHERE qal_klient=? AND qal_rok=? ORDER BY qal_nr DESC LIMIT 1",
+        client_year(order), sent_number);
+    if (!last)
         return Refusal{"Na serwerze nie ma danych klienta nr " + QString::number(order.client) + " za rok " +
                        QString::number(order.year) + '.'};
-    const int to = std::stoi(*last);
-    int from = order.everything
-                   ? 0
-                   : as_number(server.single("SELECT qal_nr FROM qal_odbiory WHERE qal_klient=? AND qal_rok=?",
-                                             client_year(order)));
+    const int to = transfer_number(last, sent_number);
+    int from =
+        order.everything
+            ? 0
+            : transfer_number(single_number(server, "SELECT qal_nr FROM qal_odbiory WHERE qal_klient=? AND qal_rok=?",
+                                            client_year(order), {"qal_odbiory", "qal_nr"}),
+                              {"qal_odbiory", "qal_nr"});
     // A full transfer since then has taken away what no longer is, which only a full receipt takes away here too.
     std::vector<Cell> since = client_year(order);
     since.push_back(number_cell(from));
     const bool everything =
-        from == 0 ||
-        as_number(server.single("SELECT COUNT(*) FROM qal_transfery WHERE qal_klient=? AND qal_rok=? AND qal_nr>? "
-                                "AND zakres='ALL'",
-                                since)) > 0;
+        from == 0 || single_number(server,
+                                   "SELECT COUNT(*) FROM qal_transfery WHERE qal_klient=? AND qal_rok=? AND qal_nr>? "
+                                   "AND zakres='ALL'",
+                                   since, sent_number)
+                             .value_or(0) > 0;
     if (everything)
         from = 0;
 
@@ -183,12 +194,17 @@ Result<Outcome> receive(Book& book, Server& server, const Order& order, const Ro
                        receipt);
     } catch (const Error& failed) {
         // The book holds the rows by now, so the server's usual "nothing was changed" would be untrue. Only the
-        // server's note of the receipt is missing, and the next receipt fetches the same rows again, which is harmless.
+        // server's note of the receipt may be missing, and the next receipt then fetches the same rows again, which is
+        // harmless. A line lost on the way leaves unknown whether the server noted it.
+        const QString received = "Transfer nr " + QString::number(to) + " został odebrany do księgi (" +
+                                 QString::number(outcome.rows) + " wierszy), ale ";
         throw Error(failed.kind(),
-                    "Transfer nr " + QString::number(to) + " został odebrany do księgi (" +
-                        QString::number(outcome.rows) +
-                        " wierszy), ale serwer bazy danych nie zapisał potwierdzenia odbioru: następny odbiór pobierze "
-                        "te dane ponownie.\n" +
+                    received +
+                        (server.answer_lost()
+                             ? "nie wiadomo, czy serwer bazy danych zapisał potwierdzenie odbioru: jeśli nie, "
+                               "następny odbiór pobierze te dane ponownie.\n"
+                             : "serwer bazy danych nie zapisał potwierdzenia odbioru: następny odbiór pobierze te dane "
+                               "ponownie.\n") +
                         failed.message().section(" Transfer przerwano", 0, 0),
                     {}, failed.detail());
     }

@@ -1,5 +1,7 @@
 #include "companions/qal_transfer/row_encoding.h"
 
+#include "companions/qal_transfer/sql_parts.h"
+
 namespace qal::transfer {
 namespace {
 
@@ -89,10 +91,11 @@ void append_load_fields(std::string& data, const Statement& local, const RowType
     }
 }
 
-void bind_book_field(Statement& insert, const RowField& field, std::optional<std::string_view> value)
+void bind_book_field(Statement& insert, const RowField& field, std::optional<std::string_view> value,
+                     const QString& table)
 {
     if (is_numeric(field))
-        insert.bind(Number{value ? units_of(*value, field.decimals) : 0, 0});
+        insert.bind(Number{number_at(value, {table, field.name}, field.decimals), 0});
     else
         insert.bind_utf8(value.value_or(std::string_view()));
 }

@@ -42,7 +42,9 @@ void append_load_cell(std::string& data, const Cell& cell);
 /// The fields of the book's row on which `local` stands as the rest of a line of LOAD DATA, its end included.
 void append_load_fields(std::string& data, const Statement& local, const RowType& type);
 
-/// Binds a field in the server's form, NULL for an empty one, as the book stores it.
-void bind_book_field(Statement& insert, const RowField& field, std::optional<std::string_view> value);
+/// Binds a field in the server's form, NULL for an empty one, as the book stores it. A number that is NULL or no
+/// number is refused, naming the server's `table` and the field.
+void bind_book_field(Statement& insert, const RowField& field, std::optional<std::string_view> value,
+                     const QString& table);
 
 } // namespace qal::transfer

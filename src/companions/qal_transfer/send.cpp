@@ -6,6 +6,7 @@
 #include "companions/qal_transfer/sql_parts.h"
 #include "companions/qal_transfer/upload.h"
 #include "platform/store/transaction.h"
+#include "platform/values/error.h"
 #include "shell/book.h"
 #include "shell/tables/journal.h"
 
@@ -21,7 +22,8 @@ namespace {
 struct SentTable {
     const Order& order;
     Cell transfer;              ///< the transfer's number
-    std::string name;           ///< on the server
+    std::string name;           ///< on the server, quoted
+    QString plain;              ///< on the server, for messages
     std::string select;         ///< the book's rows in the columns of `column_list`, for the alias "t"
     std::vector<Cell> of_table; ///< the client, the year and the table's name, which key the server's summary
     LeftBehind left_behind;
@@ -32,6 +34,7 @@ SentTable sent_table(const Order& order, const AnyTable& table, int number)
     SentTable sent{.order = order,
                    .transfer = number_cell(number),
                    .name = server_name(table),
+                   .plain = QString::fromLatin1(table.name).toLower(),
                    .select = "SELECT " + column_list(table.row_type(), "t") + " FROM " + table.name + " t",
                    .of_table = client_year(order),
                    .left_behind = {.text = order.left_out.toStdString()}};
@@ -46,7 +49,8 @@ SentTable sent_table(const Order& order, const AnyTable& table, int number)
 class RowSender {
 public:
     RowSender(Server& server, const SentTable& sent, const AnyTable& table, qint64 carried, const RowCount& count)
-        : upload_(server, table, sent.order.everything), type_(table.row_type()), carried_(carried), count_(count)
+        : server_(server), sent_table_(sent), upload_(server, table, sent.order.everything), type_(table.row_type()),
+          carried_(carried), count_(count)
     {
         lead_.client = number_cell(sent.order.client);
         lead_.year = number_cell(sent.order.year);
@@ -72,17 +76,31 @@ public:
             upload_.flush();
     }
 
-    /// Waits until the server holds every row sent, and tells how many they are.
+    /// Waits until the server holds every row sent, and tells how many they are. The server's count of the rows that
+    /// this transfer carried, in the same transaction, must agree: what answers a load with "OK" may have dropped it.
     qint64 finish()
     {
         upload_.flush();
         upload_.wait();
+        std::vector<Cell> of_transfer = client_year(sent_table_.order);
+        of_transfer.push_back(sent_table_.transfer);
+        const qint64 taken =
+            single_number(server_,
+                          "SELECT COUNT(*) FROM " + sent_table_.name + " WHERE qal_klient=? AND qal_rok=? AND qal_nr=?",
+                          of_transfer, {sent_table_.plain, "COUNT(*)"})
+                .value_or(0);
+        if (taken != sent_)
+            throw Error(ErrorKind::io, "Serwer bazy danych przyjął do tabeli " + sent_table_.plain + ' ' +
+                                           QString::number(taken) + " wierszy z " + QString::number(sent_) +
+                                           " wysłanych. Transfer przerwano, nic nie zostało zapisane.");
         return sent_;
     }
 
     const RowType& type() const { return type_; }
 
 private:
+    Server& server_;
+    const SentTable& sent_table_;
     Upload upload_;
     const RowType& type_;
     Lead lead_;
@@ -135,8 +153,9 @@ qint64 send_all(const Book& book, Server& server, const SentTable& table, RowSen
 
 /// Sends the block's rows whose digests differ from the server's, and gathers those that the book no longer has. The
 /// digests are taken afresh from the rows as read here, not from the scan, which read the book a moment before: what
-/// the server is told it holds is then what it holds. Gives the block's new summary, or nothing when it is empty.
-std::optional<Block> send_block(const Book& book, Server& server, const SentTable& table, qint64 block,
+/// the server is told it holds is then what it holds. Unless `compared`, the server's digests are of an older form and
+/// every row goes again. Gives the block's new summary, or nothing when it is empty.
+std::optional<Block> send_block(const Book& book, Server& server, const SentTable& table, qint64 block, bool compared,
                                 RowSender& sender, std::vector<qint64>& gone)
 {
     const qint64 first = block * block_size;
@@ -150,9 +169,10 @@ std::optional<Block> send_block(const Book& book, Server& server, const SentTabl
                           "SELECT qal_recno, qal_skrot FROM " + table.name +
                               " WHERE qal_klient=? AND qal_rok=? AND qal_recno BETWEEN ? AND ? AND qal_usuniety<" +
                               std::to_string(gone_from_book),
-                          range);
+                          range, {number_bytes, number_bytes});
         while (rows.next())
-            known[std::stoll(std::string(*rows.at(0)))] = std::stoll(std::string(*rows.at(1)));
+            known[number_at(rows.at(0), {table.plain, "qal_recno"})] =
+                number_at(rows.at(1), {table.plain, "qal_skrot"});
     }
     std::optional<Block> held;
     read_block(book, table, block, [&](const Statement& local) {
@@ -162,7 +182,7 @@ std::optional<Block> send_block(const Book& book, Server& server, const SentTabl
             held.emplace();
         held->add(digest);
         const auto found = known.find(recno);
-        const bool same = found != known.end() && found->second == digest;
+        const bool same = compared && found != known.end() && found->second == digest;
         if (found != known.end())
             known.erase(found);
         if (!same)
@@ -176,13 +196,13 @@ std::optional<Block> send_block(const Book& book, Server& server, const SentTabl
 
 /// Sends the rows of the blocks that changed, keeps their summaries, and marks the rows that the book no longer has.
 qint64 send_changes(const Book& book, Server& server, const SentTable& table, const std::vector<qint64>& changed,
-                    RowSender& sender)
+                    bool compared, RowSender& sender)
 {
     std::vector<qint64> gone;
     Blocks now_held;
     std::vector<qint64> emptied;
     for (const qint64 block : changed) {
-        if (const auto held = send_block(book, server, table, block, sender, gone))
+        if (const auto held = send_block(book, server, table, block, compared, sender, gone))
             now_held[block] = *held;
         else
             emptied.push_back(block);
@@ -204,8 +224,17 @@ qint64 send_changes(const Book& book, Server& server, const SentTable& table, co
     return sent;
 }
 
+/// The server's blocks, each with a summary that equals none of the book's (whose blocks hold a row at least), so that
+/// every block of either side counts as changed.
+Blocks older_form(Blocks blocks)
+{
+    for (auto& [block, content] : blocks)
+        content.rows = -1;
+    return blocks;
+}
+
 qint64 send_table(const Book& book, Server& server, const Order& order, const AnyTable& table, int number,
-                  qint64 carried, const RowCount& count)
+                  qint64 carried, const RowCount& count, bool& resent)
 {
     const SentTable sent = sent_table(order, table, number);
     if (order.everything) {
@@ -216,9 +245,13 @@ qint64 send_table(const Book& book, Server& server, const Order& order, const An
     }
     // First the digests of the book's rows, and the blocks where they differ from what the server has.
     const Scan book_rows = scan_book(book, table, sent.select, sent.left_behind);
-    const std::vector<qint64> changed = changed_blocks(book_rows.blocks, held_blocks(server, sent.of_table));
+    const HeldBlocks held = held_blocks(server, sent.of_table);
+    // Digests of an older form match none of ours: every block and every row in it goes again.
+    const std::vector<qint64> changed =
+        changed_blocks(book_rows.blocks, held.current_form ? held.blocks : older_form(held.blocks));
+    resent = resent || !held.current_form;
     RowSender sender(server, sent, table, carried, count);
-    return send_changes(book, server, sent, changed, sender);
+    return send_changes(book, server, sent, changed, held.current_form, sender);
 }
 
 } // namespace
@@ -229,14 +262,17 @@ Outcome send(const Book& book, Server& server, const Order& order, const RowCoun
     if (order.everything)
         server.execute("SET SESSION unique_checks=0, foreign_key_checks=0");
     server.execute("START TRANSACTION");
-    const int number = as_number(
-        server.single("SELECT COALESCE(MAX(qal_nr),0)+1 FROM qal_transfery WHERE qal_klient=? AND qal_rok=? FOR UPDATE",
-                      client_year(order)));
+    const ServerColumn numbers{"qal_transfery", "qal_nr"};
+    const int number = transfer_number(
+        single_number(server,
+                      "SELECT COALESCE(MAX(qal_nr),0)+1 FROM qal_transfery WHERE qal_klient=? AND qal_rok=? FOR UPDATE",
+                      client_year(order), numbers),
+        numbers);
     // The book is read in short transactions, each of one block of a table, so that the other copies go on posting
     // while it is sent. What changes meanwhile is found by the block summaries, which the next sending compares.
     Outcome outcome{.number = number};
     for (const AnyTable& table : mirrored_tables())
-        outcome.rows += send_table(book, server, order, table, number, outcome.rows, count);
+        outcome.rows += send_table(book, server, order, table, number, outcome.rows, count, outcome.resent);
     std::vector<Cell> batch = client_year(order);
     for (Cell cell :
          {number_cell(number), Cell(std::string(1, char(order.kind))), text_cell(order.everything ? "ALL" : "INC"),
@@ -246,7 +282,19 @@ Outcome send(const Book& book, Server& server, const Order& order, const RowCoun
     server.execute("INSERT INTO qal_transfery (qal_klient, qal_rok, qal_nr, typ, zakres, odbiorcy, dostawcy, "
                    "rok_bilansowy, okres_od, okres_do, wierszy, wyslano) VALUES (?,?,?,?,?,?,?,?,?,?,?,NOW())",
                    batch);
-    server.execute("COMMIT");
+    try {
+        server.execute("COMMIT");
+    } catch (const Error& failed) {
+        if (!server.answer_lost())
+            throw;
+        // The server may have committed before the line went: only the next transfer can tell, and an incremental
+        // one compares the server's rows with the book anyway and sends what they lack.
+        throw Error(failed.kind(),
+                    "Nie wiadomo, czy serwer bazy danych zapisał transfer nr " + QString::number(number) +
+                        ": połączenie z nim zerwało się przy zatwierdzaniu. Następny transfer to sprawdzi; "
+                        "przyrostowy wyśle to, czego na serwerze brak.",
+                    {}, failed.detail());
+    }
     return outcome;
 }
 

@@ -225,6 +225,7 @@ struct Server::Rows::Prepared {
     std::vector<unsigned long> lengths;
     std::vector<my_bool> nulls;
     std::vector<my_bool> errors;
+    std::vector<QString> names;
 };
 
 Server::Server(const QString& address, const QString& user, const QString& password, unsigned silence,
@@ -249,8 +250,10 @@ Server::Server(const QString& address, const QString& user, const QString& passw
     if (const qsizetype colon = host.lastIndexOf(u':'); colon > 0 && !host.contains(u']')) {
         bool number = false;
         port = host.mid(colon + 1).toUInt(&number);
-        if (!number || port == 0 || port > 65535)
+        if (!number || port == 0 || port > 65535) {
+            mysql_close(std::exchange(connection_, nullptr));
             throw Error(ErrorKind::bad_format, "Błędny numer portu serwera: " + host.mid(colon + 1));
+        }
         host.truncate(colon);
     }
     const QByteArray host_bytes = host.toUtf8();
@@ -375,6 +378,7 @@ void Server::fail(const QString& what, MYSQL_STMT* statement) const
 
 void Server::fail(const QString& what, unsigned code, const QString& words) const
 {
+    failed_code_ = code;
     // Whoever looks after the server needs its own words, so they follow ours, marked as the server's. The library's
     // words are no server's: they go to the error log alone.
     const bool said = !library_code(code) && !words.trimmed().isEmpty();
@@ -441,6 +445,32 @@ bool Server::takes_local_data(const std::string& table)
     return *local_data_;
 }
 
+bool Server::answer_lost() const
+{
+    return line_failed(failed_code_);
+}
+
+std::optional<QString> Server::first_warning()
+{
+    if (mysql_warning_count(connection_) == 0)
+        return std::nullopt;
+    // Not a prepared statement: preparing one would clear the warnings that it is to read.
+    const std::string sql = "SHOW WARNINGS LIMIT 1";
+    ask();
+    if (mysql_real_query(connection_, sql.data(), static_cast<unsigned long>(sql.size())) != 0)
+        fail("Serwer bazy danych nie podał swoich ostrzeżeń.");
+    MYSQL_RES* result = mysql_store_result(connection_);
+    if (!result)
+        fail("Serwer bazy danych nie podał swoich ostrzeżeń.");
+    QString text;
+    if (MYSQL_ROW row = mysql_fetch_row(result); row && mysql_num_fields(result) >= 3) {
+        const unsigned long* lengths = mysql_fetch_lengths(result);
+        text = QString::fromUtf8(row[2], qsizetype(std::min<unsigned long>(lengths[2], 512)));
+    }
+    mysql_free_result(result);
+    return text.isEmpty() ? QString("(bez treści)") : text;
+}
+
 quint64 Server::execute(const std::string& sql, const std::vector<Cell>& cells)
 {
     MYSQL_STMT* statement = mysql_stmt_init(connection_);
@@ -459,9 +489,9 @@ quint64 Server::execute(const std::string& sql, const std::vector<Cell>& cells)
     return changed;
 }
 
-std::optional<std::string> Server::single(const std::string& sql, const std::vector<Cell>& cells)
+std::optional<std::string> Server::single(const std::string& sql, const std::vector<Cell>& cells, size_t bytes)
 {
-    Rows rows(*this, sql, cells);
+    Rows rows(*this, sql, cells, {bytes});
     std::optional<std::string> first;
     while (rows.next()) {
         if (!first)
@@ -470,7 +500,8 @@ std::optional<std::string> Server::single(const std::string& sql, const std::vec
     return first;
 }
 
-Server::Rows::Rows(Server& server, const std::string& sql, const std::vector<Cell>& cells)
+Server::Rows::Rows(Server& server, const std::string& sql, const std::vector<Cell>& cells,
+                   const std::vector<size_t>& bytes)
     : server_(server), prepared_(new Prepared)
 {
     Prepared& p = *prepared_;
@@ -487,6 +518,13 @@ Server::Rows::Rows(Server& server, const std::string& sql, const std::vector<Cel
     MYSQL_RES* metadata = done ? mysql_stmt_result_metadata(p.statement) : nullptr;
     if (metadata) {
         columns_ = static_cast<int>(mysql_num_fields(metadata));
+        if (size_t(columns_) != bytes.size()) {
+            mysql_free_result(metadata);
+            mysql_stmt_close(p.statement);
+            delete prepared_;
+            throw Error(ErrorKind::damaged, "Serwer bazy danych podał w odpowiedzi " + QString::number(columns_) +
+                                                " kolumn zamiast " + QString::number(bytes.size()) + '.');
+        }
         p.results.resize(size_t(columns_));
         p.buffers.resize(size_t(columns_));
         p.lengths.resize(size_t(columns_));
@@ -494,8 +532,8 @@ Server::Rows::Rows(Server& server, const std::string& sql, const std::vector<Cel
         p.errors.resize(size_t(columns_));
         for (int column = 0; column < columns_; ++column) {
             const MYSQL_FIELD* field = mysql_fetch_field_direct(metadata, static_cast<unsigned>(column));
-            // A text comes as it is stored; a number or a date as text no longer than its display width.
-            p.buffers[size_t(column)].resize(std::max<size_t>(field->length, 32) + 1);
+            p.names.push_back(QString::fromUtf8(field->name, qsizetype(field->name_length)));
+            p.buffers[size_t(column)].resize(std::max<size_t>(bytes[size_t(column)], 1));
             MYSQL_BIND& bind = p.results[size_t(column)];
             std::memset(&bind, 0, sizeof bind);
             bind.buffer_type = MYSQL_TYPE_STRING;
@@ -530,8 +568,15 @@ bool Server::Rows::next()
     const int code = mysql_stmt_fetch(prepared_->statement);
     if (code == MYSQL_NO_DATA)
         return false;
-    if (code == MYSQL_DATA_TRUNCATED)
-        throw Error(ErrorKind::damaged, "Wartość z serwera bazy danych nie mieści się w polu.");
+    if (code == MYSQL_DATA_TRUNCATED) {
+        QString column;
+        for (size_t place = 0; place < prepared_->errors.size() && column.isEmpty(); ++place) {
+            if (prepared_->errors[place])
+                column = prepared_->names[place];
+        }
+        throw Error(ErrorKind::damaged,
+                    "Wartość kolumny " + column + " z serwera bazy danych jest dłuższa, niż pozwala pole księgi.");
+    }
     if (code != 0)
         server_.fail("Przerwany odczyt z serwera bazy danych.", std::exchange(prepared_->statement, nullptr));
     return true;

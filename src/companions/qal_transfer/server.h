@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace qal::transfer {
 
 /// One value of a row as the server reads and writes it: the text of the value, or nothing for NULL.
 using Cell = std::optional<std::string>;
+
+/// Bytes that a number read from the server may take as text: its digits, a sign and a point.
+constexpr size_t number_bytes = 32;
 
 /// How the link to the server is encrypted, as the setting `trans_tls` and its files say.
 struct Encryption {
@@ -48,20 +52,30 @@ public:
     void execute(const std::string& sql);
     /// Runs SQL with the cells bound to its question marks, each as text or NULL; returns the rows it changed.
     quint64 execute(const std::string& sql, const std::vector<Cell>& cells);
-    /// The first column of the first row of a query with bound cells, or nothing when it gives no row.
-    std::optional<std::string> single(const std::string& sql, const std::vector<Cell>& cells);
+    /// The first column of the first row of a query with bound cells, at most `bytes` long, or nothing when it gives
+    /// no row.
+    std::optional<std::string> single(const std::string& sql, const std::vector<Cell>& cells, size_t bytes = 256);
 
     /// Runs a LOAD DATA LOCAL statement whose file is `data`, which never touches a disk; false when the server does
     /// not take local data, and then nothing has changed.
     bool load(const std::string& sql, std::string_view data);
 
+    /// Whether the last failure was on the line, not the server's answer: what it asked may have been done.
+    bool answer_lost() const;
+
+    /// The first of the warnings that the last statement left, or nothing when it left none. LOAD DATA LOCAL cuts or
+    /// zeroes a value that does not fit even in strict mode, and says so only here.
+    std::optional<QString> first_warning();
+
     /// Whether the server takes LOAD DATA LOCAL into the table, tried once with no rows.
     bool takes_local_data(const std::string& table);
 
-    /// Walks the rows of a query with bound cells one at a time, without holding them all.
+    /// Walks the rows of a query with bound cells one at a time, without holding them all. `bytes` holds for each
+    /// column of the answer the most that one of its values may take, as our own tables define it; never the server's
+    /// word on its columns, which may claim gigabytes. An answer of other columns, or a longer value, is refused.
     class Rows {
     public:
-        Rows(Server& server, const std::string& sql, const std::vector<Cell>& cells);
+        Rows(Server& server, const std::string& sql, const std::vector<Cell>& cells, const std::vector<size_t>& bytes);
         Rows(const Rows&) = delete;
         ~Rows();
         bool next();
@@ -107,6 +121,7 @@ private:
     bool connected_ = false;
     mutable std::chrono::steady_clock::time_point asked_;
     LocalFile local_file_;
+    mutable unsigned failed_code_ = 0; ///< the client library's code of the last failure
     std::optional<bool> local_data_;
 };
 

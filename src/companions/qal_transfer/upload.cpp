@@ -4,13 +4,16 @@
 #include "companions/qal_transfer/sql_parts.h"
 #include "platform/values/error.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 
 namespace qal::transfer {
 Upload::Upload(Server& server, const AnyTable& table, bool overlapped)
-    : server_(server), type_(table.row_type()), overlapped_(overlapped)
+    : server_(server), type_(table.row_type()), table_(QString::fromLatin1(table.name).toLower()),
+      overlapped_(overlapped)
 {
     std::vector<std::string> columns;
     std::vector<std::string> updates;
@@ -93,6 +96,35 @@ void Upload::load()
 {
     if (!server_.load(load_, loaded_))
         throw Error(ErrorKind::io, "Serwer bazy danych przestał przyjmować dane.");
+    check_warnings();
+}
+
+void Upload::check_warnings() const
+{
+    const auto warning = server_.first_warning();
+    if (!warning)
+        return;
+    // The server counts the lines of the load from 1; the third field of a line is the row's record number.
+    QString row;
+    static const QRegularExpression line_number("\\brow (\\d+)", QRegularExpression::CaseInsensitiveOption);
+    if (const auto found = line_number.match(*warning); found.hasMatch()) {
+        std::string_view rest = loaded_;
+        for (qint64 line = found.captured(1).toLongLong(); line > 1 && !rest.empty(); --line) {
+            const size_t end = rest.find('\n');
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        }
+        for (int field = 0; field < 2 && !rest.empty(); ++field) {
+            const size_t tab = rest.find('\t');
+            rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
+        }
+        const std::string_view recno = rest.substr(0, rest.find('\t'));
+        if (!recno.empty())
+            row = " (wiersz nr " + QString::fromLatin1(recno.data(), qsizetype(recno.size())) + " księgi)";
+    }
+    throw Error(ErrorKind::damaged, "Serwer bazy danych przyjął dane tabeli " + table_ + row +
+                                        " ze zmianą, zamiast je przyjąć albo odrzucić. Transfer przerwano, nic "
+                                        "nie zostało zapisane.\nSerwer odpowiedział: " +
+                                        *warning);
 }
 
 void Upload::insert()

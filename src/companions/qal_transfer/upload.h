@@ -37,10 +37,13 @@ public:
 
 private:
     void load();
+    /// Refuses the load when the server took it with a warning, naming the book's row where the warning says which.
+    void check_warnings() const;
     void insert();
 
     Server& server_;
     const RowType& type_;
+    const QString table_;
     const bool overlapped_;
     size_t width_ = 0;
     std::string head_;

@@ -80,7 +80,8 @@ Read<SheetCell> cell_of(const StoredSheet& stored, std::pair<unsigned, unsigned>
     case StoredCell::Kind::number:
         break;
     }
-    if (const Shown shown = shown_as(stored.globals, cell.cell_format); shown != Shown::number)
+    if (const Shown shown = shown_as(stored.globals, cell.cell_format);
+        shown != Shown::number && is_calendar_number(cell.number, stored.globals.days_from_1904))
         return SheetCell{library_text(cell.number, shown, stored.globals.days_from_1904), std::nullopt};
     return SheetCell{QString::number(cell.number, 'g', 15), cell.number};
 }
@@ -93,7 +94,9 @@ std::optional<Unreadable> put_stored(std::vector<SheetRow>& sheet, const StoredS
         const auto [row, column] = place;
         if (row >= max_rows || column >= max_columns)
             continue;
-        if (row < sheet.size() && column < sheet[row].size() && !sheet[row][column].text.isEmpty())
+        // The library gives an error typed into a cell as the boolean 1; what it reads of any other cell stands.
+        if (cell.kind != StoredCell::Kind::error && row < sheet.size() && column < sheet[row].size() &&
+            !sheet[row][column].text.isEmpty())
             continue;
         auto read = cell_of(stored, place, cell, source);
         if (!read)
@@ -105,6 +108,18 @@ std::optional<Unreadable> put_stored(std::vector<SheetRow>& sheet, const StoredS
         sheet[row][column] = std::move(*read);
     }
     return std::nullopt;
+}
+
+/// The refusal of a sheet whose records stop reading cleanly: what was read before would pass for the whole sheet.
+Unreadable damaged(const InputFile& source, const StoredSheet& sheet)
+{
+    const std::optional<unsigned> last_row = sheet.damage->last_row;
+    const QString readable =
+        last_row ? QString("jego zapisy dają się odczytać tylko do wiersza %1").arg(qint64(*last_row) + 1)
+                 : QString("żaden jego wiersz nie daje się odczytać");
+    return Unreadable::at(source, FilePart::file, 0,
+                          QString("Arkusz „%1” jest uszkodzony: %2 - nie można go wczytać...")
+                              .arg(sheet.globals.first_sheet_name, readable));
 }
 
 /// Excel 5 and 95 workbooks that name no code page, or the Mac's, which the library refuses whole; the reader reads
@@ -157,15 +172,15 @@ std::optional<Read<std::vector<SheetRow>>> read_sheet(const QString& path, const
     unsigned int rows = 0;
     unsigned short columns = 0;
     const auto own = stored_cells(bytes, CellsRead::left_by_the_library);
+    // The library gives the rows before such damage as the whole sheet.
+    if (own && own->damage)
+        return damaged(source, *own);
     if (!workbook.is_open() || freexl_select_active_worksheet(workbook.handle(), 0) != FREEXL_OK ||
         freexl_worksheet_dimensions(workbook.handle(), &rows, &columns) != FREEXL_OK) {
-        const auto every = own && library_refuses(own->globals) ? stored_cells(bytes, CellsRead::every) : std::nullopt;
+        auto every = own && library_refuses(own->globals) ? stored_rows(path, bytes) : std::nullopt;
         if (!every)
             return refused();
-        std::vector<SheetRow> sheet;
-        if (auto refusal = put_stored(sheet, *every, source))
-            return *refusal;
-        return sheet;
+        return std::move(*every);
     }
 
     // A damaged header may claim any size; no sheet of these formats holds more.
@@ -181,6 +196,16 @@ std::optional<Read<std::vector<SheetRow>>> read_sheet(const QString& path, const
     const auto is_dated = [](const FreeXL_CellValue& value) {
         return value.type == FREEXL_CELL_DATE || value.type == FREEXL_CELL_DATETIME || value.type == FREEXL_CELL_TIME;
     };
+    // The number of a cell that the library shows as a day where the workbook shows a number: one that no day of the
+    // calendar has, which the library would show as its first day, or one of Excel 5 whose format is no date.
+    const auto plain_number = [&](unsigned row, unsigned column) -> std::optional<double> {
+        if (const auto number = stored.find({row, column}); number != stored.end() && !number->second.dated)
+            return number->second.value;
+        if (own)
+            if (const auto outside = own->outside_calendar.find({row, column}); outside != own->outside_calendar.end())
+                return outside->second;
+        return std::nullopt;
+    };
 
     // A row keeps its cells up to its last filled one, so that a sheet claiming its whole width costs no more memory
     // than the cells that it really holds.
@@ -193,9 +218,8 @@ std::optional<Read<std::vector<SheetRow>>> read_sheet(const QString& path, const
             if (value.type == FREEXL_CELL_NULL)
                 continue;
             sheet[row].resize(column + 1);
-            const auto number = is_dated(value) ? stored.find({row, column}) : stored.end();
-            if (number != stored.end() && !number->second.dated) {
-                sheet[row][column] = SheetCell{QString::number(number->second.value, 'g', 15), number->second.value};
+            if (const auto number = is_dated(value) ? plain_number(row, column) : std::nullopt) {
+                sheet[row][column] = SheetCell{QString::number(*number, 'g', 15), *number};
             } else if (const auto original = quick.originals.find({row, column}); original != quick.originals.end()) {
                 auto cell = restored(value, original->second);
                 if (!cell)
@@ -212,6 +236,20 @@ std::optional<Read<std::vector<SheetRow>>> read_sheet(const QString& path, const
 }
 
 } // namespace
+
+std::optional<Read<std::vector<SheetRow>>> stored_rows(const QString& path, const QByteArray& bytes)
+{
+    const auto every = stored_cells(bytes, CellsRead::every);
+    if (!every)
+        return std::nullopt;
+    const InputFile source{path, {}};
+    if (every->damage)
+        return damaged(source, *every);
+    std::vector<SheetRow> sheet;
+    if (auto refusal = put_stored(sheet, *every, source))
+        return *refusal;
+    return sheet;
+}
 
 Read<std::vector<SheetRow>> first_sheet(const QString& path)
 {

@@ -9,4 +9,9 @@ namespace qal::workbook {
 Read<std::vector<SheetRow>> first_sheet(const QString& path);
 static_assert(is_file_reader(first_sheet));
 
+/// The rows of the first sheet of the workbook `bytes` at `path` as its own records give them, without the library:
+/// the reader reads so a workbook that the library refuses whole. Nothing for a file whose first sheet cannot be
+/// found.
+std::optional<Read<std::vector<SheetRow>>> stored_rows(const QString& path, const QByteArray& bytes);
+
 } // namespace qal::workbook

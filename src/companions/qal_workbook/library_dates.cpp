@@ -30,6 +30,13 @@ QString library_date(qint64 number)
         .arg(number + 1, 2, 10, QChar('0'));
 }
 
+bool is_calendar_number(double number, bool days_from_1904)
+{
+    // The Mac counts the same days 1462 lower.
+    constexpr double after_the_last = 2958466;
+    return number >= 0 && number + (days_from_1904 ? 1462 : 0) < after_the_last;
+}
+
 QString library_text(double number, Shown shown, bool days_from_1904)
 {
     // The Mac counts from 1904-01-01, 1462 days after the first day of the count from 1900.

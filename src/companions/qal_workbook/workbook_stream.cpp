@@ -2,6 +2,7 @@
 
 #include "platform/values/code_page.h"
 
+#include <algorithm>
 #include <set>
 
 namespace qal::workbook {
@@ -53,20 +54,28 @@ std::optional<WorkbookStream> workbook_stream(const Bytes& file)
             table_sectors.push_back(file.u32(at + 4 * place));
         more = file.u32(at + sector - 4);
     }
+    // The table has a link for each sector of the file and no more: a sector listed twice would let a small file
+    // claim a table of any size, and links past the file's sectors lead nowhere.
     std::vector<quint32> table;
+    std::vector<bool> listed(size_t(std::max<qint64>(sectors, 0)));
     for (const quint32 number : table_sectors) {
         if (number >= sectors)
             continue;
-        for (qint64 place = 0; place < sector / 4; ++place)
+        if (listed[number])
+            return std::nullopt;
+        listed[number] = true;
+        for (qint64 place = 0; place < sector / 4 && qint64(table.size()) < sectors; ++place)
             table.push_back(file.u32(sector_at(number) + 4 * place));
     }
 
-    // A chain that loops or leaves the file is damage.
+    // A chain that loops or leaves the file is damage; each of its links names a piece that the file has, once.
     const auto chain = [&](quint32 first, const std::vector<quint32>& links) -> std::optional<std::vector<quint32>> {
         std::vector<quint32> numbers;
+        std::vector<bool> visited(links.size());
         for (quint32 number = first; number != end_of_chain; number = links[number]) {
-            if (number >= links.size() || numbers.size() > links.size())
+            if (number >= links.size() || visited[number])
                 return std::nullopt;
+            visited[number] = true;
             numbers.push_back(number);
         }
         return numbers;
@@ -122,9 +131,11 @@ std::optional<WorkbookStream> workbook_stream(const Bytes& file)
         const auto short_table_bytes = read_chain(file.u32(0x3C));
         if (!container || !short_table_bytes)
             return std::nullopt;
+        // As many links as the container has short sectors.
         const Bytes short_table_file(*short_table_bytes);
         std::vector<quint32> short_table;
-        for (qint64 at = 0; at + 4 <= short_table_file.size(); at += 4)
+        for (qint64 at = 0;
+             at + 4 <= short_table_file.size() && qint64(short_table.size()) * mini_sector < container->size(); at += 4)
             short_table.push_back(short_table_file.u32(at));
         const auto numbers = chain(start, short_table);
         if (!numbers)

@@ -50,15 +50,21 @@ struct Record {
 };
 
 /// Calls `each` for every record from the one at `at` up to the end of its part (an EOF record, or the next part's
-/// BOF), or until `each` returns false.
+/// BOF), or until `each` returns false. False when the records do not read cleanly that far: a record runs past the
+/// stream, or the stream ends first.
 template <typename Each>
-void for_each_record(const Bytes& records, qint64 at, Each&& each)
+bool for_each_record(const Bytes& records, qint64 at, Each&& each)
 {
     for (bool first = true; records.has(at, 4); at += 4 + records.u16(at + 2), first = false) {
         const Record record{records.u16(at), at + 4, records.u16(at + 2)};
-        if (record.type == 0x000A || (!first && record.type == 0x0809) || !each(record))
-            return;
+        if (record.type == 0x000A || (!first && record.type == 0x0809))
+            return true;
+        if (!records.has(record.body, record.length))
+            return false;
+        if (!each(record))
+            return true;
     }
+    return false;
 }
 
 /// What the workbook's globals say about its cells.

@@ -8,7 +8,10 @@
 #include "platform/values/error.h"
 #include "shell/settings/general_settings.h"
 
+#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace qal {
 namespace {
@@ -35,6 +38,23 @@ std::optional<Decimal<6>> rate_of(const QString& text)
     return std::nullopt;
 }
 
+/// The day of a field that holds a date and nothing else, ten characters at most. Read leniently, or cut to the
+/// field's width first, "2025-01-0299" would file its rates under the 2nd of January.
+Date whole_date(const QString& text)
+{
+    static const QRegularExpression date_form(R"(^(\d{4}[./-]\d{1,2}[./-]\d{1,2}|\d{8})$)");
+    return date_form.match(text).hasMatch() ? Date::parse(text) : Date();
+}
+
+/// A currency's code fills its three characters with letters or digits. An empty one would give rates that no
+/// document finds.
+bool currency_code(QStringView code)
+{
+    return code.size() == 3 && std::ranges::all_of(code, [](QChar c) {
+               return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+           });
+}
+
 } // namespace
 
 Read<std::vector<RateLine>> read_rate_answer(const InputFile& answer)
@@ -46,23 +66,31 @@ Read<std::vector<RateLine>> read_rate_answer(const InputFile& answer)
             continue;
         const QStringList fields = text.split(u'\t');
         const auto field = [&](int place, int width) { return fields.value(place).left(width).trimmed(); };
-        RateLine line{.typ = field(0, 1),
-                      .datac = field(1, 10),
-                      .tabela = field(2, 15),
-                      .waluta = field(3, 3),
-                      .nazwa = field(4, 20)};
+        // The day and the code are taken whole and then checked: cut to their widths first, " 2025.03.14" would
+        // file its rates under the 1st of March and "EURO" under EUR.
+        const QString day = field(1, -1);
+        RateLine line{
+            .typ = field(0, 1), .datac = day, .tabela = field(2, 15), .waluta = field(3, -1), .nazwa = field(4, 20)};
         const auto refused = [&](const QString& why) {
             return Unreadable::at(answer, FilePart::line, input.number, why + ". Nie zapisano żadnego kursu");
         };
         // A day that is no day would file the rate under the empty date, where no document finds it.
-        if (Date::parse(line.datac).is_empty())
-            return refused(QString("data tabeli waluty %1 \"%2\" nie jest datą").arg(line.waluta, line.datac));
+        if (whole_date(day).is_empty())
+            return refused(QString("data tabeli waluty %1 \"%2\" nie jest datą").arg(line.waluta, day));
+        if (!currency_code(line.waluta))
+            return refused(QString("kod waluty \"%1\" z dnia %2 nie ma trzech liter lub cyfr").arg(line.waluta, day));
         for (const auto& [place, rate] : {std::pair(5, &line.kurs1), std::pair(6, &line.kurs2)}) {
             const QString written = field(place, 19);
             const auto read = rate_of(written);
             if (!read)
                 return refused(
-                    QString("niezrozumiały kurs waluty %1 z dnia %2: \"%3\"").arg(line.waluta, line.datac, written));
+                    QString("niezrozumiały kurs waluty %1 z dnia %2: \"%3\"").arg(line.waluta, day, written));
+            // A rate of 0 or below is no rate: every amount in the currency would come to nothing or change its
+            // sign. The average-rate table's second rate is unused, and the answer leaves it 0.
+            const bool used = place == 5 || line.typ != u"A";
+            if (used && !read->is_positive())
+                return refused(QString("kurs waluty %1 z dnia %2 nie jest większy od zera: \"%3\"")
+                                   .arg(line.waluta, day, written));
             *rate = *read;
         }
         lines.push_back(std::move(line));

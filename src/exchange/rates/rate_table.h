@@ -22,7 +22,8 @@ namespace qal {
 
 class Paths;
 
-/// One line of the companion's answer, cut to the widths of its fields.
+/// One line of the companion's answer, its texts cut to the widths of their fields; the day and the currency's code,
+/// which are checked whole, fit theirs.
 struct RateLine {
     QString typ; ///< "A" for the average-rate table, anything else for the buy/sell table
     QString datac;
@@ -34,8 +35,9 @@ struct RateLine {
 };
 
 /// The lines of an answer: tab-separated text in code page 1250, one line each; empty lines are passed over. An answer
-/// with a day that is no date, or a rate that is not a number, is refused whole at its line, naming its currency and
-/// day.
+/// with a day that is no date or has more after it, a currency code that is not three letters or digits, or a rate that
+/// is not a number above 0 (the second of an average-rate line aside, which is not used), is refused whole at its line,
+/// naming its currency and day.
 Read<std::vector<RateLine>> read_rate_answer(const InputFile& answer);
 static_assert(is_file_reader(read_rate_answer));
 

@@ -98,7 +98,7 @@ Read<DocumentTexts> read_document_texts(const InputFile& documents, const InputF
         InvoiceContractor party{.nazwa = {name.left(50), name.mid(50, 50),
                                           fit(row.value(ekodp), 6) + ' ' + fit(row.value(emiasto), 50),
                                           fit(row.value(eadres), 50)},
-                                .nip = fit(row.value(enip), 14).trimmed()};
+                                .nip = fit(row.value(enip), 20).trimmed()};
         party.opis = party.nazwa[0].trimmed() + ' ' + party.nazwa[1].trimmed();
         texts.parties.try_emplace(*code, std::move(party));
     }

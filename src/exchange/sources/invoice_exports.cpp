@@ -87,7 +87,7 @@ Read<Invoice> invoice_of(const InputFile& source, const XmlRecord& read)
     const QString first = value("NAZWA1", 50);
     const QString second = value("NAZWA2", 50).trimmed() + value("NAZWA3", 50).trimmed();
     invoice.contractor = {
-        .opis = first.trimmed() + ' ' + second.trimmed(), .nazwa = {first, second}, .nip = value("NIP", 14).trimmed()};
+        .opis = first.trimmed() + ' ' + second.trimmed(), .nazwa = {first, second}, .nip = value("NIP", 20).trimmed()};
     address(invoice.contractor, value("KOD_POCZTOWY", 6), value("MIASTO", 50), value("ULICA", 50));
     return invoice;
 }

@@ -137,7 +137,8 @@ Result<Account> ContractorAccounts::create(const InvoiceContractor& contractor)
                        .nazwa_2 = fit(contractor.nazwa[1], 50),
                        .nazwa_3 = fit(contractor.nazwa[2], 50),
                        .nazwa_4 = fit(contractor.nazwa[3], 50),
-                       .nip = fit(contractor.nip.value_or(QString()), 14)});
+                       // Whole, for the card's sought number: cut here, the next import would miss the card.
+                       .nip = contractor.nip.value_or(QString())});
     return account;
 }
 

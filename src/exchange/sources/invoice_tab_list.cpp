@@ -5,6 +5,7 @@
 #include "shell/contractor_cards.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/registers.h"
+#include "vat/contractors.h"
 #include "vat/entries.h"
 
 #include <algorithm>
@@ -136,7 +137,8 @@ InvoiceRules tab_list_rules(Book& book, InvoiceRules rules, const RegisterEntrie
                              .nazwa_2 = fit(invoice.contractor.nazwa[1], 50),
                              .nazwa_3 = fit(invoice.contractor.nazwa[2], 50),
                              .nazwa_4 = fit(invoice.contractor.nazwa[3], 50),
-                             .nip = fit(invoice.contractor.nip.value_or(QString()), 14),
+                             // As the register's own entries keep it: cut, it would lose its last digit.
+                             .nip = fitted_for_storing({.nip = invoice.contractor.nip.value_or(QString())}).nip,
                              .time_rej = time_rej});
     };
     return rules;

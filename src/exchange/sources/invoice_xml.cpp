@@ -59,7 +59,7 @@ Read<Invoice> invoice_of(const InputFile& source, const XmlRecord& record)
     invoice.contractor.opis = fit(name + ' ' + address.trimmed(), 100);
     invoice.contractor.nazwa = {name, address, value(values, "KOD_POCZTOWY", 6) + ' ' + value(values, "MIASTO", 50),
                                 value(values, "ULICA", 50)};
-    const QString nip = value(values, "P_5B", 14);
+    const QString nip = value(values, "P_5B", 20);
     if (!nip.isEmpty())
         invoice.contractor.nip = nip;
     if (amount.refusal)

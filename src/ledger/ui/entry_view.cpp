@@ -26,7 +26,7 @@ ui::Label* side_head(const QString& side)
 PokDek::PokDek(Book& book, const User& user, Zapis line, Surroundings surroundings)
     : Window("pok_dek", "Dekret"), book_(book), line_(std::move(line)), surroundings_(std::move(surroundings))
 {
-    show_fields({{&Zapis::data, posted_}, {&Zapis::strona, side_}});
+    show_fields({{&Zapis::data, posted_}, {&Zapis::konto, account_}, {&Zapis::strona, side_}});
     auto* end = ui::button("bt_end", "Koniec", [this] { close(); });
     auto* correct = ui::button("bt_popraw", "Popraw", [this] {
         set_correcting(true);

@@ -14,10 +14,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
+/// The list carries four short sounds as wave data in Base64, which grows them by a third: a few MB in all.
+constexpr qint64 sound_list_limit = 16 * 1024 * 1024;
+
 bool fetch_sounds(const QUrl& list, const QString& year_folder)
 {
     const ui::WaitLine wait("Importuję dodatkowe elementy programu, czekaj...");
-    const HttpReply reply = http_get(list, 20s);
+    const HttpReply reply = http_get(list, 20s, sound_list_limit);
     const auto sounds = reply.ok() ? read_sound_list(reply.body) : std::nullopt;
     if (sounds)
         store_sounds(year_folder, *sounds);

@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 
-#include <filesystem>
+#include <cerrno>
 
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
@@ -26,17 +26,9 @@ DateTime local_time(const QDateTime& moment)
     return DateTime(Date(date.year(), date.month(), date.day()), time.hour(), time.minute(), time.second());
 }
 
-/// A name beside `path` that nobody else picks, for the new content until it takes the old one's place.
-QString temporary_beside(const QString& path)
+QString name_of(const QString& path)
 {
-    return path + ".~" + QString::number(QRandomGenerator::system()->generate64(), 36);
-}
-
-/// The path, once the sets of files half replaced in its folder are finished, so that none overwrites it later.
-const QString& in_finished_folder(const QString& path)
-{
-    finish_replacements(QFileInfo(path).path());
-    return path;
+    return QFileInfo(path).fileName();
 }
 
 } // namespace
@@ -93,15 +85,36 @@ QByteArray FileReader::read_at(qint64 offset, qint64 length)
 }
 
 FileReplacement::FileReplacement(const QString& path)
-    : FileReplacement(in_finished_folder(path), temporary_beside(path))
+    : folder_(std::make_shared<const OpenFolder>(folder_to_write(path, "Nie mogę zapisać pliku"))), path_(path),
+      name_(name_of(path))
 {
+    // Finished first, so that none of those sets overwrites this file later.
+    finish_replacements(*folder_);
+    bool group_lost = false;
+    // Another copy finishing the folder may take a file for one left behind in the instant between its making and
+    // its lock; a new name is then as good.
+    for (int attempt = 0; !file_ && attempt < 8; ++attempt) {
+        temporary_ = name_ + temporary_suffix();
+        file_ = folder_->create_new(temporary_, name_, &group_lost);
+        if (!file_ && errno != EAGAIN && errno != ENOENT)
+            break;
+    }
+    if (!file_)
+        fail(errno);
+    if (group_lost)
+        note_file_trouble(Error(ErrorKind::denied, "Zapisany plik nie zachował grupy poprzedniego.", path));
 }
 
-FileReplacement::FileReplacement(const QString& path, const QString& temporary)
-    : path_(path), temporary_(temporary), file_(create_new_file(temporary, path))
+FileReplacement::FileReplacement(std::shared_ptr<const OpenFolder> folder, const QString& name,
+                                 const QString& temporary)
+    : folder_(std::move(folder)), path_(folder_->path_of(name)), name_(name), temporary_(temporary)
 {
+    bool group_lost = false;
+    file_ = folder_->create_new(temporary_, name_, &group_lost);
     if (!file_)
-        fail();
+        fail(errno);
+    if (group_lost)
+        note_file_trouble(Error(ErrorKind::denied, "Zapisany plik nie zachował grupy poprzedniego.", path_));
 }
 
 FileReplacement::~FileReplacement()
@@ -109,14 +122,14 @@ FileReplacement::~FileReplacement()
     if (placed_)
         return;
     file_->close();
-    QFile::remove(temporary_);
+    (void)folder_->remove(temporary_);
 }
 
 void FileReplacement::write(QByteArrayView bytes)
 {
     constexpr qint64 piece_for_the_disk = 8 << 20;
     if (file_->write(bytes.data(), bytes.size()) != bytes.size())
-        fail();
+        fail(errno);
     unsent_ += bytes.size();
     if (unsent_ >= piece_for_the_disk)
         send_ahead();
@@ -128,14 +141,14 @@ void FileReplacement::write_at(qint64 offset, QByteArrayView bytes)
     if (offset < 0 || offset + bytes.size() > end)
         throw Error(ErrorKind::internal, "Zapis poza tym, co już zapisano.", path_);
     if (!file_->seek(offset) || file_->write(bytes.data(), bytes.size()) != bytes.size() || !file_->seek(end))
-        fail();
+        fail(errno);
 }
 
 void FileReplacement::send_ahead()
 {
 #if defined(Q_OS_LINUX)
     if (!file_->flush())
-        fail();
+        fail(errno);
     // Only starts the writing and waits for none of it: durability is still the sync's at the commit, which reports
     // any failure, so one here is left to it.
     ::sync_file_range(file_->handle(), sent_, unsent_, SYNC_FILE_RANGE_WRITE);
@@ -146,7 +159,7 @@ void FileReplacement::send_ahead()
 void FileReplacement::flush()
 {
     if (!file_->flush())
-        fail();
+        fail(errno);
 }
 
 QIODevice& FileReplacement::device()
@@ -157,19 +170,19 @@ QIODevice& FileReplacement::device()
 void FileReplacement::finish()
 {
     if (!sync_to_disk(*file_))
-        fail();
-    file_->close();
+        fail(errno);
 }
 
 void FileReplacement::put_in_place()
 {
     // The name itself is replaced, whatever it was: a link there is gone, and the file that it led to untouched.
-    std::error_code failure;
-    std::filesystem::rename(QFile::encodeName(temporary_).toStdString(), QFile::encodeName(path_).toStdString(),
-                            failure);
-    if (failure)
-        fail();
+    if (!folder_->rename(temporary_, name_))
+        fail(errno);
     placed_ = true;
+    file_->close();
+    // Without it, a power cut could bring back the old file after the new one was reported saved.
+    if (!folder_->sync())
+        fail(errno);
 }
 
 void FileReplacement::commit()
@@ -178,19 +191,22 @@ void FileReplacement::commit()
     put_in_place();
 }
 
-void FileReplacement::fail() const
+void FileReplacement::fail(int reason) const
 {
-    throw write_failure("Nie mogę zapisać pliku", path_);
+    throw write_failure("Nie mogę zapisać pliku", path_, reason);
 }
 
 void append_to_file(const QString& path, const QByteArray& content)
 {
-    const std::unique_ptr<QFile> file = open_to_append(path);
+    const QString message = "Nie mogę dopisać do pliku";
+    const OpenFolder folder = folder_to_write(path, message);
+    const std::unique_ptr<QFile> file = folder.open_to_append(name_of(path));
     if (!file && is_link(path))
-        throw link_refusal("Nie mogę dopisać do pliku", path);
+        throw link_refusal(message, path);
     if (!file || file->write(content) != content.size() || !file->flush())
-        throw write_failure("Nie mogę dopisać do pliku", path);
+        throw write_failure(message, path, errno);
 }
+
 void copy_file(const QString& from, const QString& to)
 {
     replace_file(to, read_file(from));
@@ -198,24 +214,40 @@ void copy_file(const QString& from, const QString& to)
 
 void move_file(const QString& from, const QString& to)
 {
-    std::error_code failure;
-    std::filesystem::rename(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(), failure);
-    if (failure)
-        throw Error(ErrorKind::io, "Nie mogę zastąpić pliku.", to);
+    const QString message = "Nie mogę zastąpić pliku";
+    const OpenFolder source = folder_to_write(from, message);
+    const OpenFolder target = folder_to_write(to, message);
+    if (!source.rename(name_of(from), target, name_of(to)) || !target.sync() || !source.sync())
+        throw write_failure(message, to, errno);
 }
 
 void remove_file(const QString& path)
 {
-    if (!QFile::remove(path) && QFileInfo::exists(path))
-        throw write_failure("Nie mogę usunąć pliku", path);
+    const QString message = "Nie mogę usunąć pliku";
+    const std::optional<OpenFolder> folder = OpenFolder::open(QFileInfo(path).path());
+    if (!folder && errno == ELOOP)
+        throw link_refusal(message, QFileInfo(path).path());
+    if (!folder) {
+        if (QFileInfo::exists(path))
+            throw write_failure(message, path, errno);
+        return;
+    }
+    if (!folder->remove(name_of(path)))
+        throw write_failure(message, path, errno);
 }
 
 void remove_files(const QString& folder, const QString& wildcard)
 {
-    if (is_link(folder))
+    const std::optional<OpenFolder> open = OpenFolder::open(folder);
+    if (!open && errno == ELOOP)
         throw link_refusal("Nie mogę usunąć plików z foldera", folder);
-    for (const FileEntry& file : list_files(folder, wildcard))
-        QFile::remove(file.path);
+    if (!open)
+        return;
+    const QRegularExpression matching = QRegularExpression::fromWildcard(wildcard, Qt::CaseInsensitive);
+    // As a listing shows them, not the hidden ones; a link goes itself, and the file that it leads to stays.
+    for (const QString& name : open->names())
+        if (!name.startsWith(u'.') && matching.match(name).hasMatch() && open->entry(name) != OpenFolder::Entry::folder)
+            (void)open->remove(name);
 }
 
 bool try_make_folder(const QString& path)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,10 +16,15 @@ class QIODevice;
 // Whole files and folders by their real paths (see paths.h). Every failure throws an Error that names the path.
 //
 // Other users write the same folders, so a write never follows a symbolic link at the name it writes: a replacement
-// puts its file in the link's place, and an addition refuses the link. Each replacement in a folder first finishes
-// the sets of files that a crash left half replaced there (see `replace_files`).
+// puts its file in the link's place, and an addition refuses the link. Nor does it follow one in the place of the
+// folder that it writes into, which it opens at the moment of the write and works in: a link put there after the
+// folder was made or checked is refused, naming the folder. Each replacement in a folder first finishes the sets of
+// files that a crash left half replaced there (see `replace_files`).
 
 namespace qal {
+
+class Error;
+class OpenFolder;
 
 /// One file of a folder listing.
 struct FileEntry {
@@ -46,8 +52,28 @@ void replace_file(const QString& path, const QByteArray& content);
 void replace_files(const std::vector<std::pair<QString, QByteArray>>& files);
 
 /// Finishes the sets of files that a crash left half replaced in `folder`, and discards those that it left before
-/// they were whole. Each replacement in the folder does so first; opening a folder's data should too.
+/// they were whole, and the new content of a single file that a crash left beside the old one. Each replacement in
+/// the folder does so first; opening a folder's data should too. A set that cannot be finished yet, or anything but a
+/// file under the name of a set's record, is left as it is and told to the error log (see `FileTroubleLog`): it
+/// belongs to another's save, and must not stand in the way of this one.
 void finish_replacements(const QString& folder);
+void finish_replacements(const OpenFolder& folder);
+
+/// While it lives, the troubles that writes pass over so that the user's own write goes on are told to `log`, the
+/// program's error log: a set of files that cannot be finished, something else than a file under a record's name, a
+/// group that a replaced file could not keep. Without one they go nowhere; the latest made is the one that hears.
+class FileTroubleLog {
+public:
+    explicit FileTroubleLog(std::function<void(const Error&)> log);
+    FileTroubleLog(const FileTroubleLog&) = delete;
+    ~FileTroubleLog();
+
+private:
+    friend void note_file_trouble(const Error& trouble);
+
+    std::function<void(const Error&)> log_;
+    const FileTroubleLog* previous_ = nullptr;
+};
 
 /// Adds to the end of a file, which is made when missing: for a log, whose earlier lines must survive any crash.
 void append_to_file(const QString& path, const QByteArray& content);
@@ -78,20 +104,25 @@ public:
 private:
     friend void replace_files(const std::vector<std::pair<QString, QByteArray>>& files);
 
-    /// Written beside `path` under the name `temporary`, which must be free; writes in the folder are not finished.
-    FileReplacement(const QString& path, const QString& temporary);
+    /// Written in `folder` beside `name` under the name `temporary`, which must be free; the sets of files left
+    /// half replaced in the folder are not finished first.
+    FileReplacement(std::shared_ptr<const OpenFolder> folder, const QString& name, const QString& temporary);
 
     /// Sets the disk to work on what has gathered, so that the sync of `commit` waits for little of a long file.
     void send_ahead();
-    /// Has the new content on the disk, ready to take the old one's place.
+    /// Has the new content on the disk, ready to take the old one's place. The file stays open, and so held, until
+    /// it is in place, so that nobody takes it for one that a crash left behind.
     void finish();
     /// Puts the new content in the old one's place; after it the file is no longer dropped.
     void put_in_place();
     /// Leaves the new content where it is for another to put in place, when the file is dropped.
     void hand_over() { placed_ = true; }
-    [[noreturn]] void fail() const;
+    /// Throws the failure, whose cause the system gave as `reason`.
+    [[noreturn]] void fail(int reason) const;
 
+    std::shared_ptr<const OpenFolder> folder_;
     QString path_;
+    QString name_;
     QString temporary_;
     std::unique_ptr<QFile> file_;
     bool placed_ = false;

@@ -3,7 +3,6 @@
 #include "platform/system/no_follow.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -179,7 +178,7 @@ FtpEnd FtpConnection::get(const QString& remote, const QString& local, FtpTransf
         return FtpEnd::refused;
     // The file comes under a name of its own and then takes the local name's place: a link put there by another
     // user of the folder is replaced, never written through.
-    const QString temporary = local + ".~" + QString::number(QRandomGenerator::system()->generate64(), 36);
+    const QString temporary = local + temporary_suffix();
     const std::unique_ptr<QFile> file = create_new_file(temporary, local);
     if (!file)
         return FtpEnd::local_file;
@@ -189,8 +188,10 @@ FtpEnd FtpConnection::get(const QString& remote, const QString& local, FtpTransf
         curl_easy_setopt(session_->curl, CURLOPT_TRANSFERTEXT, long(transfer == FtpTransfer::ascii));
     });
     const bool written = file->error() == QFileDevice::NoError && file->flush() && sync_to_disk(*file);
+    // Renamed while still open, and so held: nobody takes it for one that a crash left behind.
+    const bool placed = arrived && written && put_in_place(temporary, local);
     file->close();
-    if (!arrived || !written || !put_in_place(temporary, local)) {
+    if (!placed) {
         QFile::remove(temporary);
         return arrived || !written ? FtpEnd::local_file : FtpEnd::refused;
     }

@@ -1,6 +1,7 @@
 #include "platform/system/held_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -41,30 +42,45 @@ std::optional<HeldFile> held(int descriptor, short type, auto make)
 
 } // namespace
 
-std::optional<HeldFile> HeldFile::create(const QString& path)
+HeldFile::HeldFile(const OpenFolder& folder, const QString& name, int descriptor)
+    : path_(folder.path_of(name)), name_(name), folder_(::dup(folder.descriptor())), descriptor_(descriptor)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+std::optional<HeldFile> HeldFile::create(const OpenFolder& folder, const QString& name)
+{
+    const QByteArray own = QFile::encodeName(name);
+    const int descriptor =
+        ::openat(folder.descriptor(), own.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     // Between making and locking, another process may take the file over as left behind, and remove it.
-    auto file = held(descriptor, F_WRLCK, [&](int made) { return HeldFile(path, made); });
+    auto file = held(descriptor, F_WRLCK, [&](int made) { return HeldFile(folder, name, made); });
     if (descriptor >= 0 && !file)
-        ::unlink(name.constData());
+        ::unlinkat(folder.descriptor(), own.constData(), 0);
     return file;
 }
 
-std::optional<HeldFile> HeldFile::take_over(const QString& path)
+std::optional<HeldFile> HeldFile::take_over(const OpenFolder& folder, const QString& name)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    return held(descriptor, F_RDLCK, [&](int opened) { return HeldFile(path, opened); });
+    const int descriptor = folder.open_plain_file(name, O_RDONLY);
+    return held(descriptor, F_RDLCK, [&](int opened) { return HeldFile(folder, name, opened); });
+}
+
+std::optional<HeldFile> HeldFile::create(const QString& path)
+{
+    const std::optional<OpenFolder> folder = OpenFolder::open(QFileInfo(path).path());
+    return folder ? create(*folder, QFileInfo(path).fileName()) : std::nullopt;
 }
 
 HeldFile::HeldFile(HeldFile&& other) noexcept
-    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1))
+    : path_(std::move(other.path_)), name_(std::move(other.name_)), folder_(std::exchange(other.folder_, -1)),
+      descriptor_(std::exchange(other.descriptor_, -1))
 {
 }
 
 HeldFile::~HeldFile()
 {
+    if (folder_ >= 0)
+        ::close(folder_);
     if (descriptor_ < 0)
         return;
     locked(descriptor_, F_UNLCK);
@@ -104,7 +120,7 @@ QByteArray HeldFile::content(qsizetype limit) const
 
 bool HeldFile::remove()
 {
-    return ::unlink(QFile::encodeName(path_).constData()) == 0 || errno == ENOENT;
+    return ::unlinkat(folder_, QFile::encodeName(name_).constData(), 0) == 0 || errno == ENOENT;
 }
 
 } // namespace qal

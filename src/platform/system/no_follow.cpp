@@ -1,7 +1,11 @@
 #include "platform/system/no_follow.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
 #include <cerrno>
-#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,50 +13,248 @@
 namespace qal {
 namespace {
 
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+/// Closes the descriptor and leaves `errno` as the failure before it set it.
+void close_keeping_errno(int descriptor)
+{
+    const int reason = errno;
+    ::close(descriptor);
+    errno = reason;
+}
+
 std::unique_ptr<QFile> opened(int descriptor, QIODevice::OpenMode mode)
 {
     if (descriptor < 0)
         return nullptr;
     auto file = std::make_unique<QFile>();
     if (!file->open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
+        close_keeping_errno(descriptor);
         return nullptr;
     }
     return file;
 }
 
-QByteArray native(const QString& path)
+/// Locks the open file, not the process, so that only closing this very descriptor lets go; a lock of another open
+/// file stands in its way even within one process. Never waits.
+bool locked(int descriptor, short type)
 {
-    return QFile::encodeName(path);
+    struct flock whole {
+        .l_type = type, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0
+    };
+    return ::fcntl(descriptor, F_OFD_SETLK, &whole) == 0;
+}
+
+/// Whether the open file still has a name: another process may have removed it meanwhile.
+bool still_named(int descriptor)
+{
+    struct stat found {};
+    return ::fstat(descriptor, &found) == 0 && found.st_nlink > 0;
+}
+
+int open_folder(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    const QString name = QFileInfo(clean).fileName();
+    if (name.isEmpty() || name == "." || name == "..")
+        return ::open(native(clean).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int above = ::open(native(QFileInfo(clean).path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (above < 0)
+        return -1;
+    const QByteArray own = native(name);
+    const int descriptor = ::openat(above, own.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat found {};
+    if (descriptor < 0 && ::fstatat(above, own.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(found.st_mode))
+        errno = ELOOP;
+    close_keeping_errno(above);
+    return descriptor;
 }
 
 } // namespace
 
-std::unique_ptr<QFile> create_new_file(const QString& path, const QString& like)
+std::optional<OpenFolder> OpenFolder::open(const QString& path)
 {
-    const int descriptor = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    // A replacement keeps what the old file let others do; a link's own permissions mean nothing.
-    struct stat old {};
-    if (descriptor >= 0 && ::lstat(native(like).constData(), &old) == 0 && S_ISREG(old.st_mode) &&
-        ::fchmod(descriptor, old.st_mode & 07777) != 0) {
-        const int reason = errno;
+    const int descriptor = open_folder(path);
+    if (descriptor < 0)
+        return std::nullopt;
+    return OpenFolder(QDir::cleanPath(path), descriptor);
+}
+
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept
+    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1))
+{
+}
+
+OpenFolder::~OpenFolder()
+{
+    if (descriptor_ >= 0)
+        close_keeping_errno(descriptor_);
+}
+
+std::unique_ptr<QFile> OpenFolder::create_new(const QString& name, const QString& like, bool* group_lost) const
+{
+    const QByteArray own = native(name);
+    const int descriptor =
+        ::openat(descriptor_, own.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    const auto failed = [&](int reason) {
         ::close(descriptor);
-        ::unlink(native(path).constData());
+        ::unlinkat(descriptor_, own.constData(), 0);
         errno = reason;
         return nullptr;
+    };
+    // Between making and locking, another copy may take the file for one left behind by a crash, and remove it.
+    if (!locked(descriptor, F_WRLCK))
+        return failed(EAGAIN);
+    if (!still_named(descriptor))
+        return failed(ENOENT);
+    // A replacement keeps what the old file let others do, and its group first, since a change of group may clear
+    // the mode's set-group bit; a link's own owner and permissions mean nothing.
+    struct stat old {};
+    if (!like.isEmpty() && ::fstatat(descriptor_, native(like).constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(old.st_mode)) {
+        struct stat made {};
+        if (::fstat(descriptor, &made) == 0 && made.st_gid != old.st_gid && ::fchown(descriptor, -1, old.st_gid) != 0 &&
+            group_lost)
+            *group_lost = true;
+        if (::fchmod(descriptor, old.st_mode & 07777) != 0)
+            return failed(errno);
     }
     return opened(descriptor, QIODevice::WriteOnly);
 }
 
-std::unique_ptr<QFile> open_to_append(const QString& path)
+std::unique_ptr<QFile> OpenFolder::open_to_append(const QString& name) const
 {
-    return opened(::open(native(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666),
-                  QIODevice::WriteOnly | QIODevice::Append);
+    // Without waiting: a FIFO in the log's place would hold the writer until another program reads it.
+    const int descriptor = ::openat(descriptor_, native(name).constData(),
+                                    O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat found {};
+    if (::fstat(descriptor, &found) != 0 || !S_ISREG(found.st_mode)) {
+        ::close(descriptor);
+        errno = EINVAL;
+        return nullptr;
+    }
+    return opened(descriptor, QIODevice::WriteOnly | QIODevice::Append);
+}
+
+bool OpenFolder::rename(const QString& from, const OpenFolder& target, const QString& to) const
+{
+    return ::renameat(descriptor_, native(from).constData(), target.descriptor_, native(to).constData()) == 0;
+}
+
+bool OpenFolder::remove(const QString& name) const
+{
+    return ::unlinkat(descriptor_, native(name).constData(), 0) == 0 || errno == ENOENT;
+}
+
+bool OpenFolder::sync() const
+{
+    return ::fsync(descriptor_) == 0;
+}
+
+OpenFolder::Entry OpenFolder::entry(const QString& name) const
+{
+    struct stat found {};
+    if (::fstatat(descriptor_, native(name).constData(), &found, AT_SYMLINK_NOFOLLOW) != 0)
+        return Entry::none;
+    return S_ISREG(found.st_mode) ? Entry::file : S_ISDIR(found.st_mode) ? Entry::folder : Entry::other;
+}
+
+QStringList OpenFolder::names() const
+{
+    QStringList names;
+    const int own = ::dup(descriptor_);
+    DIR* listing = own < 0 ? nullptr : ::fdopendir(own);
+    if (!listing) {
+        if (own >= 0)
+            ::close(own);
+        return names;
+    }
+    ::rewinddir(listing);
+    while (const dirent* found = ::readdir(listing))
+        if (const QString name = QFile::decodeName(found->d_name); name != "." && name != "..")
+            names << name;
+    ::closedir(listing);
+    return names;
+}
+
+int OpenFolder::open_plain_file(const QString& name, int flags) const
+{
+    const QByteArray own = native(name);
+    // Looked at first, since merely opening a device may set it working.
+    if (entry(name) != Entry::file) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int descriptor = ::openat(descriptor_, own.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    // The name may have been given to something else between the look and the opening.
+    struct stat found {};
+    if (::fstat(descriptor, &found) != 0 || !S_ISREG(found.st_mode) ||
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(descriptor);
+        errno = EINVAL;
+        return -1;
+    }
+    return descriptor;
+}
+
+bool OpenFolder::remove_if_abandoned(const QString& name) const
+{
+    const int descriptor = open_plain_file(name, O_RDONLY);
+    if (descriptor < 0)
+        return false;
+    struct stat held {};
+    struct stat named {};
+    const QByteArray own = native(name);
+    const bool removed = locked(descriptor, F_RDLCK) && ::fstat(descriptor, &held) == 0 &&
+                         ::fstatat(descriptor_, own.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         held.st_ino == named.st_ino && held.st_dev == named.st_dev &&
+                         ::unlinkat(descriptor_, own.constData(), 0) == 0;
+    ::close(descriptor);
+    return removed;
+}
+
+/// Thirteen letters or digits hold any 64-bit number in base 36; always as many, so that a name is known for ours.
+constexpr qsizetype suffix_digits = 13;
+
+QString temporary_suffix()
+{
+    return ".~" + QString::number(QRandomGenerator::system()->generate64(), 36).rightJustified(suffix_digits, u'0');
+}
+
+bool has_temporary_suffix(const QString& name)
+{
+    const qsizetype start = name.size() - suffix_digits - 2;
+    if (start < 1 || !QStringView(name).sliced(start).startsWith(u".~"))
+        return false;
+    for (const QChar letter : QStringView(name).sliced(start + 2))
+        if (!(letter >= u'0' && letter <= u'9') && !(letter >= u'a' && letter <= u'z'))
+            return false;
+    return true;
+}
+
+std::unique_ptr<QFile> create_new_file(const QString& path, const QString& like)
+{
+    const std::optional<OpenFolder> folder = OpenFolder::open(QFileInfo(path).path());
+    if (!folder)
+        return nullptr;
+    const QString like_name = QFileInfo(like).path() == QFileInfo(path).path() ? QFileInfo(like).fileName() : QString();
+    return folder->create_new(QFileInfo(path).fileName(), like_name);
 }
 
 bool put_in_place(const QString& from, const QString& to)
 {
-    return ::rename(native(from).constData(), native(to).constData()) == 0;
+    const std::optional<OpenFolder> folder = OpenFolder::open(QFileInfo(to).path());
+    return folder && QFileInfo(from).path() == QFileInfo(to).path() &&
+           folder->rename(QFileInfo(from).fileName(), QFileInfo(to).fileName()) && folder->sync();
 }
 
 bool is_link(const QString& path)
@@ -64,16 +266,6 @@ bool is_link(const QString& path)
 bool sync_to_disk(QFile& file)
 {
     return file.flush() && ::fsync(file.handle()) == 0;
-}
-
-bool sync_folder(const QString& folder)
-{
-    const int descriptor = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const bool synced = ::fsync(descriptor) == 0;
-    ::close(descriptor);
-    return synced;
 }
 
 } // namespace qal

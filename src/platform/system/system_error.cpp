@@ -8,8 +8,8 @@
 namespace qal {
 namespace {
 
-/// The kinds of failure that opening a file or a device meets, each in the words that a user knows.
-constexpr std::array<std::pair<int, const char*>, 18> words_of{{
+/// The kinds of failure that opening or writing a file or a device meets, each in the words that a user knows.
+constexpr std::array<std::pair<int, const char*>, 20> words_of{{
     {ENOENT, "nie ma takiego pliku ani urządzenia"},
     {ENXIO, "nie ma takiego urządzenia"},
     {ENODEV, "nie ma takiego urządzenia"},
@@ -22,6 +22,8 @@ constexpr std::array<std::pair<int, const char*>, 18> words_of{{
     {EISDIR, "to jest folder"},
     {EROFS, "nośnik jest tylko do odczytu"},
     {ENOSPC, "brak miejsca na dysku"},
+    {EDQUOT, "brak miejsca na dysku w przydziale użytkownika"},
+    {EFBIG, "plik jest za duży"},
     {EMFILE, "za dużo otwartych plików"},
     {ENFILE, "za dużo otwartych plików"},
     {ENAMETOOLONG, "za długa nazwa"},

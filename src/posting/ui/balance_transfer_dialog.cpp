@@ -16,8 +16,8 @@ constexpr int ready_sound = 3;
 
 class PksAut : public ui::Dialog {
 public:
-    PksAut(Book& book, const GeneralSettings& settings)
-        : Dialog("pks_aut", "Przeksięgowania automatyczne"), book_(book), settings_(settings)
+    PksAut(Book& book, const FiscalYear& year, const GeneralSettings& settings)
+        : Dialog("pks_aut", "Przeksięgowania automatyczne"), book_(book), year_(year), settings_(settings)
     {
         range_->on_typed([this] {
             order_.range = range_->value();
@@ -45,7 +45,7 @@ private:
     void prepare()
     {
         order_.month = month_->value();
-        auto prepared = transfer_lines(book_, order_);
+        auto prepared = transfer_lines(book_, year_, order_);
         if (!prepared)
             return refuse(prepared.refusal());
         preview_->set_rows(std::move(*prepared));
@@ -54,6 +54,7 @@ private:
     }
 
     Book& book_;
+    const FiscalYear& year_;
     const GeneralSettings& settings_;
     /// Takes only what is typed: the zeros that the fields open with name no account.
     BalanceTransfer order_;
@@ -68,9 +69,9 @@ private:
 
 } // namespace
 
-std::vector<Dokum> pks_aut(Book& book, const GeneralSettings& settings)
+std::vector<Dokum> pks_aut(Book& book, const FiscalYear& year, const GeneralSettings& settings)
 {
-    PksAut dialog(book, settings);
+    PksAut dialog(book, year, settings);
     return dialog.run() ? dialog.lines() : std::vector<Dokum>();
 }
 

@@ -3,6 +3,7 @@
 #include "ledger/sound_files.h"
 #include "ledger/ui/voucher_print.h"
 #include "platform/ui/desktop.h"
+#include "posting/abandoned_document.h"
 #include "posting/reposting.h"
 #include "posting/ui/balance_transfer_dialog.h"
 #include "posting/ui/clipboard_editor.h"
@@ -201,16 +202,32 @@ void ManualPage::correct_line()
 
 void ManualPage::delete_line()
 {
-    if (const std::optional<Dokum> line = list_->current())
+    if (const std::optional<Dokum> line = list_->current()) {
         station_.remove(line->rekord);
+        abandon_when_emptied();
+    }
     begin_next_line();
 }
 
 void ManualPage::delete_all_lines()
 {
-    if (!lines().empty() && ui::ask("Jesteś pewien, że tego chcesz?", "KASOWANIE ZAPISU", {.default_no = true}))
+    if (!lines().empty() && ui::ask("Jesteś pewien, że tego chcesz?", "KASOWANIE ZAPISU", {.default_no = true})) {
         station_.clear();
+        abandon_when_emptied();
+    }
     begin_next_line();
+}
+
+// A station emptied without posting has dropped its document, and the register entries saved for it must go with
+// neither this document's key nor the next one's.
+void ManualPage::abandon_when_emptied()
+{
+    if (!station_.lines().empty())
+        return;
+    unlink_abandoned_entries(work_.book, saved_entries_);
+    saved_entries_.clear();
+    entry_.reset();
+    show_register_link();
 }
 
 // The lines get new numbers, and the one chosen for correction must still be the same line.
@@ -260,7 +277,7 @@ void ManualPage::edit_clipboard()
 
 void ManualPage::transfer_balances()
 {
-    if (const std::vector<Dokum> added = pks_aut(work_.book, work_.general); !added.empty()) {
+    if (const std::vector<Dokum> added = pks_aut(work_.book, work_.fiscal_year, work_.general); !added.empty()) {
         append(added);
         ui::play_sound(sound_file(work_.book.folder(), clipboard_sound));
     }
@@ -289,6 +306,7 @@ void ManualPage::post()
     if (!posted)
         return refuse(posted.key.refusal());
     entry_.reset();
+    saved_entries_.clear();
     header_.start_document();
     recalculate();
 }

@@ -45,6 +45,7 @@ private:
     void correct_line();
     void delete_line();
     void delete_all_lines();
+    void abandon_when_emptied();
     void compact_lines();
     void begin_next_line();
 
@@ -75,8 +76,9 @@ private:
     LineFields line_;
     TurnoverBox turnover_;
     ui::Grid<Dokum>* list_;
-    int chosen_ = 0;                ///< `pole_rek`: the number of the line chosen for correction, 0 for none
-    std::optional<EntryKey> entry_; ///< the register entry that posting will link to the document
+    int chosen_ = 0;                      ///< `pole_rek`: the number of the line chosen for correction, 0 for none
+    std::optional<EntryKey> entry_;       ///< the register entry that posting will link to the document
+    std::vector<EntryKey> saved_entries_; ///< the register entries saved while this document was typed
 
     ui::Label* chosen_label_ = ui::label("lab_rek")->chars_wide(3)->bold();
     ui::Button* add_ = ui::button("bt_dopisz", "dopisz do listy", [this] { add_line(); });

@@ -83,6 +83,8 @@ std::optional<SavedEntry> ManualPage::make_register_entry(EntryRequest request)
     request.tev_help = plugs_.tev_help;
     std::optional<SavedEntry> saved = new_rej(work_.registers, request);
     entry_ = saved ? std::optional(saved->key) : std::nullopt;
+    if (saved)
+        saved_entries_.push_back(saved->key);
     return saved;
 }
 

@@ -378,7 +378,7 @@ std::optional<FilePosting> PostingFilePage::pole_test()
     // A crash after the posting and before the file was removed leaves it in place, to be posted again unawares.
     // The storno of a posted file is what undoes it; only the same storno posted before is asked about.
     const bool storno = storno_->value();
-    const auto earlier = earlier_posting(work_.book, FileMark::of(file_->path(), storno));
+    const auto earlier = earlier_posting(work_.book, file_->mark(storno));
     const QString posted = storno ? "Plik o tej samej zawartości został już zaksięgowany z minusem "
                                   : "Plik o tej samej zawartości został już zaksięgowany ";
     if (earlier && !ui::ask(posted + earlier->date().text() + " o godz. " + earlier->time_text() +

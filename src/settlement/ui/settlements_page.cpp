@@ -325,7 +325,10 @@ void SettlementsPage::connect()
     KeyDialog dialog(key_to_offer(work_.lists, chosen));
     if (!dialog.run() || !dialog.choice())
         return;
-    qal::connect(share_.book, Stamp::of(share_.user, share_.clock), work_.lists, chosen, *dialog.choice());
+    if (const auto connected =
+            qal::connect(share_.book, Stamp::of(share_.user, share_.clock), work_.lists, chosen, *dialog.choice());
+        !connected)
+        return refuse_and_analyse(connected.refusal());
     work_.marked.clear();
     show_lists();
 }
@@ -335,8 +338,10 @@ void SettlementsPage::move(List from)
     const auto row = view(from).current();
     if (!work_.shown || !row)
         return;
-    if (!move_to_other_list(share_.book, Stamp::of(share_.user, share_.clock), work_.lists, from, *row))
-        return;
+    if (const auto done =
+            move_to_other_list(share_.book, Stamp::of(share_.user, share_.clock), work_.lists, from, *row);
+        !done)
+        return refuse_and_analyse(done.refusal());
     // The moved row arrived last.
     const std::vector<SettlementItem>& to = work_.lists.list(other_list(from));
     const auto moved = std::ranges::max_element(to, {}, &SettlementItem::sequence);
@@ -354,8 +359,16 @@ void SettlementsPage::change_key(List list)
     if (!work_.shown || !row || !shown.shows_in_panel(*row))
         return;
     const auto place = qal::change_key(share_.book, work_.lists, list, *row, shown.typed_key());
-    shown.show_rows(place);
+    if (!place)
+        return refuse_and_analyse(place.refusal());
+    shown.show_rows(*place);
     shown.load_panel();
+}
+
+void SettlementsPage::refuse_and_analyse(const Refusal& refusal)
+{
+    ui::message(refusal);
+    analyse();
 }
 
 void SettlementsPage::right_click_payment(const SettlementItem& item)

@@ -39,6 +39,8 @@ private:
     void connect();
     void move(List from);
     void change_key(List list);
+    /// Shows why an action wrote nothing and reads the lists again, which another copy may have made out of date.
+    void refuse_and_analyse(const Refusal& refusal);
     void right_click_payment(const SettlementItem& item);
     void show_journal();
     /// "Potwier.salda" and "Wezw.do zapł.": a letter from a fresh analysis of the chosen account.

@@ -66,13 +66,13 @@ inline constexpr Table<Dekret> LIST_DEK{"LIST_DEK"};
 QAL_ROW(ListDok, LIST_DOK_FIELDS);
 inline constexpr Table<ListDok> LIST_DOK{"LIST_DOK"};
 
-#define PLIK_KS_FIELDS(FIELD)                                                                        \
-    FIELD(plik, C<100>)     /* the file's name, without its folder */                                \
-    FIELD(rozmiar, N<12>)   /* its size in bytes */                                                  \
-    FIELD(skrot, C<64>)     /* SHA-256 of what it posts, in hex (of the whole file in older rows) */ \
-    FIELD(time_rej, T)      /* when it was posted */                                                 \
-    FIELD(uzytkownik, C<4>) /* login of the user who posted it */                                    \
-    FIELD(stanowisko, N<2>)                                                                          \
+#define PLIK_KS_FIELDS(FIELD)                                                       \
+    FIELD(plik, C<100>)     /* the file's name, without its folder */               \
+    FIELD(rozmiar, N<12>)   /* its size in bytes */                                 \
+    FIELD(skrot, C<64>)     /* SHA-256 of what it posts, in hex (see `FileMark`) */ \
+    FIELD(time_rej, T)      /* when it was posted */                                \
+    FIELD(uzytkownik, C<4>) /* login of the user who posted it */                   \
+    FIELD(stanowisko, N<2>)                                                         \
     FIELD(storno, L) /* posted with all amounts negated */
 /// A posting file that went into the journal, so that the same content is not posted twice unawares.
 QAL_ROW(PlikKs, PLIK_KS_FIELDS);

@@ -83,7 +83,11 @@ bool offer_missing_book(Context& context, int year)
     if (!ui::ask(QString("W folderze roku %1 nie ma księgi.\nCzy założyć w nim nową księgę?").arg(year), folder + '/'))
         return false;
     context.root.sys_dir = folder;
-    return maintain_and_report(Maintenance::verify, folder);
+    if (!maintain_and_report(Maintenance::verify, folder))
+        return false;
+    // As new a book as one the new-year tool makes, so the rates kept current the year before carry on here too.
+    ui::guarded([&] { take_over_interest_periods(context.root, year); });
+    return true;
 }
 
 bool import_into_book(Context& context, const std::function<void(Context&)>& dialog)

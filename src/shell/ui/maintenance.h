@@ -23,8 +23,8 @@ bool require_no_open_book(const Context& context);
 /// Runs one maintenance operation on the book of a year folder. True when it was done and the program should end.
 bool check_sys(Context& context, Maintenance mode, QString folder);
 
-/// Says that the folder of a year holds no book and offers to build one there. True when it was built and the program
-/// should end.
+/// Says that the folder of a year holds no book and offers to build one there, with the interest rate periods of the
+/// year before as a new year takes them. True when it was built and the program should end.
 bool offer_missing_book(Context& context, int year);
 
 /// The data import into a book: with no book open, runs the import dialog, which works on the book of a year that it

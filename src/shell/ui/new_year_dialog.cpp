@@ -38,6 +38,8 @@ private:
         // The folder exists from here on, so the program starts anew even if the book could not be built.
         if (!built)
             ui::message("A teraz uruchom program ponownie i... już.", "Gotowe...", 5);
+        else
+            ui::guarded([&] { take_over_interest_periods(context_.root, year_->value()); });
         accept();
     }
 

@@ -48,7 +48,10 @@ void cancel_front_dialog()
 
 } // namespace
 
-Shell::Shell(Context& context, ShellSlots plugs) : context_(context), plugs_(std::move(plugs))
+Shell::Shell(Context& context, ShellSlots plugs)
+    : context_(context), plugs_(std::move(plugs)), file_troubles_([this](const Error& trouble) {
+          log_error(error_log_in(context_.root.p_main), trouble, context_.clock.now());
+      })
 {
     ui::Application::current().error_handler = [this](const Error& error) { handle_error(error); };
 }

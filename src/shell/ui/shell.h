@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/files.h"
 #include "platform/ui/application.h"
 #include "platform/values/result.h"
 
@@ -78,6 +79,8 @@ private:
 
     Context& context_;
     const ShellSlots plugs_;
+    /// What writes pass over so that the user's own goes on is told to the error log of the working root.
+    const FileTroubleLog file_troubles_;
     QObject deferred_; ///< calls that are put off die with it
     std::unique_ptr<Starter> splash_;
     std::unique_ptr<ApplicationFrame> frame_;

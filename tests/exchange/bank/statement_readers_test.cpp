@@ -98,15 +98,14 @@ TEST(Mt940, ReadsTheMarkAndTheAmountOfATransaction)
         {"2503070307D1234,50NTRF", Side::ma, 1234.50_zl},
         {"2503070307RD75,00NMSC", Side::wn, 75_zl},
         {"2503070307RC75,00NMSC", Side::ma, 75_zl},
-        {"250307D12,5,7NTRF", Side::ma, 12.50_zl}, // no entry date; a second comma ends the amount
-        {"250307D15NTRF", Side::ma, 15_zl},
-        {"2503070307X12,00", std::nullopt, {}},
-        {"2503070307C,NTRF", std::nullopt, {}},
-        {"25030C12,00", std::nullopt, {}},
+        {"2503070307D000000001000,5S073NONREF", Side::ma, 1000.50_zl},
+        {"250307D15NTRF", Side::ma, 15_zl}, // no entry date, no decimals
+        {"2503070307X12,00NTRF", std::nullopt, {}},
+        {"25030C12,00NTRF", std::nullopt, {}},
     };
     for (const auto& expected : cases) {
         const auto read = transaction_amount(QString(expected.text));
-        ASSERT_EQ(read.has_value(), expected.side.has_value()) << expected.text;
+        ASSERT_EQ(bool(read), expected.side.has_value()) << expected.text;
         if (read) {
             EXPECT_EQ(read->bank_side, *expected.side) << expected.text;
             EXPECT_EQ(read->kwota, expected.kwota) << expected.text;
@@ -114,11 +113,104 @@ TEST(Mt940, ReadsTheMarkAndTheAmountOfATransaction)
     }
 }
 
+TEST(Mt940, RefusesAnAmountThatIsNoAmountAtItsLineNamingTheFile)
+{
+    const auto statement = [](const QByteArray& amount) {
+        return "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN0,00\n"
+               ":61:2503070307C1,00NTRF\n:86:020a\n:61:2503070307D" +
+               amount + "\n:86:020b\n:62F:C250307PLN1,00\n";
+    };
+    ASSERT_TRUE(read_mt940(statement_file(statement("2,00NTRF")), sample_statement_settings()));
+    const struct {
+        QByteArray amount;
+        const char* says;
+    } cases[] = {
+        {"1 250,00NTRF", "\"1 250,00\" nie jest kwotą"},
+        {"1,250,00NTRF", "\"1,250,00\" nie jest kwotą"},
+        {"250,123NTRF", "\"250,123\" nie jest kwotą"},
+        {"25O,00NTRF", "\"25O,00\" nie jest kwotą"},
+        {QByteArray("2\0"
+                    "00,00NTRF",
+                    10),
+         "\"2\\x0000,00\" nie jest kwotą"},
+        {",50NTRF", "\",50\" nie jest kwotą"},
+        {"12345678901234567890123,00NTRF", "nie jest kwotą"},
+        {"1234567890123,00NTRF", "nie jest kwotą"}, // wider than the format's fifteen characters
+        // A line that ends before the type of the transaction was cut off, maybe within its amount.
+        {"12", "urwany"},
+        {"12,50NT", "urwany"},
+    };
+    for (const auto& expected : cases) {
+        const auto lines = read_mt940(statement_file(statement(expected.amount)), sample_statement_settings());
+        ASSERT_FALSE(lines) << expected.says;
+        EXPECT_EQ(lines.refusal().number, 8) << expected.says;
+        EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr("Błąd w wierszu 8: ")) << expected.says;
+        EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr(expected.says));
+        EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr("wyciag.txt"));
+    }
+}
+
+TEST(Mt940, ReadsEveryTransactionOfAStatementCutAnywhereOrRefusesTheFileAtALine)
+{
+    const QByteArray whole = "\x01\r\n:20:ST250307\r\n:25:PL61109010140000071219812874\r\n:28C:1\r\n"
+                             ":60F:C250307PLN0,00\r\n:61:2503070307C1,00NTRF\r\n:86:020abc\r\n"
+                             ":61:2503070307D12,50NTRFNONREF\r\nREF\r\n:86:073de\r\nfg\r\n:62F:C250307PLN1,00\r\n";
+    const auto full = read_mt940(statement_file(whole), sample_statement_settings());
+    ASSERT_TRUE(full);
+    ASSERT_EQ(full->size(), 2u);
+    for (qsizetype cut = 1; cut < whole.size(); ++cut) {
+        const QByteArray text = whole.first(cut);
+        const auto lines = read_mt940(statement_file(text), sample_statement_settings());
+        if (!lines) {
+            EXPECT_GT(lines.refusal().number, 0) << text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(lines->size(), size_t(text.count("\n:61:"))) << text.toStdString();
+        for (size_t index = 0; index < lines->size(); ++index)
+            EXPECT_EQ((*lines)[index].kwota, (*full)[index].kwota) << text.toStdString();
+    }
+}
+
+TEST(Mt940, ReadsTheAccountWithOrWithoutASlashAndTheCountryBeforeItsDigits)
+{
+    const auto statement = [](const char* account) {
+        return "\x01\n:20:ST250307\n" + QByteArray(account) +
+               "\n:28C:1\n:60F:C250307PLN0,00\n:61:2503070307C1,00NTRF\n:62F:C250307PLN1,00\n";
+    };
+    const struct {
+        const char* line;
+        const char* bank;
+        const char* konto_b;
+    } cases[] = {
+        {":25:PL61109010140000071219812874", "61109010140000071219812874", "130-0001-000000"},
+        {":25:/PL61109010140000071219812874", "61109010140000071219812874", "130-0001-000000"},
+        {":25:61109010140000071219812874", "61109010140000071219812874", "130-0001-000000"},
+        {":25:/61109010140000071219812874", "61109010140000071219812874", "130-0001-000000"},
+        {":25:PL61109010140000071219812874PLN", "61109010140000071219812874", "130-0001-000000"},
+        {":25:XY12345678/0000123456", "12345678/0000123456", "000-0000-000000"},
+    };
+    for (const auto& expected : cases) {
+        const auto lines = read_mt940(statement_file(statement(expected.line)), sample_statement_settings());
+        ASSERT_TRUE(lines) << expected.line;
+        ASSERT_EQ(lines->size(), 1u) << expected.line;
+        EXPECT_EQ(lines->front().bank, expected.bank) << expected.line;
+        EXPECT_EQ(lines->front().konto_b.text(), expected.konto_b) << expected.line;
+    }
+    // The skipped account is skipped in each form.
+    for (const char* line : {":25:/PL11222233334444555566667777", ":25:11222233334444555566667777"})
+        EXPECT_TRUE(read_mt940(statement_file(statement(line)), sample_statement_settings())->empty()) << line;
+}
+
 TEST(Mt940, RefusesABrokenOrUndatedStatementAtItsLineAndReadsNoneOfTheFile)
 {
     const QByteArray good = "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN0,00\n"
-                            ":61:2503070307C1,00\n:62F:C250307PLN1,00\n";
+                            ":61:2503070307C1,00NTRF\n:62F:C250307PLN1,00\n";
     ASSERT_TRUE(read_mt940(statement_file(good), sample_statement_settings()));
+    // Amounts of the format's full width add up beyond what an amount holds: the totals with 93 of them, the
+    // difference to the closing balance with 92 and a debit balance.
+    QByteArray wide = "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN0,00\n";
+    for (int transaction = 0; transaction < 92; ++transaction)
+        wide += ":61:2503070307C999999999999999NTRF\n";
     const struct {
         QByteArray text;
         int line;
@@ -133,6 +225,29 @@ TEST(Mt940, RefusesABrokenOrUndatedStatementAtItsLineAndReadsNoneOfTheFile)
          13, "znacznika"},
         {good + "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN0,00\n\x01\n", 13,
          ":62F:"},
+        {good + "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN1 000,00\n", 12,
+         "saldo początkowe \"1 000,00\" nie jest kwotą"},
+        // Without its currency the balance would be read from within its date: 15.24 for 16915.24.
+        {good + "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN0,00\n"
+                ":61:2503070307C1,00NTRF\n:62F:C25022816915,24\n",
+         14, "saldo końcowe nie ma trzyliterowego kodu waluty"},
+        {good + "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C2503070,00\n", 12,
+         "saldo początkowe nie ma trzyliterowego kodu waluty"},
+        // A transaction of a statement whose start the bank left out, and a tag that the file was cut within.
+        {good + ":20:ST250308\n:25:PL61109010140000071219812874\n:28C:2\n:60F:C250308PLN1,00\n"
+                ":61:2503080308C1,00NTRF\n",
+         12, "poza wyciągiem"},
+        {":61:2503080308C1,00NTRF\n" + good, 1, "poza wyciągiem"},
+        // A skipped account's statement ends at its closing balance too.
+        {good + "\x01\n:20:ST250307\n:25:PL11222233334444555566667777\n:28C:9\n:60F:C250307PLN0,00\n"
+                ":61:2503070307C5,00NTRF\n:62F:C250307PLN5,00\n:20:ST250308\n:25:PL61109010140000071219812874\n"
+                ":28C:2\n:60F:C250308PLN1,00\n:61:2503080308C1,00NTRF\n",
+         19, "poza wyciągiem"},
+        {good + "\x01\n:20:ST250307\n:25:PL61109010140000071219812874\n:28C:1\n:60F:C250307PLN0,00\n"
+                ":61:2503070307C1,00NTRF\n:86:020abc\n:6",
+         15, "urwane"},
+        {wide + ":61:2503070307C999999999999999NTRF\n", 98, "zakres"},
+        {wide + ":62F:D250307PLN999999999999999\n", 98, "różnica między saldami a obrotami"},
     };
     for (const auto& expected : cases) {
         const auto lines = read_mt940(statement_file(expected.text), sample_statement_settings());
@@ -294,10 +409,11 @@ TEST(PostingLists, NameTheWorkbookThatCannotBeRead)
 
 TEST(PostingLists, RefuseAWorkbookThatClaimsMoreRowsThanItsFormatHolds)
 {
-    // Spoilt by the stress run: the sheet claims 234,881,536 rows, which were once all made and walked.
+    // Spoilt by the stress run: the sheet claims 234,881,536 rows, which were once all made and walked. The bytes that
+    // make the claim also break its records off, which refuses it first.
     const auto lines = read_sheet_list(test_sample("exchange/samples/lista_dlugosc.xls"), BankSettings{});
     ASSERT_FALSE(lines);
-    EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr("Plik XLS ma błędny format"));
+    EXPECT_THAT(lines.refusal().text().toStdString(), HasSubstr("jest uszkodzony"));
 }
 
 } // namespace

@@ -49,9 +49,9 @@ TEST_F(RateTable, CurrenciesTakeSlotsInTheOrderTheyFirstComeAndThoseAfterTheFort
     EXPECT_EQ(book.rows(TAB_KUR).count(), 50);
 }
 
-TEST(RateAnswer, RefusesARateThatIsNoNumberNamingItsCurrencyAndDay)
+TEST(RateAnswer, RefusesARateThatIsNoNumberAboveZeroNamingItsCurrencyAndDay)
 {
-    for (const char* rate : {"4.2x", "x4.2", "", "4,15,1"}) {
+    for (const char* rate : {"4.2x", "x4.2", "", "4,15,1", "-4.1012", "0", "0.000000"}) {
         const auto lines = read_rate_answer(answer_of({"A\t2025.03.13\t050/A/NBP/2025\tEUR\teuro\t4.2\t0",
                                                        QString("C\t2025.03.14\t051/C\tUSD\tdolar\t3.8\t") + rate}));
         ASSERT_FALSE(lines) << rate;
@@ -64,16 +64,45 @@ TEST(RateAnswer, RefusesADayThatIsNoDateAtItsLine)
     const struct {
         QString day;
         bool refused;
-    } cases[] = {{"2025.03.14", false}, {"2025-3-14", false}, {"", true}, {"2025.02.30", true}, {"jutro", true}};
+    } cases[] = {
+        {"2025.03.14", false}, {"2025-3-14", false}, {"20250314", false},    {" 2025.03.14", false}, {"", true},
+        {"2025.02.30", true},  {"jutro", true},      {"2025-01-0299", true}, {"2025.03.1x", true}};
     for (const auto& [day, refused] : cases) {
         const auto lines = read_rate_answer(answer_of(
             {"A\t2025.03.13\t050/A/NBP/2025\tEUR\teuro\t4.2\t0", "C\t" + day + "\t051/C\tUSD\tdolar\t3.8\t3.9"}));
         EXPECT_EQ(!lines, refused) << qPrintable(day);
+        // The rates go under the day that was checked, never under what a cut to the field's width leaves of it.
+        if (lines) {
+            EXPECT_EQ(Date::parse(lines->back().datac), "2025.03.14"_date) << qPrintable(day);
+        }
         if (!lines) {
             EXPECT_EQ(lines.refusal().text(),
                       "Błąd w wierszu 2: data tabeli waluty USD \"" + day +
                           "\" nie jest datą. Nie zapisano żadnego kursu.\nc:/temp_qv/qv_nbp.txt");
         }
+    }
+}
+
+TEST(RateAnswer, ReadsTheUnusedSecondRateOfTheAverageTableAsItStandsButRefusesAZeroFirstOne)
+{
+    const auto unused = read_rate_answer(answer_of({"A\t2025.03.13\t050/A\tEUR\teuro\t4.2\t0"}));
+    ASSERT_TRUE(unused);
+    EXPECT_EQ(unused->front().kurs1, Decimal<6>::from_text(u"4.2"));
+    const auto zero = read_rate_answer(answer_of({"A\t2025.03.13\t050/A\tEUR\teuro\t0\t4.2"}));
+    ASSERT_FALSE(zero);
+    EXPECT_THAT(zero.refusal().text(), HasText("EUR z dnia 2025.03.13"));
+}
+
+TEST(RateAnswer, RefusesACurrencyCodeThatIsNotThreeLettersOrDigitsNamingItAndItsDay)
+{
+    for (const char* code : {"", "E", "EU", "E.R", "1 2", "EURO", "USD X"}) {
+        const auto lines =
+            read_rate_answer(answer_of({"A\t2025.03.13\t050/A/NBP/2025\tEUR\teuro\t4.2\t0",
+                                        QString("C\t2025.03.14\t051/C\t") + code + "\tdolar\t3.8\t3.9"}));
+        ASSERT_FALSE(lines) << code;
+        EXPECT_EQ(lines.refusal().text(), QString("Błąd w wierszu 2: kod waluty \"%1\" z dnia 2025.03.14 nie ma trzech "
+                                                  "liter lub cyfr. Nie zapisano żadnego kursu.\nc:/temp_qv/qv_nbp.txt")
+                                              .arg(code));
     }
 }
 

@@ -33,6 +33,16 @@ TEST(DocumentTexts, RefuseRowKindsInSmallLettersNamingTheLine)
     EXPECT_EQ(other->lines.size(), 1u);
 }
 
+TEST(DocumentTexts, KeepATaxNumberLongerThanTheCardsField)
+{
+    const InputFile long_number{"e_kontr.txt", "7;1;2;3;4;5;6;7;8;9;10;Hurtownia;;;Łódź;;Polna 1;;;90-001" +
+                                                   QByteArray(18, ';') + "PL987-654-32-10;;;;\r\n"};
+    const auto read = read_document_texts(
+        {"e_dokum.txt", "DOK;S;0;FS 1;;2025.03.14;;;1,00;7;;\r\nZAP;WN;1,00;200;;1;;;;;;\r\n"}, long_number);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->parties.at(7).nip, "PL987-654-32-10");
+}
+
 TEST(DocumentTexts, ReadAWrittenAmountAndRefuseOneThatIsNoNumberNamingTheLine)
 {
     const struct {

@@ -108,6 +108,15 @@ TEST(InvoiceExports, ReadTheXmlAsXmlWithItsEntitiesAndRoundTheVatBeforeTheGross)
     EXPECT_EQ(buyer.nip, "PL6340012233");
 }
 
+TEST(InvoiceExports, KeepATaxNumberLongerThanTheCardsField)
+{
+    QByteArray bytes = invoice_xml({}, "Hurtownia");
+    bytes.replace("</NAZWA1>", "</NAZWA1><NIP>PL987-654-32-10</NIP>");
+    const auto read = read_exported_xml(xml(bytes), march);
+    ASSERT_TRUE(read) << read.refusal().text().toStdString();
+    EXPECT_EQ(read->at(0).contractor.nip, "PL987-654-32-10");
+}
+
 TEST(InvoiceExports, HonourTheDeclaredEncodingAndRefuseWhatTheXmlCannotSay)
 {
     const QByteArray name = encode(u"Łódź", CodePage::windows_1250);

@@ -107,6 +107,18 @@ TEST_F(InvoicePostings, GiveThreeLinesAnInvoiceAFileADayAndOneAccountToATaxNumbe
     EXPECT_THAT(accounts_under("201"), ElementsAre("201-0001-000000", "201-0002-000000", "201-0003-000000"));
 }
 
+TEST_F(InvoicePostings, FindTheCardOfATaxNumberLongerThanItsFieldOnTheNextImport)
+{
+    const std::vector<Invoice> invoices{invoice("FV 1", "2025.03.14"_date, "PL987-654-32-10")};
+    for (int import = 0; import < 2; ++import)
+        ASSERT_TRUE(run(invoices));
+
+    EXPECT_THAT(accounts_under("201"), ElementsAre("201-0001-000000"));
+    const AdrKnt card = book.rows(adr_knt1).key(Account("201-0001-000000")).first().value();
+    EXPECT_EQ(card.nip, "PL987-654-32-1");
+    EXPECT_EQ(card.nip_0, "PL9876543210");
+}
+
 TEST_F(InvoicePostings, ShareOneAccountWithoutATaxNumberAndTheUnnamedOneWithoutAContractor)
 {
     const auto made = run({invoice("1", "2025.03.14"_date, ""), invoice("2", "2025.03.14"_date, "  "),

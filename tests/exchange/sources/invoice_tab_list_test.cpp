@@ -127,5 +127,22 @@ TEST_F(InvoiceTabListRegister, EntersEachInvoiceAtTheNextPositionASecondApartAnd
     EXPECT_EQ(book.rows(adr_knt1).key(Account("201-0001-000000")).first()->nazwa_1, "Zakład Łódź Ślusarski");
 }
 
+TEST_F(InvoiceTabListRegister, EntersATaxNumberLongerThanTheAddressFieldWithoutItsSeparatorsNotItsLastDigit)
+{
+    const QByteArray text = "\t2025-03-12\tFV 9\tHurtownia\t\t\t\tPL987-654-32-10\t\t\t123,00\t\t\t\t\t100,00\r\n";
+    const auto invoices = tab_list_invoices({"lista.txt", text});
+    ASSERT_TRUE(invoices);
+    const InvoiceRules rules = tab_list_rules(
+        book, {.contractors = "201", .net = Account("702-0000-000000"), .vat = Account("222-0000-000000")},
+        {3, "ANNA", "2025.03.14 10:00:00"_time});
+    Transaction transaction = book.write();
+    ASSERT_TRUE(invoice_postings(book, *invoices, rules));
+    transaction.commit();
+
+    const auto address = book.rows(adresy).key(3, 1).first();
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->nip, "PL9876543210");
+}
+
 } // namespace
 } // namespace qal

@@ -32,5 +32,14 @@ TEST(InvoiceXml, ReadsAWrittenAmountAndRefusesOneThatIsNoNumberAtItsInvoicesLine
     }
 }
 
+TEST(InvoiceXml, KeepsATaxNumberLongerThanTheCardsField)
+{
+    const QByteArray file = "<JPK><Faktura><P_1>2025-03-05</P_1><P_2A>FV 1</P_2A><P_5B>PL987-654-32-10</P_5B>"
+                            "<P_13_1>100.00</P_13_1><P_14_1>23.00</P_14_1><P_15>123.00</P_15></Faktura></JPK>";
+    const auto invoices = xml_invoices({"faktury.xml", file});
+    ASSERT_TRUE(invoices);
+    EXPECT_EQ(invoices->at(0).contractor.nip, "PL987-654-32-10");
+}
+
 } // namespace
 } // namespace qal

@@ -1,6 +1,8 @@
 #include "exchange/year_end/opening_balance.h"
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
+#include "posting/post_file.h"
+#include "posting/posted_files.h"
 #include "posting/posting_file.h"
 #include "settlement/settlement_book.h"
 #include "shell/tables/chart.h"
@@ -183,6 +185,30 @@ TEST_F(OpeningBalanceTest, TheFileHoldsOneUnmarkedDocumentThatThePostingReads)
     EXPECT_EQ(line.z_dnia, today);
     EXPECT_EQ(line.dokument_k, "FV-0000000000000000000000001");
     EXPECT_EQ(line.opis, "Bilans otwarcia");
+}
+
+TEST_F(OpeningBalanceTest, TheSameBalanceDrawnAgainOnAnotherDayIsKnownAsPostedAlready)
+{
+    post(leaf, {.kwota = 100_zl, .dokument_k = "1/25", .data_plat = "2026.01.20"_date});
+    add_account("700-0000-000000", {}, 100_zl);
+    Book next = new_book(root.filePath("2026"), {2026, 1});
+    for (const Konto& row : book.rows(konta).all())
+        next.insert(KONTA, {.konto = row.konto, .rodzaj = row.rodzaj, .opis = row.opis});
+
+    const QString folder = root.filePath("raporty");
+    const auto drawn_on = [&](Date day) {
+        EXPECT_TRUE(make_opening_balance(book, SettlementRules(settings), {.specified = true, .receivables = {"201"}},
+                                         folder, "BIL_OTW", day));
+        return *PostingFile::read(folder + "/BIL_OTW.QAL", PostingFormat::table);
+    };
+    const PostingFile first = drawn_on(today);
+    ASSERT_EQ(first.lines().size(), 2);
+    const Clock clock("2026.01.02 10:00:00"_time);
+    ASSERT_FALSE(post_file(next, FiscalYear::calendar(2026), {}, clock, first, {"2026.01.01"_date, 1}));
+
+    const PostingFile again = drawn_on("2026.01.03"_date);
+    EXPECT_EQ(again.lines().front().z_dnia, "2026.01.03"_date);
+    EXPECT_EQ(earlier_posting(next, again.mark()), clock.now());
 }
 
 TEST_F(OpeningBalanceTest, ANamelessFileOrAFolderThatCannotBeMadeIsRefusedAndAFileThatCannotBeWrittenThrowsItsPath)

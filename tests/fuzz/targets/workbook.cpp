@@ -1,3 +1,4 @@
+#include "companions/qal_workbook/excel5_numbers.h"
 #include "companions/qal_workbook/first_sheet.h"
 #include "exchange/sources/invoice_exports.h"
 #include "exchange/sources/invoice_sheet.h"
@@ -18,7 +19,8 @@ using namespace qal;
 namespace {
 
 /// Whether the library reads the workbook in a process of its own without a fault. It has faults of its own on
-/// damaged files, which is why the program reads workbooks so too and survives them; this finds ours.
+/// damaged files, which is why the program reads workbooks so too and survives them. What of the reading is ours
+/// alone runs in this process before, so that a fault of ours is found rather than passed over with the library's.
 bool library_survives(const QString& path)
 {
     const pid_t child = fork();
@@ -28,7 +30,12 @@ bool library_survives(const QString& path)
         __sanitizer_set_death_callback(nullptr);
 #endif
         dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-        (void)workbook::first_sheet(path);
+        // The library throws nothing: an exception is ours, which the reading in this process meets again and the
+        // target judges there. Let out of the child, it would run the rest of the caller in a copy of it.
+        try {
+            (void)workbook::first_sheet(path);
+        } catch (...) {
+        }
         _exit(0);
     }
     int status = 0;
@@ -42,6 +49,10 @@ bool library_survives(const QString& path)
 QAL_FUZZ_TARGET(workbook)
 {
     const QString path = fuzz::as_file("lista.xls", input);
+    // Our own reading of the workbook's records, as the reader does it beside the library and without it.
+    (void)workbook::stored_rows(path, input);
+    (void)workbook::excel5_numbers(input);
+    (void)workbook::quick_dates(input);
     if (!library_survives(path))
         return;
     const auto rows = workbook::first_sheet(path);

@@ -96,6 +96,29 @@ TEST_F(EntryViewTest, RefusesBadFieldsAndGivesANewHeadingToTheWholeDocument)
     EXPECT_EQ(stored(3).dokument, "W-1");
 }
 
+TEST_F(EntryViewTest, RefusesAnAccountThatCannotTakeLinesAndWritesNothing)
+{
+    for (const char* konto : {"201-0000-000000", "201-0001-000000", "401-0002-000000"})
+        book().insert(KONTA, {.konto = Account(konto)});
+    const Zapis before = stored(1);
+    open_entry(0);
+    click("Popraw");
+    const std::pair<const char*, const char*> unfit[] = {
+        {"999-0001-000001", "Takie konto w ogóle nie istnieje w planie kont..."},
+        {"201-0000-000000", "Niewłaściwy określony poziom analityki - uzupełnij..."},
+    };
+    for (const auto& [konto, message] : unfit) {
+        fill("pole_konto", konto);
+        click("Zapisz");
+        expect_message(message);
+        EXPECT_EQ(focused(), "pole_konto");
+        EXPECT_EQ(stored(1), before) << konto;
+    }
+    fill("pole_konto", "401-0002-000000");
+    click("Zapisz");
+    EXPECT_EQ(stored(1).konto, Account("401-0002-000000"));
+}
+
 TEST_F(EntryViewTest, ARetypedLineNumberTakesWhatPointsAtTheLineAlong)
 {
     const auto key = [](int zapis) {

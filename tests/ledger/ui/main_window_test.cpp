@@ -226,7 +226,10 @@ TEST_F(MainWindowTest, OffersMissingSoundsOnceAndOnlyWhenItKnowsWhereTheyAre)
 
 TEST_F(MainWindowTest, FetchesTheSoundsIntoTheYearFolder)
 {
-    LoopbackServer site(200, "<l><p><n>1</n><t>UklGRgAB</t></p><p><n>4</n><t>dzwon</t></p></l>");
+    // Real sounds make a list of several MB, more than a page of JSON would ever need.
+    const QByteArray long_sound = "RIFF" + QByteArray(7 << 20, '\0');
+    LoopbackServer site(200, "<l><p><n>1</n><t>UklGRgAB</t></p><p><n>2</n><t>" + long_sound.toBase64() +
+                                 "</t></p><p><n>4</n><t>dzwon</t></p></l>");
     install([&](Installation& installation) { installation.line_dzwieki = site.address() + "/sounds/snd.xml"; });
     open_main_window();
     advance(2s);
@@ -234,6 +237,7 @@ TEST_F(MainWindowTest, FetchesTheSoundsIntoTheYearFolder)
     wait_until([&] { return file_exists(sound_file(year_path(), 4)); });
     EXPECT_EQ(site.asked(), "/sounds/snd.xml");
     EXPECT_EQ(read_file(sound_file(year_path(), 1)), QByteArray("RIFF\0\1", 6));
+    EXPECT_EQ(read_file(sound_file(year_path(), 2)), long_sound);
     EXPECT_EQ(read_file(sound_file(year_path(), 4)), "dzwon");
 }
 

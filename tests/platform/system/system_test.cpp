@@ -96,7 +96,7 @@ HttpReply get_from_server(const QByteArray& answer, std::chrono::milliseconds ti
                 socket->disconnectFromHost();
         });
     });
-    return http_get(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort())), time_limit);
+    return http_get(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort())), time_limit, 8 << 20);
 }
 
 /// Asks a server on loopback that answers with `head` and then `length` bytes as fast as they go, and hangs up.
@@ -120,7 +120,7 @@ HttpReply get_flood(const QByteArray& head, qint64 length)
         });
         QObject::connect(socket, &QTcpSocket::bytesWritten, send);
     });
-    return http_get(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort())), 20s);
+    return http_get(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort())), 20s, 8 << 20);
 }
 
 TEST(Http, AConnectionRefusedIsToldInPolishAndTheLibrarysOwnWordsGoToTheLog)
@@ -132,12 +132,13 @@ TEST(Http, AConnectionRefusedIsToldInPolishAndTheLibrarysOwnWordsGoToTheLog)
 
     std::vector<Error> logged;
     const QUrl address(QString("http://127.0.0.1:%1/api").arg(port));
-    const HttpReply reply = http_get(address, 5s, [&](const Error& error) { logged.push_back(error); });
+    const HttpReply reply = http_get(address, 5s, 1024, [&](const Error& error) { logged.push_back(error); });
     EXPECT_EQ(reply.failure, "Brak połączenia z serwerem 127.0.0.1: serwer odmówił połączenia");
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].message(), reply.failure);
     EXPECT_EQ(logged[0].path(), address.toDisplayString());
-    EXPECT_TRUE(logged[0].detail().contains("refused", Qt::CaseInsensitive)) << logged[0].detail().toStdString();
+    EXPECT_TRUE(logged[0].detail().contains("connect to server", Qt::CaseInsensitive))
+        << logged[0].detail().toStdString();
 }
 
 TEST(Http, GivesUpAnAnswerLongerThanEightMegabytes)
@@ -168,7 +169,7 @@ TEST(Http, SucceedsOnlyWithAWholeAnswer)
 
     EXPECT_FALSE(get_from_server("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut").ok());
     EXPECT_FALSE(get_from_server("", 50ms).ok());
-    EXPECT_FALSE(http_get(QUrl("file:///dev/null"), 1s).ok());
+    EXPECT_FALSE(http_get(QUrl("file:///dev/null"), 1s, 1024).ok());
 }
 
 } // namespace

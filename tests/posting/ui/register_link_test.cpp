@@ -107,6 +107,39 @@ TEST_F(RegisterLink, OnlyTheLastEntryIsLinkedAndEachWindowUsesItsOwnKey)
     EXPECT_THAT(links(), ElementsAre(std::array{3, 4, 1}, std::array{4, 4, 1}));
 }
 
+TEST_F(RegisterLink, AnAbandonedDocumentTakesTheLinkFromItsEntriesAndGivesNoneToTheNext)
+{
+    enter_invoice();
+    right_click("zapis w rejestrze VAT");
+    click("Zapisz");
+    EXPECT_THAT(links(), ElementsAre(std::array{3, 4, 1}, std::array{3, 4, 1}));
+    click("usuń wszystkie dekrety");
+    answer_yes("KASOWANIE ZAPISU");
+    EXPECT_THAT(links(), ElementsAre(std::array{0, 0, 0}, std::array{0, 0, 0}));
+    EXPECT_EQ(colour("bt_rej"), ui::colour::light_grey);
+
+    // The next document takes the key that the entries had, and none of them.
+    type_header("PK", "1");
+    add_line("401", "WN", "5");
+    add_line("130", "MA", "5");
+    click("GOTOWE - ZAKSIĘGUJ");
+    EXPECT_EQ(journal().at(0).pozycja, 1);
+    EXPECT_THAT(links(), ElementsAre(std::array{0, 0, 0}, std::array{0, 0, 0}));
+
+    // Lines taken away one by one abandon the document too; a posted document keeps its entry.
+    enter_invoice();
+    for (int line = 0; line < 3; ++line) {
+        click_row("grid1", 0);
+        click("usuń dekret");
+    }
+    EXPECT_THAT(links(), ElementsAre(std::array{0, 0, 0}, std::array{0, 0, 0}, std::array{0, 0, 0}));
+    enter_invoice();
+    click("GOTOWE - ZAKSIĘGUJ");
+    click("usuń wszystkie dekrety");
+    EXPECT_THAT(links(),
+                ElementsAre(std::array{0, 0, 0}, std::array{0, 0, 0}, std::array{0, 0, 0}, std::array{3, 4, 2}));
+}
+
 TEST_F(RegisterLink, EnterInAnEmptySymbolPicksOneAndStaysThere)
 {
     type("\n\n");

@@ -194,6 +194,24 @@ TEST_F(SettlementsWindow, MovesAPaymentAmongTheChargesForGood)
     EXPECT_THAT(grid_column(charges, "Kwota"), ElementsAre("1,000.00", "-400.00"));
 }
 
+TEST_F(SettlementsWindow, ReadsTheListsAgainInPlaceOfMovingALineThatAnotherCopyHasChanged)
+{
+    open_customer();
+    click_row(payments, 1);
+    // Another copy gives the payment the invoice's key, under which the three lines balance.
+    book().change(ZAPISY, second_payment, [](Zapis& paid) {
+        paid.symbol_k = "FV";
+        paid.dokument_k = "FV 1/25";
+    });
+    click("< do faktur");
+
+    expect_message("Zapisy zmienił w międzyczasie inny użytkownik");
+    EXPECT_EQ(line(second_payment).stat_roz, SettlementRole());
+    EXPECT_THAT(grid_rows(charges), IsEmpty());
+    EXPECT_THAT(grid_rows(payments), IsEmpty());
+    EXPECT_TRUE(line(second_payment).rozlicz.is_settled());
+}
+
 TEST_F(SettlementsWindow, AddsACompensatingPairAndRemovesOnlyTheClickedOne)
 {
     open_customer();

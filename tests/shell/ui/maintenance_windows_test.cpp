@@ -1,4 +1,6 @@
 #include "platform/files/files.h"
+#include "platform/files/settings.h"
+#include "shell/settings/settlement_settings.h"
 #include "shell/tables/chart.h"
 #include "shell/tables/documents.h"
 #include "support/ui/program_test.h"
@@ -53,6 +55,30 @@ protected:
     {
         expect_message_titled("Zamykanie po awarii...");
         EXPECT_TRUE(has_ended());
+    }
+
+    /// Saves this year's interest table with a rate period of its own and a footer of its own.
+    InterestSettings correct_the_interest_periods()
+    {
+        InterestSettings corrected;
+        corrected.periods[8].ods_do = "2023.10.04"_date;
+        corrected.periods[0] = {"2023.10.05"_date, "2099.12.31"_date, Decimal<2>::from_units(1125)};
+        corrected.ods_stp = "na rachunek 12 3456";
+        save_settings(year_path(), corrected);
+        return corrected;
+    }
+
+    /// The year's table has the periods of `corrected` and the program's own footer.
+    void expect_periods_taken(const InterestSettings& corrected, const QString& year)
+    {
+        const InterestSettings taken = load_settings<InterestSettings>(root_path(year));
+        for (size_t row = 0; row < taken.periods.size(); ++row) {
+            const auto& [from, to, rate] = taken.periods[row];
+            EXPECT_EQ(std::tie(from, to, rate), std::tie(corrected.periods[row].ods_od, corrected.periods[row].ods_do,
+                                                         corrected.periods[row].ods_pr))
+                << row;
+        }
+        EXPECT_EQ(taken.ods_stp, InterestSettings().ods_stp);
     }
 };
 
@@ -120,6 +146,31 @@ TEST_F(MaintenanceWindows, ANewYearDeclinedOrLeftUnansweredLeavesNoFolderAndTheW
         EXPECT_FALSE(has_ended());
         EXPECT_FALSE(folder_exists(root_path("2026")));
     }
+}
+
+TEST_F(MaintenanceWindows, ANewYearTakesTheInterestPeriodsOfTheYearBefore)
+{
+    const InterestSettings corrected = correct_the_interest_periods();
+    start();
+    menu({"Narzędzia pomocnicze", "Otwarcie nowego roku księgi"});
+    click("Otwórz");
+    answer_yes("rok księgi - 2026");
+    expect_message_titled("Gotowe...");
+
+    expect_periods_taken(corrected, "2026");
+}
+
+TEST_F(MaintenanceWindows, ABookMadeInAYearFolderWithoutOneTakesTheInterestPeriodsOfTheYearBefore)
+{
+    // As a new year whose book could not be built leaves its folder, to be offered a book on the next start.
+    const InterestSettings corrected = correct_the_interest_periods();
+    make_folder(root_path("2026"));
+    start();
+    choose_year(2026);
+    answer_yes("W folderze roku 2026 nie ma księgi.");
+    expect_message("Operacja zakończona, uruchom program ponownie...");
+
+    expect_periods_taken(corrected, "2026");
 }
 
 TEST_F(MaintenanceWindows, TheConsoleOpensOnlyForItsUserAndClosesTheBook)

@@ -156,6 +156,22 @@ TEST_F(RateTableWindow, NoCompanionOrNoAnswerChangesNothing)
     EXPECT_EQ(rates_of("EUR"), QStringList{"  4.000000 0.000000 0.000000"});
 }
 
+TEST_F(RateTableWindow, ARateBelowZeroInTheBanksAnswerIsNamedWithItsCurrencyAndDayAndStoresNoRate)
+{
+    QByteArray negative = table_a;
+    negative.replace("\"mid\":3.8500", "\"mid\":-4.1012");
+    LoopbackServer server({{tables("A", "2025-01-01", "2025-03-14"), {200, negative}},
+                           {tables("C", "2025-01-01", "2025-03-14"), {200, table_c}}});
+    use_companion(server.address());
+    open_rate_table();
+    const auto before = book().rows(TAB_KUR).all();
+    answer_yes("Czy mam spróbować pobrać aktualną tabelę kursów?");
+    EXPECT_THAT(expect_message_titled("Błędna odpowiedź banku").text,
+                HasText("kurs waluty USD z dnia 2025.03.13 nie jest większy od zera: \"-4.101200\""));
+    EXPECT_EQ(book().rows(TAB_KUR).all(), before);
+    EXPECT_EQ(rates_of("EUR"), QStringList{"  4.000000 0.000000 0.000000"});
+}
+
 TEST_F(RateTableWindow, AnAnswerThatCannotBeWrittenIsNamedAndChangesNothing)
 {
     LoopbackServer server({{tables("A", "2025-01-01", "2025-03-14"), {200, table_a}},
