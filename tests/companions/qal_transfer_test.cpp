@@ -598,10 +598,14 @@ TEST_F(QalTransfer, ASendingIsRefusedWhenTheServerHoldsFewerRowsThanWereSent)
     through_relay[0] = relay.address();
     const ProgramRun refused = run_program(
         {built_program("qal_transfer"), through_relay, {}, QByteArray(MariaDbServer::password) + '\n'}, 120s);
-    EXPECT_EQ(relay.told(), "swallowed 10000");
+    // However many rows the first load carried, the server holds that many fewer than were sent.
+    const QString told = relay.told();
+    ASSERT_TRUE(told.startsWith("swallowed ")) << told.toStdString();
+    const qsizetype swallowed = told.mid(10).toLongLong();
+    EXPECT_GT(swallowed, 0);
     EXPECT_EQ(refused.exit_code, 1);
     EXPECT_THAT(QString::fromUtf8(refused.errors),
-                HasText("Serwer bazy danych przyjął do tabeli zapisy " + QString::number(lines - 10'000) +
+                HasText("Serwer bazy danych przyjął do tabeli zapisy " + QString::number(lines - swallowed) +
                         " wierszy z " + QString::number(lines) + " wysłanych"));
     EXPECT_FALSE(refused.output.contains("Transfer nr"));
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
