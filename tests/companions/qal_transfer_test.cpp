@@ -8,6 +8,7 @@
 #include "shell/tables/journal.h"
 #include "shell/tables/registers.h"
 #include "support/book_test.h"
+#include "support/loopback_server.h"
 #include "support/mariadb_server.h"
 #include "support/outside.h"
 #include "support/values.h"
@@ -66,7 +67,20 @@ QStringList balances_of(const Book& book)
 
 class QalTransfer : public testing::Test {
 protected:
-    static void TearDownTestSuite() { server.reset(); }
+    static void TearDownTestSuite()
+    {
+        server.reset();
+        encrypting.reset();
+    }
+
+    /// A second server, which offers TLS with a certificate of its own for 127.0.0.1.
+    static MariaDbServer& encrypting_server()
+    {
+        if (!encrypting)
+            encrypting = std::make_unique<MariaDbServer>(MariaDbServer::Tls::offered);
+        EXPECT_TRUE(encrypting->running());
+        return *encrypting;
+    }
 
     void SetUp() override
     {
@@ -77,10 +91,10 @@ protected:
         office = std::make_unique<Book>(sample_year_folder(launch.path()));
     }
 
-    QStringList arguments(const QString& folder, const QString& type, const QString& scope,
-                          const QString& database) const
+    QStringList arguments(const QString& folder, const QString& type, const QString& scope, const QString& database,
+                          const MariaDbServer* at = nullptr) const
     {
-        return {server->address(),
+        return {(at ? at : server.get())->address(),
                 database,
                 MariaDbServer::user,
                 "-",
@@ -112,12 +126,12 @@ protected:
 
     /// Starts the companion with the server's silence cut to two seconds, and once the companion has said `when` the
     /// server freezes or closes its connection. The companion must give up by itself, whichever call of the client
-    /// library was waiting, and its message must begin with `why`.
+    /// library was waiting, and its message must begin with `why`. `link` is the encryption's arguments, for `at`.
     void stopped_midway(const QString& folder, const QString& type, const QByteArray& when, Midway how,
-                        const QString& why) const
+                        const QString& why, MariaDbServer& at = *server, const QStringList& link = {}) const
     {
         QProcess companion;
-        companion.start(built_program("qal_transfer"), arguments(folder, type, "ALL", database) << "2");
+        companion.start(built_program("qal_transfer"), arguments(folder, type, "ALL", database, &at) << "2" << link);
         companion.write(QByteArray(MariaDbServer::password) + '\n');
         companion.closeWriteChannel();
         QByteArray said;
@@ -125,21 +139,24 @@ protected:
             said += companion.readAllStandardOutput();
         EXPECT_TRUE(said.contains(when)) << said.toStdString();
         if (how == Midway::freezes) {
-            server->freeze();
+            at.freeze();
         } else {
-            const QString connections = server->query("SELECT ID FROM information_schema.PROCESSLIST WHERE USER='" +
-                                                      QString(MariaDbServer::user) + "'");
+            const QString connections = at.query("SELECT ID FROM information_schema.PROCESSLIST WHERE USER='" +
+                                                 QString(MariaDbServer::user) + "'");
             for (const QString& id : connections.split(u'\n', Qt::SkipEmptyParts))
-                server->query("KILL CONNECTION " + id);
+                at.query("KILL CONNECTION " + id);
         }
-        const auto thaw = qScopeGuard([] { server->thaw(); });
+        const auto thaw = qScopeGuard([&at] { at.thaw(); });
         EXPECT_TRUE(companion.waitForFinished(30'000)) << "the companion waits for ever";
         EXPECT_EQ(companion.exitCode(), 1);
         EXPECT_FALSE(companion.readAllStandardOutput().contains("Transfer nr"));
         const QString message = QString::fromUtf8(companion.readAllStandardError());
         EXPECT_TRUE(message.startsWith(why)) << message.toStdString();
     }
-    QString silent() const { return "Serwer bazy danych " + server->address() + " nie odpowiada od "; }
+    QString silent(const MariaDbServer& at = *server) const
+    {
+        return "Serwer bazy danych " + at.address() + " nie odpowiada od ";
+    }
 
     QString on_server(const QString& sql) const { return server->query("USE " + database + ";\n" + sql).trimmed(); }
 
@@ -172,6 +189,7 @@ protected:
     }
 
     static inline std::unique_ptr<MariaDbServer> server;
+    static inline std::unique_ptr<MariaDbServer> encrypting;
     QTemporaryDir launch;
     std::unique_ptr<Book> office;
     QTemporaryDir client_root;
@@ -336,6 +354,34 @@ TEST_F(QalTransfer, AServerThatStopsAnsweringMidwayEndsTheSendingAndRecordsNothi
     EXPECT_THAT(QString::fromUtf8(send("ALL").output), HasText("Transfer nr 1:"));
 }
 
+TEST_F(QalTransfer, ASendingThatWaitsForTheServerHoldsUpNoPostingOfAnotherCopy)
+{
+    for (const char* scope : {"ALL", "INC"}) {
+        if (std::string_view(scope) == "INC") {
+            // Every row changed, so that the incremental sending too has more than ten thousand to send.
+            Transaction transaction = office->write();
+            office->sql("UPDATE ZAPISY SET opis = 'Zmieniony ' || recno").run();
+            transaction.commit();
+        }
+        QProcess companion;
+        companion.start(built_program("qal_transfer"), arguments(office->folder(), "E", scope, database) << "60");
+        companion.write(QByteArray(MariaDbServer::password) + '\n');
+        companion.closeWriteChannel();
+        QByteArray said;
+        while (!said.contains("Wysłano 10000 wierszy...") && companion.waitForReadyRead(60'000))
+            said += companion.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("Wysłano 10000 wierszy...")) << said.toStdString();
+        // While the companion waits for the frozen server, another copy posts into the same book.
+        server->freeze();
+        {
+            const auto thaw = qScopeGuard([] { server->thaw(); });
+            EXPECT_NO_THROW(post_ten_documents()) << scope;
+        }
+        ASSERT_TRUE(companion.waitForFinished(120'000)) << scope;
+        EXPECT_EQ(companion.exitCode(), 0) << scope << companion.readAllStandardError().toStdString();
+    }
+}
+
 TEST_F(QalTransfer, AServerThatDropsTheLineMidwayIsNamedAndNothingChanges)
 {
     ASSERT_TRUE(send("ALL").succeeded());
@@ -371,6 +417,27 @@ TEST_F(QalTransfer, AnIncrementalSendingToATableThatLacksAColumnIsRefusedAsAFull
                     HasText("Tabela zapisy na serwerze bazy danych nie ma kolumny opis"));
     }
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1");
+}
+
+/// The cipher of a link to the server, empty for one in clear; throws as the connection does.
+std::string cipher_to(const QString& address, const transfer::Encryption& encryption = {})
+{
+    transfer::Server link(address, MariaDbServer::user, MariaDbServer::password, 60, encryption);
+    return link
+        .single("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME=?",
+                {std::string("Ssl_cipher")})
+        .value_or("");
+}
+
+/// What the connection's failure says, or nothing when it connects.
+QString refusal_of(const QString& address, const transfer::Encryption& encryption)
+{
+    try {
+        cipher_to(address, encryption);
+    } catch (const Error& error) {
+        return error.text();
+    }
+    return {};
 }
 
 TEST_F(QalTransfer, AColumnOfAnotherTypeOrWiderThanTheBooksIsRefusedBeforeAnythingIsSized)
@@ -531,10 +598,14 @@ TEST_F(QalTransfer, ASendingIsRefusedWhenTheServerHoldsFewerRowsThanWereSent)
     through_relay[0] = relay.address();
     const ProgramRun refused = run_program(
         {built_program("qal_transfer"), through_relay, {}, QByteArray(MariaDbServer::password) + '\n'}, 120s);
-    EXPECT_EQ(relay.told(), "swallowed 10000");
+    // However many rows the first load carried, the server holds that many fewer than were sent.
+    const QString told = relay.told();
+    ASSERT_TRUE(told.startsWith("swallowed ")) << told.toStdString();
+    const qsizetype swallowed = told.mid(10).toLongLong();
+    EXPECT_GT(swallowed, 0);
     EXPECT_EQ(refused.exit_code, 1);
     EXPECT_THAT(QString::fromUtf8(refused.errors),
-                HasText("Serwer bazy danych przyjął do tabeli zapisy " + QString::number(lines - 10'000) +
+                HasText("Serwer bazy danych przyjął do tabeli zapisy " + QString::number(lines - swallowed) +
                         " wierszy z " + QString::number(lines) + " wysłanych"));
     EXPECT_FALSE(refused.output.contains("Transfer nr"));
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
@@ -585,16 +656,68 @@ TEST_F(QalTransfer, AReceiptFromADatabaseWithoutTablesIsRefusedAndMakesNone)
 
 TEST_F(QalTransfer, TheLinkIsEncryptedWheneverTheServerOffersIt)
 {
-    const MariaDbServer encrypting(MariaDbServer::Tls::offered);
-    ASSERT_TRUE(encrypting.running());
-    const auto cipher = [](const MariaDbServer& to) {
-        transfer::Server link(to.address(), MariaDbServer::user, MariaDbServer::password);
-        return link.single("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME=?",
-                           {std::string("Ssl_cipher")});
-    };
-    EXPECT_NE(cipher(encrypting).value_or(""), "");
+    EXPECT_NE(cipher_to(encrypting_server().address()), "");
     // A server without TLS is served as before, in clear.
-    EXPECT_EQ(cipher(*server), "");
+    EXPECT_EQ(cipher_to(server->address()), "");
+}
+
+TEST_F(QalTransfer, TheSettingsCanRequireTheLinkEncryptedAndTheServersCertificateVerified)
+{
+    using Mode = transfer::Encryption::Mode;
+    const MariaDbServer& tls = encrypting_server();
+    EXPECT_NE(cipher_to(tls.address(), {.mode = Mode::required}), "");
+    EXPECT_NE(cipher_to(tls.address(), {.mode = Mode::verified, .authority = tls.certificate_file()}), "");
+
+    // A certificate that signed itself stands in for a relay's own, and "127.1" reaches the same server by a name that
+    // its certificate does not bear.
+    QTemporaryDir folder;
+    const QString other = folder.filePath("inny.pem");
+    QProcess openssl;
+    openssl.start("openssl",
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                   "subjectAltName=IP:127.0.0.1", "-keyout", folder.filePath("inny.key"), "-out", other});
+    ASSERT_TRUE(openssl.waitForFinished(60'000) && openssl.exitCode() == 0);
+    const QString port = tls.address().section(u':', 1);
+    const struct {
+        QString address;
+        transfer::Encryption encryption;
+        QString refusal;
+    } refused[] = {
+        {server->address(),
+         {.mode = Mode::required},
+         " nie oferuje szyfrowania TLS, którego wymaga ustawienie trans_tls"},
+        {server->address(), {.mode = Mode::verified, .authority = tls.certificate_file()}, " nie oferuje szyfrowania"},
+        {tls.address(), {.mode = Mode::verified, .authority = other}, " nie przedstawił certyfikatu"},
+        {"127.1:" + port,
+         {.mode = Mode::verified, .authority = tls.certificate_file()},
+         " nie przedstawił certyfikatu"},
+        {tls.address(), {.mode = Mode::verified}, "wymaga pliku certyfikatu (trans_ca)"},
+        {tls.address(), {.mode = Mode::verified, .authority = folder.filePath("brak.pem")}, "Brak pliku szyfrowania"},
+    };
+    for (const auto& [address, encryption, refusal] : refused) {
+        const QString said = refusal_of(address, encryption);
+        EXPECT_THAT(said, HasText(refusal)) << address.toStdString();
+        if (refusal.startsWith(u' ')) {
+            EXPECT_THAT(said.toStdString(), testing::StartsWith(("Serwer bazy danych " + address).toStdString()));
+        }
+    }
+    // Not verified, the name does not matter.
+    EXPECT_NE(cipher_to("127.1:" + port, {.mode = Mode::required}), "");
+}
+
+TEST_F(QalTransfer, AServerThatStopsAnsweringOnAnEncryptedLinkIsNamedAsSilentAsOnAClearOne)
+{
+    MariaDbServer& tls = encrypting_server();
+    const QStringList required{"wymagane"};
+    stopped_midway(office->folder(), "E", "Wysłano 10000 wierszy...", Midway::freezes, silent(tls), tls, required);
+    const ProgramRun sent = run_program({built_program("qal_transfer"),
+                                         arguments(office->folder(), "E", "ALL", database, &tls) << "60" << required,
+                                         {},
+                                         QByteArray(MariaDbServer::password) + '\n'},
+                                        120s);
+    ASSERT_TRUE(sent.succeeded()) << sent.errors.toStdString();
+    stopped_midway(client.folder(), "I", "Odebrano 10000 wierszy...", Midway::freezes, silent(tls), tls, required);
+    EXPECT_TRUE(rows_of(Book(client.folder()), ZAPISY).isEmpty());
 }
 
 TEST_F(QalTransfer, RefusalsChangeNothingAndNeverShowThePassword)
@@ -623,22 +746,23 @@ TEST_F(QalTransfer, RefusalsChangeNothingAndNeverShowThePassword)
     EXPECT_TRUE(rows_of(client, ZAPISY).isEmpty());
 }
 
-/// A server that answers each query by asking for a file of the client's, as a hostile one may.
-class FileAskingServer {
+/// A fake server of ours in Python, run on the loopback address until its one client has gone.
+class HostileServer {
 public:
-    FileAskingServer(const QString& wanted, const QString& received)
+    HostileServer(const QString& script, const QStringList& arguments)
     {
-        server_.start("/usr/bin/python3", {test_sample("support/file_asking_server.py"), wanted, received});
+        server_.start("/usr/bin/python3", QStringList{test_sample("support/" + script)} + arguments);
         if (server_.waitForReadyRead(30'000))
             port_ = server_.readLine().trimmed().toInt();
+        EXPECT_NE(port_, 0) << "the fake server did not start";
     }
-    ~FileAskingServer()
+    ~HostileServer()
     {
         if (!server_.waitForFinished(30'000))
             server_.kill();
     }
     QString address() const { return "127.0.0.1:" + QString::number(port_); }
-    /// What became of each file request, once the client has gone: "refused" or "served".
+    /// What it printed of the client, once the client has gone: for a file request, "refused" or "served".
     QStringList answers()
     {
         server_.waitForFinished(30'000);
@@ -660,7 +784,7 @@ TEST(QalTransferAgainstAHostileServer, ItHandsOverNoFileThatTheServerAsksFor)
         ProgramRun run;
         QStringList answers;
         {
-            FileAskingServer server(key, received);
+            HostileServer server("file_asking_server.py", {key, received});
             run = run_program({built_program("qal_transfer"),
                                {server.address(), "firma", "biuro", "-", "7", "2025", folder.path(), type, "ALL", "X",
                                 "X", "2025", "20250101", "20251231"},
@@ -675,6 +799,93 @@ TEST(QalTransferAgainstAHostileServer, ItHandsOverNoFileThatTheServerAsksFor)
         EXPECT_THAT(answers, testing::Contains("refused")) << type << " " << run.errors.toStdString();
         EXPECT_THAT(answers, testing::Not(testing::Contains("served"))) << type;
     }
+}
+
+TEST(QalTransferAgainstAHostileServer, AFileRefusedComesFirstInTheMessageWhateverTheServerAnswersToTheRefusal)
+{
+    QTemporaryDir folder;
+    const QString key = folder.filePath("klucz_prywatny.pem");
+    for (const char* answer : {"ok", "error"}) {
+        ProgramRun run;
+        QString address;
+        {
+            HostileServer server("file_asking_server.py", {key, folder.filePath("received"), answer});
+            address = server.address();
+            run = run_program({built_program("qal_transfer"),
+                               {address, "firma", "biuro", "-", "7", "2025", folder.path(), "I", "ALL", "X", "X",
+                                "2025", "20250101", "20251231"},
+                               {},
+                               "hasło\n"},
+                              60s);
+        }
+        const QStringList said = QString::fromUtf8(run.errors).trimmed().split(u'\n');
+        EXPECT_EQ(said.value(0), "Serwer bazy danych " + address + " zażądał pliku, którego program nie wysyła: " + key)
+            << answer;
+        EXPECT_EQ(said.value(1), answer == std::string("error") ? "Serwer odpowiedział: Injected refusal" : "")
+            << answer;
+    }
+}
+
+TEST(QalTransferAgainstAHostileServer, ItLogsInByNoMethodThatWouldHandOverThePassword)
+{
+    QTemporaryDir folder;
+    const QString received = folder.filePath("received");
+    const QString key = folder.filePath("klucz_serwera.pem");
+    replace_file(key, "-----BEGIN PUBLIC KEY-----\n-----END PUBLIC KEY-----\n");
+    const struct {
+        const char* method;
+        const char* where;
+        QString server_key;
+        const char* refusal; ///< after the server's name, or nothing when the server's refusal is let through
+    } cases[] = {
+        {"mysql_clear_password", "switch", {}, " żąda logowania metodą mysql_clear_password, której program nie używa"},
+        {"mysql_clear_password", "greeting", {}, " żąda logowania metodą mysql_clear_password"},
+        {"dialog", "switch", {}, " żąda logowania metodą dialog"},
+        {"sha256_password", "switch", {}, " żąda logowania metodą sha256_password"},
+        {"caching_sha2_password", "greeting", {}, " żąda logowania metodą caching_sha2_password"},
+        {"caching_sha2_password", "switch", {}, " żąda logowania metodą"},
+        // With the server's key known, its method proves the password by a scramble, or encrypts it with that key.
+        {"caching_sha2_password", "switch", key, nullptr},
+    };
+    for (const auto& [method, where, server_key, refusal] : cases) {
+        QString said;
+        QString address;
+        {
+            HostileServer server("login_asking_server.py", {method, where, received});
+            address = server.address();
+            try {
+                transfer::Server link(address, "biuro", MariaDbServer::password, 60, {.server_key = server_key});
+            } catch (const Error& error) {
+                said = error.text();
+            }
+        }
+        const std::string named = std::string(method) + " " + where;
+        EXPECT_FALSE(read_file(received).contains(MariaDbServer::password)) << named;
+        if (refusal) {
+            EXPECT_THAT(said, HasText("Serwer bazy danych " + address + refusal)) << named;
+            EXPECT_EQ(std::string_view(method) == "caching_sha2_password", said.contains("trans_klucz")) << named;
+        } else {
+            EXPECT_THAT(said, HasText("Serwer odpowiedział: Access denied")) << named;
+        }
+    }
+}
+
+TEST(QalTransferAgainstAHostileServer, WhereNoServerAnswersItSaysSoAndLogsTheLibrarysWords)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath("2025");
+    QDir().mkpath(folder);
+    const QString address = "127.0.0.1:" + QString::number(free_loopback_port());
+    const ProgramRun run = run_program(
+        {built_program("qal_transfer"),
+         {address, "firma", "biuro", "-", "7", "2025", folder, "E", "ALL", "X", "X", "2025", "20250101", "20251231"},
+         {},
+         "hasło\n"},
+        60s);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(QString::fromUtf8(run.errors).trimmed(), "Nie można połączyć się z serwerem bazy danych " + address +
+                                                           ": pod tym adresem i portem nikt nie przyjmuje połączeń.");
+    EXPECT_THAT(QString::fromUtf8(read_file(root.filePath("BLEDY.LOG"))), HasText("Can't connect"));
 }
 
 TEST(QalTransferDigests, ABlockChangesWithAnyChangeOfAnyOfItsRows)

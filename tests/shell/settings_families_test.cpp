@@ -66,8 +66,9 @@ QAL_EXPECTED(SettlementSettings, "2110cc8b352d11a3cc1a46966c558633")
 QAL_EXPECTED(InterestSettings, "028bd72ffbc8cbd944b6e63e9405ecb3")
 QAL_EXPECTED(SourceSettings, "a632600d0c9addf84fbc0812addff0dd")
 QAL_EXPECTED(MarkingsMap, "c692a7fd11ad568545e3284ef644874a")
-// The transfer's file has gained `trans_czas`, the seconds that the server may stay silent.
-QAL_EXPECTED(TransferSettings, "222d24dc32fcb0c8bbd500c5ddedf020")
+// The transfer's file has gained `trans_czas`, the seconds that the server may stay silent, and the encryption of the
+// link: `trans_tls`, `trans_ca` and `trans_klucz`.
+QAL_EXPECTED(TransferSettings, "7592798096eb017d5c507b8fd62bd686")
 QAL_EXPECTED(VatSwitches, "c913bc1d3b17c04ca3fa56b639e017ea")
 QAL_EXPECTED(RestrictedAccounts, "9c300ad8dbfcde431d2139cdfeb2fa88")
 QAL_EXPECTED(ContractorExport, "0036a2c566b94a373cae9f3ea09e9f5f")

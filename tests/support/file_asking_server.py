@@ -1,15 +1,17 @@
 # A server that speaks just enough of the MySQL protocol to let a client log in, and then answers every query by
 # asking for the client's file WANTED, as LOAD DATA LOCAL would. What the client sends of it goes to the file
 # RECEIVED. It prints its port once it listens, then "refused" for each request that the client answered with no file
-# at all and "served" for each that it answered with some, serves one client and ends.
+# at all and "served" for each that it answered with some, serves one client and ends. With ANSWER "error" it answers
+# a refused request with an error of its own, as a server may, instead of taking the empty file.
 #
-#     python3 file_asking_server.py WANTED RECEIVED
+#     python3 file_asking_server.py WANTED RECEIVED [ANSWER]
 
 import socket
 import struct
 import sys
 
 wanted, received = sys.argv[1].encode(), sys.argv[2]
+answer = sys.argv[3] if len(sys.argv) > 3 else 'ok'
 
 # long password, local files, protocol 4.1, transactions, secure connection, plugin authentication
 CAPABILITIES = 0x1 | 0x80 | 0x200 | 0x2000 | 0x8000 | 0x80000
@@ -72,5 +74,8 @@ with open(received, 'wb') as out:
             sequence, data = read_packet(link)
         if sequence is None:
             break
-        link.sendall(ok(sequence + 1))
+        if answer == 'error':
+            link.sendall(packet(sequence + 1, b'\xff' + struct.pack('<H', 1105) + b'#HY000' + b'Injected refusal'))
+        else:
+            link.sendall(ok(sequence + 1))
 link.close()

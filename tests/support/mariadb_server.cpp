@@ -89,12 +89,13 @@ MariaDbServer::MariaDbServer(Tls tls)
 }
 
 /// A key and a certificate signed with it, made for this server alone, and the server's options that name them.
-QStringList MariaDbServer::certificate(const QString& run_folder) const
+QStringList MariaDbServer::certificate(const QString& run_folder)
 {
     const QString key = run_folder + "/server-key.pem";
-    const QString certificate = run_folder + "/server-cert.pem";
+    const QString& certificate = certificate_;
+    certificate_ = run_folder + "/server-cert.pem";
     run(program("openssl"), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
-                             "-keyout", key, "-out", certificate});
+                             "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
     // The server reads them as "nobody".
     for (const QString& file : {key, certificate})
         QFile::setPermissions(file, QFile::permissions(file) | QFile::ReadOther);

@@ -21,6 +21,9 @@ public:
     static constexpr auto user = "biuro";
     static constexpr auto password = "Tajne hasło 1";
 
+    /// The server's certificate, which signed itself, for the address; empty without TLS.
+    const QString& certificate_file() const { return certificate_; }
+
     /// Whether it started; a test without its server fails.
     bool running() const { return running_; }
 
@@ -33,10 +36,11 @@ public:
 
 private:
     bool started(const QStringList& common, const QString& run_folder, QString& log_text);
-    QStringList certificate(const QString& run_folder) const;
+    QStringList certificate(const QString& run_folder);
 
     QTemporaryDir folder_;
     QString socket_;
+    QString certificate_;
     int port_ = 0;
     bool running_ = false;
     QProcess server_;

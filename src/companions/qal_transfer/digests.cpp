@@ -34,15 +34,19 @@ Scan scan_range(const Book& book, const AnyTable& table, const std::string& sele
 {
     const RowType& type = table.row_type();
     Scan scan;
-    const Transaction reading = book.read();
-    Statement local = book.sql(select + " WHERE t.recno BETWEEN ? AND ? ORDER BY t.recno", whole(first), whole(last));
-    while (local.next()) {
-        if (left_behind(local))
-            continue;
-        const qint64 recno = local.whole(RowColumns::recno);
-        const qint64 digest = book_digest(local, type);
-        scan.digests.emplace_back(recno, digest);
-        scan.blocks[recno / block_size].add(digest);
+    // A block at a time, each read a transaction of its own: a reader holds up every other copy's commit.
+    for (qint64 from = first; from <= last; from += block_size) {
+        const Transaction reading = book.read();
+        Statement local = book.sql(select + " WHERE t.recno BETWEEN ? AND ? ORDER BY t.recno", whole(from),
+                                   whole(std::min(last, from + block_size - 1)));
+        while (local.next()) {
+            if (left_behind(local))
+                continue;
+            const qint64 recno = local.whole(RowColumns::recno);
+            const qint64 digest = book_digest(local, type);
+            scan.digests.emplace_back(recno, digest);
+            scan.blocks[recno / block_size].add(digest);
+        }
     }
     return scan;
 }
@@ -82,14 +86,16 @@ std::optional<qint64> Scan::digest_of(qint64 recno) const
 
 Scan scan_book(const Book& book, const AnyTable& table, const std::string& select, const LeftBehind& left_behind)
 {
-    Statement highest = book.sql(std::string("SELECT COALESCE(MAX(recno), 0) FROM ") + table.name);
-    highest.next();
-    const qint64 last = highest.whole(0);
+    const qint64 last = [&] {
+        Statement highest = book.sql(std::string("SELECT COALESCE(MAX(recno), 0) FROM ") + table.name);
+        highest.next();
+        return highest.whole(0);
+    }();
     if (last < rows_for_parallel_scan)
         return scan_range(book, table, select, left_behind, 0, last);
 
-    // Each part reads through a connection of its own, which sees the book as the others do: nobody else may
-    // change it while it is being sent.
+    // Each part reads through a connection of its own. A row changed while the parts are read shows in one summary
+    // or the other, and the rows of a block that differs are read again before they are sent.
     const qint64 blocks = last / block_size + 1;
     const qint64 blocks_each = (blocks + scanning_connections - 1) / scanning_connections;
     std::vector<Scan> parts = side_by_side(scanning_connections, [&](int part) {

@@ -1,5 +1,5 @@
 // qal_transfer SERVER DATABASE USER PASSWORD NUMBER YEAR FOLDER TYPE SCOPE CUSTOMERS SUPPLIERS FISCAL_YEAR FROM TO
-// [SILENCE]:
+// [SILENCE [TLS [AUTHORITY [SERVER_KEY]]]]:
 // sends the year book in FOLDER to the server database (TYPE E, W or C) or receives it from there (TYPE I). A
 // PASSWORD of "-" is read from the first line of the standard input, so that it never shows in the list of
 // processes. SCOPE is INC for what changed since the last transfer or ALL for everything; for W it is the document
@@ -7,7 +7,11 @@
 // says why on its standard error. The book is then as it was, and the server holds nothing of the transfer, though a
 // sending may have made the firm's database and its empty tables first; only where the message says that the outcome
 // is unknown (the line lost at a sending's commit, or at a receipt's note on the server) may the server have it, and
-// the next transfer finds out. A server silent for SILENCE seconds (60 when not given) ends the transfer so.
+// the next transfer finds out. A server silent for SILENCE seconds (60 when not given) ends the transfer so. TLS is
+// "preferowane" (encrypted whenever the server offers it, the default), "wymagane" (encrypted or not at all) or
+// "weryfikowane" (encrypted, with a certificate for the server's name signed by the one in the file AUTHORITY);
+// SERVER_KEY names the file of the server's public key for MySQL 8's login. Either file is "X" when there is none. A
+// failure's own words go to the error log of the working root.
 
 #include "companions/qal_transfer/mirror.h"
 #include "companions/qal_transfer/order.h"
@@ -15,10 +19,14 @@
 #include "companions/qal_transfer/receive.h"
 #include "companions/qal_transfer/send.h"
 #include "companions/qal_transfer/server.h"
+#include "platform/values/clock.h"
 #include "platform/values/error.h"
 #include "shell/book.h"
+#include "shell/error_log.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <exception>
 #include <iostream>
@@ -42,21 +50,16 @@ void say(const QString& text)
     std::cout << text.toStdString() << std::endl;
 }
 
-int run(const QStringList& arguments)
+int carry(const Order& order)
 {
-    const auto order = read_order(arguments, password_from_input);
-    if (!order) {
-        std::cerr << order.refusal().text.toStdString() << '\n';
-        return 2;
-    }
-    const RowCount count = [sends = order->sends()](qint64 rows) {
+    const RowCount count = [sends = order.sends()](qint64 rows) {
         say((sends ? "Wysłano " : "Odebrano ") + QString::number(rows) + " wierszy...");
     };
-    Server server(order->server, order->user, order->password, order->silence);
-    use_database(server, order->database, order->sends());
-    if (order->sends()) {
-        const Book book(order->folder);
-        const Outcome outcome = send(book, server, *order, count);
+    Server server(order.server, order.user, order.password, order.silence, order.encryption);
+    use_database(server, order.database, order.sends());
+    if (order.sends()) {
+        const Book book(order.folder);
+        const Outcome outcome = send(book, server, order, count);
         if (outcome.resent)
             say("Skróty wierszy na serwerze były w dawnej postaci, więc ten transfer wysłał wszystkie wiersze "
                 "ponownie.");
@@ -64,8 +67,8 @@ int run(const QStringList& arguments)
             " wierszy.");
         return 0;
     }
-    Book book(order->folder);
-    const auto outcome = receive(book, server, *order, count);
+    Book book(order.folder);
+    const auto outcome = receive(book, server, order, count);
     if (!outcome) {
         std::cerr << outcome.refusal().text.toStdString() << '\n';
         return 1;
@@ -73,6 +76,22 @@ int run(const QStringList& arguments)
     say("Transfer nr " + QString::number(outcome->number) + ": odebrano " + QString::number(outcome->rows) +
         " wierszy.");
     return 0;
+}
+
+int run(const QStringList& arguments)
+{
+    const auto order = read_order(arguments, password_from_input);
+    if (!order) {
+        std::cerr << order.refusal().text.toStdString() << '\n';
+        return 2;
+    }
+    try {
+        return carry(*order);
+    } catch (const Error& error) {
+        // The year folder lies in the working root, whose error log keeps the library's own words.
+        log_error(error_log_in(QFileInfo(QDir(order->folder).absolutePath()).path()), error, Clock().now());
+        throw;
+    }
 }
 
 } // namespace

@@ -18,9 +18,10 @@ std::optional<int> whole_number(const QString& text)
 
 Result<Order> read_order(const QStringList& arguments, const std::function<QString()>& password)
 {
-    if (arguments.size() != 14 && arguments.size() != 15)
+    if (arguments.size() < 14 || arguments.size() > 18)
         return Refusal{"Oczekiwano 14 argumentów: serwer baza użytkownik hasło numer rok folder typ zakres odbiorcy "
-                       "dostawcy rok_bilansowy od do, i może jeszcze czas oczekiwania na serwer w sekundach."};
+                       "dostawcy rok_bilansowy od do, i może jeszcze czas oczekiwania na serwer w sekundach, "
+                       "szyfrowanie, plik certyfikatu i plik klucza serwera."};
     Order order{.server = arguments[0],
                 .database = arguments[1],
                 .user = arguments[2],
@@ -37,12 +38,24 @@ Result<Order> read_order(const QStringList& arguments, const std::function<QStri
         return Refusal{"Błędny numer klienta: " + arguments[4]};
     if (!year || *year < 1000 || *year > 9999)
         return Refusal{"Błędny rok: " + arguments[5]};
-    if (arguments.size() == 15) {
+    if (arguments.size() >= 15) {
         const auto silence = whole_number(arguments[14]);
         if (!silence || *silence < 1 || *silence > 86'400)
             return Refusal{"Błędny czas oczekiwania na serwer: " + arguments[14]};
         order.silence = *silence;
     }
+    if (arguments.size() >= 16) {
+        const auto mode = Encryption::mode_named(arguments[15]);
+        if (!mode)
+            return Refusal{"Szyfrowanie połączenia to preferowane, wymagane albo weryfikowane, a nie: " +
+                           arguments[15]};
+        order.encryption.mode = *mode;
+    }
+    const auto file_argument = [&](qsizetype place) {
+        return arguments.size() > place && arguments[place] != u"X" ? arguments[place] : QString();
+    };
+    order.encryption.authority = file_argument(16);
+    order.encryption.server_key = file_argument(17);
     order.client = *client;
     order.year = *year;
     if (!Server::is_plain_name(order.database))

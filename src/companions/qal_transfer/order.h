@@ -1,5 +1,6 @@
 #pragma once
 
+#include "companions/qal_transfer/server.h"
 #include "platform/values/result.h"
 
 #include <QStringList>
@@ -28,11 +29,14 @@ struct Order {
     QString first_day;
     QString last_day;
     int silence = 60; ///< seconds that the server may stay silent before the transfer gives up
+    Encryption encryption;
 
     bool sends() const { return kind != Kind::import; }
 };
 
-/// The 14 arguments and the optional seconds of silence; the password is read by `password` when its argument is "-".
+/// The 14 arguments, then optionally the seconds of silence, the encryption's mode ("preferowane", "wymagane" or
+/// "weryfikowane"), the file of the certificate that signed the server's and the file of the server's public key,
+/// each file "X" when there is none; the password is read by `password` when its argument is "-".
 Result<Order> read_order(const QStringList& arguments, const std::function<QString()>& password);
 
 } // namespace qal::transfer

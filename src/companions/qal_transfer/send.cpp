@@ -10,6 +10,7 @@
 #include "shell/book.h"
 #include "shell/tables/journal.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +57,7 @@ public:
         lead_.transfer = sent.transfer;
     }
 
+    /// Gathers the row; nothing goes to the server until `pass`.
     void send(const Statement& local, qint64 digest)
     {
         lead_.recno = number_cell(local.whole(RowColumns::recno));
@@ -64,6 +66,14 @@ public:
         upload_.add(lead_, local);
         if (++sent_ % rows_per_count == 0 && count_)
             count_(carried_ + sent_);
+    }
+
+    /// Hands the rows gathered to the server once there are enough. Called with no read of the book open, since the
+    /// server may keep it waiting.
+    void pass()
+    {
+        if (upload_.full())
+            upload_.flush();
     }
 
     /// Waits until the server holds every row sent, and tells how many they are. The server's count of the rows that
@@ -99,26 +109,54 @@ private:
     qint64 sent_ = 0;
 };
 
-/// Sends all of the table's rows, the server's having been deleted.
-qint64 send_all(const Book& book, Server& server, const SentTable& table, RowSender& sender)
+/// The highest record number of the table, 0 when it is empty.
+qint64 highest_recno(const Book& book, const AnyTable& table)
+{
+    Statement highest = book.sql(std::string("SELECT COALESCE(MAX(recno), 0) FROM ") + table.name);
+    highest.next();
+    return highest.whole(0);
+}
+
+/// Reads the table's rows of one block in a transaction of its own, short enough that it never holds up another
+/// copy's posting for long: in the book's journal mode each writer's commit waits for every reader. The server is
+/// never waited for inside it.
+template <class EachRow>
+void read_block(const Book& book, const SentTable& table, qint64 block, EachRow each_row)
+{
+    const Transaction reading = book.read();
+    Statement local = book.sql(table.select + " WHERE t.recno BETWEEN ? AND ? ORDER BY t.recno",
+                               whole(block * block_size), whole(block * block_size + block_size - 1));
+    while (local.next()) {
+        if (!table.left_behind(local))
+            each_row(local);
+    }
+}
+
+/// Sends all of the table's rows, the server's having been deleted. The rows are read a block at a time, so they may
+/// come from moments apart: the summary of each block is of the rows as sent, so that the next sending finds any
+/// change made meanwhile.
+qint64 send_all(const Book& book, Server& server, const SentTable& table, RowSender& sender, qint64 last)
 {
     Blocks blocks;
-    Statement local = book.sql(table.select + " ORDER BY t.recno");
-    while (local.next()) {
-        if (table.left_behind(local))
-            continue;
-        const qint64 digest = book_digest(local, sender.type());
-        blocks[local.whole(RowColumns::recno) / block_size].add(digest);
-        sender.send(local, digest);
+    for (qint64 block = 0; block <= last / block_size; ++block) {
+        read_block(book, table, block, [&](const Statement& local) {
+            const qint64 digest = book_digest(local, sender.type());
+            blocks[block].add(digest);
+            sender.send(local, digest);
+        });
+        sender.pass();
     }
     const qint64 sent = sender.finish();
     save_blocks(server, table.of_table, blocks, {});
     return sent;
 }
 
-/// Sends the block's rows whose digests differ from the server's, and gathers those that the book no longer has.
-void send_block(const Book& book, Server& server, const SentTable& table, const Scan& book_rows, qint64 block,
-                bool compared, RowSender& sender, std::vector<qint64>& gone)
+/// Sends the block's rows whose digests differ from the server's, and gathers those that the book no longer has. The
+/// digests are taken afresh from the rows as read here, not from the scan, which read the book a moment before: what
+/// the server is told it holds is then what it holds. Unless `compared`, the server's digests are of an older form and
+/// every row goes again. Gives the block's new summary, or nothing when it is empty.
+std::optional<Block> send_block(const Book& book, Server& server, const SentTable& table, qint64 block, bool compared,
+                                RowSender& sender, std::vector<qint64>& gone)
 {
     const qint64 first = block * block_size;
     const qint64 last = first + block_size - 1;
@@ -136,40 +174,40 @@ void send_block(const Book& book, Server& server, const SentTable& table, const 
             known[number_at(rows.at(0), {table.plain, "qal_recno"})] =
                 number_at(rows.at(1), {table.plain, "qal_skrot"});
     }
-    Statement local =
-        book.sql(table.select + " WHERE t.recno BETWEEN ? AND ? ORDER BY t.recno", whole(first), whole(last));
-    while (local.next()) {
+    std::optional<Block> held;
+    read_block(book, table, block, [&](const Statement& local) {
         const qint64 recno = local.whole(RowColumns::recno);
-        const auto digest = book_rows.digest_of(recno);
-        if (!digest)
-            continue;
+        const qint64 digest = book_digest(local, sender.type());
+        if (!held)
+            held.emplace();
+        held->add(digest);
         const auto found = known.find(recno);
-        const bool same = compared && found != known.end() && found->second == *digest;
+        const bool same = compared && found != known.end() && found->second == digest;
         if (found != known.end())
             known.erase(found);
         if (!same)
-            sender.send(local, *digest);
-    }
+            sender.send(local, digest);
+    });
+    sender.pass();
     for (const auto& [recno, digest] : known)
         gone.push_back(recno);
+    return held;
 }
 
 /// Sends the rows of the blocks that changed, keeps their summaries, and marks the rows that the book no longer has.
-qint64 send_changes(const Book& book, Server& server, const SentTable& table, const Scan& book_rows,
-                    const std::vector<qint64>& changed, bool compared, RowSender& sender)
+qint64 send_changes(const Book& book, Server& server, const SentTable& table, const std::vector<qint64>& changed,
+                    bool compared, RowSender& sender)
 {
     std::vector<qint64> gone;
-    for (const qint64 block : changed)
-        send_block(book, server, table, book_rows, block, compared, sender, gone);
-    qint64 sent = sender.finish();
     Blocks now_held;
     std::vector<qint64> emptied;
     for (const qint64 block : changed) {
-        if (const auto found = book_rows.blocks.find(block); found != book_rows.blocks.end())
-            now_held[block] = found->second;
+        if (const auto held = send_block(book, server, table, block, compared, sender, gone))
+            now_held[block] = *held;
         else
             emptied.push_back(block);
     }
+    qint64 sent = sender.finish();
     save_blocks(server, table.of_table, now_held, emptied);
 
     // What the book no longer holds stays on the server marked as gone, so that a receiver drops it too.
@@ -203,7 +241,7 @@ qint64 send_table(const Book& book, Server& server, const Order& order, const An
         server.execute("DELETE FROM " + sent.name + " WHERE qal_klient=? AND qal_rok=?", client_year(order));
         server.execute("DELETE FROM qal_bloki WHERE qal_klient=? AND qal_rok=? AND tabela=?", sent.of_table);
         RowSender sender(server, sent, table, carried, count);
-        return send_all(book, server, sent, sender);
+        return send_all(book, server, sent, sender, highest_recno(book, table));
     }
     // First the digests of the book's rows, and the blocks where they differ from what the server has.
     const Scan book_rows = scan_book(book, table, sent.select, sent.left_behind);
@@ -213,7 +251,7 @@ qint64 send_table(const Book& book, Server& server, const Order& order, const An
         changed_blocks(book_rows.blocks, held.current_form ? held.blocks : older_form(held.blocks));
     resent = resent || !held.current_form;
     RowSender sender(server, sent, table, carried, count);
-    return send_changes(book, server, sent, book_rows, changed, held.current_form, sender);
+    return send_changes(book, server, sent, changed, held.current_form, sender);
 }
 
 } // namespace
@@ -230,12 +268,11 @@ Outcome send(const Book& book, Server& server, const Order& order, const RowCoun
                       "SELECT COALESCE(MAX(qal_nr),0)+1 FROM qal_transfery WHERE qal_klient=? AND qal_rok=? FOR UPDATE",
                       client_year(order), numbers),
         numbers);
+    // The book is read in short transactions, each of one block of a table, so that the other copies go on posting
+    // while it is sent. What changes meanwhile is found by the block summaries, which the next sending compares.
     Outcome outcome{.number = number};
-    {
-        const Transaction reading = book.read();
-        for (const AnyTable& table : mirrored_tables())
-            outcome.rows += send_table(book, server, order, table, number, outcome.rows, count, outcome.resent);
-    }
+    for (const AnyTable& table : mirrored_tables())
+        outcome.rows += send_table(book, server, order, table, number, outcome.rows, count, outcome.resent);
     std::vector<Cell> batch = client_year(order);
     for (Cell cell :
          {number_cell(number), Cell(std::string(1, char(order.kind))), text_cell(order.everything ? "ALL" : "INC"),

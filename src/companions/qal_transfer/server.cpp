@@ -4,10 +4,13 @@
 
 #include <errmsg.h>
 #include <mysql.h>
+#include <mysql/plugin_auth.h>
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +21,102 @@ namespace {
 
 constexpr unsigned default_port = 3306;
 constexpr unsigned connect_seconds = 15;
+
+/// The login methods that prove the password by a scramble, never handing over the password itself.
+constexpr auto scrambled_logins = "mysql_native_password,client_ed25519";
+/// MySQL 8's own method, which may hand over the password itself, inside TLS or encrypted with the server's key.
+constexpr auto sha2_login = "caching_sha2_password";
+
+/// The methods that hand the password itself to whoever answers, which the library would load when a server asks for
+/// one. Stand-ins of ours take their names: they send nothing and note the method, so that the refusal can name it,
+/// which the library's own refusal of a method does not do rightly once the server has switched methods.
+constexpr std::array<const char*, 3> clear_logins{"mysql_clear_password", "dialog", "sha256_password"};
+
+/// A login plugin as the library takes one: the header of every plugin, then its one function.
+struct LoginPlugin {
+    MYSQL_CLIENT_PLUGIN_HEADER
+    int (*authenticate_user)(MYSQL_PLUGIN_VIO* vio, MYSQL* mysql);
+};
+/// The library's numbers for a login plugin and for the version of its interface.
+constexpr int login_plugin_type = 2;
+constexpr unsigned login_plugin_interface = 0x0100;
+thread_local const char* asked_clear_login = nullptr;
+
+template <size_t Method>
+int refuse_clear_login(MYSQL_PLUGIN_VIO*, MYSQL*)
+{
+    asked_clear_login = clear_logins[Method];
+    return CR_ERROR;
+}
+
+template <size_t... Method>
+constexpr auto stand_ins(std::index_sequence<Method...>)
+{
+    return std::array<LoginPlugin, sizeof...(Method)>{LoginPlugin{login_plugin_type,
+                                                                  login_plugin_interface,
+                                                                  clear_logins[Method],
+                                                                  "",
+                                                                  "",
+                                                                  {1, 0, 0},
+                                                                  "",
+                                                                  nullptr,
+                                                                  nullptr,
+                                                                  nullptr,
+                                                                  nullptr,
+                                                                  refuse_clear_login<Method>}...};
+}
+
+/// The names of the stand-ins that the library will use, joined by ",": a method whose own plugin the library had
+/// loaded before is left out, so that the library refuses it.
+const QByteArray& clear_logins_stood_in(MYSQL* connection)
+{
+    static auto plugins = stand_ins(std::make_index_sequence<clear_logins.size()>());
+    static const QByteArray names = [connection] {
+        QByteArray joined;
+        for (auto& plugin : plugins) {
+            mysql_client_register_plugin(connection, reinterpret_cast<st_mysql_client_plugin*>(&plugin));
+            if (mysql_client_find_plugin(connection, plugin.name, login_plugin_type) ==
+                reinterpret_cast<st_mysql_client_plugin*>(&plugin))
+                joined += ',' + QByteArray(plugin.name);
+        }
+        return joined;
+    }();
+    return names;
+}
+
+/// The method that the library refused, from its words "Authentication plugin 'name' couldn't be found ...", where
+/// they name it rightly: after a switch of methods they name a part of one that it takes, which is no answer.
+QString refused_login_in(const QString& words, const QByteArray& taken)
+{
+    static const QRegularExpression quoted_name("'([A-Za-z0-9_]{1,64})'");
+    const QRegularExpressionMatch found = quoted_name.match(words);
+    if (!found.hasMatch() || taken.contains(found.captured(1).toLatin1()))
+        return {};
+    return found.captured(1);
+}
+
+QString not_encrypted(const QString& address)
+{
+    return "Serwer bazy danych " + address +
+           " nie oferuje szyfrowania TLS, którego wymaga ustawienie trans_tls; program nie wysłał mu danych.";
+}
+
+/// A file's name as the server asked for it, fit to be shown: at most 200 characters, none of them a control one.
+QString shown_name(const std::string& name)
+{
+    QString shown = QString::fromUtf8(name.data(), qsizetype(std::min<size_t>(name.size(), 800))).left(200);
+    for (QChar& character : shown) {
+        if (character.category() == QChar::Other_Control || character.category() == QChar::Other_Format)
+            character = u'?';
+    }
+    return shown;
+}
+
+/// Whether the words of a failure are the client library's, which no server said.
+bool library_code(unsigned code)
+{
+    return (code >= CR_MIN_ERROR && code <= CR_MAX_ERROR) || (code >= CER_MIN_ERROR && code <= CER_MAX_ERROR);
+}
 
 /// Binds the cells as texts or NULLs; the binds point into `cells`, which must outlive their use.
 std::vector<MYSQL_BIND> binds_of(const std::vector<Cell>& cells, std::vector<unsigned long>& lengths)
@@ -51,10 +150,10 @@ int open_local(void** state, const char* name, void* data)
     auto& local = *static_cast<Server::LocalFile*>(data);
     *state = &local;
     if (!local.pending || name != local_name) {
-        local.refused = name;
+        local.refused = std::string(name, ::strnlen(name, 800));
         return 1;
     }
-    local.refused.clear();
+    local.refused.reset();
     return 0;
 }
 
@@ -72,20 +171,18 @@ void end_local(void*) {}
 int local_error(void* state, char* message, unsigned int size)
 {
     const auto& local = *static_cast<const Server::LocalFile*>(state);
-    const std::string words = local.refused.empty()
-                                  ? std::string("local data")
-                                  : "Serwer bazy danych zażądał pliku, którego program nie wysyła: " + local.refused;
-    std::snprintf(message, size, "%s", words.c_str());
+    std::snprintf(message, size, "%s", local.refused ? "local file refused" : "local data");
     return CR_UNKNOWN_ERROR;
 }
 
 /// The client library's codes for a line that failed: the server went silent past the time-out, dropped the line, or
 /// never answered the connection. The library gives a time-out no code of its own, and which of these it gives
-/// depends on where the call was waiting.
+/// depends on where the call was waiting; on a TLS link every one of them is a TLS error.
 bool line_failed(unsigned code)
 {
     return code == CR_SERVER_LOST || code == CR_SERVER_GONE_ERROR || code == CR_SERVER_LOST_EXTENDED ||
-           code == CR_CONN_HOST_ERROR || code == CR_ERR_NET_READ || code == CR_ERR_NET_WRITE;
+           code == CR_CONN_HOST_ERROR || code == CR_ERR_NET_READ || code == CR_ERR_NET_WRITE ||
+           code == CR_SSL_CONNECTION_ERROR;
 }
 
 /// The server's answers that mean it does not take local data.
@@ -94,7 +191,30 @@ bool refuses_local_data(unsigned code)
     return code == 1148 || code == 3948 || code == 2068 || code == 4166;
 }
 
+/// Refuses an encryption whose files are missing, before anything is asked of the library.
+void check_files(const Encryption& encryption)
+{
+    for (const QString* file : {&encryption.authority, &encryption.server_key}) {
+        if (!file->isEmpty() && !QFileInfo(*file).isFile())
+            throw Error(ErrorKind::missing, "Brak pliku szyfrowania połączenia z serwerem bazy danych.", *file);
+    }
+    if (encryption.mode == Encryption::Mode::verified && encryption.authority.isEmpty())
+        throw Error(ErrorKind::bad_format, "Szyfrowanie „weryfikowane” wymaga pliku certyfikatu (trans_ca), którym "
+                                           "podpisano certyfikat serwera bazy danych.");
+}
+
 } // namespace
+
+std::optional<Encryption::Mode> Encryption::mode_named(const QString& name)
+{
+    if (name == u"preferowane")
+        return Mode::preferred;
+    if (name == u"wymagane")
+        return Mode::required;
+    if (name == u"weryfikowane")
+        return Mode::verified;
+    return std::nullopt;
+}
 
 struct Server::Rows::Prepared {
     MYSQL_STMT* statement = nullptr;
@@ -108,9 +228,11 @@ struct Server::Rows::Prepared {
     std::vector<QString> names;
 };
 
-Server::Server(const QString& address, const QString& user, const QString& password, unsigned silence)
+Server::Server(const QString& address, const QString& user, const QString& password, unsigned silence,
+               const Encryption& encryption)
     : address_(address), silence_(silence)
 {
+    check_files(encryption);
     connection_ = mysql_init(nullptr);
     if (!connection_)
         throw Error(ErrorKind::internal, "Brak pamięci na połączenie z serwerem bazy danych.");
@@ -118,12 +240,7 @@ Server::Server(const QString& address, const QString& user, const QString& passw
     mysql_options(connection_, MYSQL_OPT_READ_TIMEOUT, &silence_);
     mysql_options(connection_, MYSQL_OPT_WRITE_TIMEOUT, &silence_);
     mysql_options(connection_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-    // TLS whenever the server offers it, so that the book and the login never cross the network in clear to a server
-    // that could have encrypted them; a server without it is still served. The offices' servers carry certificates
-    // of their own making, which no authority has signed, so the certificate is not checked.
-    mysql_ssl_set(connection_, nullptr, nullptr, nullptr, nullptr, nullptr);
-    const my_bool check_certificate = 0;
-    mysql_options(connection_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &check_certificate);
+    const QByteArray logins = secure(encryption);
     const unsigned local_data = 1;
     mysql_options(connection_, MYSQL_OPT_LOCAL_INFILE, &local_data);
     mysql_set_local_infile_handler(connection_, open_local, read_local, end_local, local_error, &local_file_);
@@ -143,15 +260,99 @@ Server::Server(const QString& address, const QString& user, const QString& passw
     const QByteArray user_bytes = user.toUtf8();
     const QByteArray password_bytes = password.toUtf8();
     ask();
+    asked_clear_login = nullptr;
     if (!mysql_real_connect(connection_, host_bytes.constData(), user_bytes.constData(), password_bytes.constData(),
                             nullptr, port, nullptr, 0)) {
         const QString words = QString::fromUtf8(mysql_error(connection_));
         const unsigned code = mysql_errno(connection_);
+        const QString method = asked_clear_login               ? QString(asked_clear_login)
+                               : code == CR_PLUGIN_NOT_ALLOWED ? refused_login_in(words, logins)
+                                                               : QString();
         mysql_close(connection_);
         connection_ = nullptr;
-        fail("Nie można połączyć się z serwerem bazy danych " + address + '.', code, words);
+        fail_to_connect(code, words, encryption, method);
+    }
+    // This library asks for TLS without insisting on it unless it checks the certificate, so a link in clear is
+    // refused here, before any of the book crosses it.
+    if (encryption.mode != Encryption::Mode::preferred && !mysql_get_ssl_cipher(connection_)) {
+        mysql_close(connection_);
+        connection_ = nullptr;
+        throw Error(ErrorKind::denied, not_encrypted(address_));
     }
     connected_ = true;
+}
+
+QByteArray Server::secure(const Encryption& encryption)
+{
+    const bool verified = encryption.mode == Encryption::Mode::verified;
+    // The offices' servers mostly carry certificates of their own making, which no authority has signed: unless the
+    // office names the certificate that signed the server's, TLS keeps the book from being read on the way, but not
+    // from a relay that offers a certificate of its own.
+    const QByteArray authority = encryption.authority.toLocal8Bit();
+    mysql_ssl_set(connection_, nullptr, nullptr, verified ? authority.constData() : nullptr, nullptr, nullptr);
+    const my_bool check_certificate = verified ? 1 : 0;
+    mysql_options(connection_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &check_certificate);
+    // Left to itself the library also takes plain text when the server clears the one bit of its greeting that
+    // offers TLS, which anybody on the way can do.
+    if (encryption.mode != Encryption::Mode::preferred) {
+        const my_bool enforce = 1;
+        mysql_options(connection_, MYSQL_OPT_SSL_ENFORCE, &enforce);
+    }
+
+    // A server, or anything between, may ask for a login method that hands it the password itself; the two taken
+    // always prove the password by a scramble. The full login of MySQL 8's method sends the password inside TLS or
+    // encrypted with the server's key, and a relay can offer its own of either: it is taken only with the server's
+    // certificate verified or its key known beforehand.
+    const QByteArray key = encryption.server_key.toLocal8Bit();
+    const bool sha2 = verified || !key.isEmpty();
+    if (!key.isEmpty())
+        mysql_options(connection_, MYSQL_SERVER_PUBLIC_KEY, key.constData());
+    const QByteArray methods = QByteArray(scrambled_logins) + (sha2 ? QByteArray(",") + sha2_login : QByteArray()) +
+                               clear_logins_stood_in(connection_);
+    mysql_options(connection_, MARIADB_OPT_RESTRICTED_AUTH, methods.constData());
+    return methods;
+}
+
+void Server::fail_to_connect(unsigned code, const QString& words, const Encryption& encryption,
+                             const QString& method) const
+{
+    const QString server = "Serwer bazy danych " + address_;
+    if (!method.isEmpty() || code == CR_PLUGIN_NOT_ALLOWED) {
+        QString text = server + " żąda logowania metodą" + (method.isEmpty() ? QString() : ' ' + method) +
+                       ", której program nie używa, bo mogłaby przekazać hasło temu, kto odpowiada. Program loguje "
+                       "się metodami mysql_native_password i client_ed25519";
+        const bool sha2 = encryption.mode == Encryption::Mode::verified || !encryption.server_key.isEmpty();
+        text += !sha2 && (method.isEmpty() || method == QLatin1String(sha2_login))
+                    ? ", a metodą caching_sha2_password serwera MySQL 8 tylko przy sprawdzanym certyfikacie serwera "
+                      "(trans_tls = weryfikowane) albo znanym kluczu serwera (trans_klucz)."
+                    : QString(".");
+        throw Error(ErrorKind::denied, text, {}, words);
+    }
+    if (code == CR_SSL_CONNECTION_ERROR && encryption.mode != Encryption::Mode::preferred) {
+        if (words.contains(QLatin1String("does not support")))
+            throw Error(ErrorKind::denied, not_encrypted(address_), {}, words);
+        if (encryption.mode == Encryption::Mode::verified)
+            throw Error(ErrorKind::denied,
+                        server +
+                            " nie przedstawił certyfikatu wydanego dla tej nazwy serwera i podpisanego "
+                            "certyfikatem z pliku " +
+                            encryption.authority + "; program nie połączył się z nim.",
+                        {}, words);
+    }
+    // A port where nobody listens, or a name that no computer bears, is the library's finding: no server has said a
+    // word, so none is quoted as its answer.
+    if (code == CR_UNKNOWN_HOST)
+        throw Error(ErrorKind::io,
+                    "Nie można połączyć się z serwerem bazy danych " + address_ + ": nie ma komputera o tej nazwie.",
+                    {}, words);
+    const auto waited = std::chrono::steady_clock::now() - asked_;
+    if ((code == CR_CONNECTION_ERROR || code == CR_CONN_HOST_ERROR) &&
+        waited < std::chrono::seconds(std::min(connect_seconds, silence_)))
+        throw Error(ErrorKind::io,
+                    "Nie można połączyć się z serwerem bazy danych " + address_ +
+                        ": pod tym adresem i portem nikt nie przyjmuje połączeń.",
+                    {}, words);
+    fail("Nie można połączyć się z serwerem bazy danych " + address_ + '.', code, words);
 }
 
 Server::~Server()
@@ -178,8 +379,16 @@ void Server::fail(const QString& what, MYSQL_STMT* statement) const
 void Server::fail(const QString& what, unsigned code, const QString& words) const
 {
     failed_code_ = code;
-    // Whoever looks after the server needs its own words, so they follow ours, marked as the server's.
-    const QString told = words.trimmed().isEmpty() ? QString() : "\nSerwer odpowiedział: " + words.trimmed();
+    // Whoever looks after the server needs its own words, so they follow ours, marked as the server's. The library's
+    // words are no server's: they go to the error log alone.
+    const bool said = !library_code(code) && !words.trimmed().isEmpty();
+    const QString told = said ? "\nSerwer odpowiedział: " + words.trimmed() : QString();
+    // A file that the server asked for and did not get is what went wrong, whatever the server then answered.
+    if (local_file_.refused)
+        throw Error(ErrorKind::denied,
+                    "Serwer bazy danych " + address_ +
+                        " zażądał pliku, którego program nie wysyła: " + shown_name(*local_file_.refused) + told,
+                    {}, words);
     if (line_failed(code)) {
         // Only the time waited tells a silence from a line that the server closed.
         const unsigned limit = connected_ ? silence_ : std::min(connect_seconds, silence_);

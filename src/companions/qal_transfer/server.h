@@ -20,13 +20,30 @@ using Cell = std::optional<std::string>;
 /// Bytes that a number read from the server may take as text: its digits, a sign and a point.
 constexpr size_t number_bytes = 32;
 
-/// A connection to the server database, in UTF-8, encrypted whenever the server offers it. Every failure throws
-/// `Error` with the server's own words as its detail; no message ever carries the password. A server that stays
-/// silent for `silence` seconds ends the connection, with a message that names it; so does one that drops the line.
+/// How the link to the server is encrypted, as the setting `trans_tls` and its files say.
+struct Encryption {
+    enum class Mode {
+        preferred, ///< TLS whenever the server offers it, in clear with one that does not
+        required,  ///< TLS or no connection; the certificate is not checked
+        verified,  ///< TLS with a certificate signed by `authority` for the server's name
+    };
+    Mode mode = Mode::preferred;
+    QString authority;  ///< the file of the certificate that signed the server's, for `verified`
+    QString server_key; ///< the file of the server's public key for `caching_sha2_password`, or nothing
+
+    /// The mode as `trans_tls` names it: "preferowane", "wymagane" or "weryfikowane"; nothing for another text.
+    static std::optional<Mode> mode_named(const QString& name);
+};
+
+/// A connection to the server database, in UTF-8, encrypted as `Encryption` says. It logs in only by the methods that
+/// never hand the password itself to whoever answers. Every failure throws `Error` with the server's own words as its
+/// detail; no message ever carries the password. A server that stays silent for `silence` seconds ends the
+/// connection, with a message that names it; so does one that drops the line.
 class Server {
 public:
     /// `address` is "host" or "host:port".
-    Server(const QString& address, const QString& user, const QString& password, unsigned silence = 60);
+    Server(const QString& address, const QString& user, const QString& password, unsigned silence = 60,
+           const Encryption& encryption = {});
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
     ~Server();
@@ -76,7 +93,7 @@ public:
     /// What the server may read as a local file: the data of the load under way, if any, and the last name refused.
     struct LocalFile {
         std::string_view* pending = nullptr;
-        std::string refused;
+        std::optional<std::string> refused;
     };
 
     /// Whether a name may stand for a database or table: Latin letters, digits and "_", at most 64.
@@ -86,6 +103,11 @@ public:
 
 private:
     friend class Rows;
+    /// Sets TLS and the login methods before the connection; gives the methods taken, joined by ",".
+    QByteArray secure(const Encryption& encryption);
+    /// `method` is the login method that the server asked for, when the library refused it.
+    [[noreturn]] void fail_to_connect(unsigned code, const QString& words, const Encryption& encryption,
+                                      const QString& method) const;
     [[noreturn]] void fail(const QString& what) const;
     [[noreturn]] void fail(const QString& what, unsigned code, const QString& words) const;
     /// Closes the statement.

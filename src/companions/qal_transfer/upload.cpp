@@ -11,13 +11,6 @@
 #include <utility>
 
 namespace qal::transfer {
-namespace {
-
-/// Rows to a load: the server takes them as one file, which it reads while the next is gathered.
-constexpr size_t rows_per_load = 10'000;
-
-} // namespace
-
 Upload::Upload(Server& server, const AnyTable& table, bool overlapped)
     : server_(server), type_(table.row_type()), table_(QString::fromLatin1(table.name).toLower()),
       overlapped_(overlapped)
@@ -62,8 +55,7 @@ void Upload::add(const Lead& lead, const Statement& local)
         }
         append_load_fields(data_, local, type_);
     }
-    if (++rows_ == (local_ ? rows_per_load : rows_per_upload))
-        flush();
+    ++rows_;
 }
 
 void Upload::flush()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "companions/qal_transfer/mirror.h"
+#include "companions/qal_transfer/sql_parts.h"
 #include "platform/store/statement.h"
 
 #include <exception>
@@ -9,6 +10,9 @@
 #include <vector>
 
 namespace qal::transfer {
+
+/// Rows to a load: the server takes them as one file, which it reads while the next is gathered.
+constexpr size_t rows_per_load = 10'000;
 
 /// Writes rows of one table to the server: as local data where the server takes it, which is many times faster,
 /// else a statement for each few hundred. With `overlapped` the server loads one part on a thread of its own while
@@ -20,8 +24,10 @@ public:
     Upload& operator=(const Upload&) = delete;
     ~Upload();
 
-    /// The row on which `local` stands, with the columns that lead it on the server.
+    /// Gathers the row on which `local` stands, with the columns that lead it on the server.
     void add(const Lead& lead, const Statement& local);
+    /// Whether enough rows are gathered for the server.
+    bool full() const { return rows_ >= (local_ ? rows_per_load : rows_per_upload); }
 
     /// Sends what is gathered; with `overlapped` the server may still be loading it on return.
     void flush();

@@ -64,7 +64,7 @@ bool transfer_ready(const TransferSettings& settings)
 }
 
 Result<QStringList> transfer_arguments(const TransferSettings& settings, const QString& year_folder,
-                                       TransferScope scope)
+                                       TransferScope scope, const Paths& paths)
 {
     const QString customers = groups_argument(settings.trans_odb);
     const QString suppliers = groups_argument(settings.trans_dst);
@@ -72,6 +72,19 @@ Result<QStringList> transfer_arguments(const TransferSettings& settings, const Q
         return Refusal{"Konta odbiorców nie mogą zawierać spacji...", "Nic z tego...", {}, 4};
     if (suppliers.contains(u' '))
         return Refusal{"Konta dostawców nie mogą zawierać spacji...", "Nic z tego...", {}, 4};
+
+    const QString encryption = settings.trans_tls.trimmed().isEmpty() ? QString("preferowane") : settings.trans_tls;
+    if (encryption != u"preferowane" && encryption != u"wymagane" && encryption != u"weryfikowane")
+        return Refusal{"Ustawienie trans_tls to preferowane, wymagane albo weryfikowane, a nie: " + encryption,
+                       "Nic z tego...",
+                       {},
+                       4};
+    if (encryption == u"weryfikowane" && settings.trans_ca.trimmed().isEmpty())
+        return Refusal{
+            "Szyfrowanie „weryfikowane” wymaga pliku certyfikatu w ustawieniu trans_ca.", "Nic z tego...", {}, 4};
+    const auto file = [&](const QString& typed) {
+        return typed.trimmed().isEmpty() ? QString("X") : paths.resolve(typed.trimmed(), year_folder);
+    };
 
     const auto kind = transfer_kind(settings.trans_typ);
     const QString type = kind == TransferKind::import       ? "I"
@@ -95,7 +108,10 @@ Result<QStringList> transfer_arguments(const TransferSettings& settings, const Q
                        or_x(settings.trans_rok),
                        or_x(settings.trans_od),
                        or_x(settings.trans_do),
-                       QString::number(settings.trans_czas)};
+                       QString::number(settings.trans_czas),
+                       encryption,
+                       file(settings.trans_ca),
+                       file(settings.trans_klucz)};
 }
 
 ProgramRun run_transfer(const QString& program, const QStringList& arguments, const QString& password,

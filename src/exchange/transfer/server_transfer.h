@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/figures.h"
+#include "platform/files/paths.h"
 #include "platform/system/program.h"
 #include "platform/values/progress.h"
 #include "platform/values/result.h"
@@ -24,11 +25,12 @@ bool transfer_ready(const TransferSettings& settings);
 /// "przyrostowy" or "pełny".
 enum class TransferScope { incremental, full };
 
-/// The companion's 15 arguments, the last the seconds that the server may stay silent. The password's place holds "-":
-/// it goes to the companion's standard input, since every user of the computer can read a command line. Refuses groups
-/// of accounts with a blank.
+/// The companion's 18 arguments, the last four the seconds that the server may stay silent, the encryption and the
+/// files of the server's authority and key (resolved by `paths`, "X" when not set). The password's place holds "-": it
+/// goes to the companion's standard input, since every user of the computer can read a command line. Refuses groups of
+/// accounts with a blank, and an encryption that the companion does not know.
 Result<QStringList> transfer_arguments(const TransferSettings& settings, const QString& year_folder,
-                                       TransferScope scope);
+                                       TransferScope scope, const Paths& paths);
 
 /// Starts the companion with the arguments and the revealed password, and waits for it however long it takes.
 ProgramRun run_transfer(const QString& program, const QStringList& arguments, const QString& password,

@@ -71,7 +71,10 @@ struct MarkingsMap {
     MEMBER(trans_rok, QString)                                                   /* the year, in four digits */   \
     MEMBER(trans_od, QString)                                                    /* the first day, as yyyymmdd */ \
     MEMBER(trans_do, QString)                                                    /* the last day */               \
-    MEMBER(trans_czas, int, 60) /* seconds that the server may stay silent before the transfer gives up */
+    MEMBER(trans_czas, int, 60) /* seconds that the server may stay silent before the transfer gives up */        \
+    MEMBER(trans_tls, QString, "preferowane") /* "preferowane", "wymagane" or "weryfikowane" */                   \
+    MEMBER(trans_ca, QString)                 /* the certificate that signed the server's, for "weryfikowane" */  \
+    MEMBER(trans_klucz, QString) /* the server's public key, for the login of MySQL 8 without "weryfikowane" */
 
 /// The transfer of a book to or from a server database.
 struct TransferSettings {

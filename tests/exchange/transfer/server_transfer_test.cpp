@@ -36,11 +36,11 @@ TEST(TransferArguments, FollowTheSettingsWithThePasswordKeptOffTheCommandLine)
     for (const auto& [type, scope, dok, kind, range] : cases) {
         TransferSettings settings = settings_of(type);
         settings.trans_dok = dok;
-        const auto arguments = transfer_arguments(settings, "/dane/biuro/2025", scope);
+        const auto arguments = transfer_arguments(settings, "/dane/biuro/2025", scope, Paths());
         ASSERT_TRUE(arguments) << type.toStdString();
         EXPECT_EQ(*arguments,
                   (QStringList{"serwer.biura:3307", "firma_7", "biuro", "-", "12", "2025", "/dane/biuro/2025", kind,
-                               range, "201-0000#203-0000", "202-0000", "X", "X", "X", "60"}))
+                               range, "201-0000#203-0000", "202-0000", "X", "X", "X", "60", "preferowane", "X", "X"}))
             << type.toStdString();
     }
 }
@@ -53,17 +53,37 @@ TEST(TransferArguments, GroupsThatAreNotUsedGiveXAndABlankOneIsRefused)
     settings.trans_rok = "2025";
     settings.trans_od = "20250101";
     settings.trans_do = "20251231";
-    const auto arguments = transfer_arguments(settings, "/dane/2025", TransferScope::full);
+    const auto arguments = transfer_arguments(settings, "/dane/2025", TransferScope::full, Paths());
     ASSERT_TRUE(arguments);
-    EXPECT_EQ(arguments->mid(9), (QStringList{"X", "202-0001#202-0003", "2025", "20250101", "20251231", "60"}));
+    EXPECT_EQ(arguments->mid(9),
+              (QStringList{"X", "202-0001#202-0003", "2025", "20250101", "20251231", "60", "preferowane", "X", "X"}));
 
     settings.trans_odb[1] = "   -    ";
-    EXPECT_EQ(transfer_arguments(settings, "/dane/2025", TransferScope::full).refusal().text,
+    EXPECT_EQ(transfer_arguments(settings, "/dane/2025", TransferScope::full, Paths()).refusal().text,
               "Konta odbiorców nie mogą zawierać spacji...");
     settings.trans_odb[1] = "000-0000";
     settings.trans_dst[4] = "20 -0000";
-    EXPECT_EQ(transfer_arguments(settings, "/dane/2025", TransferScope::full).refusal().text,
+    EXPECT_EQ(transfer_arguments(settings, "/dane/2025", TransferScope::full, Paths()).refusal().text,
               "Konta dostawców nie mogą zawierać spacji...");
+}
+
+TEST(TransferArguments, TheEncryptionGoesWithItsFilesResolvedAndAnUnknownOneIsRefused)
+{
+    TransferSettings settings = settings_of("EKSPORT");
+    settings.trans_tls = "weryfikowane";
+    settings.trans_ca = "certyfikaty/ca.pem";
+    settings.trans_klucz = "/etc/serwer/klucz.pem";
+    const auto arguments = transfer_arguments(settings, "/dane/2025", TransferScope::full, Paths());
+    ASSERT_TRUE(arguments) << arguments.refusal().text.toStdString();
+    EXPECT_EQ(arguments->mid(15),
+              (QStringList{"weryfikowane", "/dane/2025/certyfikaty/ca.pem", "/etc/serwer/klucz.pem"}));
+
+    settings.trans_ca.clear();
+    EXPECT_THAT(transfer_arguments(settings, "/dane/2025", TransferScope::full, Paths()).refusal().text,
+                HasText("wymaga pliku certyfikatu w ustawieniu trans_ca"));
+    settings.trans_tls = "zawsze";
+    EXPECT_THAT(transfer_arguments(settings, "/dane/2025", TransferScope::full, Paths()).refusal().text,
+                HasText("preferowane, wymagane albo weryfikowane, a nie: zawsze"));
 }
 
 TEST(TransferArguments, TheTransferWantsAKindAServerADatabaseAndAPassword)

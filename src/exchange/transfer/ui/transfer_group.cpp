@@ -292,8 +292,9 @@ private:
             if (totals.totals.wn != totals.totals.ma)
                 return refuse({"Wymagana spójność dziennika zapisów...", nothing_doing});
         }
-        const auto arguments = transfer_arguments(
-            settings, book.folder(), scope_->value() == 1 ? TransferScope::full : TransferScope::incremental);
+        const auto arguments =
+            transfer_arguments(settings, book.folder(),
+                               scope_->value() == 1 ? TransferScope::full : TransferScope::incremental, work_.paths);
         if (!arguments)
             return refuse(arguments.refusal());
         if (kind == TransferKind::export_ || kind == TransferKind::collection) {

@@ -1,0 +1,73 @@
+# A server that speaks just enough of the MySQL protocol to ask a client to log in by METHOD: in its greeting when
+# WHERE is "greeting", or by switching to it after the client's first answer when WHERE is "switch", as anything between
+# the client and a real server can. Every byte that the client sends goes to the file RECEIVED; the login is then
+# refused. It prints its port once it listens, serves one client and ends.
+#
+#     python3 login_asking_server.py METHOD WHERE RECEIVED
+
+import socket
+import struct
+import sys
+
+method, where, received = sys.argv[1].encode(), sys.argv[2], sys.argv[3]
+
+# long password, protocol 4.1, transactions, secure connection, plugin authentication
+CAPABILITIES = 0x1 | 0x200 | 0x2000 | 0x8000 | 0x80000
+SCRAMBLE = b'abcdefghijklmnopqrst'
+
+
+def packet(sequence, payload):
+    return struct.pack('<I', len(payload))[:3] + bytes([sequence]) + payload
+
+
+def read_packet(link):
+    head = read_exactly(link, 4)
+    if head is None:
+        return None, None
+    size = int.from_bytes(head[:3], 'little')
+    return head[3], read_exactly(link, size) or b''
+
+
+def read_exactly(link, size):
+    data = b''
+    while len(data) < size:
+        part = link.recv(size - len(data))
+        if not part:
+            return None
+        data += part
+    return data
+
+
+def greeting(plugin):
+    return packet(0, b'\x0a' + b'5.5.5-10.11.0-MariaDB\x00' + struct.pack('<I', 7) + SCRAMBLE[:8] + b'\x00' +
+                  struct.pack('<H', CAPABILITIES & 0xFFFF) + b'\x2d' + struct.pack('<H', 2) +
+                  struct.pack('<H', CAPABILITIES >> 16) + bytes([21]) + bytes(10) + SCRAMBLE[8:] + b'\x00' +
+                  plugin + b'\x00')
+
+
+def refusal(sequence):
+    return packet(sequence, b'\xff' + struct.pack('<H', 1045) + b'#28000' + b'Access denied')
+
+
+listener = socket.socket()
+listener.bind(('127.0.0.1', 0))
+listener.listen(1)
+listener.settimeout(30)
+print(listener.getsockname()[1], flush=True)
+link, _ = listener.accept()
+link.settimeout(30)
+with open(received, 'wb') as out:
+    link.sendall(greeting(method if where == 'greeting' else b'mysql_native_password'))
+    sequence, answer = read_packet(link)
+    if answer is not None:
+        out.write(answer)
+        out.flush()
+        if where == 'switch':
+            link.sendall(packet(sequence + 1, b'\xfe' + method + b'\x00' + SCRAMBLE + b'\x00'))
+            sequence, answer = read_packet(link)
+            if answer is not None:
+                out.write(answer)
+                out.flush()
+        if sequence is not None:
+            link.sendall(refusal(sequence + 1))
+link.close()
