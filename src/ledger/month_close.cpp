@@ -58,12 +58,15 @@ void number_register_entries(Book& book, Month month)
     transaction.commit();
 }
 
-Result<> set_month_by_hand(Book& book, int month)
+Result<> set_month_by_hand(Book& book, const FiscalYear& year, int month)
 {
     if (month < 1 || month > 12)
         return nic_z_tego("Miesiąc musi być liczbą od 1 do 12...");
     Transaction transaction = book.write();
-    book.set_active_month({book.active_month().year, month});
+    const std::optional<Month> chosen = month_of_year(year, book.active_month(), month);
+    if (!chosen)
+        return nic_z_tego(QString("Rok bilansowy %1 nie ma miesiąca %2...").arg(year.text()).arg(month));
+    book.set_active_month(*chosen);
     transaction.commit();
 
     mend_month_file(book);

@@ -16,7 +16,7 @@ bool kon_m(Book& book, const FiscalYear& year, Month month);
 /// Numbers the entries of each VAT register that count in this month from 1, by their date of receipt or sale.
 void number_register_entries(Book& book, Month month);
 
-/// Makes another month of the same year the active one by hand. No figure moves, so a rebuild should follow.
-Result<> set_month_by_hand(Book& book, int month);
+/// Makes another month of the fiscal year the active one by hand. No figure moves, so a rebuild should follow.
+Result<> set_month_by_hand(Book& book, const FiscalYear& year, int month);
 
 } // namespace qal

@@ -69,17 +69,6 @@ void add_account(std::vector<Dokum>& lines, const Account& source, const Balance
     }
 }
 
-/// The month of this number within the fiscal year: in a year from July to June, a September of the first calendar
-/// year and a March of the second. Of a year longer than twelve months, the latest that is not after the active one.
-std::optional<Month> month_of_year(const FiscalYear& year, Month active, int number)
-{
-    std::optional<Month> found;
-    for (Month month = year.first; month <= year.last && month.is_valid(); month = month.next())
-        if (month.month == number && (!found || month <= active))
-            found = month;
-    return found;
-}
-
 } // namespace
 
 int current_balances_month(const Book& book)

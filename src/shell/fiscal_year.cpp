@@ -11,6 +11,15 @@ QString FiscalYear::text() const
     return bound(first) + " do: " + bound(last);
 }
 
+std::optional<Month> month_of_year(const FiscalYear& year, Month active, int number)
+{
+    std::optional<Month> found;
+    for (Month month = year.first; month <= year.last && month.is_valid(); month = month.next())
+        if (month.month == number && (!found || month <= active))
+            found = month;
+    return found;
+}
+
 bool is_book_locked(const QString& folder)
 {
     return load_settings<FiscalYear>(folder).locked;
