@@ -71,9 +71,10 @@ void add_account(std::vector<Dokum>& lines, const Account& source, const Balance
 
 } // namespace
 
-int current_balances_month(const Book& book)
+int current_balances_month(const Book& book, const FiscalYear& year)
 {
-    return std::min(book.active_month().month + 1, 12);
+    const Month active = book.active_month();
+    return year.contains(active.next()) ? active.next().month : active.month;
 }
 
 std::optional<Konto> range_head(const Book& book, const QString& range)
@@ -88,7 +89,7 @@ Result<std::vector<Dokum>> transfer_lines(const Book& book, const FiscalYear& ye
     if (!range_head(book, transfer.range) || !(follows_source(target) || find_account(book, target)))
         return nic_z_tego("Musisz dokładniej określić konta...");
 
-    const bool current = transfer.month == current_balances_month(book);
+    const bool current = transfer.month == current_balances_month(book, year);
     const std::optional<Month> month = month_of_year(year, book.active_month(), transfer.month);
     std::vector<Dokum> lines;
     if (!current && !month)
