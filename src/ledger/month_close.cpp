@@ -63,7 +63,7 @@ Result<> set_month_by_hand(Book& book, const FiscalYear& year, int month)
     if (month < 1 || month > 12)
         return nic_z_tego("Miesiąc musi być liczbą od 1 do 12...");
     Transaction transaction = book.write();
-    const std::optional<Month> chosen = month_of_year(year, book.active_month(), month);
+    const std::optional<Month> chosen = typed_month(year, book.active_month(), month);
     if (!chosen)
         return nic_z_tego(QString("Rok bilansowy %1 nie ma miesiąca %2...").arg(year.text()).arg(month));
     book.set_active_month(*chosen);

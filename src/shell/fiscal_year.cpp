@@ -20,6 +20,12 @@ std::optional<Month> month_of_year(const FiscalYear& year, Month active, int num
     return found;
 }
 
+std::optional<Month> typed_month(const FiscalYear& year, Month active, int number)
+{
+    const Month same_year{active.year, number};
+    return year.contains(same_year) ? same_year : month_of_year(year, active, number);
+}
+
 bool is_book_locked(const QString& folder)
 {
     return load_settings<FiscalYear>(folder).locked;

@@ -33,6 +33,10 @@ struct FiscalYear {
 /// or else the first. None when the year does not have that month.
 std::optional<Month> month_of_year(const FiscalYear& year, Month active, int number);
 
+/// The month of this number as one typed to move to it or to make it active: that of the active month's calendar year
+/// where the fiscal year has it, else the one that `month_of_year` gives.
+std::optional<Month> typed_month(const FiscalYear& year, Month active, int number);
+
 /// Whether the book of a year folder is locked just now: any copy of the program may lock it in the folder's file.
 bool is_book_locked(const QString& folder);
 

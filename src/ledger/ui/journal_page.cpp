@@ -254,7 +254,7 @@ void JournalPage::jump_to_month(int month)
     const Account account = grid_->current().value_or(Zapis()).konto;
     const Month active = book_.active_month();
     // A month that a short fiscal year lacks may still hold due dates.
-    show(seek().month(z_ord_, month_of_year(fiscal_year_, active, month).value_or(Month{active.year, month}), account));
+    show(seek().month(z_ord_, typed_month(fiscal_year_, active, month).value_or(Month{active.year, month}), account));
 }
 
 void JournalPage::search()

@@ -167,7 +167,7 @@ private:
         const EntryListing listing(work_.book, *registers_.current());
         const Month active = work_.book.active_month();
         // A month that a short fiscal year lacks may still hold entries of the registers.
-        const Month chosen = month_of_year(work_.fiscal_year, active, month).value_or(Month{active.year, month});
+        const Month chosen = typed_month(work_.fiscal_year, active, month).value_or(Month{active.year, month});
         if (const auto first = listing.first_from(chosen))
             entries_->go_to(*first);
         else
