@@ -83,12 +83,15 @@ int number_in_month(const Book& book, const Sprzedaz& entry)
     return next_number(book, r_sprz1, entry);
 }
 
-Result<> set_month_by_hand(Book& book, int month)
+Result<> set_month_by_hand(Book& book, const FiscalYear& year, int month)
 {
     if (month < 1 || month > 12)
         return nic_z_tego("Miesiąc musi być liczbą od 1 do 12...");
     Transaction transaction = book.write();
-    book.set_active_month({book.active_month().year, month});
+    const std::optional<Month> chosen = typed_month(year, book.active_month(), month);
+    if (!chosen)
+        return nic_z_tego(QString("Rok bilansowy %1 nie ma miesiąca %2...").arg(year.text()).arg(month));
+    book.set_active_month(*chosen);
     transaction.commit();
 
     mend_month_file(book);

@@ -23,7 +23,7 @@ void number_register_entries(Book& book, Month month);
 int number_in_month(const Book& book, const Zakup& entry);
 int number_in_month(const Book& book, const Sprzedaz& entry);
 
-/// Makes another month of the same year the active one by hand. No figure moves, so a rebuild should follow.
-Result<> set_month_by_hand(Book& book, int month);
+/// Makes another month of the fiscal year the active one by hand. No figure moves, so a rebuild should follow.
+Result<> set_month_by_hand(Book& book, const FiscalYear& year, int month);
 
 } // namespace qal

@@ -69,22 +69,12 @@ void add_account(std::vector<Dokum>& lines, const Account& source, const Balance
     }
 }
 
-/// The month of this number within the fiscal year: in a year from July to June, a September of the first calendar
-/// year and a March of the second. Of a year longer than twelve months, the latest that is not after the active one.
-std::optional<Month> month_of_year(const FiscalYear& year, Month active, int number)
-{
-    std::optional<Month> found;
-    for (Month month = year.first; month <= year.last && month.is_valid(); month = month.next())
-        if (month.month == number && (!found || month <= active))
-            found = month;
-    return found;
-}
-
 } // namespace
 
-int current_balances_month(const Book& book)
+int current_balances_month(const Book& book, const FiscalYear& year)
 {
-    return std::min(book.active_month().month + 1, 12);
+    const Month active = book.active_month();
+    return year.contains(active.next()) ? active.next().month : active.month;
 }
 
 std::optional<Konto> range_head(const Book& book, const QString& range)
@@ -99,7 +89,7 @@ Result<std::vector<Dokum>> transfer_lines(const Book& book, const FiscalYear& ye
     if (!range_head(book, transfer.range) || !(follows_source(target) || find_account(book, target)))
         return nic_z_tego("Musisz dokładniej określić konta...");
 
-    const bool current = transfer.month == current_balances_month(book);
+    const bool current = transfer.month == current_balances_month(book, year);
     const std::optional<Month> month = month_of_year(year, book.active_month(), transfer.month);
     std::vector<Dokum> lines;
     if (!current && !month)

@@ -15,8 +15,9 @@ struct BalanceTransfer {
     int month = 0;  ///< of the fiscal year
 };
 
-/// The month that stands for the current balances: the one after the active month, December at most.
-int current_balances_month(const Book& book);
+/// The month that stands for the current balances: the one after the active month, or the active one when it ends the
+/// fiscal year.
+int current_balances_month(const Book& book, const FiscalYear& year);
 
 /// The account at the head of a range; nothing when the chart has no such branch.
 std::optional<Konto> range_head(const Book& book, const QString& range);

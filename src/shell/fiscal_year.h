@@ -3,6 +3,8 @@
 #include "platform/files/settings_family.h"
 #include "platform/values/date.h"
 
+#include <optional>
+
 namespace qal {
 
 #define ROK_MEMBERS(MEMBER, MEMBER_AS)                  \
@@ -25,6 +27,15 @@ struct FiscalYear {
     QString text() const;
     bool operator==(const FiscalYear&) const = default;
 };
+
+/// The month of this number within the fiscal year: in a year from July to June, a September of the first calendar
+/// year and a March of the second. Of a year longer than twelve months, the latest that is not after the active one,
+/// or else the first. None when the year does not have that month.
+std::optional<Month> month_of_year(const FiscalYear& year, Month active, int number);
+
+/// The month of this number as one typed to move to it or to make it active: that of the active month's calendar year
+/// where the fiscal year has it, else the one that `month_of_year` gives.
+std::optional<Month> typed_month(const FiscalYear& year, Month active, int number);
 
 /// Whether the book of a year folder is locked just now: any copy of the program may lock it in the folder's file.
 bool is_book_locked(const QString& folder);

@@ -252,7 +252,7 @@ TEST_F(Frames, EveryTopLevelWindowFitsTheScreenWithTheFrameThatTheWindowManagerG
              click("Dziennik zapisów");
              click("szukaj");
          }},
-        {"month", [&] { run([&] { zm_mies(program.book()); }); }},
+        {"month", [&] { run([&] { zm_mies(program.book(), program.fiscal_year); }); }},
         {"posted line",
          [&] {
              run([&] {

@@ -172,10 +172,32 @@ TEST_F(RunningBalances, TheUserClosesNeitherTheCurrentNorTheLastMonth)
     EXPECT_THAT(refusal_text(check_month_close({2025, 12}, year, "2026.02.01"_date)), HasText("nowego roku"));
     EXPECT_TRUE(check_month_close(march, year, "2025.02.10"_date));
 
-    EXPECT_FALSE(set_month_by_hand(book, 13));
+    EXPECT_FALSE(set_month_by_hand(book, year, 13));
     EXPECT_EQ(book.active_month(), march);
-    EXPECT_TRUE(set_month_by_hand(book, 4));
+    EXPECT_TRUE(set_month_by_hand(book, year, 4));
     EXPECT_EQ(load_settings<MonthFile>(book.folder()).month, april);
+}
+
+/// A month typed by hand is the one of that number within the fiscal year, whichever calendar year holds it.
+TEST_F(RunningBalances, AMonthSetByHandIsTheOneOfTheFiscalYear)
+{
+    const FiscalYear from_july{{2025, 7}, {2026, 6}};
+    const std::tuple<FiscalYear, Month, int, Month> changes[] = {
+        {from_july, {2025, 9}, 3, {2026, 3}},
+        {from_july, {2026, 2}, 9, {2025, 9}},
+        {year, march, 11, {2025, 11}},
+    };
+    for (const auto& [fiscal_year, active, typed, made_active] : changes) {
+        book.set_active_month(active);
+        EXPECT_TRUE(set_month_by_hand(book, fiscal_year, typed));
+        EXPECT_EQ(book.active_month(), made_active) << typed;
+        EXPECT_EQ(load_settings<MonthFile>(book.folder()).month, made_active) << typed;
+    }
+
+    book.set_active_month({2025, 5});
+    EXPECT_THAT(refusal_text(set_month_by_hand(book, {{2025, 3}, {2025, 12}}, 1)),
+                HasText("2025-03 do: 2025-12 nie ma miesiąca 1"));
+    EXPECT_EQ(book.active_month(), (Month{2025, 5}));
 }
 
 } // namespace

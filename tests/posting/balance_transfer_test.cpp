@@ -82,5 +82,26 @@ TEST_F(BalanceTransferTest, TakesTheClosedMonthOfTheFiscalYearThatSpansTwoCalend
     EXPECT_EQ(lines("201-0002", "202-0000-000000", 3), "201-0002-000000 MA 5.00; 202-0000-000000 WN 5.00");
 }
 
+/// The current balances stand for the month after the active one, a January after a December, and for the last month
+/// of the fiscal year while that is active; the month after it is a closed one of the year's start.
+TEST_F(BalanceTransferTest, TheCurrentBalancesStandForTheNextMonthOfTheFiscalYear)
+{
+    year = {{2025, 7}, {2026, 6}};
+    book.insert(CALY_ROK, {.rok = 2025, .miesiac = 7, .konto = Account("201-0002-000000"), .saldo_wn = 9_zl});
+    const std::tuple<Month, int, int, const char*> cases[] = {
+        {{2025, 12}, 1, 1, "201-0002-000000 MA 5.00"},
+        {{2026, 6}, 6, 6, "201-0002-000000 MA 5.00"},
+        {{2026, 6}, 6, 7, "201-0002-000000 MA 9.00"},
+    };
+    for (const auto& [active, current, typed, first_line] : cases) {
+        book.set_active_month(active);
+        EXPECT_EQ(current_balances_month(book, year), current) << typed;
+        EXPECT_THAT(lines("201-0002", "202-0000-000000", typed), HasText(first_line)) << typed;
+    }
+    year = FiscalYear::calendar(2025);
+    book.set_active_month({2025, 12});
+    EXPECT_EQ(current_balances_month(book, year), 12);
+}
+
 } // namespace
 } // namespace qal

@@ -13,6 +13,7 @@
 #include "ledger/ui/voucher_dialog.h"
 #include "shell/context.h"
 #include "shell/dates.h"
+#include "shell/fiscal_year.h"
 #include "shell/ui/letterhead.h"
 
 #include <QScopeGuard>
@@ -251,7 +252,9 @@ void JournalPage::jump(const ui::Handler& move)
 void JournalPage::jump_to_month(int month)
 {
     const Account account = grid_->current().value_or(Zapis()).konto;
-    show(seek().month(z_ord_, {book_.active_month().year, month}, account));
+    const Month active = book_.active_month();
+    // A month that a short fiscal year lacks may still hold due dates.
+    show(seek().month(z_ord_, typed_month(fiscal_year_, active, month).value_or(Month{active.year, month}), account));
 }
 
 void JournalPage::search()

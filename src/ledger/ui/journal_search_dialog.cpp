@@ -10,8 +10,8 @@ namespace qal {
 
 ZapSeek::ZapSeek(const Book& book, const FiscalYear& year, const Clock& clock, const GeneralSettings& settings,
                  JournalOrder order, bool with_deleted, std::function<void(const Landing&)> show)
-    : Dialog("zap_seek", "Znajdź zapis"), book_(book), year_(year), clock_(clock), seek_{book, with_deleted},
-      show_(std::move(show)), order_(order)
+    : Dialog("zap_seek", "Znajdź zapis"), year_(year), clock_(clock), seek_{book, with_deleted}, show_(std::move(show)),
+      order_(order)
 {
     remove_close_box();
     results_->set_columns(journal_columns())
@@ -74,7 +74,7 @@ ui::Item ZapSeek::conditions()
                   {"filtr na opis:", text_},
                   {"kwoty od:", least_->with(-limit), "do:", most_->with(limit)}}),
         ui::space(),
-        ui::form({{"data księgowania od:", posted_from_->with(Date(book_.active_month().year, 1, 1)),
+        ui::form({{"data księgowania od:", posted_from_->with(Date(year.first.year, year.first.month, 1)),
                    "do:", posted_until_->with(today)},
                   {"data dokumentu od:", issued_from_, "do:", issued_until_->with(today)},
                   {"kategorie:", "(1) - ", category_1_->with(any.kat_1), "(2) - ", category_2_->with(any.kat_2)},

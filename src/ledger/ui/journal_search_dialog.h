@@ -28,7 +28,6 @@ private:
     JournalFilter filter() const;
     void scan();
 
-    const Book& book_;
     const FiscalYear& year_;
     const Clock& clock_;
     const JournalSeek seek_;

@@ -220,7 +220,8 @@ void MainWindow::show_month()
 
 void MainWindow::change_month()
 {
-    if ((context_.user.is_administrator() || context_.user.is_manager()) && zm_mies(context_.book()))
+    if ((context_.user.is_administrator() || context_.user.is_manager()) &&
+        zm_mies(context_.book(), context_.fiscal_year))
         refresh();
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 class ZmMies : public ui::Dialog {
 public:
-    explicit ZmMies(Book& book) : Dialog("zm_mies", "NIE KORZYSTAJ JEŚLI NIE MUSISZ..."), book_(book)
+    ZmMies(Book& book, const FiscalYear& year)
+        : Dialog("zm_mies", "NIE KORZYSTAJ JEŚLI NIE MUSISZ..."), book_(book), year_(year)
     {
         const int active = book.active_month().month;
         set_content(ui::column({
@@ -29,12 +30,13 @@ private:
         if (chosen_->value() == active_->value() || !ui::ask("Czy rzeczywiście chcesz zmienić aktywny miesiąc?",
                                                              "Operacja bezsensowna...", {.default_no = true}))
             return;
-        if (const auto changed = set_month_by_hand(book_, chosen_->value()); !changed)
+        if (const auto changed = set_month_by_hand(book_, year_, chosen_->value()); !changed)
             return refuse(changed.refusal());
         accept();
     }
 
     Book& book_;
+    const FiscalYear& year_;
     ui::IntegerField* active_ = ui::integer_field("pole_akt", 2)->read_only();
     ui::IntegerField* chosen_ = ui::integer_field("pole_mies", 2);
 };
@@ -59,9 +61,9 @@ void ask_to_close_month(Book& book, const FiscalYear& year, const Clock& clock, 
         ui::message(nic_z_tego("Ten miesiąc nie jest już aktywnym miesiącem księgi..."));
 }
 
-bool zm_mies(Book& book)
+bool zm_mies(Book& book, const FiscalYear& year)
 {
-    return ZmMies(book).run();
+    return ZmMies(book, year).run();
 }
 
 } // namespace qal

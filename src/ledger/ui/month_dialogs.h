@@ -5,7 +5,6 @@
 namespace qal {
 
 class Book;
-class Book;
 class Clock;
 struct FiscalYear;
 
@@ -13,6 +12,6 @@ struct FiscalYear;
 void ask_to_close_month(Book& book, const FiscalYear& year, const Clock& clock, Month month);
 
 /// Lets the user set the active month by hand; true when it was changed.
-bool zm_mies(Book& book);
+bool zm_mies(Book& book, const FiscalYear& year);
 
 } // namespace qal

@@ -62,7 +62,7 @@ private:
     ui::Label* range_name_ = ui::label("lab_z");
     ui::MaskedField* target_ = ui::masked_field("pole_na", "999-!!!!-!!!!!!")->with(Account::none().text());
     ui::Label* target_name_ = ui::label("lab_na");
-    ui::IntegerField* month_ = ui::integer_field("pole_m", 2)->with(current_balances_month(book_));
+    ui::IntegerField* month_ = ui::integer_field("pole_m", 2)->with(current_balances_month(book_, year_));
     ui::Grid<Dokum>* preview_ = line_list(book_, settings_);
     ui::Button* transfer_ = ui::button("bt_przenies", "Przenieś do dokumentu", [this] { accept(); })->enabled(false);
 };

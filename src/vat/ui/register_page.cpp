@@ -3,6 +3,7 @@
 #include "platform/files/paths.h"
 #include "platform/values/clock.h"
 #include "shell/book.h"
+#include "shell/fiscal_year.h"
 #include "shell/settings/year_settings.h"
 #include "shell/texts.h"
 #include "shell/ui/letterhead.h"
@@ -164,7 +165,10 @@ private:
         if (!registers_.current())
             return;
         const EntryListing listing(work_.book, *registers_.current());
-        if (const auto first = listing.first_from({work_.book.active_month().year, month}))
+        const Month active = work_.book.active_month();
+        // A month that a short fiscal year lacks may still hold entries of the registers.
+        const Month chosen = typed_month(work_.fiscal_year, active, month).value_or(Month{active.year, month});
+        if (const auto first = listing.first_from(chosen))
             entries_->go_to(*first);
         else
             entries_->go_last();

@@ -7,7 +7,7 @@ namespace qal {
 
 RegisterWork RegisterWork::of(Context& context)
 {
-    return {context.book(), context.user, context.clock, context.settings, context.vat_rates};
+    return {context.book(), context.user, context.clock, context.settings, context.vat_rates, context.fiscal_year};
 }
 
 VatSwitches& RegisterWork::restore_vat() const

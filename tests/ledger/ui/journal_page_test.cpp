@@ -1,6 +1,8 @@
 #include "journal_fixture.h"
 #include "ledger/accounts.h"
 #include "ledger/ui/main_window.h"
+#include "platform/files/settings.h"
+#include "shell/fiscal_year.h"
 #include "shell/tables/registers.h"
 
 namespace qal {
@@ -70,6 +72,26 @@ TEST_F(JournalPageTest, JumpsToAMonthByTheKeyOfTheOrder)
         EXPECT_EQ(current_record(), record) << order << ' ' << button;
     }
     EXPECT_EQ(colour("bt_ord0"), ui::colour::green);
+}
+
+/// In a fiscal year from July to June, with March active, an August is the one of the first calendar year.
+TEST_F(JournalPageTest, JumpsAndSearchesWithinAFiscalYearThatSpansTwoCalendarYears)
+{
+    save_settings(year_path(), FiscalYear{{2024, 7}, {2025, 6}});
+    add_document({2024, 8, 1, 1},
+                 {.data = "2024.08.05"_date, .symbol = "FZ", .dokument = "S-8", .kwota = 8_zl, .opis = "Sierpień"},
+                 "401-0000-000000", "202-0001-000000");
+    open_journal();
+    for (const auto& [button, record] : {std::pair{"8", 7}, {"3", 5}, {"1", 1}}) {
+        click(button);
+        EXPECT_EQ(current_record(), record) << button;
+    }
+
+    click("szukaj");
+    EXPECT_EQ(text("pole_data_od"), "2024.07.01");
+    click("bt_filtr");
+    EXPECT_EQ(grid_column({}, "Dokument").join(' '), "S-8 S-8 F-9 F-9 W-1 W-1 F-1 F-1");
+    click("Rezygnacja");
 }
 
 TEST_F(JournalPageTest, ComesUpOnTheAccountsChosenOnTheAccountsPage)

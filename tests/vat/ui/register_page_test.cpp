@@ -1,4 +1,6 @@
 #include "platform/files/files.h"
+#include "platform/files/settings.h"
+#include "shell/fiscal_year.h"
 #include "shell/ui/letterhead.h"
 #include "support/outside.h"
 #include "support/printout.h"
@@ -138,6 +140,20 @@ TEST_F(RegisterPage, MovesByMonthAndDeletesAPeriod)
     click("Usuń");
     answer_yes("Na pewno?!");
     EXPECT_THAT(documents(), ElementsAre("styczeń", "maj", "czerwiec"));
+}
+
+/// In a fiscal year from July to June, with March active, a September is the one of the first calendar year.
+TEST_F(RegisterPage, MovesToTheMonthOfAFiscalYearThatSpansTwoCalendarYears)
+{
+    save_settings(year_path(), FiscalYear{{2024, 7}, {2025, 6}});
+    add(1, "wrzesień", 1.00_zl, {2024, 9, 2});
+    add(1, "styczeń", 1.00_zl, {2025, 1, 2});
+    add(1, "marzec", 1.00_zl, {2025, 3, 2});
+    open_page();
+    for (const auto& [button, document] : {std::pair{"bt_m9", "wrzesień"}, {"bt_m1", "styczeń"}}) {
+        click(button);
+        EXPECT_EQ(current_cell("grid_zap", "Dokument"), document) << button;
+    }
 }
 
 TEST_F(RegisterPage, SumsAndPrintsTotalsThatAgreeWithTheEntries)
