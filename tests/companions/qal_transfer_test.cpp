@@ -352,7 +352,8 @@ TEST_F(QalTransfer, AReceiptThatTheServerCannotNoteSaysThatTheBookHoldsItsRows)
     ASSERT_TRUE(send("ALL").succeeded());
     on_server("ALTER TABLE qal_odbiory DROP COLUMN odebrano");
     const ProgramRun received = receive("ALL");
-    EXPECT_FALSE(received.succeeded());
+    // Its own end, by which the program knows that the book has new rows and rebuilds the ledger from them.
+    EXPECT_EQ(received.exit_code, 3);
     const QString said = QString::fromUtf8(received.errors);
     EXPECT_THAT(said, HasText("Transfer nr 1 został odebrany do księgi"));
     EXPECT_THAT(said, HasText("następny odbiór pobierze te dane ponownie"));
@@ -481,26 +482,43 @@ TEST_F(QalTransfer, AValueThatDoesNotFitIsRefusedWhateverTheServersModeAndNothin
 
 TEST_F(QalTransfer, ALoadThatTheServerTakesWithAWarningIsRefusedNamingTheRow)
 {
-    // Blanks past a text's width are cut with a note even in strict mode; the book keeps none, unless damaged.
-    office->sql("UPDATE ZAPISY SET symbol='FZ   ' WHERE recno=7").run();
-    const ProgramRun refused = send("ALL");
-    EXPECT_EQ(refused.exit_code, 1);
-    const QString said = QString::fromUtf8(refused.errors);
-    EXPECT_THAT(said, HasText("Serwer bazy danych przyjął dane tabeli zapisy (wiersz nr 7 księgi) ze zmianą"));
-    EXPECT_THAT(said, HasText("Serwer odpowiedział: Data truncated for column 'symbol' at row 7"));
-    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
-    EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
+    const auto restore = qScopeGuard([&] { server->query("SET GLOBAL local_infile=1"); });
+    struct Case {
+        qint64 recno;
+        int local_data;
+    };
+    // The server counts the rows of each load, or of each statement where it takes no local data, from 1: the book's
+    // 10,007th row is the 7th of the second load and of the 26th statement.
+    for (const auto& [recno, local_data] : {Case{7, 1}, Case{10'007, 1}, Case{10'007, 0}}) {
+        server->query(QString("SET GLOBAL local_infile=%1").arg(local_data));
+        const QString symbol = office->record(ZAPISY, recno)->symbol;
+        // Blanks past a text's width are cut with a note even in strict mode; the book keeps none, unless damaged.
+        office->sql("UPDATE ZAPISY SET symbol='FZ   ' WHERE recno=?", whole(recno)).run();
+        const ProgramRun refused = send("ALL");
+        EXPECT_EQ(refused.exit_code, 1) << recno << local_data;
+        const QString said = QString::fromUtf8(refused.errors);
+        EXPECT_THAT(said, HasText("Serwer bazy danych przyjął dane tabeli zapisy (wiersz nr " + QString::number(recno) +
+                                  " księgi) ze zmianą"))
+            << local_data;
+        EXPECT_THAT(said, HasText("Serwer odpowiedział: Data truncated for column 'symbol' at row 7")) << local_data;
+        EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0") << recno << local_data;
+        EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0") << recno << local_data;
+        office->sql("UPDATE ZAPISY SET symbol=? WHERE recno=?", symbol, whole(recno)).run();
+    }
 }
 
 /// A relay in front of the test server that meddles once: "swallow-load" swallows the first load of a sending and
-/// answers it with "OK", "lose-commit" passes COMMIT on and cuts the client off before the answer, and "lose-receipt"
-/// does the same with the note of a receipt.
+/// answers it with "OK", "lose-commit" passes COMMIT on and cuts the client off before the answer, "lose-receipt"
+/// does the same with the note of a receipt, and "swallow-execute" answers "OK" to the first statement holding `text`
+/// without the server ever running it.
 class MeddlingRelay {
 public:
-    MeddlingRelay(const QString& mode, const QString& server_address)
+    MeddlingRelay(const QString& mode, const QString& server_address, const QString& text = {})
     {
-        relay_.start("/usr/bin/python3",
-                     {test_sample("support/meddling_relay.py"), mode, server_address.section(u':', 1)});
+        QStringList arguments{test_sample("support/meddling_relay.py"), mode, server_address.section(u':', 1)};
+        if (!text.isEmpty())
+            arguments << text;
+        relay_.start("/usr/bin/python3", arguments);
         if (relay_.waitForReadyRead(30'000))
             port_ = relay_.readLine().trimmed().toInt();
     }
@@ -541,6 +559,39 @@ TEST_F(QalTransfer, ASendingIsRefusedWhenTheServerHoldsFewerRowsThanWereSent)
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
 }
 
+TEST_F(QalTransfer, ASendingIsRefusedWhenTheServerKeepsARowThatTheBookNoLongerHas)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    const QString kept = on_server("SELECT COUNT(*) FROM zapisy WHERE qal_usuniety=0");
+    const QString held = on_server("SELECT COUNT(*) FROM zapisy");
+    office->sql("DELETE FROM ZAPISY WHERE recno=5").run();
+    struct Case {
+        const char* scope;
+        const char* swallowed;
+        QString said;
+    };
+    for (const auto& [scope, swallowed, said] : {
+             // The mark of a row gone from the book, which no later sending would set again.
+             Case{"INC", "SET qal_usuniety=2", "Serwer bazy danych przyjął do tabeli zapisy 0 wierszy z 1 wysłanych"},
+             // What a full sending clears first; the row gone from the book would stay there as the book's.
+             Case{"ALL", "DELETE FROM `zapisy`",
+                  "Serwer bazy danych ma w tabeli zapisy " + held + " wierszy klienta, choć wysłano " +
+                      QString::number(held.toLongLong() - 1)},
+         }) {
+        MeddlingRelay relay("swallow-execute", server->address(), swallowed);
+        QStringList through_relay = arguments(office->folder(), "E", scope, database);
+        through_relay[0] = relay.address();
+        const ProgramRun refused = run_program(
+            {built_program("qal_transfer"), through_relay, {}, QByteArray(MariaDbServer::password) + '\n'}, 120s);
+        EXPECT_EQ(relay.told(), QString("swallowed ") + swallowed);
+        EXPECT_EQ(refused.exit_code, 1) << scope;
+        EXPECT_THAT(QString::fromUtf8(refused.errors), HasText(said)) << scope;
+        EXPECT_FALSE(refused.output.contains("Transfer nr")) << scope;
+        EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1") << scope;
+        EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy WHERE qal_usuniety=0"), kept) << scope;
+    }
+}
+
 TEST_F(QalTransfer, AnAnswerToTheCommitLostOnTheWayIsToldAsAnUnknownOutcomeWhichTheNextTransferFindsOut)
 {
     MeddlingRelay relay("lose-commit", server->address());
@@ -565,7 +616,7 @@ TEST_F(QalTransfer, AnAnswerToTheCommitLostOnTheWayIsToldAsAnUnknownOutcomeWhich
     const ProgramRun received = run_program(
         {built_program("qal_transfer"), through_relay, {}, QByteArray(MariaDbServer::password) + '\n'}, 120s);
     EXPECT_EQ(receipt_relay.told(), "cut off");
-    EXPECT_EQ(received.exit_code, 1);
+    EXPECT_EQ(received.exit_code, 3);
     EXPECT_THAT(QString::fromUtf8(received.errors),
                 HasText("ale nie wiadomo, czy serwer bazy danych zapisał potwierdzenie odbioru: jeśli nie, następny "
                         "odbiór pobierze te dane ponownie"));

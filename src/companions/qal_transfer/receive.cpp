@@ -193,20 +193,19 @@ Result<Outcome> receive(Book& book, Server& server, const Order& order, const Ro
                        "ON DUPLICATE KEY UPDATE qal_nr=VALUES(qal_nr), odebrano=VALUES(odebrano)",
                        receipt);
     } catch (const Error& failed) {
-        // The book holds the rows by now, so the server's usual "nothing was changed" would be untrue. Only the
-        // server's note of the receipt may be missing, and the next receipt then fetches the same rows again, which is
-        // harmless. A line lost on the way leaves unknown whether the server noted it.
+        // The book holds the rows by now, so the server's usual "nothing was changed" would be untrue, and the ledger
+        // must be rebuilt from them as after any receipt. Only the server's note of the receipt may be missing, and the
+        // next receipt then fetches the same rows again, which is harmless. A line lost on the way leaves unknown
+        // whether the server noted it.
         const QString received = "Transfer nr " + QString::number(to) + " został odebrany do księgi (" +
                                  QString::number(outcome.rows) + " wierszy), ale ";
-        throw Error(failed.kind(),
-                    received +
-                        (server.answer_lost()
-                             ? "nie wiadomo, czy serwer bazy danych zapisał potwierdzenie odbioru: jeśli nie, "
-                               "następny odbiór pobierze te dane ponownie.\n"
-                             : "serwer bazy danych nie zapisał potwierdzenia odbioru: następny odbiór pobierze te dane "
-                               "ponownie.\n") +
-                        failed.message().section(" Transfer przerwano", 0, 0),
-                    {}, failed.detail());
+        outcome.unnoted =
+            received +
+            (server.answer_lost() ? "nie wiadomo, czy serwer bazy danych zapisał potwierdzenie odbioru: jeśli nie, "
+                                    "następny odbiór pobierze te dane ponownie.\n"
+                                  : "serwer bazy danych nie zapisał potwierdzenia odbioru: następny odbiór pobierze te "
+                                    "dane ponownie.\n") +
+            failed.message().section(" Transfer przerwano", 0, 0);
     }
     return outcome;
 }

@@ -104,6 +104,12 @@ ProgramRun run_transfer(const QString& program, const QStringList& arguments, co
     return run_program({program, arguments, folder, password.toUtf8() + '\n'}, no_time_limit);
 }
 
+bool receipt_reached_book(const ProgramRun& run)
+{
+    constexpr int received_unnoted = 3;
+    return run.succeeded() || (run.end == ProgramRun::End::exited && run.exit_code == received_unnoted);
+}
+
 QString transfer_report(const ProgramRun& run, const QString& shown)
 {
     switch (run.end) {
