@@ -419,20 +419,24 @@ TEST_F(QalTransfer, AValueOfTheServersThatIsNoNumberEndsTheTransferWithAMessageN
         const char* scope;
         const char* said;
     };
-    for (const auto& [change, type, scope, said] : {
-             Case{"ALTER TABLE qal_odbiory MODIFY qal_nr VARCHAR(20) NOT NULL; UPDATE qal_odbiory SET qal_nr='1x'", "I",
-                  "INC", "Tabela qal_odbiory na serwerze bazy danych ma w kolumnie qal_nr wartość „1x”"},
-             Case{"ALTER TABLE qal_bloki MODIFY wierszy BIGINT NULL; UPDATE qal_bloki SET wierszy=NULL", "E", "INC",
-                  "Tabela qal_bloki na serwerze bazy danych ma w kolumnie wierszy wartość pustą (NULL)"},
-             Case{"ALTER TABLE qal_bloki MODIFY skrot VARCHAR(40) NOT NULL; UPDATE qal_bloki SET skrot='-1'", "E",
-                  "INC", "Tabela qal_bloki na serwerze bazy danych ma w kolumnie skrot wartość „-1”"},
-             // A NULL amount once came into the book as 0,00 without a word.
-             Case{"ALTER TABLE zapisy MODIFY kwota DECIMAL(16,2) NULL; UPDATE zapisy SET kwota=NULL WHERE qal_recno=5",
-                  "I", "ALL", "Tabela zapisy na serwerze bazy danych ma w kolumnie kwota wartość pustą (NULL)"},
-             // Once the end of the companion through std::terminate, with no word of ours.
-             Case{"ALTER TABLE qal_transfery MODIFY qal_nr VARCHAR(20) NOT NULL; UPDATE qal_transfery SET qal_nr='nr1'",
-                  "I", "ALL", "Tabela qal_transfery na serwerze bazy danych ma w kolumnie qal_nr wartość „nr1”"},
-         }) {
+    for (
+        const auto& [change, type, scope, said] : {
+            Case{"ALTER TABLE qal_odbiory MODIFY qal_nr VARCHAR(20) NOT NULL; UPDATE qal_odbiory SET qal_nr='1x'", "I",
+                 "INC", "Tabela qal_odbiory na serwerze bazy danych ma w kolumnie qal_nr wartość „1x”"},
+            Case{
+                "ALTER TABLE qal_odbiory MODIFY qal_nr VARCHAR(60) NOT NULL; UPDATE qal_odbiory SET qal_nr=REPEAT('1',40)",
+                "I", "INC", "Tabela qal_odbiory na serwerze bazy danych ma w kolumnie qal_nr wartość dłuższą"},
+            Case{"ALTER TABLE qal_bloki MODIFY wierszy BIGINT NULL; UPDATE qal_bloki SET wierszy=NULL", "E", "INC",
+                 "Tabela qal_bloki na serwerze bazy danych ma w kolumnie wierszy wartość pustą (NULL)"},
+            Case{"ALTER TABLE qal_bloki MODIFY skrot VARCHAR(40) NOT NULL; UPDATE qal_bloki SET skrot='-1'", "E", "INC",
+                 "Tabela qal_bloki na serwerze bazy danych ma w kolumnie skrot wartość „-1”"},
+            // A NULL amount once came into the book as 0,00 without a word.
+            Case{"ALTER TABLE zapisy MODIFY kwota DECIMAL(16,2) NULL; UPDATE zapisy SET kwota=NULL WHERE qal_recno=5",
+                 "I", "ALL", "Tabela zapisy na serwerze bazy danych ma w kolumnie kwota wartość pustą (NULL)"},
+            // Once the end of the companion through std::terminate, with no word of ours.
+            Case{"ALTER TABLE qal_transfery MODIFY qal_nr VARCHAR(20) NOT NULL; UPDATE qal_transfery SET qal_nr='nr1'",
+                 "I", "ALL", "Tabela qal_transfery na serwerze bazy danych ma w kolumnie qal_nr wartość „nr1”"},
+        }) {
         on_server(change);
         const QString folder = type == QString("I") ? client.folder() : office->folder();
         const ProgramRun refused = transfer(folder, type, scope);
