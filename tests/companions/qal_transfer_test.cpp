@@ -513,8 +513,8 @@ TEST_F(QalTransfer, ALoadThatTheServerTakesWithAWarningIsRefusedNamingTheRow)
 
 /// A relay in front of the test server that meddles once: "swallow-load" swallows the first load of a sending and
 /// answers it with "OK", "lose-commit" passes COMMIT on and cuts the client off before the answer, "lose-receipt"
-/// does the same with the note of a receipt, and "swallow-execute" answers "OK" to the first statement holding `text`
-/// without the server ever running it.
+/// does the same with the note of a receipt, "swallow-execute" answers "OK" to the first statement holding `text`
+/// without the server ever running it, and "hold" holds that statement back until `release`.
 class MeddlingRelay {
 public:
     MeddlingRelay(const QString& mode, const QString& server_address, const QString& text = {})
@@ -523,8 +523,7 @@ public:
         if (!text.isEmpty())
             arguments << text;
         relay_.start("/usr/bin/python3", arguments);
-        if (relay_.waitForReadyRead(30'000))
-            port_ = relay_.readLine().trimmed().toInt();
+        port_ = next_line().toInt();
     }
     ~MeddlingRelay()
     {
@@ -532,6 +531,13 @@ public:
             relay_.kill();
     }
     QString address() const { return "127.0.0.1:" + QString::number(port_); }
+    /// Whether the relay holds the statement back, once it does.
+    bool held() { return next_line() == "held"; }
+    void release()
+    {
+        relay_.write("\n");
+        relay_.waitForBytesWritten(10'000);
+    }
     /// What it did, once the client has gone: "swallowed N" for the load that it kept from the server, or "cut off".
     QString told()
     {
@@ -540,6 +546,14 @@ public:
     }
 
 private:
+    /// The relay's next line, once it is whole: a pipe may bring a line's end apart from the line.
+    QByteArray next_line()
+    {
+        while (!relay_.canReadLine() && relay_.waitForReadyRead(60'000)) {
+        }
+        return relay_.readLine().trimmed();
+    }
+
     QProcess relay_;
     int port_ = 0;
 };
@@ -626,6 +640,35 @@ TEST_F(QalTransfer, AnAnswerToTheCommitLostOnTheWayIsToldAsAnUnknownOutcomeWhich
                         "odbiór pobierze te dane ponownie"));
     expect_client_equals_office();
     ASSERT_TRUE(receive("INC").succeeded());
+    expect_client_equals_office();
+}
+
+TEST_F(QalTransfer, AReceiptSeesTheServerAsItWasWhenItBeganWhateverASendingCommitsMeanwhile)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    const QStringList chart = rows_of(*office, KONTA);
+    MeddlingRelay relay("hold", server->address(), "FROM `konta`");
+    QStringList through_relay = arguments(client.folder(), "I", "ALL", database);
+    through_relay[0] = relay.address();
+    QProcess companion;
+    companion.start(built_program("qal_transfer"), through_relay);
+    ASSERT_TRUE(companion.waitForStarted(10'000));
+    companion.write(QByteArray(MariaDbServer::password) + '\n');
+    companion.waitForBytesWritten(10'000);
+    companion.closeWriteChannel();
+    ASSERT_TRUE(relay.held());
+    // The office sends its year again in full while the receipt has read the journal but not yet the chart: every row
+    // of the chart now belongs to the second transfer, which the receipt had not seen when it began.
+    ASSERT_TRUE(send("ALL").succeeded());
+    relay.release();
+    ASSERT_TRUE(companion.waitForFinished(60'000));
+    EXPECT_EQ(companion.exitCode(), 0) << companion.readAllStandardError().toStdString();
+    EXPECT_THAT(QString::fromUtf8(companion.readAllStandardOutput()), HasText("Transfer nr 1: odebrano"));
+    EXPECT_EQ(rows_of(client, KONTA), chart);
+    EXPECT_EQ(rows_of(client, ZAPISY), rows_of(*office, ZAPISY));
+
+    const ProgramRun next = receive("INC");
+    EXPECT_THAT(QString::fromUtf8(next.output), HasText("Transfer nr 2: odebrano"));
     expect_client_equals_office();
 }
 

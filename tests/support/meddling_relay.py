@@ -5,7 +5,9 @@
 #   lose-commit    it passes COMMIT to the server and cuts the client off before the answer comes back;
 #   lose-receipt   the same with the statement that notes a receipt in qal_odbiory;
 #   swallow-execute  the first prepared statement whose text holds TEXT it never lets the server run: it answers the
-#                  run itself with OK and one row changed.
+#                  run itself with OK and one row changed;
+#   hold           the first statement whose text holds TEXT it holds back, saying "held", until a line comes on its
+#                  standard input, and then passes it on.
 # It prints its port once it listens, then what it did, serves one client and ends; no wait lasts over a minute.
 #
 #     python3 meddling_relay.py MODE SERVER_PORT [TEXT]
@@ -93,6 +95,10 @@ try:
             answers.join(TIMEOUT)
             print('cut off', flush=True)
             break
+        if mode == 'hold' and not swallowed and head[3] == 0 and sys.argv[3].encode() in payload:
+            swallowed = True
+            print('held', flush=True)
+            sys.stdin.readline()
         if mode == 'swallow-execute' and not swallowed and head[3] == 0:
             if payload[:1] == b'\x16' and sys.argv[3].encode() in payload:
                 armed = True

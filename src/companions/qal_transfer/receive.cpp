@@ -148,6 +148,11 @@ qint64 receive_table(Book& book, Server& server, const Order& order, const AnyTa
 
 Result<Outcome> receive(Book& book, Server& server, const Order& order, const RowCount& count)
 {
+    // Every read of the receipt sees the server at one moment. A sending that commits meanwhile renumbers the rows
+    // that it carries past the last transfer that the receipt saw, a full one every row of the year, so that the
+    // tables read after it would arrive without them, and the book would lose them without a word.
+    server.execute("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+    server.execute("START TRANSACTION WITH CONSISTENT SNAPSHOT, READ ONLY");
     const ServerColumn sent_number{"qal_transfery", "qal_nr"};
     const auto last = single_number(
         server, "SELECT qal_nr FROM qal_transfery WHERE qal_klient=? AND qal_rok=? ORDER BY qal_nr DESC LIMIT 1",
@@ -184,6 +189,7 @@ Result<Outcome> receive(Book& book, Server& server, const Order& order, const Ro
         Transaction writing = book.write();
         for (const AnyTable& table : mirrored_tables())
             outcome.rows += receive_table(book, server, order, table, from, to, everything, outcome.rows, count);
+        server.execute("COMMIT");
         writing.commit();
     }
     std::vector<Cell> receipt = client_year(order);
