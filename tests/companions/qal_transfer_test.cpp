@@ -398,7 +398,8 @@ TEST_F(QalTransfer, AReceiptThatTheServerCannotNoteSaysThatTheBookHoldsItsRows)
     ASSERT_TRUE(send("ALL").succeeded());
     on_server("ALTER TABLE qal_odbiory DROP COLUMN odebrano");
     const ProgramRun received = receive("ALL");
-    EXPECT_FALSE(received.succeeded());
+    // Its own end, by which the program knows that the book has new rows and rebuilds the ledger from them.
+    EXPECT_EQ(received.exit_code, 3);
     const QString said = QString::fromUtf8(received.errors);
     EXPECT_THAT(said, HasText("Transfer nr 1 został odebrany do księgi"));
     EXPECT_THAT(said, HasText("następny odbiór pobierze te dane ponownie"));
@@ -485,20 +486,24 @@ TEST_F(QalTransfer, AValueOfTheServersThatIsNoNumberEndsTheTransferWithAMessageN
         const char* scope;
         const char* said;
     };
-    for (const auto& [change, type, scope, said] : {
-             Case{"ALTER TABLE qal_odbiory MODIFY qal_nr VARCHAR(20) NOT NULL; UPDATE qal_odbiory SET qal_nr='1x'", "I",
-                  "INC", "Tabela qal_odbiory na serwerze bazy danych ma w kolumnie qal_nr wartość „1x”"},
-             Case{"ALTER TABLE qal_bloki MODIFY wierszy BIGINT NULL; UPDATE qal_bloki SET wierszy=NULL", "E", "INC",
-                  "Tabela qal_bloki na serwerze bazy danych ma w kolumnie wierszy wartość pustą (NULL)"},
-             Case{"ALTER TABLE qal_bloki MODIFY skrot VARCHAR(40) NOT NULL; UPDATE qal_bloki SET skrot='-1'", "E",
-                  "INC", "Tabela qal_bloki na serwerze bazy danych ma w kolumnie skrot wartość „-1”"},
-             // A NULL amount once came into the book as 0,00 without a word.
-             Case{"ALTER TABLE zapisy MODIFY kwota DECIMAL(16,2) NULL; UPDATE zapisy SET kwota=NULL WHERE qal_recno=5",
-                  "I", "ALL", "Tabela zapisy na serwerze bazy danych ma w kolumnie kwota wartość pustą (NULL)"},
-             // Once the end of the companion through std::terminate, with no word of ours.
-             Case{"ALTER TABLE qal_transfery MODIFY qal_nr VARCHAR(20) NOT NULL; UPDATE qal_transfery SET qal_nr='nr1'",
-                  "I", "ALL", "Tabela qal_transfery na serwerze bazy danych ma w kolumnie qal_nr wartość „nr1”"},
-         }) {
+    for (
+        const auto& [change, type, scope, said] : {
+            Case{"ALTER TABLE qal_odbiory MODIFY qal_nr VARCHAR(20) NOT NULL; UPDATE qal_odbiory SET qal_nr='1x'", "I",
+                 "INC", "Tabela qal_odbiory na serwerze bazy danych ma w kolumnie qal_nr wartość „1x”"},
+            Case{
+                "ALTER TABLE qal_odbiory MODIFY qal_nr VARCHAR(60) NOT NULL; UPDATE qal_odbiory SET qal_nr=REPEAT('1',40)",
+                "I", "INC", "Tabela qal_odbiory na serwerze bazy danych ma w kolumnie qal_nr wartość dłuższą"},
+            Case{"ALTER TABLE qal_bloki MODIFY wierszy BIGINT NULL; UPDATE qal_bloki SET wierszy=NULL", "E", "INC",
+                 "Tabela qal_bloki na serwerze bazy danych ma w kolumnie wierszy wartość pustą (NULL)"},
+            Case{"ALTER TABLE qal_bloki MODIFY skrot VARCHAR(40) NOT NULL; UPDATE qal_bloki SET skrot='-1'", "E", "INC",
+                 "Tabela qal_bloki na serwerze bazy danych ma w kolumnie skrot wartość „-1”"},
+            // A NULL amount once came into the book as 0,00 without a word.
+            Case{"ALTER TABLE zapisy MODIFY kwota DECIMAL(16,2) NULL; UPDATE zapisy SET kwota=NULL WHERE qal_recno=5",
+                 "I", "ALL", "Tabela zapisy na serwerze bazy danych ma w kolumnie kwota wartość pustą (NULL)"},
+            // Once the end of the companion through std::terminate, with no word of ours.
+            Case{"ALTER TABLE qal_transfery MODIFY qal_nr VARCHAR(20) NOT NULL; UPDATE qal_transfery SET qal_nr='nr1'",
+                 "I", "ALL", "Tabela qal_transfery na serwerze bazy danych ma w kolumnie qal_nr wartość „nr1”"},
+        }) {
         on_server(change);
         const QString folder = type == QString("I") ? client.folder() : office->folder();
         const ProgramRun refused = transfer(folder, type, scope);
@@ -548,28 +553,44 @@ TEST_F(QalTransfer, AValueThatDoesNotFitIsRefusedWhateverTheServersModeAndNothin
 
 TEST_F(QalTransfer, ALoadThatTheServerTakesWithAWarningIsRefusedNamingTheRow)
 {
-    // Blanks past a text's width are cut with a note even in strict mode; the book keeps none, unless damaged.
-    office->sql("UPDATE ZAPISY SET symbol='FZ   ' WHERE recno=7").run();
-    const ProgramRun refused = send("ALL");
-    EXPECT_EQ(refused.exit_code, 1);
-    const QString said = QString::fromUtf8(refused.errors);
-    EXPECT_THAT(said, HasText("Serwer bazy danych przyjął dane tabeli zapisy (wiersz nr 7 księgi) ze zmianą"));
-    EXPECT_THAT(said, HasText("Serwer odpowiedział: Data truncated for column 'symbol' at row 7"));
-    EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0");
-    EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
+    const auto restore = qScopeGuard([&] { server->query("SET GLOBAL local_infile=1"); });
+    struct Case {
+        qint64 recno;
+        int local_data;
+    };
+    // The server counts the rows of each load, or of each statement where it takes no local data, from 1: the book's
+    // 10,007th row is the 7th of the second load and of the 26th statement.
+    for (const auto& [recno, local_data] : {Case{7, 1}, Case{10'007, 1}, Case{10'007, 0}}) {
+        server->query(QString("SET GLOBAL local_infile=%1").arg(local_data));
+        const QString symbol = office->record(ZAPISY, recno)->symbol;
+        // Blanks past a text's width are cut with a note even in strict mode; the book keeps none, unless damaged.
+        office->sql("UPDATE ZAPISY SET symbol='FZ   ' WHERE recno=?", whole(recno)).run();
+        const ProgramRun refused = send("ALL");
+        EXPECT_EQ(refused.exit_code, 1) << recno << local_data;
+        const QString said = QString::fromUtf8(refused.errors);
+        EXPECT_THAT(said, HasText("Serwer bazy danych przyjął dane tabeli zapisy (wiersz nr " + QString::number(recno) +
+                                  " księgi) ze zmianą"))
+            << local_data;
+        EXPECT_THAT(said, HasText("Serwer odpowiedział: Data truncated for column 'symbol' at row 7")) << local_data;
+        EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "0") << recno << local_data;
+        EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0") << recno << local_data;
+        office->sql("UPDATE ZAPISY SET symbol=? WHERE recno=?", symbol, whole(recno)).run();
+    }
 }
 
 /// A relay in front of the test server that meddles once: "swallow-load" swallows the first load of a sending and
-/// answers it with "OK", "lose-commit" passes COMMIT on and cuts the client off before the answer, and "lose-receipt"
-/// does the same with the note of a receipt.
+/// answers it with "OK", "lose-commit" passes COMMIT on and cuts the client off before the answer, "lose-receipt"
+/// does the same with the note of a receipt, "swallow-execute" answers "OK" to the first statement holding `text`
+/// without the server ever running it, and "hold" holds that statement back until `release`.
 class MeddlingRelay {
 public:
-    MeddlingRelay(const QString& mode, const QString& server_address)
+    MeddlingRelay(const QString& mode, const QString& server_address, const QString& text = {})
     {
-        relay_.start("/usr/bin/python3",
-                     {test_sample("support/meddling_relay.py"), mode, server_address.section(u':', 1)});
-        if (relay_.waitForReadyRead(30'000))
-            port_ = relay_.readLine().trimmed().toInt();
+        QStringList arguments{test_sample("support/meddling_relay.py"), mode, server_address.section(u':', 1)};
+        if (!text.isEmpty())
+            arguments << text;
+        relay_.start("/usr/bin/python3", arguments);
+        port_ = next_line().toInt();
     }
     ~MeddlingRelay()
     {
@@ -577,6 +598,13 @@ public:
             relay_.kill();
     }
     QString address() const { return "127.0.0.1:" + QString::number(port_); }
+    /// Whether the relay holds the statement back, once it does.
+    bool held() { return next_line() == "held"; }
+    void release()
+    {
+        relay_.write("\n");
+        relay_.waitForBytesWritten(10'000);
+    }
     /// What it did, once the client has gone: "swallowed N" for the load that it kept from the server, or "cut off".
     QString told()
     {
@@ -585,6 +613,14 @@ public:
     }
 
 private:
+    /// The relay's next line, once it is whole: a pipe may bring a line's end apart from the line.
+    QByteArray next_line()
+    {
+        while (!relay_.canReadLine() && relay_.waitForReadyRead(60'000)) {
+        }
+        return relay_.readLine().trimmed();
+    }
+
     QProcess relay_;
     int port_ = 0;
 };
@@ -612,6 +648,39 @@ TEST_F(QalTransfer, ASendingIsRefusedWhenTheServerHoldsFewerRowsThanWereSent)
     EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy"), "0");
 }
 
+TEST_F(QalTransfer, ASendingIsRefusedWhenTheServerKeepsARowThatTheBookNoLongerHas)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    const QString kept = on_server("SELECT COUNT(*) FROM zapisy WHERE qal_usuniety=0");
+    const QString held = on_server("SELECT COUNT(*) FROM zapisy");
+    office->sql("DELETE FROM ZAPISY WHERE recno=5").run();
+    struct Case {
+        const char* scope;
+        const char* swallowed;
+        QString said;
+    };
+    for (const auto& [scope, swallowed, said] : {
+             // The mark of a row gone from the book, which no later sending would set again.
+             Case{"INC", "SET qal_usuniety=2", "Serwer bazy danych przyjął do tabeli zapisy 0 wierszy z 1 wysłanych"},
+             // What a full sending clears first; the row gone from the book would stay there as the book's.
+             Case{"ALL", "DELETE FROM `zapisy`",
+                  "Serwer bazy danych ma w tabeli zapisy " + held + " wierszy klienta, choć wysłano " +
+                      QString::number(held.toLongLong() - 1)},
+         }) {
+        MeddlingRelay relay("swallow-execute", server->address(), swallowed);
+        QStringList through_relay = arguments(office->folder(), "E", scope, database);
+        through_relay[0] = relay.address();
+        const ProgramRun refused = run_program(
+            {built_program("qal_transfer"), through_relay, {}, QByteArray(MariaDbServer::password) + '\n'}, 120s);
+        EXPECT_EQ(relay.told(), QString("swallowed ") + swallowed);
+        EXPECT_EQ(refused.exit_code, 1) << scope;
+        EXPECT_THAT(QString::fromUtf8(refused.errors), HasText(said)) << scope;
+        EXPECT_FALSE(refused.output.contains("Transfer nr")) << scope;
+        EXPECT_EQ(on_server("SELECT COUNT(*) FROM qal_transfery"), "1") << scope;
+        EXPECT_EQ(on_server("SELECT COUNT(*) FROM zapisy WHERE qal_usuniety=0"), kept) << scope;
+    }
+}
+
 TEST_F(QalTransfer, AnAnswerToTheCommitLostOnTheWayIsToldAsAnUnknownOutcomeWhichTheNextTransferFindsOut)
 {
     MeddlingRelay relay("lose-commit", server->address());
@@ -636,12 +705,41 @@ TEST_F(QalTransfer, AnAnswerToTheCommitLostOnTheWayIsToldAsAnUnknownOutcomeWhich
     const ProgramRun received = run_program(
         {built_program("qal_transfer"), through_relay, {}, QByteArray(MariaDbServer::password) + '\n'}, 120s);
     EXPECT_EQ(receipt_relay.told(), "cut off");
-    EXPECT_EQ(received.exit_code, 1);
+    EXPECT_EQ(received.exit_code, 3);
     EXPECT_THAT(QString::fromUtf8(received.errors),
                 HasText("ale nie wiadomo, czy serwer bazy danych zapisał potwierdzenie odbioru: jeśli nie, następny "
                         "odbiór pobierze te dane ponownie"));
     expect_client_equals_office();
     ASSERT_TRUE(receive("INC").succeeded());
+    expect_client_equals_office();
+}
+
+TEST_F(QalTransfer, AReceiptSeesTheServerAsItWasWhenItBeganWhateverASendingCommitsMeanwhile)
+{
+    ASSERT_TRUE(send("ALL").succeeded());
+    const QStringList chart = rows_of(*office, KONTA);
+    MeddlingRelay relay("hold", server->address(), "FROM `konta`");
+    QStringList through_relay = arguments(client.folder(), "I", "ALL", database);
+    through_relay[0] = relay.address();
+    QProcess companion;
+    companion.start(built_program("qal_transfer"), through_relay);
+    ASSERT_TRUE(companion.waitForStarted(10'000));
+    companion.write(QByteArray(MariaDbServer::password) + '\n');
+    companion.waitForBytesWritten(10'000);
+    companion.closeWriteChannel();
+    ASSERT_TRUE(relay.held());
+    // The office sends its year again in full while the receipt has read the journal but not yet the chart: every row
+    // of the chart now belongs to the second transfer, which the receipt had not seen when it began.
+    ASSERT_TRUE(send("ALL").succeeded());
+    relay.release();
+    ASSERT_TRUE(companion.waitForFinished(60'000));
+    EXPECT_EQ(companion.exitCode(), 0) << companion.readAllStandardError().toStdString();
+    EXPECT_THAT(QString::fromUtf8(companion.readAllStandardOutput()), HasText("Transfer nr 1: odebrano"));
+    EXPECT_EQ(rows_of(client, KONTA), chart);
+    EXPECT_EQ(rows_of(client, ZAPISY), rows_of(*office, ZAPISY));
+
+    const ProgramRun next = receive("INC");
+    EXPECT_THAT(QString::fromUtf8(next.output), HasText("Transfer nr 2: odebrano"));
     expect_client_equals_office();
 }
 

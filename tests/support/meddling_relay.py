@@ -3,10 +3,14 @@
 #   swallow-load   the first LOAD DATA LOCAL that replaces rows it takes from the client itself, as if it were the
 #                  server, and answers with OK and the count of the lines it swallowed: the server never sees them;
 #   lose-commit    it passes COMMIT to the server and cuts the client off before the answer comes back;
-#   lose-receipt   the same with the statement that notes a receipt in qal_odbiory.
+#   lose-receipt   the same with the statement that notes a receipt in qal_odbiory;
+#   swallow-execute  the first prepared statement whose text holds TEXT it never lets the server run: it answers the
+#                  run itself with OK and one row changed;
+#   hold           the first statement whose text holds TEXT it holds back, saying "held", until a line comes on its
+#                  standard input, and then passes it on.
 # It prints its port once it listens, then what it did, serves one client and ends; no wait lasts over a minute.
 #
-#     python3 meddling_relay.py MODE SERVER_PORT
+#     python3 meddling_relay.py MODE SERVER_PORT [TEXT]
 
 import socket
 import struct
@@ -76,6 +80,7 @@ answers = threading.Thread(target=pump, args=(server, client), daemon=True)
 answers.start()
 
 swallowed = False
+armed = False
 try:
     while True:
         head, payload = read_packet(client)
@@ -90,6 +95,18 @@ try:
             answers.join(TIMEOUT)
             print('cut off', flush=True)
             break
+        if mode == 'hold' and not swallowed and head[3] == 0 and sys.argv[3].encode() in payload:
+            swallowed = True
+            print('held', flush=True)
+            sys.stdin.readline()
+        if mode == 'swallow-execute' and not swallowed and head[3] == 0:
+            if payload[:1] == b'\x16' and sys.argv[3].encode() in payload:
+                armed = True
+            elif payload[:1] == b'\x17' and armed:
+                swallowed = True
+                client.sendall(packet(1, b'\x00' + count(1) + b'\x00' + struct.pack('<HH', 0x0001, 0)))
+                print('swallowed', sys.argv[3], flush=True)
+                continue
         loads = payload[:1] == b'\x03' and b'LOAD DATA LOCAL' in payload and b'REPLACE INTO' in payload
         if mode == 'swallow-load' and not swallowed and head[3] == 0 and loads:
             swallowed = True

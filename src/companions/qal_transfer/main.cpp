@@ -3,11 +3,13 @@
 // sends the year book in FOLDER to the server database (TYPE E, W or C) or receives it from there (TYPE I). A
 // PASSWORD of "-" is read from the first line of the standard input, so that it never shows in the list of
 // processes. SCOPE is INC for what changed since the last transfer or ALL for everything; for W it is the document
-// symbol to leave out. It reports on its standard output and ends with 0 when the transfer is complete; otherwise it
-// says why on its standard error. The book is then as it was, and the server holds nothing of the transfer, though a
-// sending may have made the firm's database and its empty tables first; only where the message says that the outcome
-// is unknown (the line lost at a sending's commit, or at a receipt's note on the server) may the server have it, and
-// the next transfer finds out. A server silent for SILENCE seconds (60 when not given) ends the transfer so. TLS is
+// symbol to leave out. It reports on its standard output and ends with 0 when the transfer is complete. A receipt
+// whose rows the book holds but whose note the server refused or may have lost ends with 3, saying so on its standard
+// error; the next receipt fetches the same rows again. Otherwise it says why on its standard error and ends with 1 (2
+// for a command line that it does not take). The book is then as it was, and the server holds nothing of the
+// transfer, though a sending may have made the firm's database and its empty tables first; only where the message
+// says that the outcome is unknown (the line lost at a sending's commit) may the server have it, and the next transfer
+// finds out. A server silent for SILENCE seconds (60 when not given) ends the transfer so. TLS is
 // "preferowane" (encrypted whenever the server offers it, the default), "wymagane" (encrypted or not at all) or
 // "weryfikowane" (encrypted, with a certificate for the server's name signed by the one in the file AUTHORITY);
 // SERVER_KEY names the file of the server's public key for MySQL 8's login. Either file is "X" when there is none. A
@@ -72,6 +74,10 @@ int carry(const Order& order)
     if (!outcome) {
         std::cerr << outcome.refusal().text.toStdString() << '\n';
         return 1;
+    }
+    if (!outcome->unnoted.isEmpty()) {
+        std::cerr << outcome->unnoted.toStdString() << '\n';
+        return received_unnoted;
     }
     say("Transfer nr " + QString::number(outcome->number) + ": odebrano " + QString::number(outcome->rows) +
         " wierszy.");

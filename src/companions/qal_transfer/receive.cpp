@@ -148,6 +148,11 @@ qint64 receive_table(Book& book, Server& server, const Order& order, const AnyTa
 
 Result<Outcome> receive(Book& book, Server& server, const Order& order, const RowCount& count)
 {
+    // Every read of the receipt sees the server at one moment. A sending that commits meanwhile renumbers the rows
+    // that it carries past the last transfer that the receipt saw, a full one every row of the year, so that the
+    // tables read after it would arrive without them, and the book would lose them without a word.
+    server.execute("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+    server.execute("START TRANSACTION WITH CONSISTENT SNAPSHOT, READ ONLY");
     const ServerColumn sent_number{"qal_transfery", "qal_nr"};
     const auto last = single_number(
         server, "SELECT qal_nr FROM qal_transfery WHERE qal_klient=? AND qal_rok=? ORDER BY qal_nr DESC LIMIT 1",
@@ -184,6 +189,7 @@ Result<Outcome> receive(Book& book, Server& server, const Order& order, const Ro
         Transaction writing = book.write();
         for (const AnyTable& table : mirrored_tables())
             outcome.rows += receive_table(book, server, order, table, from, to, everything, outcome.rows, count);
+        server.execute("COMMIT");
         writing.commit();
     }
     std::vector<Cell> receipt = client_year(order);
@@ -193,20 +199,19 @@ Result<Outcome> receive(Book& book, Server& server, const Order& order, const Ro
                        "ON DUPLICATE KEY UPDATE qal_nr=VALUES(qal_nr), odebrano=VALUES(odebrano)",
                        receipt);
     } catch (const Error& failed) {
-        // The book holds the rows by now, so the server's usual "nothing was changed" would be untrue. Only the
-        // server's note of the receipt may be missing, and the next receipt then fetches the same rows again, which is
-        // harmless. A line lost on the way leaves unknown whether the server noted it.
+        // The book holds the rows by now, so the server's usual "nothing was changed" would be untrue, and the ledger
+        // must be rebuilt from them as after any receipt. Only the server's note of the receipt may be missing, and the
+        // next receipt then fetches the same rows again, which is harmless. A line lost on the way leaves unknown
+        // whether the server noted it.
         const QString received = "Transfer nr " + QString::number(to) + " został odebrany do księgi (" +
                                  QString::number(outcome.rows) + " wierszy), ale ";
-        throw Error(failed.kind(),
-                    received +
-                        (server.answer_lost()
-                             ? "nie wiadomo, czy serwer bazy danych zapisał potwierdzenie odbioru: jeśli nie, "
-                               "następny odbiór pobierze te dane ponownie.\n"
-                             : "serwer bazy danych nie zapisał potwierdzenia odbioru: następny odbiór pobierze te dane "
-                               "ponownie.\n") +
-                        failed.message().section(" Transfer przerwano", 0, 0),
-                    {}, failed.detail());
+        outcome.unnoted =
+            received +
+            (server.answer_lost() ? "nie wiadomo, czy serwer bazy danych zapisał potwierdzenie odbioru: jeśli nie, "
+                                    "następny odbiór pobierze te dane ponownie.\n"
+                                  : "serwer bazy danych nie zapisał potwierdzenia odbioru: następny odbiór pobierze te "
+                                    "dane ponownie.\n") +
+            failed.message().section(" Transfer przerwano", 0, 0);
     }
     return outcome;
 }

@@ -49,8 +49,7 @@ SentTable sent_table(const Order& order, const AnyTable& table, int number)
 class RowSender {
 public:
     RowSender(Server& server, const SentTable& sent, const AnyTable& table, qint64 carried, const RowCount& count)
-        : server_(server), sent_table_(sent), upload_(server, table, sent.order.everything), type_(table.row_type()),
-          carried_(carried), count_(count)
+        : upload_(server, table, sent.order.everything), type_(table.row_type()), carried_(carried), count_(count)
     {
         lead_.client = number_cell(sent.order.client);
         lead_.year = number_cell(sent.order.year);
@@ -76,31 +75,17 @@ public:
             upload_.flush();
     }
 
-    /// Waits until the server holds every row sent, and tells how many they are. The server's count of the rows that
-    /// this transfer carried, in the same transaction, must agree: what answers a load with "OK" may have dropped it.
+    /// Waits until the server has every row sent, and tells how many they are.
     qint64 finish()
     {
         upload_.flush();
         upload_.wait();
-        std::vector<Cell> of_transfer = client_year(sent_table_.order);
-        of_transfer.push_back(sent_table_.transfer);
-        const qint64 taken =
-            single_number(server_,
-                          "SELECT COUNT(*) FROM " + sent_table_.name + " WHERE qal_klient=? AND qal_rok=? AND qal_nr=?",
-                          of_transfer, {sent_table_.plain, "COUNT(*)"})
-                .value_or(0);
-        if (taken != sent_)
-            throw Error(ErrorKind::io, "Serwer bazy danych przyjął do tabeli " + sent_table_.plain + ' ' +
-                                           QString::number(taken) + " wierszy z " + QString::number(sent_) +
-                                           " wysłanych. Transfer przerwano, nic nie zostało zapisane.");
         return sent_;
     }
 
     const RowType& type() const { return type_; }
 
 private:
-    Server& server_;
-    const SentTable& sent_table_;
     Upload upload_;
     const RowType& type_;
     Lead lead_;
@@ -132,6 +117,32 @@ void read_block(const Book& book, const SentTable& table, qint64 block, EachRow 
     }
 }
 
+/// Refuses the sending unless the server, in the same transaction, holds as many of the table's rows as were sent:
+/// what answers a load, a mark or a deletion with "OK" may have dropped it. After a full sending that is every row of
+/// the client's year, which the sending replaced; after an incremental one every row that this transfer carried or
+/// marked as gone from the book.
+void check_taken(Server& server, const SentTable& table, qint64 sent)
+{
+    const bool whole_year = table.order.everything;
+    std::vector<Cell> held = client_year(table.order);
+    if (!whole_year)
+        held.push_back(table.transfer);
+    const qint64 taken = single_number(server,
+                                       "SELECT COUNT(*) FROM " + table.name + " WHERE qal_klient=? AND qal_rok=?" +
+                                           (whole_year ? "" : " AND qal_nr=?"),
+                                       held, {table.plain, "COUNT(*)"})
+                             .value_or(0);
+    if (taken < sent)
+        throw Error(ErrorKind::io, "Serwer bazy danych przyjął do tabeli " + table.plain + ' ' +
+                                       QString::number(taken) + " wierszy z " + QString::number(sent) +
+                                       " wysłanych. Transfer przerwano, nic nie zostało zapisane.");
+    if (taken > sent)
+        throw Error(ErrorKind::io, "Serwer bazy danych ma w tabeli " + table.plain + ' ' + QString::number(taken) +
+                                       (whole_year ? " wierszy klienta" : " wierszy tego transferu") +
+                                       ", choć wysłano " + QString::number(sent) +
+                                       ". Transfer przerwano, nic nie zostało zapisane.");
+}
+
 /// Sends all of the table's rows, the server's having been deleted. The rows are read a block at a time, so they may
 /// come from moments apart: the summary of each block is of the rows as sent, so that the next sending finds any
 /// change made meanwhile.
@@ -147,6 +158,7 @@ qint64 send_all(const Book& book, Server& server, const SentTable& table, RowSen
         sender.pass();
     }
     const qint64 sent = sender.finish();
+    check_taken(server, table, sent);
     save_blocks(server, table.of_table, blocks, {});
     return sent;
 }
@@ -221,6 +233,7 @@ qint64 send_changes(const Book& book, Server& server, const SentTable& table, co
                        cells);
         ++sent;
     }
+    check_taken(server, table, sent);
     return sent;
 }
 

@@ -226,6 +226,7 @@ struct Server::Rows::Prepared {
     std::vector<my_bool> nulls;
     std::vector<my_bool> errors;
     std::vector<QString> names;
+    std::vector<QString> tables; ///< of each column, empty for a computed one
 };
 
 Server::Server(const QString& address, const QString& user, const QString& password, unsigned silence,
@@ -533,6 +534,7 @@ Server::Rows::Rows(Server& server, const std::string& sql, const std::vector<Cel
         for (int column = 0; column < columns_; ++column) {
             const MYSQL_FIELD* field = mysql_fetch_field_direct(metadata, static_cast<unsigned>(column));
             p.names.push_back(QString::fromUtf8(field->name, qsizetype(field->name_length)));
+            p.tables.push_back(QString::fromUtf8(field->org_table, qsizetype(field->org_table_length)));
             p.buffers[size_t(column)].resize(std::max<size_t>(bytes[size_t(column)], 1));
             MYSQL_BIND& bind = p.results[size_t(column)];
             std::memset(&bind, 0, sizeof bind);
@@ -569,13 +571,16 @@ bool Server::Rows::next()
     if (code == MYSQL_NO_DATA)
         return false;
     if (code == MYSQL_DATA_TRUNCATED) {
-        QString column;
-        for (size_t place = 0; place < prepared_->errors.size() && column.isEmpty(); ++place) {
-            if (prepared_->errors[place])
-                column = prepared_->names[place];
-        }
+        size_t place = 0;
+        while (place + 1 < prepared_->errors.size() && !prepared_->errors[place])
+            ++place;
+        const QString& column = prepared_->names[place];
+        const QString& table = prepared_->tables[place];
         throw Error(ErrorKind::damaged,
-                    "Wartość kolumny " + column + " z serwera bazy danych jest dłuższa, niż pozwala pole księgi.");
+                    table.isEmpty()
+                        ? "Wartość kolumny " + column + " z serwera bazy danych jest dłuższa, niż pozwala pole księgi."
+                        : "Tabela " + table + " na serwerze bazy danych ma w kolumnie " + column +
+                              " wartość dłuższą, niż pozwala pole księgi.");
     }
     if (code != 0)
         server_.fail("Przerwany odczyt z serwera bazy danych.", std::exchange(prepared_->statement, nullptr));

@@ -11,6 +11,18 @@
 #include <utility>
 
 namespace qal::transfer {
+namespace {
+
+/// Where the record number stands among the columns of a row on the server, which the leading columns open.
+constexpr size_t recno_place = [] {
+    size_t place = 0;
+    while (lead_columns[place].member != &Lead::recno)
+        ++place;
+    return place;
+}();
+
+} // namespace
+
 Upload::Upload(Server& server, const AnyTable& table, bool overlapped)
     : server_(server), type_(table.row_type()), table_(QString::fromLatin1(table.name).toLower()),
       overlapped_(overlapped)
@@ -96,28 +108,30 @@ void Upload::load()
 {
     if (!server_.load(load_, loaded_))
         throw Error(ErrorKind::io, "Serwer bazy danych przestał przyjmować dane.");
-    check_warnings();
+    // The server counts the lines of the load from 1.
+    check_warnings([this](qint64 line) {
+        std::string_view rest = loaded_;
+        for (; line > 1 && !rest.empty(); --line) {
+            const size_t end = rest.find('\n');
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        }
+        for (size_t field = 0; field < recno_place && !rest.empty(); ++field) {
+            const size_t tab = rest.find('\t');
+            rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
+        }
+        return rest.substr(0, rest.find('\t'));
+    });
 }
 
-void Upload::check_warnings() const
+void Upload::check_warnings(const std::function<std::string_view(qint64 row)>& recno_of) const
 {
     const auto warning = server_.first_warning();
     if (!warning)
         return;
-    // The server counts the lines of the load from 1; the third field of a line is the row's record number.
     QString row;
-    static const QRegularExpression line_number("\\brow (\\d+)", QRegularExpression::CaseInsensitiveOption);
-    if (const auto found = line_number.match(*warning); found.hasMatch()) {
-        std::string_view rest = loaded_;
-        for (qint64 line = found.captured(1).toLongLong(); line > 1 && !rest.empty(); --line) {
-            const size_t end = rest.find('\n');
-            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        }
-        for (int field = 0; field < 2 && !rest.empty(); ++field) {
-            const size_t tab = rest.find('\t');
-            rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
-        }
-        const std::string_view recno = rest.substr(0, rest.find('\t'));
+    static const QRegularExpression row_number("\\brow (\\d+)", QRegularExpression::CaseInsensitiveOption);
+    if (const auto found = row_number.match(*warning); found.hasMatch()) {
+        const std::string_view recno = recno_of(found.captured(1).toLongLong());
         if (!recno.empty())
             row = " (wiersz nr " + QString::fromLatin1(recno.data(), qsizetype(recno.size())) + " księgi)";
     }
@@ -137,6 +151,13 @@ void Upload::insert()
             sql += (row == 0 ? "" : ",") + marks;
         const auto begin = cells_.begin() + std::ptrdiff_t(first * width_);
         server_.execute(sql + tail_, std::vector<Cell>(begin, begin + std::ptrdiff_t(count * width_)));
+        // Strict mode makes most bad values errors here, but blanks past a text's width are still cut with a note,
+        // as they are in a load. The server counts the statement's rows from 1.
+        check_warnings([&](qint64 row) {
+            const size_t place = (first + size_t(row - 1)) * width_ + recno_place;
+            return row >= 1 && size_t(row) <= count && cells_[place] ? std::string_view(*cells_[place])
+                                                                     : std::string_view();
+        });
     }
 }
 

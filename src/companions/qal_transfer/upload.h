@@ -5,7 +5,9 @@
 #include "platform/store/statement.h"
 
 #include <exception>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -37,8 +39,9 @@ public:
 
 private:
     void load();
-    /// Refuses the load when the server took it with a warning, naming the book's row where the warning says which.
-    void check_warnings() const;
+    /// Refuses what the server took with a warning, naming the book's row where the warning gives the number of the
+    /// row in what was sent; `recno_of` turns that number into the row's record number, empty when there is none.
+    void check_warnings(const std::function<std::string_view(qint64 row)>& recno_of) const;
     void insert();
 
     Server& server_;

@@ -7,6 +7,9 @@
 #include "shell/settings/family_settings.h"
 #include "shell/tables/journal.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace qal {
 namespace {
 
@@ -120,6 +123,12 @@ ProgramRun run_transfer(const QString& program, const QStringList& arguments, co
     return run_program({program, arguments, folder, password.toUtf8() + '\n'}, no_time_limit);
 }
 
+bool receipt_reached_book(const ProgramRun& run)
+{
+    constexpr int received_unnoted = 3;
+    return run.succeeded() || (run.end == ProgramRun::End::exited && run.exit_code == received_unnoted);
+}
+
 QString transfer_report(const ProgramRun& run, const QString& shown)
 {
     switch (run.end) {
@@ -132,8 +141,17 @@ QString transfer_report(const ProgramRun& run, const QString& shown)
         break;
     }
     const QString said = QString::fromUtf8(run.succeeded() ? run.output : run.errors).trimmed();
-    if (run.succeeded())
-        return said.isEmpty() ? shown : said.section(u'\n', -1);
+    if (run.succeeded()) {
+        // The counts that the companion gives while it works mean nothing once it has ended; its other lines, the
+        // word that it sent every row again among them, are its report.
+        static const QRegularExpression count("^(Wysłano|Odebrano) \\d+ wierszy\\.\\.\\.$");
+        QStringList report;
+        for (const QString& line : said.split(u'\n')) {
+            if (const QString text = line.trimmed(); !text.isEmpty() && !count.match(text).hasMatch())
+                report << text;
+        }
+        return report.isEmpty() ? shown : report.join(u'\n');
+    }
     return said.isEmpty() ? "Transfer nie powiódł się (kod " + QString::number(run.exit_code) + ")." : said;
 }
 

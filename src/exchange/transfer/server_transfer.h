@@ -36,6 +36,10 @@ Result<QStringList> transfer_arguments(const TransferSettings& settings, const Q
 ProgramRun run_transfer(const QString& program, const QStringList& arguments, const QString& password,
                         const QString& folder);
 
+/// Whether a receipt's run left new rows in the book, from which the ledger is to be rebuilt: a complete one, or one
+/// whose rows the book holds although the server did not note the receipt (the companion's end 3).
+bool receipt_reached_book(const ProgramRun& run);
+
 /// What the page's result box shows after the companion's run: what the companion said, or why it did not run. The
 /// box keeps what it `shown` when a companion that succeeded said nothing.
 QString transfer_report(const ProgramRun& run, const QString& shown = {});

@@ -113,6 +113,12 @@ TEST(TransferReport, TheBoxShowsWhatTheCompanionSaidAndKeepsItsTextWhenItSaidNot
     } cases[] = {
         {exited(0, "Wysłano 10000 wierszy...\nTransfer nr 3: wysłano 12000 wierszy.\n", {}),
          "Transfer nr 3: wysłano 12000 wierszy."},
+        {exited(0,
+                "Wysłano 10000 wierszy...\nSkróty wierszy na serwerze były w dawnej postaci, więc ten transfer wysłał "
+                "wszystkie wiersze ponownie.\nTransfer nr 4: wysłano 12000 wierszy.\n",
+                {}),
+         "Skróty wierszy na serwerze były w dawnej postaci, więc ten transfer wysłał wszystkie wiersze ponownie.\n"
+         "Transfer nr 4: wysłano 12000 wierszy."},
         {exited(0, "", ""), shown},
         {exited(0, "\n", "uwaga"), shown},
         {exited(1, "Wysłano 10000 wierszy...\n", "Serwer bazy danych odrzucił dane.\n"),

@@ -311,7 +311,7 @@ private:
         info_->set_value(transfer_report(run, info_->value()));
         if (run.end == ProgramRun::End::not_started)
             return refuse({"Program komunikacyjny nie dał się uruchomić...", nothing_doing});
-        if (kind == TransferKind::import && run.succeeded())
+        if (kind == TransferKind::import && receipt_reached_book(run))
             return window_.rebuild_ledger();
         window_.refresh();
     }

@@ -236,6 +236,35 @@ TEST_F(TransferWindow, AKilledImportLeavesTheClientsBookAsItWas)
     EXPECT_EQ(balances_of(book()), balances);
 }
 
+TEST_F(TransferWindow, AnImportWhoseNoteTheServerRefusesStillRebuildsTheLedgerFromTheRowsReceived)
+{
+    QTemporaryDir office;
+    ASSERT_TRUE(make_sample_book(office.path(), 1'000));
+    const ProgramRun sent = run_program(
+        {built_program("qal_transfer"),
+         {server->address(), database, MariaDbServer::user, "-", "12", "2025", sample_year_folder(office.path()), "E",
+          "ALL", "201-0000", "202-0000", "2025", "20250101", "20251231"},
+         {},
+         QByteArray(MariaDbServer::password) + '\n'},
+        120s);
+    ASSERT_TRUE(sent.succeeded()) << sent.errors.toStdString();
+    // The receipt's rows reach the book; only the server's note of them fails.
+    server->query("ALTER TABLE " + database + ".qal_odbiory DROP COLUMN odebrano");
+
+    set_transfer("IMPORT");
+    open_main_window();
+    transfer_everything();
+    answer_yes("Czy na pewno chcesz wykonać operację odtwarzania księgi?!");
+    EXPECT_TRUE(is_checked("Konta"));
+    click("Opcje dodatkowe");
+    EXPECT_THAT(text("pole_info"), HasText("Transfer nr 1 został odebrany do księgi"));
+    EXPECT_EQ(journal_of(book()), journal_of(Book(sample_year_folder(office.path()))));
+    const QStringList balances = balances_of(book());
+    FiscalYear year = FiscalYear::calendar(2025);
+    ASSERT_FALSE(rebuild_ledger(book(), year));
+    EXPECT_EQ(balances_of(book()), balances);
+}
+
 TEST_F(TransferWindow, AnUnbalancedDocumentStaysHomeWithItsLinesListed)
 {
     set_transfer("EKSPORT");
