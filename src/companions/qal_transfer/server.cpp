@@ -95,6 +95,23 @@ QString refused_login_in(const QString& words, const QByteArray& taken)
     return found.captured(1);
 }
 
+/// Whether MySQL 8's method may be taken. Its full login hands the password over in clear inside TLS, to whoever holds
+/// the link's other end, and this library does so wherever TLS was asked for, even where the server then offered none:
+/// it is safe only inside TLS whose certificate is verified, or, with the server's key known, on a link that asks for
+/// no TLS, where the password goes encrypted with that key.
+bool takes_sha2(const Encryption& encryption)
+{
+    return encryption.mode == Encryption::Mode::verified ||
+           (encryption.mode == Encryption::Mode::preferred && !encryption.server_key.isEmpty());
+}
+
+/// Whether the link asks for TLS: with the server's key known and TLS merely preferred, the key protects the password
+/// and TLS would hand it over.
+bool asks_for_tls(const Encryption& encryption)
+{
+    return encryption.mode != Encryption::Mode::preferred || encryption.server_key.isEmpty();
+}
+
 QString not_encrypted(const QString& address)
 {
     return "Serwer bazy danych " + address +
@@ -289,7 +306,8 @@ QByteArray Server::secure(const Encryption& encryption)
     // office names the certificate that signed the server's, TLS keeps the book from being read on the way, but not
     // from a relay that offers a certificate of its own.
     const QByteArray authority = encryption.authority.toLocal8Bit();
-    mysql_ssl_set(connection_, nullptr, nullptr, verified ? authority.constData() : nullptr, nullptr, nullptr);
+    if (asks_for_tls(encryption))
+        mysql_ssl_set(connection_, nullptr, nullptr, verified ? authority.constData() : nullptr, nullptr, nullptr);
     const my_bool check_certificate = verified ? 1 : 0;
     mysql_options(connection_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &check_certificate);
     // Left to itself the library also takes plain text when the server clears the one bit of its greeting that
@@ -300,12 +318,11 @@ QByteArray Server::secure(const Encryption& encryption)
     }
 
     // A server, or anything between, may ask for a login method that hands it the password itself; the two taken
-    // always prove the password by a scramble. The full login of MySQL 8's method sends the password inside TLS or
-    // encrypted with the server's key, and a relay can offer its own of either: it is taken only with the server's
-    // certificate verified or its key known beforehand.
+    // always prove the password by a scramble. MySQL 8's method is taken only where its full login cannot hand the
+    // password to a relay.
     const QByteArray key = encryption.server_key.toLocal8Bit();
-    const bool sha2 = verified || !key.isEmpty();
-    if (!key.isEmpty())
+    const bool sha2 = takes_sha2(encryption);
+    if (sha2 && !key.isEmpty())
         mysql_options(connection_, MYSQL_SERVER_PUBLIC_KEY, key.constData());
     const QByteArray methods = QByteArray(scrambled_logins) + (sha2 ? QByteArray(",") + sha2_login : QByteArray()) +
                                clear_logins_stood_in(connection_);
@@ -321,10 +338,10 @@ void Server::fail_to_connect(unsigned code, const QString& words, const Encrypti
         QString text = server + " żąda logowania metodą" + (method.isEmpty() ? QString() : ' ' + method) +
                        ", której program nie używa, bo mogłaby przekazać hasło temu, kto odpowiada. Program loguje "
                        "się metodami mysql_native_password i client_ed25519";
-        const bool sha2 = encryption.mode == Encryption::Mode::verified || !encryption.server_key.isEmpty();
-        text += !sha2 && (method.isEmpty() || method == QLatin1String(sha2_login))
+        text += !takes_sha2(encryption) && (method.isEmpty() || method == QLatin1String(sha2_login))
                     ? ", a metodą caching_sha2_password serwera MySQL 8 tylko przy sprawdzanym certyfikacie serwera "
-                      "(trans_tls = weryfikowane) albo znanym kluczu serwera (trans_klucz)."
+                      "(trans_tls = weryfikowane) albo znanym kluczu serwera (trans_klucz) przy trans_tls = "
+                      "preferowane."
                     : QString(".");
         throw Error(ErrorKind::denied, text, {}, words);
     }
