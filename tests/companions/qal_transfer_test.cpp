@@ -844,7 +844,7 @@ TEST(QalTransferAgainstAHostileServer, ItLogsInByNoMethodThatWouldHandOverThePas
     run_openssl({"rsa", "-in", folder.filePath("serwer.key"), "-pubout", "-out", key});
     const QStringList relay{folder.filePath("relay.pem"), folder.filePath("relay.key")};
     run_openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-keyout",
-             relay[1], "-out", relay[0]});
+                 relay[1], "-out", relay[0]});
     using Mode = transfer::Encryption::Mode;
     const struct {
         const char* method;
@@ -870,8 +870,8 @@ TEST(QalTransferAgainstAHostileServer, ItLogsInByNoMethodThatWouldHandOverThePas
          Mode::preferred,
          false,
          " żąda logowania metodą caching_sha2_password"},
-        {"caching_sha2_password", "switch", {}, Mode::preferred, false, " żąda logowania metodą"},
-        {"caching_sha2_password", "switch", {}, Mode::required, true, " żąda logowania metodą"},
+        {"caching_sha2_password", "switch", {}, Mode::preferred, false, " żąda logowania metodą caching_sha2_password"},
+        {"caching_sha2_password", "switch", {}, Mode::required, true, " żąda logowania metodą caching_sha2_password"},
         // Inside TLS that nobody verified, the full login hands the password to whoever ends the TLS, key or no key.
         {"caching_sha2_password", "greeting", key, Mode::required, true,
          " żąda logowania metodą caching_sha2_password"},

@@ -40,12 +40,13 @@ struct LoginPlugin {
 /// The library's numbers for a login plugin and for the version of its interface.
 constexpr int login_plugin_type = 2;
 constexpr unsigned login_plugin_interface = 0x0100;
-thread_local const char* asked_clear_login = nullptr;
+/// The method that a stand-in or the guard refused at the connection under way, or nothing.
+thread_local const char* asked_login = nullptr;
 
 template <size_t Method>
 int refuse_clear_login(MYSQL_PLUGIN_VIO*, MYSQL*)
 {
-    asked_clear_login = clear_logins[Method];
+    asked_login = clear_logins[Method];
     return CR_ERROR;
 }
 
@@ -82,6 +83,35 @@ const QByteArray& clear_logins_stood_in(MYSQL* connection)
         return joined;
     }();
     return names;
+}
+
+/// Whether the connection under way may log in by MySQL 8's method, and the library's own login by it.
+thread_local bool sha2_taken = false;
+int (*library_sha2)(MYSQL_PLUGIN_VIO* vio, MYSQL* mysql) = nullptr;
+
+/// Stands before the library's MySQL 8 method, which the library itself could refuse only with the wrong name once the
+/// server has switched to it: where it is not taken, it sends nothing and notes the method, as the stand-ins do.
+int guarded_sha2(MYSQL_PLUGIN_VIO* vio, MYSQL* mysql)
+{
+    if (sha2_taken)
+        return library_sha2(vio, mysql);
+    asked_login = sha2_login;
+    return CR_ERROR;
+}
+
+/// Puts the guard before the library's MySQL 8 method, once; gives whether the library has that method.
+bool sha2_guarded(MYSQL* connection)
+{
+    static const bool guarded = [connection] {
+        auto* plugin =
+            reinterpret_cast<LoginPlugin*>(mysql_client_find_plugin(connection, sha2_login, login_plugin_type));
+        if (!plugin || !plugin->authenticate_user)
+            return false;
+        library_sha2 = plugin->authenticate_user;
+        plugin->authenticate_user = guarded_sha2;
+        return true;
+    }();
+    return guarded;
 }
 
 /// The method that the library refused, from its words "Authentication plugin 'name' couldn't be found ...", where
@@ -277,12 +307,12 @@ Server::Server(const QString& address, const QString& user, const QString& passw
     const QByteArray user_bytes = user.toUtf8();
     const QByteArray password_bytes = password.toUtf8();
     ask();
-    asked_clear_login = nullptr;
+    asked_login = nullptr;
     if (!mysql_real_connect(connection_, host_bytes.constData(), user_bytes.constData(), password_bytes.constData(),
                             nullptr, port, nullptr, 0)) {
         const QString words = QString::fromUtf8(mysql_error(connection_));
         const unsigned code = mysql_errno(connection_);
-        const QString method = asked_clear_login               ? QString(asked_clear_login)
+        const QString method = asked_login                     ? QString(asked_login)
                                : code == CR_PLUGIN_NOT_ALLOWED ? refused_login_in(words, logins)
                                                                : QString();
         mysql_close(connection_);
@@ -321,10 +351,13 @@ QByteArray Server::secure(const Encryption& encryption)
     // always prove the password by a scramble. MySQL 8's method is taken only where its full login cannot hand the
     // password to a relay.
     const QByteArray key = encryption.server_key.toLocal8Bit();
-    const bool sha2 = takes_sha2(encryption);
-    if (sha2 && !key.isEmpty())
+    sha2_taken = takes_sha2(encryption);
+    if (sha2_taken && !key.isEmpty())
         mysql_options(connection_, MYSQL_SERVER_PUBLIC_KEY, key.constData());
-    const QByteArray methods = QByteArray(scrambled_logins) + (sha2 ? QByteArray(",") + sha2_login : QByteArray()) +
+    // With the guard before it, the method is let through to the guard, which refuses it by name where not taken.
+    const bool sha2_listed = sha2_guarded(connection_) || sha2_taken;
+    const QByteArray methods = QByteArray(scrambled_logins) +
+                               (sha2_listed ? QByteArray(",") + sha2_login : QByteArray()) +
                                clear_logins_stood_in(connection_);
     mysql_options(connection_, MARIADB_OPT_RESTRICTED_AUTH, methods.constData());
     return methods;
