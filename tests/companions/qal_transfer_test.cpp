@@ -906,6 +906,29 @@ TEST(QalTransferAgainstAHostileServer, ItLogsInByNoMethodThatWouldHandOverThePas
     }
 }
 
+TEST(QalTransferAgainstAHostileServer, AServerSilentInTheMidstOfAVerifiedTLSIsToldAsSilentNotAsAWrongCertificate)
+{
+    QTemporaryDir folder;
+    const QStringList certificate{folder.filePath("serwer.pem"), folder.filePath("serwer.key")};
+    run_openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-keyout",
+                 certificate[1], "-out", certificate[0]});
+    QString said;
+    QString address;
+    {
+        HostileServer server("login_asking_server.py",
+                             QStringList{"mysql_native_password", "silent", folder.filePath("received")} + certificate);
+        address = server.address();
+        try {
+            transfer::Server link(address, "biuro", MariaDbServer::password, 2,
+                                  {.mode = transfer::Encryption::Mode::verified, .authority = certificate[0]});
+        } catch (const Error& error) {
+            said = error.text();
+        }
+    }
+    EXPECT_THAT(said.toStdString(),
+                testing::StartsWith(("Serwer bazy danych " + address + " nie odpowiada od ").toStdString()));
+}
+
 TEST(QalTransferAgainstAHostileServer, WhereNoServerAnswersItSaysSoAndLogsTheLibrarysWords)
 {
     QTemporaryDir root;

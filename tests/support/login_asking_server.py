@@ -2,8 +2,9 @@
 # WHERE is "greeting", or by switching to it after the client's first answer when WHERE is "switch", as anything between
 # the client and a real server can. Every byte that the client sends goes to the file RECEIVED; the login is then
 # refused. With a CERTIFICATE and its KEY it offers TLS, with a certificate of its own as a relay would, and it asks a
-# client that answers `caching_sha2_password` for the full login, which hands over the password. It prints its port
-# once it listens, serves one client and ends.
+# client that answers `caching_sha2_password` for the full login, which hands over the password. With WHERE "silent"
+# it says nothing more once the client has asked for TLS, until the client leaves. It prints its port once it listens,
+# serves one client and ends.
 #
 #     python3 login_asking_server.py METHOD WHERE RECEIVED [CERTIFICATE KEY]
 
@@ -70,6 +71,13 @@ with open(received, 'wb') as out:
 
     link.sendall(greeting(method if where == 'greeting' else b'mysql_native_password'))
     sequence, answer = take(link)
+    if answer is not None and where == 'silent':
+        try:
+            while link.recv(4096):
+                pass
+        except OSError:
+            pass
+        sequence, answer = None, None
     if answer is not None and certificate and len(answer) == 32:
         # The client's short answer asks for TLS; its login follows inside.
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)

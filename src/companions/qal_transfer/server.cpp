@@ -378,7 +378,11 @@ void Server::fail_to_connect(unsigned code, const QString& words, const Encrypti
                     : QString(".");
         throw Error(ErrorKind::denied, text, {}, words);
     }
-    if (code == CR_SSL_CONNECTION_ERROR && encryption.mode != Encryption::Mode::preferred) {
+    // A server silent in the midst of TLS gives the same code as one whose TLS is refused: only the time tells them
+    // apart, and a silence is told as one.
+    const auto waited = std::chrono::steady_clock::now() - asked_;
+    const bool in_time = waited < std::chrono::seconds(std::min(connect_seconds, silence_));
+    if (code == CR_SSL_CONNECTION_ERROR && encryption.mode != Encryption::Mode::preferred && in_time) {
         if (words.contains(QLatin1String("does not support")))
             throw Error(ErrorKind::denied, not_encrypted(address_), {}, words);
         if (encryption.mode == Encryption::Mode::verified)
@@ -395,9 +399,7 @@ void Server::fail_to_connect(unsigned code, const QString& words, const Encrypti
         throw Error(ErrorKind::io,
                     "Nie można połączyć się z serwerem bazy danych " + address_ + ": nie ma komputera o tej nazwie.",
                     {}, words);
-    const auto waited = std::chrono::steady_clock::now() - asked_;
-    if ((code == CR_CONNECTION_ERROR || code == CR_CONN_HOST_ERROR) &&
-        waited < std::chrono::seconds(std::min(connect_seconds, silence_)))
+    if ((code == CR_CONNECTION_ERROR || code == CR_CONN_HOST_ERROR) && in_time)
         throw Error(ErrorKind::io,
                     "Nie można połączyć się z serwerem bazy danych " + address_ +
                         ": pod tym adresem i portem nikt nie przyjmuje połączeń.",
