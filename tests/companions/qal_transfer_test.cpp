@@ -826,6 +826,23 @@ TEST(QalTransferAgainstAHostileServer, AFileRefusedComesFirstInTheMessageWhateve
     }
 }
 
+TEST(QalTransferAgainstAHostileServer, AFileRefusedInALoadIsToldEvenWhereTheServerThenSaysItTakesNoLocalData)
+{
+    QTemporaryDir folder;
+    const QString key = folder.filePath("klucz_prywatny.pem");
+    // 1148: the server's "local data is not allowed", which otherwise sends the rows by statements instead.
+    HostileServer server("file_asking_server.py", {key, folder.filePath("received"), "error:1148"});
+    QString said;
+    try {
+        transfer::Server link(server.address(), "biuro", MariaDbServer::password);
+        link.takes_local_data("zapisy");
+    } catch (const Error& error) {
+        said = error.text();
+    }
+    EXPECT_EQ(said.split(u'\n').value(0),
+              "Serwer bazy danych " + server.address() + " zażądał pliku, którego program nie wysyła: " + key);
+}
+
 /// Runs openssl with the arguments; the test fails when it does not succeed.
 void run_openssl(const QStringList& arguments)
 {

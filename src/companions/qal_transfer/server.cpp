@@ -481,7 +481,8 @@ bool Server::load(const std::string& sql, std::string_view data)
     const bool done = mysql_real_query(connection_, sql.data(), static_cast<unsigned long>(sql.size())) == 0;
     local_file_.pending = nullptr;
     if (!done) {
-        if (refuses_local_data(mysql_errno(connection_)))
+        // A server that asked for another file has no say in how the rows go: what it asked for is what went wrong.
+        if (!local_file_.refused && refuses_local_data(mysql_errno(connection_)))
             return false;
         fail("Serwer bazy danych odrzucił dane.");
     }
