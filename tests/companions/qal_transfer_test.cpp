@@ -924,40 +924,93 @@ TEST(QalTransferAgainstAHostileServer, AFileRefusedComesFirstInTheMessageWhateve
     }
 }
 
+TEST(QalTransferAgainstAHostileServer, AFileRefusedInALoadIsToldEvenWhereTheServerThenSaysItTakesNoLocalData)
+{
+    QTemporaryDir folder;
+    const QString key = folder.filePath("klucz_prywatny.pem");
+    // 1148: the server's "local data is not allowed", which otherwise sends the rows by statements instead.
+    HostileServer server("file_asking_server.py", {key, folder.filePath("received"), "error:1148"});
+    QString said;
+    try {
+        transfer::Server link(server.address(), "biuro", MariaDbServer::password);
+        link.takes_local_data("zapisy");
+    } catch (const Error& error) {
+        said = error.text();
+    }
+    EXPECT_EQ(said.split(u'\n').value(0),
+              "Serwer bazy danych " + server.address() + " zażądał pliku, którego program nie wysyła: " + key);
+}
+
+/// Runs openssl with the arguments; the test fails when it does not succeed.
+void run_openssl(const QStringList& arguments)
+{
+    QProcess openssl;
+    openssl.start("openssl", arguments);
+    ASSERT_TRUE(openssl.waitForFinished(60'000) && openssl.exitCode() == 0) << arguments.join(' ').toStdString();
+}
+
 TEST(QalTransferAgainstAHostileServer, ItLogsInByNoMethodThatWouldHandOverThePassword)
 {
     QTemporaryDir folder;
     const QString received = folder.filePath("received");
+    // The server's own key, as the office copies it, and a certificate of the relay's own making.
     const QString key = folder.filePath("klucz_serwera.pem");
-    replace_file(key, "-----BEGIN PUBLIC KEY-----\n-----END PUBLIC KEY-----\n");
+    run_openssl({"genrsa", "-out", folder.filePath("serwer.key"), "2048"});
+    run_openssl({"rsa", "-in", folder.filePath("serwer.key"), "-pubout", "-out", key});
+    const QStringList relay{folder.filePath("relay.pem"), folder.filePath("relay.key")};
+    run_openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-keyout",
+                 relay[1], "-out", relay[0]});
+    using Mode = transfer::Encryption::Mode;
     const struct {
         const char* method;
         const char* where;
         QString server_key;
+        Mode mode;
+        bool offers_tls;     ///< with the relay's own certificate
         const char* refusal; ///< after the server's name, or nothing when the server's refusal is let through
     } cases[] = {
-        {"mysql_clear_password", "switch", {}, " żąda logowania metodą mysql_clear_password, której program nie używa"},
-        {"mysql_clear_password", "greeting", {}, " żąda logowania metodą mysql_clear_password"},
-        {"dialog", "switch", {}, " żąda logowania metodą dialog"},
-        {"sha256_password", "switch", {}, " żąda logowania metodą sha256_password"},
-        {"caching_sha2_password", "greeting", {}, " żąda logowania metodą caching_sha2_password"},
-        {"caching_sha2_password", "switch", {}, " żąda logowania metodą"},
-        // With the server's key known, its method proves the password by a scramble, or encrypts it with that key.
-        {"caching_sha2_password", "switch", key, nullptr},
+        {"mysql_clear_password",
+         "switch",
+         {},
+         Mode::preferred,
+         false,
+         " żąda logowania metodą mysql_clear_password, której program nie używa"},
+        {"mysql_clear_password", "greeting", {}, Mode::preferred, false, " żąda logowania metodą mysql_clear_password"},
+        {"mysql_clear_password", "switch", {}, Mode::required, true, " żąda logowania metodą mysql_clear_password"},
+        {"dialog", "switch", {}, Mode::preferred, false, " żąda logowania metodą dialog"},
+        {"sha256_password", "switch", {}, Mode::preferred, false, " żąda logowania metodą sha256_password"},
+        {"caching_sha2_password",
+         "greeting",
+         {},
+         Mode::preferred,
+         false,
+         " żąda logowania metodą caching_sha2_password"},
+        {"caching_sha2_password", "switch", {}, Mode::preferred, false, " żąda logowania metodą caching_sha2_password"},
+        {"caching_sha2_password", "switch", {}, Mode::required, true, " żąda logowania metodą caching_sha2_password"},
+        // Inside TLS that nobody verified, the full login hands the password to whoever ends the TLS, key or no key.
+        {"caching_sha2_password", "greeting", key, Mode::required, true,
+         " żąda logowania metodą caching_sha2_password"},
+        // With the server's key known, its method proves the password by a scramble, or encrypts it with that key,
+        // whether or not the relay offers TLS of its own.
+        {"caching_sha2_password", "switch", key, Mode::preferred, false, nullptr},
+        {"caching_sha2_password", "greeting", key, Mode::preferred, true, nullptr},
     };
-    for (const auto& [method, where, server_key, refusal] : cases) {
+    for (const auto& [method, where, server_key, mode, offers_tls, refusal] : cases) {
         QString said;
         QString address;
         {
-            HostileServer server("login_asking_server.py", {method, where, received});
+            HostileServer server("login_asking_server.py",
+                                 QStringList{method, where, received} + (offers_tls ? relay : QStringList()));
             address = server.address();
             try {
-                transfer::Server link(address, "biuro", MariaDbServer::password, 60, {.server_key = server_key});
+                transfer::Server link(address, "biuro", MariaDbServer::password, 60,
+                                      {.mode = mode, .server_key = server_key});
             } catch (const Error& error) {
                 said = error.text();
             }
         }
-        const std::string named = std::string(method) + " " + where;
+        const std::string named =
+            std::string(method) + " " + where + (offers_tls ? " TLS" : "") + (server_key.isEmpty() ? "" : " key");
         EXPECT_FALSE(read_file(received).contains(MariaDbServer::password)) << named;
         if (refusal) {
             EXPECT_THAT(said, HasText("Serwer bazy danych " + address + refusal)) << named;
@@ -966,6 +1019,29 @@ TEST(QalTransferAgainstAHostileServer, ItLogsInByNoMethodThatWouldHandOverThePas
             EXPECT_THAT(said, HasText("Serwer odpowiedział: Access denied")) << named;
         }
     }
+}
+
+TEST(QalTransferAgainstAHostileServer, AServerSilentInTheMidstOfAVerifiedTLSIsToldAsSilentNotAsAWrongCertificate)
+{
+    QTemporaryDir folder;
+    const QStringList certificate{folder.filePath("serwer.pem"), folder.filePath("serwer.key")};
+    run_openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-keyout",
+                 certificate[1], "-out", certificate[0]});
+    QString said;
+    QString address;
+    {
+        HostileServer server("login_asking_server.py",
+                             QStringList{"mysql_native_password", "silent", folder.filePath("received")} + certificate);
+        address = server.address();
+        try {
+            transfer::Server link(address, "biuro", MariaDbServer::password, 2,
+                                  {.mode = transfer::Encryption::Mode::verified, .authority = certificate[0]});
+        } catch (const Error& error) {
+            said = error.text();
+        }
+    }
+    EXPECT_THAT(said.toStdString(),
+                testing::StartsWith(("Serwer bazy danych " + address + " nie odpowiada od ").toStdString()));
 }
 
 TEST(QalTransferAgainstAHostileServer, WhereNoServerAnswersItSaysSoAndLogsTheLibrarysWords)

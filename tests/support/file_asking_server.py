@@ -2,7 +2,8 @@
 # asking for the client's file WANTED, as LOAD DATA LOCAL would. What the client sends of it goes to the file
 # RECEIVED. It prints its port once it listens, then "refused" for each request that the client answered with no file
 # at all and "served" for each that it answered with some, serves one client and ends. With ANSWER "error" it answers
-# a refused request with an error of its own, as a server may, instead of taking the empty file.
+# a refused request with an error of its own, as a server may, instead of taking the empty file; with "error:CODE",
+# with that error code.
 #
 #     python3 file_asking_server.py WANTED RECEIVED [ANSWER]
 
@@ -74,8 +75,9 @@ with open(received, 'wb') as out:
             sequence, data = read_packet(link)
         if sequence is None:
             break
-        if answer == 'error':
-            link.sendall(packet(sequence + 1, b'\xff' + struct.pack('<H', 1105) + b'#HY000' + b'Injected refusal'))
+        if answer.startswith('error'):
+            code = int(answer[6:]) if answer.startswith('error:') else 1105
+            link.sendall(packet(sequence + 1, b'\xff' + struct.pack('<H', code) + b'#HY000' + b'Injected refusal'))
         else:
             link.sendall(ok(sequence + 1))
 link.close()

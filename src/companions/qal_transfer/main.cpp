@@ -12,8 +12,9 @@
 // finds out. A server silent for SILENCE seconds (60 when not given) ends the transfer so. TLS is
 // "preferowane" (encrypted whenever the server offers it, the default), "wymagane" (encrypted or not at all) or
 // "weryfikowane" (encrypted, with a certificate for the server's name signed by the one in the file AUTHORITY);
-// SERVER_KEY names the file of the server's public key for MySQL 8's login. Either file is "X" when there is none. A
-// failure's own words go to the error log of the working root.
+// SERVER_KEY names the file of the server's public key for MySQL 8's login, which with "preferowane" leaves the link
+// in clear, since the key then guards the password. Either file is "X" when there is none. A failure's own words go
+// to the error log of the working root.
 
 #include "companions/qal_transfer/mirror.h"
 #include "companions/qal_transfer/order.h"

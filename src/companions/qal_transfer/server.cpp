@@ -40,12 +40,13 @@ struct LoginPlugin {
 /// The library's numbers for a login plugin and for the version of its interface.
 constexpr int login_plugin_type = 2;
 constexpr unsigned login_plugin_interface = 0x0100;
-thread_local const char* asked_clear_login = nullptr;
+/// The method that a stand-in or the guard refused at the connection under way, or nothing.
+thread_local const char* asked_login = nullptr;
 
 template <size_t Method>
 int refuse_clear_login(MYSQL_PLUGIN_VIO*, MYSQL*)
 {
-    asked_clear_login = clear_logins[Method];
+    asked_login = clear_logins[Method];
     return CR_ERROR;
 }
 
@@ -84,6 +85,35 @@ const QByteArray& clear_logins_stood_in(MYSQL* connection)
     return names;
 }
 
+/// Whether the connection under way may log in by MySQL 8's method, and the library's own login by it.
+thread_local bool sha2_taken = false;
+int (*library_sha2)(MYSQL_PLUGIN_VIO* vio, MYSQL* mysql) = nullptr;
+
+/// Stands before the library's MySQL 8 method, which the library itself could refuse only with the wrong name once the
+/// server has switched to it: where it is not taken, it sends nothing and notes the method, as the stand-ins do.
+int guarded_sha2(MYSQL_PLUGIN_VIO* vio, MYSQL* mysql)
+{
+    if (sha2_taken)
+        return library_sha2(vio, mysql);
+    asked_login = sha2_login;
+    return CR_ERROR;
+}
+
+/// Puts the guard before the library's MySQL 8 method, once; gives whether the library has that method.
+bool sha2_guarded(MYSQL* connection)
+{
+    static const bool guarded = [connection] {
+        auto* plugin =
+            reinterpret_cast<LoginPlugin*>(mysql_client_find_plugin(connection, sha2_login, login_plugin_type));
+        if (!plugin || !plugin->authenticate_user)
+            return false;
+        library_sha2 = plugin->authenticate_user;
+        plugin->authenticate_user = guarded_sha2;
+        return true;
+    }();
+    return guarded;
+}
+
 /// The method that the library refused, from its words "Authentication plugin 'name' couldn't be found ...", where
 /// they name it rightly: after a switch of methods they name a part of one that it takes, which is no answer.
 QString refused_login_in(const QString& words, const QByteArray& taken)
@@ -93,6 +123,23 @@ QString refused_login_in(const QString& words, const QByteArray& taken)
     if (!found.hasMatch() || taken.contains(found.captured(1).toLatin1()))
         return {};
     return found.captured(1);
+}
+
+/// Whether MySQL 8's method may be taken. Its full login hands the password over in clear inside TLS, to whoever holds
+/// the link's other end, and this library does so wherever TLS was asked for, even where the server then offered none:
+/// it is safe only inside TLS whose certificate is verified, or, with the server's key known, on a link that asks for
+/// no TLS, where the password goes encrypted with that key.
+bool takes_sha2(const Encryption& encryption)
+{
+    return encryption.mode == Encryption::Mode::verified ||
+           (encryption.mode == Encryption::Mode::preferred && !encryption.server_key.isEmpty());
+}
+
+/// Whether the link asks for TLS: with the server's key known and TLS merely preferred, the key protects the password
+/// and TLS would hand it over.
+bool asks_for_tls(const Encryption& encryption)
+{
+    return encryption.mode != Encryption::Mode::preferred || encryption.server_key.isEmpty();
 }
 
 QString not_encrypted(const QString& address)
@@ -261,12 +308,12 @@ Server::Server(const QString& address, const QString& user, const QString& passw
     const QByteArray user_bytes = user.toUtf8();
     const QByteArray password_bytes = password.toUtf8();
     ask();
-    asked_clear_login = nullptr;
+    asked_login = nullptr;
     if (!mysql_real_connect(connection_, host_bytes.constData(), user_bytes.constData(), password_bytes.constData(),
                             nullptr, port, nullptr, 0)) {
         const QString words = QString::fromUtf8(mysql_error(connection_));
         const unsigned code = mysql_errno(connection_);
-        const QString method = asked_clear_login               ? QString(asked_clear_login)
+        const QString method = asked_login                     ? QString(asked_login)
                                : code == CR_PLUGIN_NOT_ALLOWED ? refused_login_in(words, logins)
                                                                : QString();
         mysql_close(connection_);
@@ -290,7 +337,8 @@ QByteArray Server::secure(const Encryption& encryption)
     // office names the certificate that signed the server's, TLS keeps the book from being read on the way, but not
     // from a relay that offers a certificate of its own.
     const QByteArray authority = encryption.authority.toLocal8Bit();
-    mysql_ssl_set(connection_, nullptr, nullptr, verified ? authority.constData() : nullptr, nullptr, nullptr);
+    if (asks_for_tls(encryption))
+        mysql_ssl_set(connection_, nullptr, nullptr, verified ? authority.constData() : nullptr, nullptr, nullptr);
     const my_bool check_certificate = verified ? 1 : 0;
     mysql_options(connection_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &check_certificate);
     // Left to itself the library also takes plain text when the server clears the one bit of its greeting that
@@ -301,14 +349,16 @@ QByteArray Server::secure(const Encryption& encryption)
     }
 
     // A server, or anything between, may ask for a login method that hands it the password itself; the two taken
-    // always prove the password by a scramble. The full login of MySQL 8's method sends the password inside TLS or
-    // encrypted with the server's key, and a relay can offer its own of either: it is taken only with the server's
-    // certificate verified or its key known beforehand.
+    // always prove the password by a scramble. MySQL 8's method is taken only where its full login cannot hand the
+    // password to a relay.
     const QByteArray key = encryption.server_key.toLocal8Bit();
-    const bool sha2 = verified || !key.isEmpty();
-    if (!key.isEmpty())
+    sha2_taken = takes_sha2(encryption);
+    if (sha2_taken && !key.isEmpty())
         mysql_options(connection_, MYSQL_SERVER_PUBLIC_KEY, key.constData());
-    const QByteArray methods = QByteArray(scrambled_logins) + (sha2 ? QByteArray(",") + sha2_login : QByteArray()) +
+    // With the guard before it, the method is let through to the guard, which refuses it by name where not taken.
+    const bool sha2_listed = sha2_guarded(connection_) || sha2_taken;
+    const QByteArray methods = QByteArray(scrambled_logins) +
+                               (sha2_listed ? QByteArray(",") + sha2_login : QByteArray()) +
                                clear_logins_stood_in(connection_);
     mysql_options(connection_, MARIADB_OPT_RESTRICTED_AUTH, methods.constData());
     return methods;
@@ -322,14 +372,18 @@ void Server::fail_to_connect(unsigned code, const QString& words, const Encrypti
         QString text = server + " żąda logowania metodą" + (method.isEmpty() ? QString() : ' ' + method) +
                        ", której program nie używa, bo mogłaby przekazać hasło temu, kto odpowiada. Program loguje "
                        "się metodami mysql_native_password i client_ed25519";
-        const bool sha2 = encryption.mode == Encryption::Mode::verified || !encryption.server_key.isEmpty();
-        text += !sha2 && (method.isEmpty() || method == QLatin1String(sha2_login))
+        text += !takes_sha2(encryption) && (method.isEmpty() || method == QLatin1String(sha2_login))
                     ? ", a metodą caching_sha2_password serwera MySQL 8 tylko przy sprawdzanym certyfikacie serwera "
-                      "(trans_tls = weryfikowane) albo znanym kluczu serwera (trans_klucz)."
+                      "(trans_tls = weryfikowane) albo znanym kluczu serwera (trans_klucz) przy trans_tls = "
+                      "preferowane."
                     : QString(".");
         throw Error(ErrorKind::denied, text, {}, words);
     }
-    if (code == CR_SSL_CONNECTION_ERROR && encryption.mode != Encryption::Mode::preferred) {
+    // A server silent in the midst of TLS gives the same code as one whose TLS is refused: only the time tells them
+    // apart, and a silence is told as one.
+    const auto waited = std::chrono::steady_clock::now() - asked_;
+    const bool in_time = waited < std::chrono::seconds(std::min(connect_seconds, silence_));
+    if (code == CR_SSL_CONNECTION_ERROR && encryption.mode != Encryption::Mode::preferred && in_time) {
         if (words.contains(QLatin1String("does not support")))
             throw Error(ErrorKind::denied, not_encrypted(address_), {}, words);
         if (encryption.mode == Encryption::Mode::verified)
@@ -346,9 +400,7 @@ void Server::fail_to_connect(unsigned code, const QString& words, const Encrypti
         throw Error(ErrorKind::io,
                     "Nie można połączyć się z serwerem bazy danych " + address_ + ": nie ma komputera o tej nazwie.",
                     {}, words);
-    const auto waited = std::chrono::steady_clock::now() - asked_;
-    if ((code == CR_CONNECTION_ERROR || code == CR_CONN_HOST_ERROR) &&
-        waited < std::chrono::seconds(std::min(connect_seconds, silence_)))
+    if ((code == CR_CONNECTION_ERROR || code == CR_CONN_HOST_ERROR) && in_time)
         throw Error(ErrorKind::io,
                     "Nie można połączyć się z serwerem bazy danych " + address_ +
                         ": pod tym adresem i portem nikt nie przyjmuje połączeń.",
@@ -430,7 +482,8 @@ bool Server::load(const std::string& sql, std::string_view data)
     const bool done = mysql_real_query(connection_, sql.data(), static_cast<unsigned long>(sql.size())) == 0;
     local_file_.pending = nullptr;
     if (!done) {
-        if (refuses_local_data(mysql_errno(connection_)))
+        // A server that asked for another file has no say in how the rows go: what it asked for is what went wrong.
+        if (!local_file_.refused && refuses_local_data(mysql_errno(connection_)))
             return false;
         fail("Serwer bazy danych odrzucił dane.");
     }

@@ -23,13 +23,14 @@ constexpr size_t number_bytes = 32;
 /// How the link to the server is encrypted, as the setting `trans_tls` and its files say.
 struct Encryption {
     enum class Mode {
-        preferred, ///< TLS whenever the server offers it, in clear with one that does not
+        preferred, ///< TLS whenever the server offers it, in clear with one that does not; never with `server_key`
         required,  ///< TLS or no connection; the certificate is not checked
         verified,  ///< TLS with a certificate signed by `authority` for the server's name
     };
     Mode mode = Mode::preferred;
-    QString authority;  ///< the file of the certificate that signed the server's, for `verified`
-    QString server_key; ///< the file of the server's public key for `caching_sha2_password`, or nothing
+    QString authority; ///< the file of the certificate that signed the server's, for `verified`
+    /// The file of the server's public key, which lets `caching_sha2_password` log in on a link in clear, or nothing
+    QString server_key;
 
     /// The mode as `trans_tls` names it: "preferowane", "wymagane" or "weryfikowane"; nothing for another text.
     static std::optional<Mode> mode_named(const QString& name);
