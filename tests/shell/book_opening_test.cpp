@@ -80,7 +80,7 @@ TEST_F(BookOpening, RefusesToClearAWorkFolderThatLinksToAnotherUsersFiles)
     const QString others = root.filePath("others");
     make_folder(others);
     replace_file(others + "/a.xls", "");
-    link_of_another_user(others, book.file("doks"));
+    ASSERT_TRUE(QFile::link(others, book.file("doks")));
     comm_ini(context);
     ASSERT_TRUE(enter_year_folder(context, book.folder()));
     EXPECT_THROW(open_all(context), Error);

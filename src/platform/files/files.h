@@ -158,7 +158,8 @@ void move_file(const QString& from, const QString& to);
 void remove_file(const QString& path);
 
 /// Removes the files of `folder` whose names match `wildcard` in any letter case, passing over any that cannot go
-/// yet. Throws when the folder is a symbolic link: the files there belong to whoever made it.
+/// yet. Throws when the folder is a symbolic link, even the user's own: the files there belong to whoever made it, and
+/// a clearing by pattern would empty whatever folder it leads to.
 void remove_files(const QString& folder, const QString& wildcard);
 
 /// Creates a folder with its missing parents.

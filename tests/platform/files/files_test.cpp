@@ -151,7 +151,7 @@ TEST_F(LinkedFiles, AnAdditionOrAClearingRefusesTheLinkAndARemovalTakesOnlyTheLi
     EXPECT_FALSE(QFileInfo::exists(log));
 
     replace_file(at("theirs/a.xls"), "");
-    link_of_another_user(at("theirs"), at("doks"));
+    ASSERT_TRUE(QFile::link(at("theirs"), at("doks")));
     EXPECT_THAT([&] { remove_files(at("doks"), "*.xls"); }, FailsWith(ErrorKind::denied, at("doks")));
     EXPECT_EQ(read_file(theirs), "their content");
     EXPECT_TRUE(file_exists(at("theirs/a.xls")));

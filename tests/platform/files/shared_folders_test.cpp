@@ -140,12 +140,14 @@ TEST_F(SharedFolders, AFolderThatIsTheUsersOwnLinkIsWrittenThroughAsHisWayToHisF
     copy_file(at("root/A"), at("root/C"));
     move_file(at("ours"), at("root/MOVED"));
     remove_file(at("root/C"));
-    remove_files(at("root"), "*.xls");
     EXPECT_THAT(QDir(at("drive/root")).entryList(QDir::Files | QDir::Hidden),
-                ElementsAre("A", "B", "BLEDY.LOG", "MOVED", "STD.MEM"));
+                ElementsAre("A", "B", "BLEDY.LOG", "MOVED", "OLD.xls", "STD.MEM"));
     EXPECT_EQ(read_file(at("drive/root/STD.MEM")), "saved");
     EXPECT_EQ(read_file(at("drive/root/MOVED")), "moved");
     EXPECT_TRUE(QFileInfo(at("root")).isSymLink());
+    // A clearing by pattern would empty whatever folder of his the link leads to.
+    EXPECT_THAT([&] { remove_files(at("root"), "*.xls"); }, FailsWith(ErrorKind::denied, at("root")));
+    EXPECT_EQ(read_file(at("drive/root/OLD.xls")), "old sheet");
 }
 
 TEST_F(SharedFolders, AnythingButAFileUnderARecordsNameIsLeftAloneAndTold)
