@@ -2,8 +2,7 @@
 
 #include "ledger/station_marker.h"
 #include "platform/files/files.h"
-
-#include <QFile>
+#include "platform/values/error.h"
 
 namespace qal {
 
@@ -25,7 +24,10 @@ Station::Station(Book& book, int number, FileLock lock)
 Station::~Station()
 {
     // A marker that cannot be removed only colours a button; the station itself is free once the lock goes.
-    QFile::remove(station_marker(book_, number_));
+    try {
+        remove_file(station_marker(book_, number_));
+    } catch (const Error&) {
+    }
 }
 
 std::vector<Dokum> Station::lines() const

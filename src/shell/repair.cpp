@@ -9,7 +9,6 @@
 #include "shell/structure.h"
 #include "shell/tables/catalogue.h"
 
-#include <QFile>
 #include <QScopeGuard>
 
 namespace qal {
@@ -54,7 +53,13 @@ Repair repair_book(const QString& folder, DateTime now, const Progress& progress
 {
     const QString file = Book::file_in(folder);
     const QString fresh = file + ".NEW";
-    const auto tidy = qScopeGuard([&] { QFile::remove(fresh); });
+    const auto tidy = qScopeGuard([&] {
+        // Only a leftover: a failure of its removal must not replace the one on its way out.
+        try {
+            remove_file(fresh);
+        } catch (const Error&) {
+        }
+    });
     remove_file(fresh + "-journal");
     remove_file(fresh);
 

@@ -149,11 +149,18 @@ void wer_struc(const QString& folder, Validation validation, const Progress& pro
     const bool is_new = !file_exists(file);
 
     Book book(folder, Book::Use::exclusive);
+    // Undone while a failure is on its way out, which a failure of the undoing must not replace.
+    const auto quietly = [](const auto& step) {
+        try {
+            step();
+        } catch (const Error&) {
+        }
+    };
     auto undo = qScopeGuard([&] {
         if (is_new)
-            QFile::remove(file);
+            quietly([&] { remove_file(file); });
         if (!set_aside.isEmpty())
-            QFile::rename(set_aside, file);
+            quietly([&] { move_file(set_aside, file); });
     });
     validate_and_build(book, validation, progress);
     undo.dismiss();

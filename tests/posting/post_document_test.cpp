@@ -11,6 +11,9 @@
 #include "support/ledger_test.h"
 #include "support/outside.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace qal {
 namespace {
 
@@ -233,6 +236,23 @@ TEST_F(PostDocument, AStationIsHeldByOneProcessAndItsLinesOutliveACrash)
 
     station.reset();
     EXPECT_FALSE(file_exists(station_marker(book, 7)));
+}
+
+TEST_F(PostDocument, AStationLetGoInAYearSwappedForAnotherUsersLinkRemovesNoMarkerThere)
+{
+    station = Station::claim(book, 7, clock.now());
+    ASSERT_TRUE(station);
+    const QString year = book.folder();
+    const QString theirs = year + ".theirs";
+    make_folder(theirs);
+    replace_file(theirs + "/" + QFileInfo(station_marker(book, 7)).fileName(), "theirs");
+    ASSERT_TRUE(QDir().rename(year, year + ".moved"));
+    link_of_another_user(theirs, year);
+
+    station.reset();
+    EXPECT_THAT(QDir(theirs).entryList(QDir::Files), ElementsAre(QFileInfo(station_marker(book, 7)).fileName()));
+    remove_file(year);
+    ASSERT_TRUE(QDir().rename(year + ".moved", year));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QThreadPool>
 #include <csignal>
@@ -25,6 +26,13 @@ QString run_tool(const QString& program, const QStringList& arguments)
 QString run_python(const QString& script, const QStringList& arguments)
 {
     return run_tool("/usr/bin/python3", QStringList{"-X", "utf8", "-c", script} + arguments);
+}
+
+void link_of_another_user(const QString& target, const QString& link)
+{
+    constexpr uid_t nobody = 65534;
+    ASSERT_TRUE(QFile::link(target, link)) << link.toStdString();
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), nobody, nobody), 0) << "only root gives a link away";
 }
 
 QString built_program(const QString& name)

@@ -18,6 +18,10 @@ QString test_sample(const QString& relative);
 /// A path in build/artifacts, its folder made.
 QString artifact_path(const QString& name);
 
+/// Puts at `link` a symbolic link to `target` as another user of a shared folder makes one. Only root gives a link
+/// away, so the tests run as root.
+void link_of_another_user(const QString& target, const QString& link);
+
 /// A second real process that runs a piece of the test and then stands still until it is killed.
 class OtherProcess {
 public:

@@ -238,6 +238,9 @@ void remove_file(const QString& path)
 
 void remove_files(const QString& folder, const QString& wildcard)
 {
+    // Even the user's own link: a clearing by pattern would empty whatever folder of his it leads to.
+    if (is_link(folder))
+        throw link_refusal("Nie mogę usunąć plików z foldera", folder);
     const std::optional<OpenFolder> open = OpenFolder::open(folder);
     if (!open && errno == ELOOP)
         throw link_refusal("Nie mogę usunąć plików z foldera", folder);

@@ -16,10 +16,11 @@ class QIODevice;
 // Whole files and folders by their real paths (see paths.h). Every failure throws an Error that names the path.
 //
 // Other users write the same folders, so a write never follows a symbolic link at the name it writes: a replacement
-// puts its file in the link's place, and an addition refuses the link. Nor does it follow one in the place of the
-// folder that it writes into, which it opens at the moment of the write and works in: a link put there after the
-// folder was made or checked is refused, naming the folder. Each replacement in a folder first finishes the sets of
-// files that a crash left half replaced there (see `replace_files`).
+// puts its file in the link's place, and an addition refuses the link. Nor does it follow another user's link in the
+// place of the folder that it writes into, which it opens at the moment of the write and works in: a link put there
+// after the folder was made or checked is refused, naming the folder, unless the user or the administrator made it.
+// Each replacement in a folder first finishes the sets of files that a crash left half replaced there (see
+// `replace_files`).
 
 namespace qal {
 
@@ -157,7 +158,8 @@ void move_file(const QString& from, const QString& to);
 void remove_file(const QString& path);
 
 /// Removes the files of `folder` whose names match `wildcard` in any letter case, passing over any that cannot go
-/// yet. Throws when the folder is a symbolic link: the files there belong to whoever made it.
+/// yet. Throws when the folder is a symbolic link, even the user's own: the files there belong to whoever made it, and
+/// a clearing by pattern would empty whatever folder it leads to.
 void remove_files(const QString& folder, const QString& wildcard);
 
 /// Creates a folder with its missing parents.

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,6 +56,48 @@ bool still_named(int descriptor)
     return ::fstat(descriptor, &found) == 0 && found.st_nlink > 0;
 }
 
+/// Whether a link was made by the user himself or by the administrator: his own way to his files, such as a working
+/// root or a drive's folder that leads to a network drive. Anybody else's link in a folder that others write may lead
+/// the writer to files of the link maker's choosing.
+bool made_by_user_or_administrator(const struct stat& link)
+{
+    return link.st_uid == ::geteuid() || link.st_uid == 0;
+}
+
+/// The folder that a link leads to, `link` held open as the link itself, so that the owner checked is that of the link
+/// followed; a relative target starts from `above`, the folder the link lies in.
+int open_through(int above, int link)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = ::readlinkat(link, "", target.data(), target.size() - 1);
+    if (length < 0)
+        return -1;
+    target.truncate(length);
+    return ::openat(above, target.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+/// The folder `name` of `above`, where a link in its place is followed only as far as it is the user's own.
+int open_folder_in(int above, const QByteArray& name)
+{
+    const int descriptor = ::openat(above, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor >= 0)
+        return descriptor;
+    const int reason = errno;
+    const int link = ::openat(above, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    struct stat found {};
+    if (link < 0 || ::fstat(link, &found) != 0 || !S_ISLNK(found.st_mode)) {
+        if (link >= 0)
+            ::close(link);
+        errno = reason;
+        return -1;
+    }
+    const int followed = made_by_user_or_administrator(found) ? open_through(above, link) : -1;
+    if (!made_by_user_or_administrator(found))
+        errno = ELOOP;
+    close_keeping_errno(link);
+    return followed;
+}
+
 int open_folder(const QString& path)
 {
     const QString clean = QDir::cleanPath(path);
@@ -64,11 +107,7 @@ int open_folder(const QString& path)
     const int above = ::open(native(QFileInfo(clean).path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (above < 0)
         return -1;
-    const QByteArray own = native(name);
-    const int descriptor = ::openat(above, own.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat found {};
-    if (descriptor < 0 && ::fstatat(above, own.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(found.st_mode))
-        errno = ELOOP;
+    const int descriptor = open_folder_in(above, native(name));
     close_keeping_errno(above);
     return descriptor;
 }

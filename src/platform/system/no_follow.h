@@ -21,8 +21,9 @@ public:
     /// What a name of the folder stands for, the name itself and not where a link leads.
     enum class Entry { none, file, folder, other };
 
-    /// The folder at `path`, which must be a folder itself: a link in its place is refused (`ELOOP`), while links
-    /// among the folders above it are the user's own way to it. Nothing when it cannot be opened.
+    /// The folder at `path`, which must be a folder itself or a link that the user or the administrator made: one
+    /// that another user put in its place is refused (`ELOOP`), while links among the folders above it are the user's
+    /// own way to it. Nothing when it cannot be opened.
     static std::optional<OpenFolder> open(const QString& path);
 
     OpenFolder(OpenFolder&& other) noexcept;

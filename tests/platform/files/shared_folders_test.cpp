@@ -97,7 +97,7 @@ TEST_F(SharedFolders, AFolderSwappedForALinkAfterItWasMadeIsRefusedAtEachWriteNa
     FileReplacement begun(at("doks/BEGUN.DBF"));
     begun.write("begun");
     ASSERT_TRUE(QDir().rename(at("doks"), at("moved")));
-    ASSERT_TRUE(QFile::link(at("theirs"), at("doks")));
+    link_of_another_user(at("theirs"), at("doks"));
 
     const QString file = at("doks/PLIK.DBF");
     const std::pair<const char*, std::function<void()>> writes[] = {
@@ -124,6 +124,30 @@ TEST_F(SharedFolders, AFolderSwappedForALinkAfterItWasMadeIsRefusedAtEachWriteNa
 
     begun.commit();
     EXPECT_EQ(read_file(at("moved/BEGUN.DBF")), "begun");
+}
+
+TEST_F(SharedFolders, AFolderThatIsTheUsersOwnLinkIsWrittenThroughAsHisWayToHisFiles)
+{
+    // A working root in the user's home, or a drive's folder, that leads to the office's network drive.
+    make_folder(at("drive/root"));
+    ASSERT_TRUE(QFile::link(at("drive/root"), at("root")));
+    replace_file(at("ours"), "moved");
+    replace_file(at("drive/root/OLD.xls"), "old sheet");
+
+    replace_file(at("root/STD.MEM"), "saved");
+    replace_files({{at("root/A"), "a"}, {at("root/B"), "b"}});
+    append_to_file(at("root/BLEDY.LOG"), "a line\n");
+    copy_file(at("root/A"), at("root/C"));
+    move_file(at("ours"), at("root/MOVED"));
+    remove_file(at("root/C"));
+    EXPECT_THAT(QDir(at("drive/root")).entryList(QDir::Files | QDir::Hidden),
+                ElementsAre("A", "B", "BLEDY.LOG", "MOVED", "OLD.xls", "STD.MEM"));
+    EXPECT_EQ(read_file(at("drive/root/STD.MEM")), "saved");
+    EXPECT_EQ(read_file(at("drive/root/MOVED")), "moved");
+    EXPECT_TRUE(QFileInfo(at("root")).isSymLink());
+    // A clearing by pattern would empty whatever folder of his the link leads to.
+    EXPECT_THAT([&] { remove_files(at("root"), "*.xls"); }, FailsWith(ErrorKind::denied, at("root")));
+    EXPECT_EQ(read_file(at("drive/root/OLD.xls")), "old sheet");
 }
 
 TEST_F(SharedFolders, AnythingButAFileUnderARecordsNameIsLeftAloneAndTold)
