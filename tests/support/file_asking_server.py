@@ -11,33 +11,13 @@ import socket
 import struct
 import sys
 
+from mysql_packets import packet, read_packet
+
 wanted, received = sys.argv[1].encode(), sys.argv[2]
 answer = sys.argv[3] if len(sys.argv) > 3 else 'ok'
 
 # long password, local files, protocol 4.1, transactions, secure connection, plugin authentication
 CAPABILITIES = 0x1 | 0x80 | 0x200 | 0x2000 | 0x8000 | 0x80000
-
-
-def packet(sequence, payload):
-    return struct.pack('<I', len(payload))[:3] + bytes([sequence]) + payload
-
-
-def read_packet(link):
-    head = read_exactly(link, 4)
-    if head is None:
-        return None, None
-    size = int.from_bytes(head[:3], 'little')
-    return head[3], read_exactly(link, size) or b''
-
-
-def read_exactly(link, size):
-    data = b''
-    while len(data) < size:
-        part = link.recv(size - len(data))
-        if not part:
-            return None
-        data += part
-    return data
 
 
 def ok(sequence):

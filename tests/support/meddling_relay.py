@@ -17,21 +17,9 @@ import struct
 import sys
 import threading
 
+from mysql_packets import packet, read_exactly
+
 TIMEOUT = 60
-
-
-def packet(sequence, payload):
-    return struct.pack('<I', len(payload))[:3] + bytes([sequence & 0xFF]) + payload
-
-
-def read_exactly(link, size):
-    data = b''
-    while len(data) < size:
-        part = link.recv(size - len(data))
-        if not part:
-            return None
-        data += part
-    return data
 
 
 def read_packet(link):
