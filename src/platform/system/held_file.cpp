@@ -1,5 +1,7 @@
 #include "platform/system/held_file.h"
 
+#include "platform/system/open_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -12,28 +14,13 @@
 namespace qal {
 namespace {
 
-/// Locks the open file, not the process, so that closing another descriptor of it lets nothing go. The maker holds it
-/// for writing; others test it with a lock for reading, which an open file for reading allows to any user.
-bool locked(int descriptor, short type)
-{
-    struct flock whole {
-        .l_type = type, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0
-    };
-    return ::fcntl(descriptor, F_OFD_SETLK, &whole) == 0;
-}
-
-/// Whether the file still has its name: a process that held it before this one may have removed it as done.
-bool still_named(int descriptor)
-{
-    struct stat found {};
-    return ::fstat(descriptor, &found) == 0 && found.st_nlink > 0;
-}
-
+/// The maker holds the file locked for writing; others test it with a lock for reading, which an open file for reading
+/// allows to any user.
 std::optional<HeldFile> held(int descriptor, short type, auto make)
 {
     if (descriptor < 0)
         return std::nullopt;
-    if (!locked(descriptor, type) || !still_named(descriptor)) {
+    if (!lock_open_file(descriptor, type) || !still_named(descriptor)) {
         ::close(descriptor);
         return std::nullopt;
     }
@@ -83,7 +70,7 @@ HeldFile::~HeldFile()
         ::close(folder_);
     if (descriptor_ < 0)
         return;
-    locked(descriptor_, F_UNLCK);
+    lock_open_file(descriptor_, F_UNLCK);
     ::close(descriptor_);
 }
 

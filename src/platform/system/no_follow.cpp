@@ -1,5 +1,7 @@
 #include "platform/system/no_follow.h"
 
+#include "platform/system/open_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -37,23 +39,6 @@ std::unique_ptr<QFile> opened(int descriptor, QIODevice::OpenMode mode)
         return nullptr;
     }
     return file;
-}
-
-/// Locks the open file, not the process, so that only closing this very descriptor lets go; a lock of another open
-/// file stands in its way even within one process. Never waits.
-bool locked(int descriptor, short type)
-{
-    struct flock whole {
-        .l_type = type, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0
-    };
-    return ::fcntl(descriptor, F_OFD_SETLK, &whole) == 0;
-}
-
-/// Whether the open file still has a name: another process may have removed it meanwhile.
-bool still_named(int descriptor)
-{
-    struct stat found {};
-    return ::fstat(descriptor, &found) == 0 && found.st_nlink > 0;
 }
 
 /// Whether a link was made by the user himself or by the administrator: his own way to his files, such as a working
@@ -147,7 +132,7 @@ std::unique_ptr<QFile> OpenFolder::create_new(const QString& name, const QString
         return nullptr;
     };
     // Between making and locking, another copy may take the file for one left behind by a crash, and remove it.
-    if (!locked(descriptor, F_WRLCK))
+    if (!lock_open_file(descriptor, F_WRLCK))
         return failed(EAGAIN);
     if (!still_named(descriptor))
         return failed(ENOENT);
@@ -253,7 +238,7 @@ bool OpenFolder::remove_if_abandoned(const QString& name) const
     struct stat held {};
     struct stat named {};
     const QByteArray own = native(name);
-    const bool removed = locked(descriptor, F_RDLCK) && ::fstat(descriptor, &held) == 0 &&
+    const bool removed = lock_open_file(descriptor, F_RDLCK) && ::fstat(descriptor, &held) == 0 &&
                          ::fstatat(descriptor_, own.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
                          held.st_ino == named.st_ino && held.st_dev == named.st_dev &&
                          ::unlinkat(descriptor_, own.constData(), 0) == 0;
