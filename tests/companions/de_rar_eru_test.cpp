@@ -9,7 +9,6 @@
 #include "support/outside.h"
 #include "support/values.h"
 
-#include <arpa/inet.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -105,15 +104,10 @@ TEST_F(DeRarEru, AFailureIsOneLineWhichFillsNoCard)
 class FloodServer {
 public:
     FloodServer(const QByteArray& head, const QByteArray& piece, qint64 most)
-        : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
-        sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        auto* any_place = reinterpret_cast<sockaddr*>(&place);
-        socklen_t size = sizeof place;
-        if (::bind(listener_, any_place, size) != 0 || ::listen(listener_, 8) != 0 ||
-            ::getsockname(listener_, any_place, &size) != 0)
-            throw std::system_error(errno, std::generic_category(), "flood server");
-        address_ = "http://127.0.0.1:" + QString::number(ntohs(place.sin_port));
+        LoopbackListener listener = LoopbackListener::open("flood server");
+        listener_ = listener.socket;
+        address_ = std::move(listener.address);
         thread_ = std::thread([this, head, piece, most] {
             for (int connection; (connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
                 char request[4096];

@@ -1,6 +1,8 @@
 #include "settlement/interest.h"
 #include "support/values.h"
 
+#include <span>
+
 namespace qal {
 namespace {
 
@@ -10,6 +12,18 @@ struct InterestCase {
     Amount amount;
     Amount interest;
 };
+
+/// Each case's interest by the table `rates`.
+void expect_interest(const InterestSettings& rates, std::span<const InterestCase> cases)
+{
+    for (const InterestCase& test : cases) {
+        SCOPED_TRACE(std::string(test.due) + " " + test.paid);
+        const auto interest =
+            one_ods(rates, Date::parse(QString(test.due)), Date::parse(QString(test.paid)), test.amount);
+        ASSERT_TRUE(interest);
+        EXPECT_EQ(*interest, test.interest);
+    }
+}
 
 TEST(Interest, ChargesEachLateDayOnceAtItsPeriodsRateRoundingEachPeriodApart)
 {
@@ -25,13 +39,7 @@ TEST(Interest, ChargesEachLateDayOnceAtItsPeriodsRateRoundingEachPeriodApart)
         {"2010.01.01", "2010.03.15", 2.50_zl, 0.07_zl}, // 0.065 exactly, which a double misses
         {"2010.01.01", "2010.03.15", -2.50_zl, -0.07_zl},
     };
-    for (const InterestCase& test : cases) {
-        SCOPED_TRACE(std::string(test.due) + " " + test.paid);
-        const auto interest =
-            one_ods(rates, Date::parse(QString(test.due)), Date::parse(QString(test.paid)), test.amount);
-        ASSERT_TRUE(interest);
-        EXPECT_EQ(*interest, test.interest);
-    }
+    expect_interest(rates, cases);
 }
 
 TEST(Interest, RefusesDatesOutsideThePeriodsAndAddsUpTheRest)
@@ -89,13 +97,7 @@ TEST(Interest, ABlankRowHoldsNoDayAndThePeriodBeforeItEndsAtTheNextStart)
         {"2004.12.31", "2009.01.01", 100_zl, 54.02_zl}, // 9 days at 12.25 %, 1435 at 13.5 %, 18 at 13 %
     };
     for (const InterestSettings& rates : {blanked, stored})
-        for (const InterestCase& test : cases) {
-            SCOPED_TRACE(std::string(test.due) + " " + test.paid);
-            const auto interest =
-                one_ods(rates, Date::parse(QString(test.due)), Date::parse(QString(test.paid)), test.amount);
-            ASSERT_TRUE(interest);
-            EXPECT_EQ(*interest, test.interest);
-        }
+        expect_interest(rates, cases);
 }
 
 } // namespace

@@ -53,16 +53,23 @@ LoopbackServer::LoopbackServer(std::map<QString, Answer> answers)
 {
 }
 
-LoopbackServer::LoopbackServer(std::function<Answer(const QString& asked)> answer)
-    : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+LoopbackListener LoopbackListener::open(const char* who)
 {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* any_place = reinterpret_cast<sockaddr*>(&place);
     socklen_t size = sizeof place;
-    if (::bind(listener_, any_place, size) != 0 || ::listen(listener_, 8) != 0 ||
-        ::getsockname(listener_, any_place, &size) != 0)
-        throw std::system_error(errno, std::generic_category(), "loopback server");
-    address_ = "http://127.0.0.1:" + QString::number(ntohs(place.sin_port));
+    if (::bind(listener, any_place, size) != 0 || ::listen(listener, 8) != 0 ||
+        ::getsockname(listener, any_place, &size) != 0)
+        throw std::system_error(errno, std::generic_category(), who);
+    return {listener, "http://127.0.0.1:" + QString::number(ntohs(place.sin_port))};
+}
+
+LoopbackServer::LoopbackServer(std::function<Answer(const QString& asked)> answer)
+{
+    LoopbackListener listener = LoopbackListener::open("loopback server");
+    listener_ = listener.socket;
+    address_ = std::move(listener.address);
     asked_ = std::async(std::launch::async, serve, listener_, std::move(answer));
 }
 

@@ -13,6 +13,15 @@ namespace qal {
 /// A port of the loopback interface that nothing listens on now, for a server that a test starts.
 int free_loopback_port();
 
+/// A socket listening on a free port of the loopback interface, and its address as "http://127.0.0.1:PORT".
+struct LoopbackListener {
+    int socket;
+    QString address;
+
+    /// Throws `std::system_error` naming `who` when no port can be had.
+    static LoopbackListener open(const char* who);
+};
+
 /// Answers HTTP requests on the loopback interface, from a thread of its own, so that the test may be blocked
 /// meanwhile.
 class LoopbackServer {

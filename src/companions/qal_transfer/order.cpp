@@ -45,7 +45,7 @@ Result<Order> read_order(const QStringList& arguments, const std::function<QStri
         order.silence = *silence;
     }
     if (arguments.size() >= 16) {
-        const auto mode = Encryption::mode_named(arguments[15]);
+        const auto mode = link_encryption_named(arguments[15]);
         if (!mode)
             return Refusal{"Szyfrowanie połączenia to preferowane, wymagane albo weryfikowane, a nie: " +
                            arguments[15]};

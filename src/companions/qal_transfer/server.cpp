@@ -252,17 +252,6 @@ void check_files(const Encryption& encryption)
 
 } // namespace
 
-std::optional<Encryption::Mode> Encryption::mode_named(const QString& name)
-{
-    if (name == u"preferowane")
-        return Mode::preferred;
-    if (name == u"wymagane")
-        return Mode::required;
-    if (name == u"weryfikowane")
-        return Mode::verified;
-    return std::nullopt;
-}
-
 struct Server::Rows::Prepared {
     MYSQL_STMT* statement = nullptr;
     std::vector<Cell> cells;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/settings/exchange_settings.h"
+
 #include <QString>
 
 #include <chrono>
@@ -22,20 +24,13 @@ constexpr size_t number_bytes = 32;
 
 /// How the link to the server is encrypted, as the setting `trans_tls` and its files say.
 struct Encryption {
-    enum class Mode {
-        preferred, ///< TLS whenever the server offers it, in clear with one that does not; never with `server_key`
-        required,  ///< TLS or no connection; the certificate is not checked
-        verified,  ///< TLS with a certificate signed by `authority` for the server's name
-    };
+    /// With `server_key`, `preferred` asks for no TLS: the login then goes encrypted with that key on a link in clear.
+    using Mode = LinkEncryption;
     Mode mode = Mode::preferred;
     QString authority; ///< the file of the certificate that signed the server's, for `verified`
     /// The file of the server's public key, which lets `caching_sha2_password` log in on a link in clear, or nothing
     QString server_key;
-
-    /// The mode as `trans_tls` names it: "preferowane", "wymagane" or "weryfikowane"; nothing for another text.
-    static std::optional<Mode> mode_named(const QString& name);
 };
-
 /// A connection to the server database, in UTF-8, encrypted as `Encryption` says. It logs in only by the methods that
 /// never hand the password itself to whoever answers. Every failure throws `Error` with the server's own words as its
 /// detail; no message ever carries the password. A server that stays silent for `silence` seconds ends the

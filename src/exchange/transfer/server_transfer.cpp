@@ -77,12 +77,13 @@ Result<QStringList> transfer_arguments(const TransferSettings& settings, const Q
         return Refusal{"Konta dostawców nie mogą zawierać spacji...", "Nic z tego...", {}, 4};
 
     const QString encryption = settings.trans_tls.trimmed().isEmpty() ? QString("preferowane") : settings.trans_tls;
-    if (encryption != u"preferowane" && encryption != u"wymagane" && encryption != u"weryfikowane")
+    const auto mode = link_encryption_named(encryption);
+    if (!mode)
         return Refusal{"Ustawienie trans_tls to preferowane, wymagane albo weryfikowane, a nie: " + encryption,
                        "Nic z tego...",
                        {},
                        4};
-    if (encryption == u"weryfikowane" && settings.trans_ca.trimmed().isEmpty())
+    if (*mode == LinkEncryption::verified && settings.trans_ca.trimmed().isEmpty())
         return Refusal{
             "Szyfrowanie „weryfikowane” wymaga pliku certyfikatu w ustawieniu trans_ca.", "Nic z tego...", {}, 4};
     const auto file = [&](const QString& typed) {

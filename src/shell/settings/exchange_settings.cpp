@@ -6,6 +6,17 @@
 
 namespace qal {
 
+std::optional<LinkEncryption> link_encryption_named(const QString& name)
+{
+    if (name == u"preferowane")
+        return LinkEncryption::preferred;
+    if (name == u"wymagane")
+        return LinkEncryption::required;
+    if (name == u"weryfikowane")
+        return LinkEncryption::verified;
+    return std::nullopt;
+}
+
 void SourceSettings::AccountKeys::operator()(SettingsMembers& member, Accounts& accounts) const
 {
     member(contractors, accounts.odb);

@@ -4,6 +4,8 @@
 #include "shell/fiscal_year.h"
 #include "shell/settings/filled.h"
 
+#include <optional>
+
 namespace qal {
 
 class SettingsMembers;
@@ -75,6 +77,16 @@ struct MarkingsMap {
     MEMBER(trans_tls, QString, "preferowane") /* "preferowane", "wymagane" or "weryfikowane" */                   \
     MEMBER(trans_ca, QString)                 /* the certificate that signed the server's, for "weryfikowane" */  \
     MEMBER(trans_klucz, QString) /* the server's public key, for the login of MySQL 8 without "weryfikowane" */
+
+/// How the link to the server database is encrypted, as `trans_tls` names it.
+enum class LinkEncryption {
+    preferred, ///< "preferowane": TLS whenever the server offers it, in clear with one that does not
+    required,  ///< "wymagane": TLS or no connection; the certificate is not checked
+    verified,  ///< "weryfikowane": TLS with a certificate that `trans_ca` signed, for the server's name
+};
+
+/// The encryption that `trans_tls` names; nothing for another text.
+std::optional<LinkEncryption> link_encryption_named(const QString& name);
 
 /// The transfer of a book to or from a server database.
 struct TransferSettings {

@@ -150,6 +150,21 @@ protected:
         save_settings(year_path(), settings);
     }
 
+    /// Makes an office's sample book of so many lines in `office` and puts its year on the server, for the client of
+    /// number 12.
+    void send_office_year(const QTemporaryDir& office, int lines)
+    {
+        ASSERT_TRUE(make_sample_book(office.path(), lines));
+        const ProgramRun sent = run_program(
+            {built_program("qal_transfer"),
+             {server->address(), database, MariaDbServer::user, "-", "12", "2025", sample_year_folder(office.path()),
+              "E", "ALL", "201-0000", "202-0000", "2025", "20250101", "20251231"},
+             {},
+             QByteArray(MariaDbServer::password) + '\n'},
+            120s);
+        ASSERT_TRUE(sent.succeeded()) << sent.errors.toStdString();
+    }
+
     void transfer_everything()
     {
         click("Opcje dodatkowe");
@@ -211,15 +226,7 @@ TEST_F(TransferWindow, AKilledImportLeavesTheClientsBookAsItWas)
 {
     // The office's year of 20,000 lines on the server, for the client of number 12.
     QTemporaryDir office;
-    ASSERT_TRUE(make_sample_book(office.path(), 20'000));
-    const ProgramRun sent = run_program(
-        {built_program("qal_transfer"),
-         {server->address(), database, MariaDbServer::user, "-", "12", "2025", sample_year_folder(office.path()), "E",
-          "ALL", "201-0000", "202-0000", "2025", "20250101", "20251231"},
-         {},
-         QByteArray(MariaDbServer::password) + '\n'},
-        120s);
-    ASSERT_TRUE(sent.succeeded()) << sent.errors.toStdString();
+    ASSERT_NO_FATAL_FAILURE(send_office_year(office, 20'000));
 
     set_transfer("IMPORT");
     const QStringList journal = journal_of(book());
@@ -239,15 +246,7 @@ TEST_F(TransferWindow, AKilledImportLeavesTheClientsBookAsItWas)
 TEST_F(TransferWindow, AnImportWhoseNoteTheServerRefusesStillRebuildsTheLedgerFromTheRowsReceived)
 {
     QTemporaryDir office;
-    ASSERT_TRUE(make_sample_book(office.path(), 1'000));
-    const ProgramRun sent = run_program(
-        {built_program("qal_transfer"),
-         {server->address(), database, MariaDbServer::user, "-", "12", "2025", sample_year_folder(office.path()), "E",
-          "ALL", "201-0000", "202-0000", "2025", "20250101", "20251231"},
-         {},
-         QByteArray(MariaDbServer::password) + '\n'},
-        120s);
-    ASSERT_TRUE(sent.succeeded()) << sent.errors.toStdString();
+    ASSERT_NO_FATAL_FAILURE(send_office_year(office, 1'000));
     // The receipt's rows reach the book; only the server's note of them fails.
     server->query("ALTER TABLE " + database + ".qal_odbiory DROP COLUMN odebrano");
 
