@@ -56,7 +56,7 @@ bool as_listed(const Book& book, const PairingOptions& options, const Settlement
 /// the pairing that follows the next action stamps the rows of such a key too.
 std::vector<SettlementKey> balanced_keys(const AccountSettlement& lists)
 {
-    if (!lists.options.stamp || lists.options.hide != Hide::settled)
+    if (!lists.options.stamps())
         return {};
     std::map<SettlementKey, Amount> open;
     for (const SettlementItem& charge : lists.charges)

@@ -20,12 +20,6 @@ bool takes_currency(const PairingOptions& options, const Zapis& line)
     return options.currency.isEmpty() || currency_of(line) == options.currency;
 }
 
-/// Whether the pairing writes settled marks, and so needs the book's write lock.
-bool stamps(const PairingOptions& options)
-{
-    return options.stamp && options.hide == Hide::settled;
-}
-
 void add_item(AccountSettlement& lists, const SettlementRules& rules, const Zapis& line, Source source)
 {
     const PairingOptions& options = lists.options;
@@ -182,7 +176,7 @@ void pair_lists(Book& book, const Stamp& stamp, AccountSettlement& lists)
                 item.balanced = balanced;
                 item.has_charge = true;
                 item.open.reset();
-                if (balanced && stamps(options))
+                if (balanced && options.stamps())
                     mark_settled(book, stamp, item);
                 (*kept)[index] = !hidden;
             }
@@ -245,7 +239,7 @@ Query<Zapis> lines_for_lists(const Book& book, const Table<Zapis>& table, const 
 
 void pair(Book& book, const Stamp& stamp, AccountSettlement& lists)
 {
-    Transaction transaction = stamps(lists.options) ? book.write() : book.read();
+    Transaction transaction = lists.options.stamps() ? book.write() : book.read();
     pair_lists(book, stamp, lists);
     transaction.commit();
 }
@@ -253,7 +247,7 @@ void pair(Book& book, const Stamp& stamp, AccountSettlement& lists)
 AccountSettlement analyse_account(Book& book, const Stamp& stamp, const SettlementRules& rules,
                                   const PairingOptions& options, const Account& account, const Progress& progress)
 {
-    Transaction transaction = stamps(options) ? book.write() : book.read();
+    Transaction transaction = options.stamps() ? book.write() : book.read();
     AccountSettlement lists = analyse_in(book, stamp, rules, options, account, {progress});
     transaction.commit();
     return lists;
@@ -263,7 +257,7 @@ void analyse_accounts(Book& book, const Stamp& stamp, const SettlementRules& rul
                       const std::vector<Account>& accounts, const std::function<void(const AccountSettlement&)>& visit,
                       const Progress& progress)
 {
-    Transaction transaction = stamps(options) ? book.write() : book.read();
+    Transaction transaction = options.stamps() ? book.write() : book.read();
     Steps steps{progress, 0, qint64(accounts.size())};
     for (const Account& account : accounts) {
         visit(analyse_in(book, stamp, rules, options, account, steps));

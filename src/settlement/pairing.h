@@ -47,6 +47,9 @@ struct PairingOptions {
     /// A further choice of journal lines, for the reports' filters; empty takes all. It sees the fields that the lists
     /// hold without `whole_rows`.
     std::function<bool(const Zapis&)> takes_line;
+
+    /// Whether the pairing writes settled marks, and so needs the book's write lock.
+    bool stamps() const { return stamp && hide == Hide::settled; }
 };
 
 /// Who and when, for the marks of a settlement change.
